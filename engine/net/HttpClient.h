@@ -69,6 +69,7 @@ struct HttpResponse {
 
 using HttpRequestId = std::uint64_t;  // 0 is never a request
 
+// Not thread-safe: create, use and destroy it on one thread (the main thread).
 class HttpClient {
  public:
   using Callback = std::function<void(HttpResponse)>;
