@@ -1,0 +1,24 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(td_options INTERFACE)
+target_compile_options(td_options INTERFACE -Wall -Wextra)
+if(TD_SANITIZE)
+  target_compile_options(td_options INTERFACE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(td_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# td_module(<target> <folder> [DEPS targets...] [PRIVATE_DEPS targets...])
+# A static library from every .cpp below <folder>. Modules are small and
+# ordered so that one folder's unfinished work never breaks another's build.
+function(td_module target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC td_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE td_options ${ARG_DEPS})
+  endif()
+endfunction()

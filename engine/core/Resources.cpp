@@ -1,0 +1,91 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Resources::Resources(std::filesystem::path root, Logger& log) : root_(std::move(root)), log_(log) {}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
+  std::filesystem::path rel(path);
+  if (path.empty() || rel.is_absolute() || rel.has_root_name()) return std::nullopt;
+  for (const auto& part : rel)
+    if (part == "..") return std::nullopt;
+  return root_ / rel;
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
+                                                         std::initializer_list<const char*> exts) const {
+  auto base = Resolve(path);
+  if (!base) return std::nullopt;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(*base, ec)) return base;
+  for (const char* ext : exts) {
+    std::filesystem::path candidate = *base;
+    candidate += ext;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) const {
+  auto file = FindFile(path, {".txt", ".csv", ".json"});
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Resources::TextExists(std::string_view path) const { return FindFile(path, {".txt", ".csv", ".json"}).has_value(); }
+
+void Resources::WarnOnce(std::string_view what, std::string_view path) {
+  std::string key = std::string(what) + ":" + std::string(path);
+  if (warned_.insert(key).second) log_.Warning("[Resources] missing " + std::string(what) + " \"" + std::string(path) + "\"");
+}
+
+SpriteRef Resources::LoadSprite(std::string_view path) {
+  std::string key(path);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  auto file = FindFile("pictures/" + key, {".png"});
+  if (!file) {
+    WarnOnce("picture", path);
+    return nullptr;
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = key;
+  sprite->file = *file;
+  sprites_[key] = sprite;
+  return sprite;
+}
+
+void Resources::RegisterSprite(Sprite sprite) {
+  std::string key = sprite.path;
+  sprites_[key] = std::make_shared<const Sprite>(std::move(sprite));
+}
+
+AudioClipRef Resources::LoadClip(std::string_view path) {
+  std::string key(path);
+  if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  auto file = FindFile("sounds/" + key, {".ogg", ".wav"});
+  if (!file) {
+    WarnOnce("sound", path);
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->path = key;
+  clip->file = *file;
+  clips_[key] = clip;
+  return clip;
+}
+
+void Resources::RegisterClip(AudioClip clip) {
+  std::string key = clip.path;
+  clips_[key] = std::make_shared<const AudioClip>(std::move(clip));
+}
+
+}  // namespace engine

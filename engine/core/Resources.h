@@ -1,0 +1,69 @@
+// Assets by path below the data root: text assets, pictures and sounds.
+// Paths are relative and use "/"; a path that climbs out of the root ("..")
+// or is absolute is refused. A missing picture or sound gives a null handle
+// (logged once), never a crash.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class Logger;
+
+struct Sprite {
+  std::string path;
+  std::filesystem::path file;  // empty for generated pictures
+  Vec2 size{1, 1};             // world units at scale 1
+  Vec2 pivot{0.5f, 0.5f};
+  Color tint = Color::White();  // placeholder colour when there is no file
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+struct AudioClip {
+  std::string path;
+  std::filesystem::path file;
+  float length = 0;
+};
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+class Resources {
+ public:
+  Resources(std::filesystem::path root, Logger& log);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // The text of path, trying the path as given and then with ".txt", ".csv"
+  // and ".json". nullopt when missing (an empty file is an empty text).
+  std::optional<std::string> LoadText(std::string_view path) const;
+  bool TextExists(std::string_view path) const;
+
+  // pictures/<path>.png, or a registered picture.
+  SpriteRef LoadSprite(std::string_view path);
+  void RegisterSprite(Sprite sprite);
+  // sounds/<path>.ogg or .wav, or a registered clip.
+  AudioClipRef LoadClip(std::string_view path);
+  void RegisterClip(AudioClip clip);
+
+  // The file a relative path names, or nullopt when the path is unsafe.
+  std::optional<std::filesystem::path> Resolve(std::string_view path) const;
+
+ private:
+  std::optional<std::filesystem::path> FindFile(std::string_view path, std::initializer_list<const char*> exts) const;
+  void WarnOnce(std::string_view what, std::string_view path);
+
+  std::filesystem::path root_;
+  Logger& log_;
+  std::unordered_map<std::string, SpriteRef> sprites_;
+  std::unordered_map<std::string, AudioClipRef> clips_;
+  std::unordered_set<std::string> warned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// The position, rotation (degrees about z) and scale of a game object, local
+// to its parent, with world values derived on demand and cached. Part of the
+// game object (not a separate component); children are ordered by sibling
+// index, which also orders UI drawing.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p);
+  float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s);
+  void SetLocalScale(float uniform) { SetLocalScale(Vec3{uniform, uniform, uniform}); }
+
+  Vec3 position() const;
+  void SetPosition(Vec3 p);
+  float rotation() const;
+  void SetRotation(float degrees);
+  // Product of the scales up the tree.
+  Vec3 lossyScale() const;
+  void Translate(Vec3 delta) { SetPosition(position() + delta); }
+
+  // Unit vectors of the local x and y axes in world space.
+  Vec3 right() const;
+  Vec3 up() const;
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  Transform* parent() const;
+  // Re-parents (null = scene root of the parent's scene, or of its own scene).
+  // worldPositionStays keeps the world position, rotation and scale; otherwise
+  // the local values are kept as they are.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform& GetChild(int index) const;
+  // A child by name, or a path of names joined by "/".
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void CopyLocalFrom(const Transform& other);
+  void MarkDirty();
+  void UpdateWorld() const;
+
+  GameObject* owner_;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+
+  mutable bool dirty_ = true;
+  mutable Vec3 worldPosition_{};
+  mutable float worldRotation_ = 0;
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable float cos_ = 1, sin_ = 0;  // of the world rotation
+};
+
+}  // namespace engine
