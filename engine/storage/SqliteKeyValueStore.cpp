@@ -154,11 +154,12 @@ struct SqliteKeyValueStore::Impl {
   // Renames the file and its journal aside; the shared-memory index is rebuilt
   // from the journal, so it is only removed.
   bool MoveAside() {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return false;  // nothing of the player's to keep
     std::filesystem::path target = WithSuffix(file, ".broken-" + TimeStamp());
-    for (int n = 2; std::filesystem::exists(target); ++n) {
+    for (int n = 2; std::filesystem::exists(target, error); ++n) {
       target = WithSuffix(file, ".broken-" + TimeStamp() + "-" + std::to_string(n));
     }
-    std::error_code error;
     std::filesystem::rename(file, target, error);
     if (error) {
       log.Error("[Storage] could not move " + file.string() + " aside: " + error.message());

@@ -25,6 +25,9 @@ namespace engine {
 
 class Logger;
 
+// The usual file name inside the data folder (see DataFolder.h).
+inline constexpr const char* kKeyValueStoreFileName = "prefs.sqlite";
+
 class SqliteKeyValueStore final : public KeyValueStore {
  public:
   // Opens or creates `file`, creating missing folders on the way.

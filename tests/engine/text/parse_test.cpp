@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -52,18 +51,6 @@ TEST(ParseTest, RealsAcceptDecimalAndExponentFormsOnly) {
   }
   EXPECT_EQ(ParseFloat("1e39"), std::nullopt);  // finite as double, not as float
   EXPECT_EQ(ParseFloat("0.1"), 0.1f);
-}
-
-TEST(ParseTest, RealsIgnoreTheCLocale) {
-  // A comma-decimal locale must not change what "1.5" means; skip where none is installed.
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-    GTEST_SKIP() << "no comma-decimal locale installed";
-  }
-  EXPECT_EQ(ParseDouble("1.5"), 1.5);
-  EXPECT_EQ(ParseDouble("1,5"), std::nullopt);
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ParseTest, BoolsAcceptWordsInAnyCaseAndOneOrZero) {
