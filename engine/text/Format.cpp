@@ -117,7 +117,8 @@ void RoundAt(Digits& d, int keep) {
     int i = keep;
     while (i > 0 && d.digits[static_cast<size_t>(i - 1)] == '9') --i;
     if (i == 0) {
-      d.digits = "1";
+      // assign(count, char) rather than = "1": GCC 12 warns falsely on the latter here.
+      d.digits.assign(1, '1');
       ++d.scale;
     } else {
       d.digits.resize(static_cast<size_t>(i));
