@@ -1,0 +1,56 @@
+// A fresh engine on a manual clock with a 1280 x 720 screen, the render
+// components registered and the log captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+
+namespace rendertest {
+
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() : engine_(MakeConfig()) {
+    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
+    engine_.app().screenWidth = 1280;
+    engine_.app().screenHeight = 720;
+    engine::RegisterRenderComponents(engine_.components());
+  }
+
+  static engine::EngineConfig MakeConfig() {
+    engine::EngineConfig config;
+    config.manualClock = true;
+    config.dataRoot = TD_DATA_DIR;
+    return config;
+  }
+
+  void Frame(double dt = 0.02) { engine_.Step(dt); }
+  void Frames(int count, double dt = 0.02) { engine_.RunFrames(count, dt); }
+
+  engine::SpriteRef MakeSprite(const std::string& path, engine::Vec2 size = {1, 1}) {
+    engine::Sprite s;
+    s.path = path;
+    s.size = size;
+    engine_.resources().RegisterSprite(s);
+    return engine_.resources().LoadSprite(path);
+  }
+
+  std::vector<std::string> Warnings() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines_)
+      if (l.level >= engine::LogLevel::Warning) out.push_back(l.text);
+    return out;
+  }
+
+  engine::RenderSystem& render() { return engine_.Service<engine::RenderSystem>(); }
+
+  std::vector<engine::LogLine> lines_;
+  engine::Engine engine_;
+};
+
+}  // namespace rendertest
