@@ -1,0 +1,364 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kEpsilon = 1e-5;
+constexpr int kMaxTransitionsPerTick = 16;
+constexpr int kMaxStepsPerTick = 1024;
+// A huge step over a tiny looping clip fires at most this many loops of events.
+constexpr double kMaxLoopsPerTick = 1000;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr int kHopsWarning = 0x7fff0001;
+
+const char* TypeName(AnimatorParameterType type) {
+  switch (type) {
+    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Bool: return "bool";
+    case AnimatorParameterType::Float: return "float";
+    case AnimatorParameterType::Int: return "int";
+  }
+  return "?";
+}
+
+}  // namespace
+
+// --- life cycle ---------------------------------------------------------------
+
+void Animator::Awake() {
+  slot_.system = &engine().Service<AnimatorSystem>();
+  if (!controller_ && !controllerPath_.empty()) SetRuntimeAnimatorController(slot_.system->LoadController(controllerPath_));
+}
+
+void Animator::OnEnable() {
+  if (!slot_.everEnabled || !keepStateOnDisable) Rebind();
+  slot_.everEnabled = true;
+  slot_.system->Register(*this);
+}
+
+void Animator::OnDisable() {
+  ++serial_;
+  slot_.system->Unregister(*this);
+}
+
+void Animator::VisitFields(FieldVisitor& visitor) {
+  visitor.Field("controller", controllerPath_);
+  visitor.Field("speed", speed_);
+  bool unscaled = updateMode_ == AnimatorUpdateMode::UnscaledTime;
+  visitor.Field("unscaledTime", unscaled);
+  updateMode_ = unscaled ? AnimatorUpdateMode::UnscaledTime : AnimatorUpdateMode::Normal;
+  visitor.Field("keepStateOnDisable", keepStateOnDisable);
+  speed_ = std::max(speed_, 0.0f);
+}
+
+void Animator::SetControllerPath(std::string path) {
+  controllerPath_ = std::move(path);
+  if (slot_.system) SetRuntimeAnimatorController(slot_.system->LoadController(controllerPath_));
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+  if (controller == controller_) return;
+  std::vector<AnimatorValue> values;
+  if (controller) {
+    values.reserve(controller->parameters().size());
+    for (const AnimatorParameter& p : controller->parameters()) {
+      AnimatorValue v = p.defaultValue;
+      if (controller_ && p.type != AnimatorParameterType::Trigger) {
+        int old = controller_->FindParameter(p.hash);
+        if (old >= 0 && controller_->parameters()[old].type == p.type) v = values_[old];
+      }
+      values.push_back(v);
+    }
+  }
+  values_ = std::move(values);
+  controller_ = std::move(controller);
+  ++serial_;
+  if (controller_) {
+    Enter(controller_->defaultState(), 0);
+  } else {
+    state_ = -1;
+  }
+}
+
+void Animator::Rebind() {
+  ++serial_;
+  if (!controller_) return;
+  const auto& params = controller_->parameters();
+  values_.resize(params.size());
+  for (size_t i = 0; i < params.size(); ++i) values_[i] = params[i].defaultValue;
+  Enter(controller_->defaultState(), 0);
+}
+
+void Animator::Play(int stateHash, float normalizedTime) {
+  if (!controller_) return;
+  int index = controller_->FindState(stateHash);
+  if (index < 0) {
+    Warn(stateHash, "[Animator] \"" + name() + "\": no state #" + std::to_string(stateHash) + " in " +
+                        controller_->name());
+    return;
+  }
+  ++serial_;
+  Enter(index, std::max(0.0, static_cast<double>(normalizedTime) * controller_->states()[index].length));
+}
+
+void Animator::Enter(int state, double time) {
+  state_ = state;
+  time_ = time;
+  entered_ = true;
+}
+
+// --- parameters -----------------------------------------------------------------
+
+void Animator::Warn(int key, std::string_view text) const {
+  if (slot_.system) slot_.system->WarnOnce(controller_.get(), key, text);
+}
+
+int Animator::Parameter(int id, AnimatorParameterType type, const char* use) const {
+  if (!controller_) return -1;
+  int index = controller_->FindParameter(id);
+  if (index < 0) {
+    Warn(id, "[Animator] \"" + name() + "\": " + use + " of a parameter #" + std::to_string(id) + " that " +
+                 controller_->name() + " does not have");
+    return -1;
+  }
+  if (controller_->parameters()[index].type != type) {
+    Warn(id, "[Animator] \"" + name() + "\": " + use + " of parameter \"" + controller_->parameters()[index].name +
+                 "\", which is a " + TypeName(controller_->parameters()[index].type));
+    return -1;
+  }
+  return index;
+}
+
+void Animator::SetTrigger(int id) {
+  if (int i = Parameter(id, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[i].i = 1;
+}
+void Animator::ResetTrigger(int id) {
+  if (int i = Parameter(id, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) values_[i].i = 0;
+}
+bool Animator::IsTriggerSet(int id) const {
+  int i = Parameter(id, AnimatorParameterType::Trigger, "IsTriggerSet");
+  return i >= 0 && values_[i].i != 0;
+}
+void Animator::SetBool(int id, bool value) {
+  if (int i = Parameter(id, AnimatorParameterType::Bool, "SetBool"); i >= 0) values_[i].i = value ? 1 : 0;
+}
+bool Animator::GetBool(int id) const {
+  int i = Parameter(id, AnimatorParameterType::Bool, "GetBool");
+  return i >= 0 && values_[i].i != 0;
+}
+void Animator::SetFloat(int id, float value) {
+  if (int i = Parameter(id, AnimatorParameterType::Float, "SetFloat"); i >= 0) values_[i].f = value;
+}
+float Animator::GetFloat(int id) const {
+  int i = Parameter(id, AnimatorParameterType::Float, "GetFloat");
+  return i >= 0 ? values_[i].f : 0.0f;
+}
+void Animator::SetInteger(int id, int value) {
+  if (int i = Parameter(id, AnimatorParameterType::Int, "SetInteger"); i >= 0) values_[i].i = value;
+}
+int Animator::GetInteger(int id) const {
+  int i = Parameter(id, AnimatorParameterType::Int, "GetInteger");
+  return i >= 0 ? values_[i].i : 0;
+}
+bool Animator::HasParameter(int id) const { return controller_ && controller_->FindParameter(id) >= 0; }
+
+// --- state ----------------------------------------------------------------------
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
+  AnimatorStateInfo info;
+  if (!controller_ || state_ < 0) return info;
+  const AnimatorState& s = controller_->states()[state_];
+  info.shortNameHash = s.nameHash;
+  info.tagHash = s.tagHash;
+  info.length = s.length;
+  info.loop = s.loop;
+  info.speed = static_cast<float>(StateRate(s));
+  if (s.length > 0) {
+    info.normalizedTime = static_cast<float>(time_ / s.length);
+  } else {
+    info.normalizedTime = entered_ ? 0.0f : 1.0f;
+  }
+  return info;
+}
+
+bool Animator::HasState(int /*layer*/, int stateHash) const {
+  return controller_ && controller_->FindState(stateHash) >= 0;
+}
+
+double Animator::StateRate(const AnimatorState& s) const {
+  double rate = s.speed;
+  if (s.speedParameter >= 0) rate *= values_[s.speedParameter].f;
+  return rate;
+}
+
+// --- the tick -------------------------------------------------------------------
+
+bool Animator::Due(const AnimatorTransition& t, const AnimatorState& s) const {
+  if (!t.hasExitTime || s.length <= 0) return true;
+  const double L = s.length;
+  const double point = t.exitTime * L;
+  if (s.loop && t.exitTime < 1) {
+    double local = time_ - std::floor((time_ + kEpsilon) / L) * L;
+    return local + kEpsilon >= point;
+  }
+  return time_ + kEpsilon >= point;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+  for (const AnimatorCondition& c : t.conditions) {
+    const AnimatorValue& v = values_[c.parameter];
+    const bool isFloat = controller_->parameters()[c.parameter].type == AnimatorParameterType::Float;
+    bool ok = false;
+    switch (c.op) {
+      case AnimatorConditionOp::If: ok = v.i != 0; break;
+      case AnimatorConditionOp::IfNot: ok = v.i == 0; break;
+      case AnimatorConditionOp::Equals: ok = v.i == c.intThreshold; break;
+      case AnimatorConditionOp::NotEqual: ok = v.i != c.intThreshold; break;
+      case AnimatorConditionOp::Greater: ok = isFloat ? v.f > c.threshold : v.i > c.intThreshold; break;
+      case AnimatorConditionOp::Less: ok = isFloat ? v.f < c.threshold : v.i < c.intThreshold; break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool Animator::TryList(const std::vector<AnimatorTransition>& list, bool withExitTime) {
+  const AnimatorState& s = controller_->states()[state_];
+  for (const AnimatorTransition& t : list) {
+    if (t.from == kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
+    if (t.hasExitTime && !(withExitTime && Due(t, s))) continue;
+    if (!ConditionsHold(t)) continue;
+    for (const AnimatorCondition& c : t.conditions)
+      if (controller_->parameters()[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter].i = 0;
+    Enter(t.to, 0);
+    return true;
+  }
+  return false;
+}
+
+bool Animator::TryTransitions(bool withExitTime) {
+  return TryList(controller_->anyStateTransitions(), withExitTime) ||
+         TryList(controller_->states()[state_].transitions, withExitTime);
+}
+
+void Animator::AddExitPoints(const std::vector<AnimatorTransition>& list, const AnimatorState& s, double after,
+                             bool inclusive, double until, double& best) const {
+  const double L = s.length;
+  const double low = inclusive ? after - 2 * kEpsilon : after + kEpsilon;  // points must lie above
+  for (const AnimatorTransition& t : list) {
+    if (!t.hasExitTime) continue;
+    if (t.from == kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
+    double point = t.exitTime * L;
+    if (s.loop && t.exitTime < 1) {
+      double k = std::max(0.0, std::floor((low - point) / L) + 1);
+      point += k * L;
+      if (point <= low) point += L;
+    }
+    if (point > low && point <= until + kEpsilon) best = std::min(best, point);
+  }
+}
+
+double Animator::NextExitPoint(const AnimatorState& s, double after, bool inclusive, double until) const {
+  double best = kNever;
+  AddExitPoints(controller_->anyStateTransitions(), s, after, inclusive, until, best);
+  AddExitPoints(s.transitions, s, after, inclusive, until, best);
+  return best;
+}
+
+bool Animator::Interrupted(uint32_t serial) const { return serial_ != serial || !isActiveAndEnabled(); }
+
+bool Animator::FireEvents(const AnimatorState& s, double from, bool inclusive, double to, uint32_t serial,
+                          std::shared_ptr<const AnimatorController>& keep) {
+  if (s.events.empty()) return true;
+  const double low = inclusive ? from - 2 * kEpsilon : from + kEpsilon;
+  const double high = to + kEpsilon;
+  auto fire = [&](const AnimationEvent& e) {
+    // A handler may swap the controller; the event's data must outlive its delivery.
+    if (!keep) keep = controller_;
+    slot_.system->CountEvent();
+    gameObject().SendMessage(e.message, e.arg);
+    return !Interrupted(serial);
+  };
+  const double L = s.length;
+  if (!s.loop || L <= 0) {
+    for (const AnimationEvent& e : s.events) {
+      if (e.time > high) break;
+      if (e.time > low && !fire(e)) return false;
+    }
+    return true;
+  }
+  double first = std::max(0.0, std::floor(low / L));
+  const double last = std::floor(high / L);
+  first = std::max(first, last - kMaxLoopsPerTick);
+  for (double k = first; k <= last; ++k) {
+    const double base = k * L;
+    for (const AnimationEvent& e : s.events) {
+      const double x = base + e.time;
+      if (x > high) break;
+      if (x > low && !fire(e)) return false;
+    }
+  }
+  return true;
+}
+
+void Animator::Advance(float deltaTime) {
+  if (!controller_ || state_ < 0) return;
+  double budget = static_cast<double>(deltaTime) * speed_;  // animator seconds left in this tick
+  if (!(budget > 0)) return;
+  const uint32_t serial = serial_;
+  std::shared_ptr<const AnimatorController> keep;
+  int hops = 0;
+  // Exit points of a state just entered are met by its first advance instead.
+  bool withExitTime = !entered_;
+  for (int step = 0; step < kMaxStepsPerTick; ++step) {
+    if (TryTransitions(withExitTime)) {
+      withExitTime = false;
+      if (++hops >= kMaxTransitionsPerTick) {
+        Warn(kHopsWarning, "[Animator] \"" + name() + "\": more than " + std::to_string(kMaxTransitionsPerTick) +
+                               " transitions in one tick in " + controller_->name());
+        return;
+      }
+      continue;
+    }
+    const AnimatorState& s = controller_->states()[state_];
+    if (s.length <= 0) {
+      // An instant clip fires its events once on entry, then waits for a way out.
+      if (!entered_) return;
+      if (!FireEvents(s, 0, true, 0, serial, keep)) return;
+      entered_ = false;
+      withExitTime = true;
+      continue;
+    }
+    const double rate = StateRate(s);
+    if (budget <= 0 || !(rate > 0)) {
+      // Entered with no time left (or at speed 0): its events at the start still
+      // belong to this tick.
+      if (!entered_) return;
+      if (!FireEvents(s, time_, true, time_, serial, keep)) return;
+      entered_ = false;
+      withExitTime = true;
+      continue;
+    }
+    const double from = time_;
+    const bool inclusive = entered_;
+    const double until = from + budget * rate;
+    const double point = NextExitPoint(s, from, inclusive, until);
+    const double to = std::min(until, point);
+    if (!FireEvents(s, from, inclusive, to, serial, keep)) return;
+    entered_ = false;
+    time_ = to;
+    if (point == kNever) return;
+    budget = to >= until ? 0 : budget - (to - from) / rate;
+    withExitTime = true;
+  }
+}
+
+}  // namespace engine
