@@ -1,0 +1,11 @@
+// Makes the navigation components known to data templates by type name:
+// "PathAgent".
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterNavComponents(ComponentRegistry& registry);
+
+}  // namespace engine
