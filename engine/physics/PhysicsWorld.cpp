@@ -1,0 +1,706 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/detail/Geometry.h"
+
+namespace engine {
+
+using physics_detail::Aabb;
+using physics_detail::WorldShape;
+
+namespace {
+
+constexpr uint8_t kSideA = 1;  // the older collider of a pair
+constexpr uint8_t kSideB = 2;
+constexpr int kMaxCellsPerAxis = 128;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+struct Proxy {
+  Collider2D* collider;
+  InstanceId id;
+  bool suppressed;  // on a body that is not simulated
+};
+
+// A collider as one step sees it; its index in the step's list is its rank
+// (creation order among the colliders in the world).
+struct Entry {
+  Collider2D* collider;
+  GameObject* object;
+  InstanceId id;
+  int layer;
+  WorldShape shape;
+};
+
+struct Pair {
+  InstanceId idA, idB;  // idA < idB
+  Collider2D* a;
+  Collider2D* b;
+  uint8_t entered;  // sides that heard the enter
+  bool dead;        // ended outside a step; dropped at the next one
+};
+
+bool KeyLess(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
+
+struct Event {
+  bool enter;
+  uint32_t pair;  // enter: index into the live pairs
+  Collider2D* a;  // exit: the two sides and those that hear it
+  Collider2D* b;
+  uint8_t sides;
+};
+
+struct BodySlot {
+  Rigidbody2D* component;
+  b2Body* body;
+};
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+
+bool IsSelfOrDescendant(const GameObject* object, const GameObject& root) {
+  for (; object; object = object->parent())
+    if (object == &root) return true;
+  return false;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  Impl() : world(b2Vec2(0, -9.81f)) {
+    world.SetAllowSleeping(false);
+    matrix.fill(kAllLayers);
+  }
+
+  b2World world;
+  std::array<uint32_t, kLayerCount> matrix{};
+  std::vector<Proxy> proxies;  // colliders in the world, by instance id
+  std::vector<BodySlot> bodies;
+  double accumulator = 0;
+  int64_t steps = 0;
+  float cellSize = 2.0f;
+
+  // One step's view, reused from step to step.
+  std::vector<Entry> entries;
+  std::vector<b2PolygonShape> pieces;
+  std::array<std::vector<uint32_t>, kLayerCount> byLayer;
+  std::array<std::vector<uint32_t>, kLayerCount> cellStart;  // per layer: nx * ny + 1 offsets
+  std::array<std::vector<uint32_t>, kLayerCount> cellItems;  // ranks, ascending within a cell
+  std::vector<uint32_t> fillCursor;
+  std::vector<uint32_t> stamp;
+  std::vector<uint32_t> candidates;
+  float originX = 0, originY = 0, cell = 1;
+  int nx = 1, ny = 1;
+
+  std::vector<Pair> pairs;  // live, in key order
+  std::vector<Pair> next;
+  std::vector<uint32_t> enters;
+  std::vector<Event> events;
+  size_t cursor = 0;
+  int delivering = 0;
+
+  mutable std::vector<b2PolygonShape> queryPieces;
+  mutable std::vector<RaycastHit2D> rayHits;
+
+  std::vector<Proxy>::iterator FindProxy(InstanceId id) {
+    auto it = std::lower_bound(proxies.begin(), proxies.end(), id,
+                               [](const Proxy& p, InstanceId v) { return p.id < v; });
+    return it != proxies.end() && it->id == id ? it : proxies.end();
+  }
+
+  struct CellRange {
+    int x0, y0, x1, y1;
+  };
+  CellRange Cells(const Aabb& box) const {
+    auto clampCell = [](float v, int n) { return std::clamp(static_cast<int>(std::floor(v)), 0, n - 1); };
+    return {clampCell((box.minX - originX) / cell, nx), clampCell((box.minY - originY) / cell, ny),
+            clampCell((box.maxX - originX) / cell, nx), clampCell((box.maxY - originY) / cell, ny)};
+  }
+};
+
+// --- shapes --------------------------------------------------------------------
+
+namespace {
+
+// The collider's world shape now, its pieces appended to `pieces`; false when
+// it has no area to speak of (zero size or scale).
+bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2PolygonShape>& pieces) {
+  const Transform& t = collider.transform();
+  const Vec2 offset = collider.offset();
+  out.firstPiece = static_cast<uint32_t>(pieces.size());
+  out.pieceCount = 0;
+  switch (collider.shape()) {
+    case ColliderShape::Circle: {
+      const auto& circle = static_cast<const CircleCollider2D&>(collider);
+      const Vec3 s = t.lossyScale();
+      out.circle = true;
+      out.center = t.TransformPoint(offset).xy();
+      out.radius = std::max(0.0f, circle.radius()) * std::max(std::fabs(s.x), std::fabs(s.y));
+      out.bounds = {out.center.x - out.radius, out.center.y - out.radius, out.center.x + out.radius,
+                    out.center.y + out.radius};
+      return true;
+    }
+    case ColliderShape::Box: {
+      const auto& box = static_cast<const BoxCollider2D&>(collider);
+      const Vec2 h{std::fabs(box.size().x) * 0.5f, std::fabs(box.size().y) * 0.5f};
+      const Vec2 corners[4] = {
+          t.TransformPoint(offset + Vec2{-h.x, -h.y}).xy(), t.TransformPoint(offset + Vec2{h.x, -h.y}).xy(),
+          t.TransformPoint(offset + Vec2{h.x, h.y}).xy(), t.TransformPoint(offset + Vec2{-h.x, h.y}).xy()};
+      out.circle = false;
+      pieces.emplace_back();
+      if (!physics_detail::MakeConvexPiece(corners, 4, pieces.back())) {
+        pieces.pop_back();
+        return false;
+      }
+      out.pieceCount = 1;
+      out.bounds = physics_detail::PieceBounds(pieces.back());
+      return true;
+    }
+    case ColliderShape::Polygon: {
+      const auto& polygon = static_cast<const PolygonCollider2D&>(collider);
+      const std::vector<Vec2>& tris = polygon.triangles();
+      out.circle = false;
+      for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        const Vec2 corners[3] = {t.TransformPoint(offset + tris[i]).xy(), t.TransformPoint(offset + tris[i + 1]).xy(),
+                                 t.TransformPoint(offset + tris[i + 2]).xy()};
+        pieces.emplace_back();
+        if (!physics_detail::MakeConvexPiece(corners, 3, pieces.back())) {
+          pieces.pop_back();
+          continue;
+        }
+        const Aabb b = physics_detail::PieceBounds(pieces.back());
+        if (out.pieceCount == 0) {
+          out.bounds = b;
+        } else {
+          out.bounds = {std::min(out.bounds.minX, b.minX), std::min(out.bounds.minY, b.minY),
+                        std::max(out.bounds.maxX, b.maxX), std::max(out.bounds.maxY, b.maxY)};
+        }
+        ++out.pieceCount;
+      }
+      return out.pieceCount > 0;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// --- the service -----------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+  engine_.SubscribePhase(FramePhase::Physics, *this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  engine_.UnsubscribePhase(FramePhase::Physics, *this);
+  for (Proxy& p : impl_->proxies) p.collider->world_ = nullptr;
+  for (BodySlot& b : impl_->bodies) {
+    b.component->world_ = nullptr;
+    b.component->slot_ = -1;
+  }
+}
+
+void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
+  const uint32_t ba = LayerBit(a), bb = LayerBit(b);
+  if (!ba || !bb) return;
+  auto& m = impl_->matrix;
+  m[static_cast<size_t>(a)] = meet ? (m[static_cast<size_t>(a)] | bb) : (m[static_cast<size_t>(a)] & ~bb);
+  m[static_cast<size_t>(b)] = meet ? (m[static_cast<size_t>(b)] | ba) : (m[static_cast<size_t>(b)] & ~ba);
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const {
+  return LayerBit(a) && (LayerCollisionMask(a) & LayerBit(b)) != 0;
+}
+
+uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+  return LayerBit(layer) ? impl_->matrix[static_cast<size_t>(layer)] : 0u;
+}
+
+void PhysicsWorld::SetLayerCollisionMask(int layer, uint32_t mask) {
+  if (!LayerBit(layer)) return;
+  for (int other = 0; other < kLayerCount; ++other) SetLayersMeet(layer, other, (mask & LayerBit(other)) != 0);
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = impl_->world.GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
+
+float PhysicsWorld::gridCellSize() const { return impl_->cellSize; }
+
+void PhysicsWorld::SetGridCellSize(float size) {
+  if (size > 0 && std::isfinite(size)) impl_->cellSize = size;
+}
+
+size_t PhysicsWorld::colliderCount() const {
+  return static_cast<size_t>(std::count_if(impl_->proxies.begin(), impl_->proxies.end(),
+                                           [](const Proxy& p) { return !p.suppressed; }));
+}
+
+size_t PhysicsWorld::overlapCount() const {
+  return static_cast<size_t>(
+      std::count_if(impl_->pairs.begin(), impl_->pairs.end(), [](const Pair& p) { return !p.dead; }));
+}
+
+int64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+
+// --- colliders -------------------------------------------------------------------
+
+namespace {
+
+Rigidbody2D* FindAttachedBody(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    Rigidbody2D* body = o->GetComponent<Rigidbody2D>();
+    if (body && body->isActiveAndEnabled()) return body;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PhysicsWorld::Add(Collider2D& collider) {
+  if (collider.world_) return;
+  if (collider.shape() == ColliderShape::Polygon) {
+    auto& polygon = static_cast<PolygonCollider2D&>(collider);
+    if (!polygon.Rebuild())
+      engine_.log().Error("[Physics] polygon collider \"" + collider.name() +
+                          "\": its points do not form a simple polygon; using a fan from the first point");
+  }
+  collider.world_ = this;
+  const InstanceId id = collider.GetInstanceID();
+  Rigidbody2D* body = FindAttachedBody(collider.gameObject());
+  auto& proxies = impl_->proxies;
+  auto at = std::lower_bound(proxies.begin(), proxies.end(), id, [](const Proxy& p, InstanceId v) { return p.id < v; });
+  proxies.insert(at, Proxy{&collider, id, body && !body->simulated()});
+}
+
+namespace {
+
+// Ends every live pair of the collider; the exits go to the queue.
+void EndPairsOf(std::vector<Pair>& pairs, std::vector<Event>& events, InstanceId id) {
+  for (Pair& p : pairs) {
+    if (p.dead || (p.idA != id && p.idB != id)) continue;
+    p.dead = true;
+    if (p.entered) events.push_back(Event{false, 0, p.a, p.b, p.entered});
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::Remove(Collider2D& collider) {
+  if (collider.world_ != this) return;
+  collider.world_ = nullptr;
+  auto it = impl_->FindProxy(collider.GetInstanceID());
+  if (it == impl_->proxies.end()) return;
+  const bool suppressed = it->suppressed;
+  impl_->proxies.erase(it);
+  if (suppressed) return;  // its pairs ended when it was suppressed
+  EndPairsOf(impl_->pairs, impl_->events, collider.GetInstanceID());
+  Deliver();
+}
+
+void PhysicsWorld::Forget(Collider2D& collider) {
+  collider.world_ = nullptr;
+  auto it = impl_->FindProxy(collider.GetInstanceID());
+  if (it != impl_->proxies.end()) impl_->proxies.erase(it);
+  for (Pair& p : impl_->pairs)
+    if (p.a == &collider || p.b == &collider) p.dead = true;
+  for (Event& e : impl_->events)
+    if (e.a == &collider || e.b == &collider) e.sides = 0;
+}
+
+bool PhysicsWorld::Contains(const Collider2D& collider) const {
+  auto it = impl_->FindProxy(collider.GetInstanceID());
+  return it != impl_->proxies.end() && !it->suppressed;
+}
+
+void PhysicsWorld::RefreshAttachments(GameObject& bodyObject) {
+  bool ended = false;
+  for (Proxy& p : impl_->proxies) {
+    if (!IsSelfOrDescendant(&p.collider->gameObject(), bodyObject)) continue;
+    Rigidbody2D* body = FindAttachedBody(p.collider->gameObject());
+    const bool suppressed = body && !body->simulated();
+    if (suppressed == p.suppressed) continue;
+    p.suppressed = suppressed;
+    if (!suppressed) continue;  // meets again at the next step
+    EndPairsOf(impl_->pairs, impl_->events, p.id);
+    ended = true;
+  }
+  if (ended) Deliver();
+}
+
+// --- delivery ----------------------------------------------------------------
+
+void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, bool enter) {
+  GameObject& object = self.gameObject();
+  // Listeners may add or destroy components: re-read the count every time.
+  for (size_t i = 0; i < object.componentCount(); ++i) {
+    Component& c = object.componentAt(i);
+    if (!c.IsAlive()) continue;
+    auto* listener = dynamic_cast<TriggerListener*>(&c);
+    if (!listener) continue;
+    try {
+      enter ? listener->OnTriggerEnter2D(other) : listener->OnTriggerExit2D(other);
+    } catch (const std::exception& e) {
+      engine_.log().Exception(std::string(enter ? "[OnTriggerEnter2D] \"" : "[OnTriggerExit2D] \"") + object.name() +
+                              "\": " + e.what());
+    } catch (...) {
+      engine_.log().Exception(std::string(enter ? "[OnTriggerEnter2D] \"" : "[OnTriggerExit2D] \"") + object.name() +
+                              "\": unknown exception");
+    }
+  }
+}
+
+// Drains the queue. Re-entrant: a collider leaving the world inside a callback
+// queues its exits and drains them (with whatever was still waiting) before
+// its OnDisable returns, while it is still alive.
+void PhysicsWorld::Deliver() {
+  Impl& m = *impl_;
+  ++m.delivering;
+  while (m.cursor < m.events.size()) {
+    const Event e = m.events[m.cursor++];
+    if (e.enter) {
+      if (m.pairs[e.pair].dead) continue;
+      Collider2D& a = *m.pairs[e.pair].a;
+      Collider2D& b = *m.pairs[e.pair].b;
+      m.pairs[e.pair].entered |= kSideA;
+      Notify(a, b, true);
+      if (m.pairs[e.pair].dead) continue;
+      m.pairs[e.pair].entered |= kSideB;
+      Notify(b, a, true);
+    } else {
+      if (e.sides & kSideA) Notify(*e.a, *e.b, false);
+      if (e.sides & kSideB) Notify(*e.b, *e.a, false);
+    }
+  }
+  if (--m.delivering == 0) {
+    m.events.clear();
+    m.cursor = 0;
+  }
+}
+
+// --- stepping ------------------------------------------------------------------
+
+void PhysicsWorld::OnPhase(FramePhase phase) {
+  if (phase != FramePhase::Physics) return;
+  const Time& time = engine_.time();
+  const double fixed = time.fixedDeltaTime();
+  impl_->accumulator += time.deltaTime();
+  // A hair of tolerance so float frame deltas that add up to a step make one.
+  while (impl_->accumulator + 1e-7 >= fixed) {
+    impl_->accumulator -= fixed;
+    Step(static_cast<float>(fixed));
+  }
+}
+
+void PhysicsWorld::Step(float dt) {
+  ++impl_->steps;
+  StepBodies(dt);
+  FindOverlaps();
+  Deliver();
+}
+
+void PhysicsWorld::StepBodies(float dt) {
+  Impl& m = *impl_;
+  if (m.bodies.empty()) return;
+  for (BodySlot& s : m.bodies) {
+    if (!s.component->simulated()) continue;
+    const Vec2 now = s.component->transform().position().xy();
+    if (now != s.component->lastPosition_) s.body->SetTransform(ToB2(now), 0);
+  }
+  m.world.Step(dt, kVelocityIterations, kPositionIterations);
+  for (BodySlot& s : m.bodies) {
+    if (!s.component->simulated()) continue;
+    Transform& t = s.component->transform();
+    const b2Vec2 p = s.body->GetPosition();
+    t.SetPosition(Vec3{p.x, p.y, t.position().z});
+    s.component->lastPosition_ = t.position().xy();
+  }
+}
+
+void PhysicsWorld::FindOverlaps() {
+  Impl& m = *impl_;
+  m.entries.clear();
+  m.pieces.clear();
+  for (const Proxy& p : m.proxies) {
+    if (p.suppressed) continue;
+    Entry e{p.collider, &p.collider->gameObject(), p.id, p.collider->gameObject().layer(), {}};
+    if (BuildShape(*p.collider, e.shape, m.pieces)) m.entries.push_back(e);
+  }
+  BuildGrid();
+  CollectPairs();
+  DiffPairs();
+}
+
+// A uniform grid per layer over the bounds of every collider: each collider is
+// listed in every cell its bounds touch, in rank order.
+void PhysicsWorld::BuildGrid() {
+  Impl& m = *impl_;
+  const size_t n = m.entries.size();
+  for (auto& list : m.byLayer) list.clear();
+  if (n == 0) return;
+  Aabb all = m.entries[0].shape.bounds;
+  for (const Entry& e : m.entries) {
+    all.minX = std::min(all.minX, e.shape.bounds.minX);
+    all.minY = std::min(all.minY, e.shape.bounds.minY);
+    all.maxX = std::max(all.maxX, e.shape.bounds.maxX);
+    all.maxY = std::max(all.maxY, e.shape.bounds.maxY);
+  }
+  const float width = std::max(all.maxX - all.minX, 0.0f), height = std::max(all.maxY - all.minY, 0.0f);
+  // Far-flung colliders widen the cells instead of growing the grid without end.
+  m.cell = std::max({m.cellSize, width / kMaxCellsPerAxis, height / kMaxCellsPerAxis});
+  if (!std::isfinite(m.cell)) m.cell = std::numeric_limits<float>::max();
+  m.originX = all.minX;
+  m.originY = all.minY;
+  m.nx = std::clamp(static_cast<int>(width / m.cell) + 1, 1, kMaxCellsPerAxis);
+  m.ny = std::clamp(static_cast<int>(height / m.cell) + 1, 1, kMaxCellsPerAxis);
+
+  for (uint32_t r = 0; r < n; ++r) m.byLayer[static_cast<size_t>(m.entries[r].layer)].push_back(r);
+  const size_t cells = static_cast<size_t>(m.nx) * static_cast<size_t>(m.ny);
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    const auto& members = m.byLayer[static_cast<size_t>(layer)];
+    if (members.empty()) continue;
+    auto& start = m.cellStart[static_cast<size_t>(layer)];
+    auto& items = m.cellItems[static_cast<size_t>(layer)];
+    start.assign(cells + 1, 0);
+    for (uint32_t r : members) {
+      const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
+      for (int y = c.y0; y <= c.y1; ++y)
+        for (int x = c.x0; x <= c.x1; ++x) ++start[static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x) + 1];
+    }
+    for (size_t i = 1; i <= cells; ++i) start[i] += start[i - 1];
+    items.resize(start[cells]);
+    m.fillCursor.assign(start.begin(), start.end() - 1);
+    for (uint32_t r : members) {
+      const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
+      for (int y = c.y0; y <= c.y1; ++y)
+        for (int x = c.x0; x <= c.x1; ++x)
+          items[m.fillCursor[static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x)]++] = r;
+    }
+  }
+}
+
+// Overlapping pairs in key order: for each collider in rank order, the younger
+// colliders it overlaps, sorted. Each pair is found once, from its older side.
+void PhysicsWorld::CollectPairs() {
+  Impl& m = *impl_;
+  const uint32_t n = static_cast<uint32_t>(m.entries.size());
+  m.next.clear();
+  m.stamp.assign(n, 0);
+  uint32_t present = 0;
+  for (int layer = 0; layer < kLayerCount; ++layer)
+    if (!m.byLayer[static_cast<size_t>(layer)].empty()) present |= LayerBit(layer);
+  for (uint32_t r = 0; r < n; ++r) {
+    const Entry& a = m.entries[r];
+    uint32_t layers = m.matrix[static_cast<size_t>(a.layer)] & present;
+    if (!layers) continue;
+    m.candidates.clear();
+    const Impl::CellRange c = m.Cells(a.shape.bounds);
+    for (; layers; layers &= layers - 1) {
+      const size_t layer = static_cast<size_t>(__builtin_ctz(layers));
+      const auto& start = m.cellStart[layer];
+      const auto& items = m.cellItems[layer];
+      for (int y = c.y0; y <= c.y1; ++y) {
+        for (int x = c.x0; x <= c.x1; ++x) {
+          const size_t cellIndex = static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x);
+          // Ranks ascend within a cell: walk down from the youngest and stop
+          // at the first that is not younger than `a`.
+          for (uint32_t k = start[cellIndex + 1]; k-- > start[cellIndex];) {
+            const uint32_t other = items[k];
+            if (other <= r) break;
+            if (m.stamp[other] == r + 1) continue;
+            m.stamp[other] = r + 1;
+            const Entry& b = m.entries[other];
+            if (b.object == a.object || !a.shape.bounds.Overlaps(b.shape.bounds)) continue;
+            if (physics_detail::ShapesOverlap(a.shape, b.shape, m.pieces)) m.candidates.push_back(other);
+          }
+        }
+      }
+    }
+    std::sort(m.candidates.begin(), m.candidates.end());
+    for (uint32_t other : m.candidates) {
+      const Entry& b = m.entries[other];
+      m.next.push_back(Pair{a.id, b.id, a.collider, b.collider, 0, false});
+    }
+  }
+}
+
+// Compares the step's pairs with the live ones: exits for pairs gone, enters
+// for pairs new (or ended outside the step and found again).
+void PhysicsWorld::DiffPairs() {
+  Impl& m = *impl_;
+  m.enters.clear();
+  size_t i = 0, j = 0;
+  while (i < m.pairs.size() || j < m.next.size()) {
+    if (j == m.next.size() || (i < m.pairs.size() && KeyLess(m.pairs[i], m.next[j]))) {
+      const Pair& gone = m.pairs[i++];
+      if (!gone.dead && gone.entered) m.events.push_back(Event{false, 0, gone.a, gone.b, gone.entered});
+      continue;
+    }
+    if (i == m.pairs.size() || KeyLess(m.next[j], m.pairs[i])) {
+      m.enters.push_back(static_cast<uint32_t>(j++));
+      continue;
+    }
+    const Pair& kept = m.pairs[i++];
+    if (kept.dead || !kept.entered) {
+      m.enters.push_back(static_cast<uint32_t>(j));
+    } else {
+      m.next[j].entered = kept.entered;
+    }
+    ++j;
+  }
+  m.pairs.swap(m.next);
+  for (uint32_t index : m.enters) m.events.push_back(Event{true, index, nullptr, nullptr, 0});
+}
+
+// --- bodies ------------------------------------------------------------------------
+
+void PhysicsWorld::AddBody(Rigidbody2D& component) {
+  if (component.world_) return;
+  const Vec2 position = component.transform().position().xy();
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  def.position = ToB2(position);
+  def.fixedRotation = true;
+  def.gravityScale = component.gravityScale();
+  def.linearDamping = component.drag();
+  def.enabled = component.simulated();
+  b2Body* body = impl_->world.CreateBody(&def);
+  b2MassData mass{component.mass(), b2Vec2(0, 0), 0};
+  body->SetMassData(&mass);
+  component.world_ = this;
+  component.slot_ = static_cast<int32_t>(impl_->bodies.size());
+  component.lastPosition_ = position;
+  impl_->bodies.push_back(BodySlot{&component, body});
+  RefreshAttachments(component.gameObject());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& component, bool refresh) {
+  if (component.world_ != this || component.slot_ < 0) return;
+  auto& bodies = impl_->bodies;
+  const size_t slot = static_cast<size_t>(component.slot_);
+  impl_->world.DestroyBody(bodies[slot].body);
+  bodies[slot] = bodies.back();
+  bodies[slot].component->slot_ = static_cast<int32_t>(slot);
+  bodies.pop_back();
+  component.world_ = nullptr;
+  component.slot_ = -1;
+  if (refresh) RefreshAttachments(component.gameObject());
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D& component, bool simulationChanged) {
+  if (component.world_ != this || component.slot_ < 0) return;
+  b2Body* body = impl_->bodies[static_cast<size_t>(component.slot_)].body;
+  body->SetGravityScale(component.gravityScale());
+  body->SetLinearDamping(component.drag());
+  b2MassData mass{component.mass(), b2Vec2(0, 0), 0};
+  body->SetMassData(&mass);
+  if (!simulationChanged) return;
+  if (component.simulated()) {
+    const Vec2 position = component.transform().position().xy();
+    body->SetTransform(ToB2(position), 0);
+    body->SetLinearVelocity(b2Vec2(0, 0));
+    body->SetEnabled(true);
+    component.lastPosition_ = position;
+  } else {
+    body->SetLinearVelocity(b2Vec2(0, 0));
+    body->SetEnabled(false);
+  }
+  RefreshAttachments(component.gameObject());
+}
+
+Vec2 PhysicsWorld::BodyVelocity(const Rigidbody2D& component) const {
+  if (component.world_ != this || component.slot_ < 0) return {};
+  const b2Vec2 v = impl_->bodies[static_cast<size_t>(component.slot_)].body->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+void PhysicsWorld::SetBodyVelocity(Rigidbody2D& component, Vec2 velocity) {
+  if (component.world_ != this || component.slot_ < 0) return;
+  impl_->bodies[static_cast<size_t>(component.slot_)].body->SetLinearVelocity(ToB2(velocity));
+}
+
+void PhysicsWorld::AddBodyForce(Rigidbody2D& component, Vec2 force, ForceMode2D mode) {
+  if (component.world_ != this || component.slot_ < 0) return;
+  b2Body* body = impl_->bodies[static_cast<size_t>(component.slot_)].body;
+  if (mode == ForceMode2D::Impulse) {
+    body->ApplyLinearImpulseToCenter(ToB2(force), true);
+  } else {
+    body->ApplyForceToCenter(ToB2(force), true);
+  }
+}
+
+// --- queries ---------------------------------------------------------------------
+
+void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, uint32_t layerMask) const {
+  out.clear();
+  auto& pieces = impl_->queryPieces;
+  for (const Proxy& p : impl_->proxies) {
+    if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
+    pieces.clear();
+    WorldShape shape;
+    if (!BuildShape(*p.collider, shape, pieces) || !shape.bounds.Contains(point)) continue;
+    if (physics_detail::ShapeContains(shape, point, pieces)) out.push_back(p.collider);
+  }
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) const {
+  auto& pieces = impl_->queryPieces;
+  for (const Proxy& p : impl_->proxies) {
+    if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
+    pieces.clear();
+    WorldShape shape;
+    if (!BuildShape(*p.collider, shape, pieces) || !shape.bounds.Contains(point)) continue;
+    if (physics_detail::ShapeContains(shape, point, pieces)) return p.collider;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& out,
+                              uint32_t layerMask) const {
+  out.clear();
+  const Vec2 dir = direction.Normalized();
+  const float length = std::isfinite(distance) ? std::clamp(distance, 0.0f, kUnlimited) : kUnlimited;
+  const Vec2 end = origin + dir * length;
+  auto& pieces = impl_->queryPieces;
+  for (const Proxy& p : impl_->proxies) {
+    if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
+    pieces.clear();
+    WorldShape shape;
+    if (!BuildShape(*p.collider, shape, pieces) || !physics_detail::SegmentMayHit(shape.bounds, origin, end)) continue;
+    float fraction = 0;
+    Vec2 normal;
+    if (!physics_detail::RaycastShape(shape, origin, end, pieces, fraction, normal)) continue;
+    const float along = fraction * length;
+    out.push_back(RaycastHit2D{p.collider, origin + dir * along, normal, along});
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.distance < y.distance; });
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const {
+  std::vector<RaycastHit2D>& hits = impl_->rayHits;
+  RaycastAll(origin, direction, distance, hits, layerMask);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+// --- registry --------------------------------------------------------------------
+
+void RegisterPhysicsComponents(ComponentRegistry& registry) {
+  registry.Register<CircleCollider2D>("CircleCollider2D");
+  registry.Register<BoxCollider2D>("BoxCollider2D");
+  registry.Register<PolygonCollider2D>("PolygonCollider2D");
+  registry.Register<Rigidbody2D>("Rigidbody2D");
+}
+
+}  // namespace engine

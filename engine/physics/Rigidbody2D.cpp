@@ -1,0 +1,66 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
+    : ComponentT(other),
+      gravityScale_(other.gravityScale_),
+      mass_(other.mass_),
+      drag_(other.drag_),
+      simulated_(other.simulated_) {}
+
+Rigidbody2D::~Rigidbody2D() {
+  if (world_) world_->RemoveBody(*this, false);
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+  gravityScale_ = scale;
+  if (world_) world_->SyncBody(*this, false);
+}
+
+void Rigidbody2D::SetMass(float mass) {
+  if (!(mass > 0) || !std::isfinite(mass)) return;
+  mass_ = mass;
+  if (world_) world_->SyncBody(*this, false);
+}
+
+void Rigidbody2D::SetDrag(float drag) {
+  drag_ = drag < 0 ? 0 : drag;
+  if (world_) world_->SyncBody(*this, false);
+}
+
+void Rigidbody2D::SetSimulated(bool simulated) {
+  if (simulated_ == simulated) return;
+  simulated_ = simulated;
+  if (world_) world_->SyncBody(*this, true);
+}
+
+Vec2 Rigidbody2D::velocity() const { return world_ && simulated_ ? world_->BodyVelocity(*this) : Vec2{}; }
+
+void Rigidbody2D::SetVelocity(Vec2 velocity) {
+  if (world_ && simulated_) world_->SetBodyVelocity(*this, velocity);
+}
+
+void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+  if (world_ && simulated_) world_->AddBodyForce(*this, force, mode);
+}
+
+void Rigidbody2D::OnEnable() { engine().Service<PhysicsWorld>().AddBody(*this); }
+
+void Rigidbody2D::OnDisable() {
+  if (world_) world_->RemoveBody(*this);
+}
+
+void Rigidbody2D::VisitFields(FieldVisitor& visitor) {
+  visitor.Field("gravityScale", gravityScale_);
+  visitor.Field("mass", mass_);
+  visitor.Field("drag", drag_);
+  visitor.Field("simulated", simulated_);
+}
+
+}  // namespace engine
