@@ -10,7 +10,7 @@ namespace engine {
 
 AudioSystem* AudioSource::System() const { return &engine().Service<AudioSystem>(); }
 
-AudioClipRef AudioSource::clip() const {
+const AudioClipRef& AudioSource::clip() const {
   if (!clipLoaded_) {
     clipLoaded_ = true;
     clip_ = clipPath_.empty() ? nullptr : engine().resources().LoadClip(clipPath_);

@@ -23,7 +23,7 @@ class AudioSystem;
 class AudioSource final : public ComponentT<AudioSource> {
  public:
   // The clip, loaded from clipPath() on first use; null when none or missing.
-  AudioClipRef clip() const;
+  const AudioClipRef& clip() const;
   // Takes effect at the next Play; what plays now goes on.
   void SetClip(AudioClipRef clip);
   const std::string& clipPath() const { return clipPath_; }

@@ -115,7 +115,7 @@ void ParticleSystem::Finished() {
   }
 }
 
-SpriteRef ParticleSystem::sprite() const {
+const SpriteRef& ParticleSystem::sprite() const {
   if (!spriteLoaded_) {
     spriteLoaded_ = true;
     sprite_ = spritePath_.empty() ? nullptr : engine().resources().LoadSprite(spritePath_);

@@ -63,7 +63,7 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
   void SetStopAction(ParticleStopAction action) { stopAction_ = action; }
 
   // What the backend may draw while particles are out.
-  SpriteRef sprite() const;
+  const SpriteRef& sprite() const;
   void SetSprite(SpriteRef sprite);
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }

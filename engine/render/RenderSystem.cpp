@@ -113,7 +113,7 @@ bool RenderSystem::MakeItem(const Renderer& renderer, DrawItem& item) const {
   switch (item.kind) {
     case DrawKind::Sprite: {
       const auto& sr = static_cast<const SpriteRenderer&>(renderer);
-      SpriteRef sprite = sr.sprite();
+      const SpriteRef& sprite = sr.sprite();
       if (!sprite) return false;
       item.sprite = sprite.get();  // kept alive by the renderer and the resource cache
       item.size = sr.drawnSize();
@@ -131,7 +131,7 @@ bool RenderSystem::MakeItem(const Renderer& renderer, DrawItem& item) const {
     }
     case DrawKind::Particles: {
       const auto& ps = static_cast<const ParticleSystem&>(renderer);
-      SpriteRef sprite = ps.sprite();
+      const SpriteRef& sprite = ps.sprite();
       item.sprite = sprite.get();
       item.size = sprite ? sprite->size : Vec2{1, 1};
       item.color = ps.color();

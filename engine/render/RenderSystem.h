@@ -29,7 +29,8 @@ struct Sprite;
 
 struct DrawItem {
   DrawKind kind = DrawKind::Sprite;
-  // A SpriteRenderer, TrailRenderer or ParticleSystem, as `kind` says.
+  // A SpriteRenderer, TrailRenderer or ParticleSystem, as `kind` says. The
+  // pointers hold until game code runs again: draw the list, then drop it.
   const Renderer* renderer = nullptr;
   // Null for trails.
   const Sprite* sprite = nullptr;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-SpriteRef SpriteRenderer::sprite() const {
+const SpriteRef& SpriteRenderer::sprite() const {
   if (!spriteLoaded_) {
     spriteLoaded_ = true;
     sprite_ = spritePath_.empty() ? nullptr : engine().resources().LoadSprite(spritePath_);
@@ -29,7 +29,7 @@ void SpriteRenderer::SetSpritePath(std::string_view path) {
 
 Vec2 SpriteRenderer::drawnSize() const {
   if (size_.x != 0 || size_.y != 0) return size_;
-  if (SpriteRef s = sprite()) return s->size;
+  if (const SpriteRef& s = sprite()) return s->size;
   return {1, 1};
 }
 
@@ -37,7 +37,7 @@ Rect SpriteRenderer::bounds() const {
   const Transform& t = transform();
   Vec3 scale = t.lossyScale();
   Vec2 size = drawnSize();
-  SpriteRef s = sprite();
+  const SpriteRef& s = sprite();
   Vec2 pivot = s ? s->pivot : Vec2{0.5f, 0.5f};
   if (flipX_) pivot.x = 1 - pivot.x;
   if (flipY_) pivot.y = 1 - pivot.y;

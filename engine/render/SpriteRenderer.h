@@ -18,7 +18,7 @@ class SpriteRenderer final : public ComponentT<SpriteRenderer, Renderer> {
   DrawKind drawKind() const override { return DrawKind::Sprite; }
 
   // The sprite, loaded from spritePath() on first use; null when none or missing.
-  SpriteRef sprite() const;
+  const SpriteRef& sprite() const;
   void SetSprite(SpriteRef sprite);
   const std::string& spritePath() const { return spritePath_; }
   void SetSpritePath(std::string_view path);
