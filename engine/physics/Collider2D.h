@@ -7,7 +7,10 @@
 // other. A collider takes part while its component is enabled and its object
 // active, unless its object (or the nearest ancestor with one) carries an
 // enabled Rigidbody2D that is not simulated. Two colliders meet when their
-// objects differ and their objects' layers meet in the world's layer matrix.
+// objects differ, they are not attached to the same body, and their objects'
+// layers meet in the world's layer matrix. Which body a collider is attached
+// to is decided when it or a body under or on its object joins or leaves the
+// world (re-parenting alone does not change it).
 //
 // Callbacks go to every component of the collider's object that implements
 // TriggerListener, naming the other collider. They reach a listener as long as

@@ -28,7 +28,8 @@ constexpr int kPositionIterations = 3;
 struct Proxy {
   Collider2D* collider;
   InstanceId id;
-  bool suppressed;  // on a body that is not simulated
+  const Rigidbody2D* body;  // attached body, compared only
+  bool suppressed;          // on a body that is not simulated
 };
 
 // A collider as one step sees it; its index in the step's list is its rank
@@ -36,6 +37,7 @@ struct Proxy {
 struct Entry {
   Collider2D* collider;
   GameObject* object;
+  const Rigidbody2D* body;
   InstanceId id;
   int layer;
   WorldShape shape;
@@ -281,7 +283,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
   Rigidbody2D* body = FindAttachedBody(collider.gameObject());
   auto& proxies = impl_->proxies;
   auto at = std::lower_bound(proxies.begin(), proxies.end(), id, [](const Proxy& p, InstanceId v) { return p.id < v; });
-  proxies.insert(at, Proxy{&collider, id, body && !body->simulated()});
+  proxies.insert(at, Proxy{&collider, id, body, body && !body->simulated()});
 }
 
 namespace {
@@ -329,6 +331,7 @@ void PhysicsWorld::RefreshAttachments(GameObject& bodyObject) {
   for (Proxy& p : impl_->proxies) {
     if (!IsSelfOrDescendant(&p.collider->gameObject(), bodyObject)) continue;
     Rigidbody2D* body = FindAttachedBody(p.collider->gameObject());
+    p.body = body;
     const bool suppressed = body && !body->simulated();
     if (suppressed == p.suppressed) continue;
     p.suppressed = suppressed;
@@ -434,7 +437,7 @@ void PhysicsWorld::FindOverlaps() {
   m.pieces.clear();
   for (const Proxy& p : m.proxies) {
     if (p.suppressed) continue;
-    Entry e{p.collider, &p.collider->gameObject(), p.id, p.collider->gameObject().layer(), {}};
+    Entry e{p.collider, &p.collider->gameObject(), p.body, p.id, p.collider->gameObject().layer(), {}};
     if (BuildShape(*p.collider, e.shape, m.pieces)) m.entries.push_back(e);
   }
   BuildGrid();
@@ -521,7 +524,8 @@ void PhysicsWorld::CollectPairs() {
             if (m.stamp[other] == r + 1) continue;
             m.stamp[other] = r + 1;
             const Entry& b = m.entries[other];
-            if (b.object == a.object || !a.shape.bounds.Overlaps(b.shape.bounds)) continue;
+            if (b.object == a.object || (a.body && a.body == b.body)) continue;
+            if (!a.shape.bounds.Overlaps(b.shape.bounds)) continue;
             if (physics_detail::ShapesOverlap(a.shape, b.shape, m.pieces)) m.candidates.push_back(other);
           }
         }

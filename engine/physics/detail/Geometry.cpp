@@ -31,6 +31,22 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
 }
 
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  const float d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
+  const float d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+bool IsSimple(const std::vector<Vec2>& p) {
+  const size_t n = p.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+      if (SegmentsCross(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return false;
+    }
+  return true;
+}
+
 void Fan(const std::vector<Vec2>& polygon, std::vector<Vec2>& triangles) {
   triangles.clear();
   for (size_t i = 1; i + 1 < polygon.size(); ++i) {
@@ -176,6 +192,10 @@ bool Triangulate(const std::vector<Vec2>& polygon, std::vector<Vec2>& triangles)
   if (polygon.size() < 3) return false;
   std::vector<Vec2> ring = polygon;
   if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
+  if (!IsSimple(ring)) {
+    Fan(ring, triangles);
+    return false;
+  }
   std::vector<size_t> open(ring.size());
   for (size_t i = 0; i < open.size(); ++i) open[i] = i;
   while (open.size() > 3) {

@@ -1,0 +1,52 @@
+// A fresh engine over the config test fixtures, bound to the game, with every
+// log line recorded and the configuration store emptied.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/config/BaseData.h"
+#include "game/foundation/GameEngine.h"
+#include "game/foundation/Log.h"
+
+class ConfigTest : public ::testing::Test {
+ protected:
+  static engine::EngineConfig FixtureConfig() {
+    engine::EngineConfig config;
+    config.dataRoot = std::string(TD_DATA_DIR) + "/../tests/game/config/fixtures";
+    config.manualClock = true;
+    return config;
+  }
+
+  ConfigTest() : engine_(FixtureConfig()), binding_(engine_) {
+    Log::IsTest = true;
+    engine_.log().AddSink([this](const engine::LogLine& line) { lines_.push_back(line); });
+    Data::BaseData::Reset();
+  }
+  ~ConfigTest() override { Data::BaseData::Reset(); }
+
+  Data::BaseData& Store() { return Data::BaseData::Instance(); }
+
+  // Whether some recorded line at that level contains the text.
+  bool Logged(std::string_view text, engine::LogLevel level) const {
+    for (const auto& line : lines_) {
+      if (line.level == level && line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  bool Logged(std::string_view text) const {
+    for (const auto& line : lines_) {
+      if (line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  void ClearLog() { lines_.clear(); }
+
+  engine::Engine engine_;
+  GameEngineBinding binding_;
+  std::vector<engine::LogLine> lines_;
+};
