@@ -1,0 +1,86 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+Canvas* Canvas::ParentCanvas() const {
+  GameObject* parent = gameObject().parent();
+  return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+bool Canvas::isRootCanvas() const { return ParentCanvas() == nullptr; }
+
+Canvas& Canvas::rootCanvas() {
+  Canvas* c = this;
+  while (Canvas* up = c->ParentCanvas()) c = up;
+  return *c;
+}
+
+Canvas& Canvas::drawingUnit() {
+  Canvas* c = this;
+  while (!c->headsDrawingUnit()) c = c->ParentCanvas();
+  return *c;
+}
+
+int Canvas::renderOrder() { return drawingUnit().sortingOrder_; }
+
+float Canvas::scaleFactor() {
+  const Canvas& root = rootCanvas();
+  if (root.scaleMode_ == CanvasScaleMode::ConstantPixelSize) return root.constantScaleFactor_;
+  const Application& app = engine().app();
+  Vec2 ref = root.referenceResolution_;
+  if (ref.x <= 0 || ref.y <= 0 || app.screenWidth <= 0 || app.screenHeight <= 0) return 1;
+  // Blend in log space so that matching halfway between a wide and a tall
+  // screen scales the same either way.
+  float logW = std::log2(static_cast<float>(app.screenWidth) / ref.x);
+  float logH = std::log2(static_cast<float>(app.screenHeight) / ref.y);
+  float m = std::clamp(root.matchWidthOrHeight_, 0.0f, 1.0f);
+  return std::exp2(logW + (logH - logW) * m);
+}
+
+void Canvas::OnEnable() {
+  engine().Service<EventSystem>();  // a canvas on screen takes input
+  engine().Service<UiSystem>().RegisterCanvas(*this);
+  // Placed at once, so that world positions of its widgets are screen points
+  // even before the first frame.
+  auto* rect = GetComponent<RectTransform>();
+  if (!rect) rect = &gameObject().AddComponent<RectTransform>();
+  rect->SyncChain();
+}
+
+void Canvas::OnDisable() {
+  if (auto* ui = engine().FindService<UiSystem>()) ui->UnregisterCanvas(*this);
+}
+
+void Canvas::VisitFields(FieldVisitor& v) {
+  v.Field("sortingOrder", sortingOrder_);
+  v.Field("overrideSorting", overrideSorting_);
+  v.Field("renderMode", renderMode_);
+  v.Field("worldCamera", worldCamera_);
+  v.Field("scaleMode", scaleMode_);
+  v.Field("referenceResolution", referenceResolution_);
+  v.Field("matchWidthOrHeight", matchWidthOrHeight_);
+  v.Field("scaleFactor", constantScaleFactor_);
+}
+
+void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) {
+  if (!isActiveAndEnabled()) return;
+  Canvas* canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->isActiveAndEnabled()) return;
+  engine().Service<UiSystem>().RaycastUnit(canvas->drawingUnit(), screenPoint, results);
+}
+
+bool GraphicRaycaster::HitsAnything(Vec2 screenPoint) {
+  std::vector<RaycastResult> results;
+  Raycast(screenPoint, results);
+  return !results.empty();
+}
+
+}  // namespace engine
