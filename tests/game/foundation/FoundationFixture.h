@@ -26,6 +26,7 @@ class FoundationFixture : public ::testing::Test {
     engine_.log().AddSink([this](const engine::LogLine& line) { lines_.push_back(line); });
   }
 
+ public:
   engine::Engine& engine() { return engine_; }
   const std::vector<engine::LogLine>& lines() const { return lines_; }
   void ClearLines() { lines_.clear(); }
