@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -30,11 +31,13 @@ struct Proxy {
   InstanceId id;
   const Rigidbody2D* body;  // attached body, compared only
   bool suppressed;          // on a body that is not simulated
+  int32_t treeProxy;        // in the Box2D tree broadphase, or -1
 };
 
 // A collider as one step sees it; its index in the step's list is its rank
 // (creation order among the colliders in the world).
 struct Entry {
+  uint32_t proxy;  // index into the proxies
   Collider2D* collider;
   GameObject* object;
   const Rigidbody2D* body;
@@ -102,6 +105,16 @@ struct PhysicsWorld::Impl {
   float originX = 0, originY = 0, cell = 1;
   int nx = 1, ny = 1;
 
+  TriggerBroadphase broadphase = TriggerBroadphase::Grid;
+  b2DynamicTree tree;
+  std::vector<int32_t> treeRank;  // by tree proxy id: rank this step, or -1
+
+  void DropTreeProxy(Proxy& p) {
+    if (p.treeProxy < 0) return;
+    tree.DestroyProxy(p.treeProxy);
+    p.treeProxy = -1;
+  }
+
   std::vector<Pair> pairs;  // live, in key order
   std::vector<Pair> next;
   std::vector<uint32_t> enters;
@@ -134,7 +147,7 @@ namespace {
 
 // The collider's world shape now, its pieces appended to `pieces`; false when
 // it has no area to speak of (zero size or scale).
-bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2PolygonShape>& pieces) {
+bool BuildShapeUnchecked(const Collider2D& collider, WorldShape& out, std::vector<b2PolygonShape>& pieces) {
   const Transform& t = collider.transform();
   const Vec2 offset = collider.offset();
   out.firstPiece = static_cast<uint32_t>(pieces.size());
@@ -193,6 +206,16 @@ bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2Polyg
   return false;
 }
 
+// Shapes with non-finite coordinates (a transform gone wrong) stay out.
+bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2PolygonShape>& pieces) {
+  const size_t before = pieces.size();
+  if (!BuildShapeUnchecked(collider, out, pieces)) return false;
+  const Aabb& b = out.bounds;
+  if (std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY)) return true;
+  pieces.resize(before);
+  return false;
+}
+
 }  // namespace
 
 // --- the service -----------------------------------------------------------------
@@ -244,6 +267,14 @@ void PhysicsWorld::SetGridCellSize(float size) {
   if (size > 0 && std::isfinite(size)) impl_->cellSize = size;
 }
 
+TriggerBroadphase PhysicsWorld::triggerBroadphase() const { return impl_->broadphase; }
+
+void PhysicsWorld::SetTriggerBroadphase(TriggerBroadphase broadphase) {
+  if (broadphase == impl_->broadphase) return;
+  impl_->broadphase = broadphase;
+  for (Proxy& p : impl_->proxies) impl_->DropTreeProxy(p);
+}
+
 size_t PhysicsWorld::colliderCount() const {
   return static_cast<size_t>(std::count_if(impl_->proxies.begin(), impl_->proxies.end(),
                                            [](const Proxy& p) { return !p.suppressed; }));
@@ -283,7 +314,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
   Rigidbody2D* body = FindAttachedBody(collider.gameObject());
   auto& proxies = impl_->proxies;
   auto at = std::lower_bound(proxies.begin(), proxies.end(), id, [](const Proxy& p, InstanceId v) { return p.id < v; });
-  proxies.insert(at, Proxy{&collider, id, body, body && !body->simulated()});
+  proxies.insert(at, Proxy{&collider, id, body, body && !body->simulated(), -1});
 }
 
 namespace {
@@ -305,6 +336,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   auto it = impl_->FindProxy(collider.GetInstanceID());
   if (it == impl_->proxies.end()) return;
   const bool suppressed = it->suppressed;
+  impl_->DropTreeProxy(*it);
   impl_->proxies.erase(it);
   if (suppressed) return;  // its pairs ended when it was suppressed
   EndPairsOf(impl_->pairs, impl_->events, collider.GetInstanceID());
@@ -314,7 +346,10 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 void PhysicsWorld::Forget(Collider2D& collider) {
   collider.world_ = nullptr;
   auto it = impl_->FindProxy(collider.GetInstanceID());
-  if (it != impl_->proxies.end()) impl_->proxies.erase(it);
+  if (it != impl_->proxies.end()) {
+    impl_->DropTreeProxy(*it);
+    impl_->proxies.erase(it);
+  }
   for (Pair& p : impl_->pairs)
     if (p.a == &collider || p.b == &collider) p.dead = true;
   for (Event& e : impl_->events)
@@ -435,13 +470,18 @@ void PhysicsWorld::FindOverlaps() {
   Impl& m = *impl_;
   m.entries.clear();
   m.pieces.clear();
-  for (const Proxy& p : m.proxies) {
+  for (uint32_t i = 0; i < m.proxies.size(); ++i) {
+    const Proxy& p = m.proxies[i];
     if (p.suppressed) continue;
-    Entry e{p.collider, &p.collider->gameObject(), p.body, p.id, p.collider->gameObject().layer(), {}};
+    Entry e{i, p.collider, &p.collider->gameObject(), p.body, p.id, p.collider->gameObject().layer(), {}};
     if (BuildShape(*p.collider, e.shape, m.pieces)) m.entries.push_back(e);
   }
-  BuildGrid();
-  CollectPairs();
+  if (m.broadphase == TriggerBroadphase::Grid) {
+    BuildGrid();
+    CollectPairs();
+  } else {
+    CollectPairsInTree();
+  }
   DiffPairs();
 }
 
@@ -531,6 +571,56 @@ void PhysicsWorld::CollectPairs() {
         }
       }
     }
+    std::sort(m.candidates.begin(), m.candidates.end());
+    for (uint32_t other : m.candidates) {
+      const Entry& b = m.entries[other];
+      m.next.push_back(Pair{a.id, b.id, a.collider, b.collider, 0, false});
+    }
+  }
+}
+
+// The same pairs in the same order as CollectPairs, with Box2D's dynamic AABB
+// tree finding the candidates.
+void PhysicsWorld::CollectPairsInTree() {
+  Impl& m = *impl_;
+  const uint32_t n = static_cast<uint32_t>(m.entries.size());
+  m.next.clear();
+  for (const Proxy& p : m.proxies)
+    if (p.treeProxy >= 0) m.treeRank[static_cast<size_t>(p.treeProxy)] = -1;
+  for (uint32_t r = 0; r < n; ++r) {
+    const Entry& e = m.entries[r];
+    Proxy& p = m.proxies[e.proxy];
+    const b2AABB box{{e.shape.bounds.minX, e.shape.bounds.minY}, {e.shape.bounds.maxX, e.shape.bounds.maxY}};
+    if (p.treeProxy < 0) {
+      p.treeProxy = m.tree.CreateProxy(box, nullptr);
+    } else {
+      m.tree.MoveProxy(p.treeProxy, box, b2Vec2(0, 0));
+    }
+    if (static_cast<size_t>(p.treeProxy) >= m.treeRank.size()) m.treeRank.resize(static_cast<size_t>(p.treeProxy) + 1, -1);
+    m.treeRank[static_cast<size_t>(p.treeProxy)] = static_cast<int32_t>(r);
+  }
+  struct Query {
+    Impl& m;
+    uint32_t r;
+    uint32_t layers;
+    bool QueryCallback(int32_t id) {
+      const int32_t other = m.treeRank[static_cast<size_t>(id)];
+      if (other <= static_cast<int32_t>(r)) return true;
+      const Entry& a = m.entries[r];
+      const Entry& b = m.entries[static_cast<size_t>(other)];
+      if (!(LayerBit(b.layer) & layers) || b.object == a.object || (a.body && a.body == b.body)) return true;
+      if (a.shape.bounds.Overlaps(b.shape.bounds) && physics_detail::ShapesOverlap(a.shape, b.shape, m.pieces))
+        m.candidates.push_back(static_cast<uint32_t>(other));
+      return true;
+    }
+  };
+  for (uint32_t r = 0; r < n; ++r) {
+    const Entry& a = m.entries[r];
+    const uint32_t layers = m.matrix[static_cast<size_t>(a.layer)];
+    if (!layers) continue;
+    m.candidates.clear();
+    Query query{m, r, layers};
+    m.tree.Query(&query, b2AABB{{a.shape.bounds.minX, a.shape.bounds.minY}, {a.shape.bounds.maxX, a.shape.bounds.maxY}});
     std::sort(m.candidates.begin(), m.candidates.end());
     for (uint32_t other : m.candidates) {
       const Entry& b = m.entries[other];

@@ -42,6 +42,13 @@ namespace engine {
 
 class ComponentRegistry;
 
+// How a step finds candidate trigger pairs. Both give the same overlaps and
+// callbacks; only speed differs.
+enum class TriggerBroadphase {
+  Grid,       // a uniform grid per layer: fast for many small moving circles
+  Box2DTree,  // Box2D's dynamic AABB tree (the structure its own world uses)
+};
+
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 inline constexpr int kLayerCount = 32;
 constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
@@ -95,6 +102,8 @@ class PhysicsWorld final : public EngineService {
   // of 0 or less are ignored). Only speed depends on it.
   float gridCellSize() const;
   void SetGridCellSize(float size);
+  TriggerBroadphase triggerBroadphase() const;
+  void SetTriggerBroadphase(TriggerBroadphase broadphase);
   size_t colliderCount() const;   // in the world now
   size_t overlapCount() const;    // overlapping pairs after the last step
   int64_t stepCount() const;      // fixed steps run so far
@@ -127,6 +136,7 @@ class PhysicsWorld final : public EngineService {
   void FindOverlaps();
   void BuildGrid();
   void CollectPairs();
+  void CollectPairsInTree();
   void DiffPairs();
   void Deliver();
   void Notify(Collider2D& self, Collider2D& other, bool enter);
