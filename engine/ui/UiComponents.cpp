@@ -1,12 +1,18 @@
 #include "engine/ui/UiComponents.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LogView.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -24,6 +30,14 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   registry.Register<ContentSizeFitter>("ContentSizeFitter");
+  registry.Register<Button>("Button");
+  registry.Register<Toggle>("Toggle");
+  registry.Register<ToggleGroup>("ToggleGroup");
+  registry.Register<ScrollRect>("ScrollRect");
+  registry.Register<InputField>("InputField");
+  registry.Register<RecyclingList>("RecyclingList");
+  registry.Register<RecyclingListCell>("RecyclingListCell");
+  registry.Register<LogView>("LogView");
 }
 
 GameObject& CreateUiObject(Engine& engine, std::string name, GameObject* parent, Vec2 size) {

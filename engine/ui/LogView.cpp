@@ -1,0 +1,55 @@
+#include "engine/ui/LogView.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void LogView::SetMaxLines(int n) {
+  maxLines_ = n > 0 ? n : 1;
+  while (lines_.size() > static_cast<size_t>(maxLines_)) lines_.pop_front();
+}
+
+void LogView::Add(const LogLine& line) {
+  lines_.push_back(line);
+  while (lines_.size() > static_cast<size_t>(maxLines_)) lines_.pop_front();
+}
+
+void LogView::OnEnable() {
+  sink_ = engine().log().AddSink([this](const LogLine& line) { Add(line); });
+  engine().Service<UiSystem>().RegisterImmediateGui(*this);
+}
+
+void LogView::OnDisable() {
+  engine().log().RemoveSink(sink_);
+  sink_ = 0;
+  if (auto* ui = engine().FindService<UiSystem>()) ui->UnregisterImmediateGui(*this);
+}
+
+void LogView::OnGui(UiSystem& ui) {
+  if (!visible_ || lines_.empty()) return;
+  const Vec2 screen = ui.screenSize();
+  const float lineHeight = static_cast<float>(fontSize_) * 1.2f;
+  LabelStyle style;
+  style.fontSize = fontSize_;
+  style.alignment = TextAnchor::LowerLeft;
+  float y = 0;
+  for (auto it = lines_.rbegin(); it != lines_.rend() && y + lineHeight <= screen.y; ++it) {
+    switch (it->level) {
+      case LogLevel::Info: style.color = Color::White(); break;
+      case LogLevel::Warning: style.color = {1, 0.92f, 0.016f, 1}; break;
+      case LogLevel::Error:
+      case LogLevel::Exception: style.color = {1, 0.25f, 0.25f, 1}; break;
+    }
+    ui.DrawLabel({4, y, screen.x - 8, lineHeight}, it->text, style);
+    y += lineHeight;
+  }
+}
+
+void LogView::VisitFields(FieldVisitor& v) {
+  v.Field("maxLines", maxLines_);
+  v.Field("visible", visible_);
+  v.Field("fontSize", fontSize_);
+  if (maxLines_ < 1) maxLines_ = 1;
+}
+
+}  // namespace engine

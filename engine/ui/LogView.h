@@ -1,0 +1,50 @@
+// An on-device log viewer: while enabled it keeps the last maxLines lines of
+// the engine's log (a log sink) and, while visible, draws them each frame as
+// immediate-mode labels from the bottom-left corner of the screen upwards,
+// newest at the bottom, warnings yellow and errors red. Switched on or off
+// with the component (the application decides at start); a disabled viewer
+// takes no lines and costs nothing.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+class LogView final : public ComponentT<LogView>, public IImmediateGui {
+ public:
+  LogView() = default;
+  LogView(const LogView& other)
+      : ComponentT(other), maxLines_(other.maxLines_), visible_(other.visible_), fontSize_(other.fontSize_) {}
+
+  int maxLines() const { return maxLines_; }
+  // At least 1; older lines beyond the new limit are dropped.
+  void SetMaxLines(int n);
+  bool visible() const { return visible_; }
+  void SetVisible(bool value) { visible_ = value; }
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
+
+  const std::deque<LogLine>& lines() const { return lines_; }
+  void Clear() { lines_.clear(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnGui(UiSystem& ui) override;
+  void VisitFields(FieldVisitor& visitor) override;
+
+ private:
+  void Add(const LogLine& line);
+
+  int maxLines_ = 100;
+  bool visible_ = true;
+  int fontSize_ = 14;
+  std::deque<LogLine> lines_;
+  Logger::SinkId sink_ = 0;
+};
+
+}  // namespace engine
