@@ -112,7 +112,17 @@ void Animator::Play(int stateHash, float normalizedTime) {
 void Animator::Enter(int state, double time) {
   state_ = state;
   time_ = time;
+  loops_ = 0;
   entered_ = true;
+  Wrap(controller_->states()[state]);
+}
+
+void Animator::Wrap(const AnimatorState& s) {
+  const double L = s.length;
+  if (!s.loop || L <= 0 || time_ + kEpsilon < L) return;
+  const double crossed = std::floor((time_ + kEpsilon) / L);
+  time_ -= crossed * L;
+  loops_ += crossed;
 }
 
 // --- parameters -----------------------------------------------------------------
@@ -182,7 +192,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
   info.loop = s.loop;
   info.speed = static_cast<float>(StateRate(s));
   if (s.length > 0) {
-    info.normalizedTime = static_cast<float>(time_ / s.length);
+    info.normalizedTime = static_cast<float>(loops_ + time_ / s.length);
   } else {
     info.normalizedTime = entered_ ? 0.0f : 1.0f;
   }
@@ -205,11 +215,8 @@ bool Animator::Due(const AnimatorTransition& t, const AnimatorState& s) const {
   if (!t.hasExitTime || s.length <= 0) return true;
   const double L = s.length;
   const double point = t.exitTime * L;
-  if (s.loop && t.exitTime < 1) {
-    double local = time_ - std::floor((time_ + kEpsilon) / L) * L;
-    return local + kEpsilon >= point;
-  }
-  return time_ + kEpsilon >= point;
+  if (s.loop && t.exitTime < 1) return time_ + kEpsilon >= point;
+  return loops_ * L + time_ + kEpsilon >= point;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
@@ -256,11 +263,13 @@ void Animator::AddExitPoints(const std::vector<AnimatorTransition>& list, const 
   for (const AnimatorTransition& t : list) {
     if (!t.hasExitTime) continue;
     if (t.from == kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
+    // Looping clips keep their time within the loop: the next point is in this
+    // loop or the next; a point past the first loop counts from the clip's start.
     double point = t.exitTime * L;
     if (s.loop && t.exitTime < 1) {
-      double k = std::max(0.0, std::floor((low - point) / L) + 1);
-      point += k * L;
       if (point <= low) point += L;
+    } else if (s.loop) {
+      point -= loops_ * L;
     }
     if (point > low && point <= until + kEpsilon) best = std::min(best, point);
   }
@@ -295,14 +304,13 @@ bool Animator::FireEvents(const AnimatorState& s, double from, bool inclusive, d
     }
     return true;
   }
-  double first = std::max(0.0, std::floor(low / L));
-  const double last = std::floor(high / L);
-  first = std::max(first, last - kMaxLoopsPerTick);
-  for (double k = first; k <= last; ++k) {
-    const double base = k * L;
+  // `from` lies within the current loop, so the first loop to scan is this one.
+  double base = 0;
+  if (high - low > kMaxLoopsPerTick * L) base = std::floor(high / L - kMaxLoopsPerTick) * L;
+  for (; base <= high; base += L) {
     for (const AnimationEvent& e : s.events) {
       const double x = base + e.time;
-      if (x > high) break;
+      if (x > high) return true;
       if (x > low && !fire(e)) return false;
     }
   }
@@ -355,6 +363,7 @@ void Animator::Advance(float deltaTime) {
     if (!FireEvents(s, from, inclusive, to, serial, keep)) return;
     entered_ = false;
     time_ = to;
+    Wrap(s);
     if (point == kNever) return;
     budget = to >= until ? 0 : budget - (to - from) / rate;
     withExitTime = true;

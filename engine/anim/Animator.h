@@ -140,6 +140,7 @@ class Animator final : public ComponentT<Animator> {
 
   int Parameter(int id, AnimatorParameterType type, const char* use) const;
   void Enter(int state, double time);
+  void Wrap(const AnimatorState& state);
   double StateRate(const AnimatorState& state) const;
   bool Due(const AnimatorTransition& t, const AnimatorState& s) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
@@ -167,7 +168,8 @@ class Animator final : public ComponentT<Animator> {
   };
   Life slot_;
   int state_ = -1;
-  double time_ = 0;       // seconds into the current state's clip (unwrapped)
+  double time_ = 0;       // seconds into the clip; within the current loop for looping clips
+  double loops_ = 0;      // loops completed by a looping clip
   bool entered_ = false;  // the state has not been advanced since it was entered
   float speed_ = 1;
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;

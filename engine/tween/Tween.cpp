@@ -76,11 +76,10 @@ Tween TweenManager::Make(Record*& out) {
     index = free_.back();
     free_.pop_back();
   } else {
-    index = static_cast<uint32_t>(records_.size());
-    records_.push_back(std::make_unique<Record>());
-    records_.back()->index = index;
+    index = recordCount_++;
+    if (index / kChunk >= chunks_.size()) chunks_.push_back(std::make_unique<Record[]>(kChunk));
   }
-  Record& r = *records_[index];
+  Record& r = At(index);
   std::vector<Vec3> path = std::move(r.path);
   path.clear();
   const uint32_t generation = r.generation;
@@ -94,9 +93,11 @@ Tween TweenManager::Make(Record*& out) {
   return Tween(this, index, generation);
 }
 
+TweenManager::Record& TweenManager::At(uint32_t index) { return chunks_[index / kChunk][index % kChunk]; }
+
 TweenManager::Record* TweenManager::Find(uint32_t index, uint32_t generation) {
-  if (index >= records_.size()) return nullptr;
-  Record& r = *records_[index];
+  if (index >= recordCount_) return nullptr;
+  Record& r = At(index);
   return r.alive && r.generation == generation ? &r : nullptr;
 }
 
@@ -115,7 +116,7 @@ void TweenManager::Release(Record& r) {
 void TweenManager::FlushReleased() {
   if (busy_ > 0) return;
   for (uint32_t index : released_) {
-    Record& r = *records_[index];
+    Record& r = At(index);
     r.get = nullptr;
     r.set = nullptr;
     r.onComplete = nullptr;
@@ -200,7 +201,7 @@ Tween TweenManager::LocalRotate(GameObject& o, float degrees, float d) {
 
 Tween TweenManager::PunchScale(GameObject& o, Vec3 punch, float d, int vibrato, float elasticity) {
   Tween t = AddTransform(Kind::PunchScale, o, {}, 3, 7, d);
-  Record& r = *records_[t.index_];
+  Record& r = At(t.index_);
   r.amount = Pack(punch);
   r.vibrato = vibrato;
   r.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
@@ -209,13 +210,13 @@ Tween TweenManager::PunchScale(GameObject& o, Vec3 punch, float d, int vibrato, 
 
 Tween TweenManager::PunchPosition(GameObject& o, Vec3 punch, float d, int vibrato, float elasticity) {
   Tween t = PunchScale(o, punch, d, vibrato, elasticity);
-  records_[t.index_]->kind = Kind::PunchPosition;
+  At(t.index_).kind = Kind::PunchPosition;
   return t;
 }
 
 Tween TweenManager::ShakePosition(GameObject& o, float d, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
   Tween t = AddTransform(Kind::ShakePosition, o, {}, 3, 7, d);
-  Record& r = *records_[t.index_];
+  Record& r = At(t.index_);
   r.amount = Pack(strength);
   r.vibrato = vibrato;
   r.randomness = randomness;
@@ -227,7 +228,7 @@ Tween TweenManager::Shake(TweenTarget target, std::function<Vec3()> getter, std:
                           float d, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
   Tween t = AddValue(target, {}, 3, false, {}, [g = std::move(getter)] { return Pack(g()); },
                      [s = std::move(setter)](const TweenValue& v) { s(Unpack<Vec3>(v)); }, d);
-  Record& r = *records_[t.index_];
+  Record& r = At(t.index_);
   r.kind = Kind::ShakeValue;
   r.amount = Pack(strength);
   r.vibrato = vibrato;
@@ -383,8 +384,10 @@ void TweenManager::Update(Record& r, float dt) {
     Finish(r);
     return;
   }
-  const int cycle = static_cast<int>(std::floor(r.elapsed / r.duration));
-  ApplyAt(r, cycle, static_cast<float>((r.elapsed - cycle * static_cast<double>(r.duration)) / r.duration));
+  const double cycles = r.elapsed / r.duration;
+  const int cycle = static_cast<int>(cycles);  // elapsed is never negative
+  ApplyAt(r, cycle, static_cast<float>(cycles - cycle));
+  if (!r.onUpdate) return;
   // Moved out while it runs (no allocation): it may replace itself.
   const uint32_t generation = r.generation;
   std::function<void()> callback = std::move(r.onUpdate);

@@ -202,6 +202,7 @@ class TweenManager final : public EngineService {
   Tween AddTransform(Kind kind, GameObject& object, TweenValue to, uint8_t arity, uint8_t axes, float duration);
   static Record* Live(const Tween& tween);
   static bool IsPath(Kind kind);
+  Record& At(uint32_t index);
   Record* Find(uint32_t index, uint32_t generation);
   const Record* Find(uint32_t index, uint32_t generation) const;
   Tween Make(Record*& out);
@@ -218,7 +219,11 @@ class TweenManager final : public EngineService {
   void Call(F& callback, const char* what);
 
   Engine& engine_;
-  std::vector<std::unique_ptr<Record>> records_;  // stable addresses: callbacks run in place while tweens are made
+  // Records live in fixed chunks: stable addresses (callbacks run in place while
+  // tweens are made) and neighbours in memory for the per-frame walk.
+  static constexpr uint32_t kChunk = 64;
+  std::vector<std::unique_ptr<Record[]>> chunks_;
+  uint32_t recordCount_ = 0;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> released_;  // freed once no callback or tick is running
   std::vector<Active> active_;
