@@ -778,8 +778,10 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::
     const float along = fraction * length;
     out.push_back(RaycastHit2D{p.collider, origin + dir * along, normal, along});
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.distance < y.distance; });
+  std::sort(out.begin(), out.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+    if (x.distance != y.distance) return x.distance < y.distance;
+    return x.collider->GetInstanceID() < y.collider->GetInstanceID();
+  });
 }
 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const {

@@ -65,7 +65,7 @@ class Mover : public engine::ComponentT<Mover> {
 class TowerRange : public engine::ComponentT<TowerRange>, public engine::TriggerListener {
  public:
   TowerRange() = default;
-  explicit TowerRange(Stats* stats) : stats_(stats) { inside_.reserve(64); }
+  explicit TowerRange(Stats* stats) : stats_(stats) { inside_.reserve(kEnemyCount); }
 
   void OnTriggerEnter2D(engine::Collider2D& other) override {
     Mover* enemy = other.gameObject().GetComponent<Mover>();

@@ -354,6 +354,24 @@ TEST_F(PhysicsTest, ExitDuringDeliveryOfTheOtherSideStaysPaired) {
   (void)zone;
 }
 
+// A collider leaving inside a callback drains what is still queued before it
+// goes, so both sides of its pending exit hear it while it is alive.
+TEST_F(PhysicsTest, AColliderDestroyedInACallbackHearsItsPendingExitBeforeItGoes) {
+  GameObject& zone = Circle("zone", {0, 0}, 1);
+  GameObject& u1 = Circle("u1", {0.5f, 0}, 0.1f);
+  GameObject& u2 = Circle("u2", {-0.5f, 0}, 0.1f);
+  StepPhysics();
+  TakeJournal();
+  ListenerOf(zone).onExit = [&](engine::Collider2D& other) {
+    if (&other.gameObject() == &u1) engine_.DestroyImmediate(u2);
+  };
+  u1.transform().SetPosition({5, 0});
+  u2.transform().SetPosition({-5, 0});
+  StepPhysics();
+  EXPECT_EQ(TakeJournal(), (Journal{"exit zone u1", "exit zone u2", "exit u2 zone", "exit u1 zone"}));
+  EXPECT_TRUE(ListenerOf(zone).inside.empty());
+}
+
 TEST_F(PhysicsTest, AThrowingListenerIsLoggedAndOthersStillHear) {
   GameObject& a = Circle("a", {0, 0}, 1);
   Circle("b", {0.5f, 0}, 0.2f);
