@@ -1,0 +1,132 @@
+// The loaders of the configuration tables and the storage that runs them.
+//
+// Each loader reads one group of tables and hands the built rows to the store
+// (BaseData). Which files a loader reads comes from the data manifest
+// (data/config/manifest.json, described in data/config/README.md): for each
+// loader, in load order, its asset fields, each naming one file or an ordered
+// list of files below the data root.
+//
+// A cell that does not parse throws TableError inside a loader; DataStorage
+// catches it per loader, logs it, and stores empty tables for the kinds that
+// loader had not stored yet, so one broken table never stops the load. A core
+// table that ends up empty makes BaseData::IsReadyForBattle false.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "game/config/BaseData.h"
+#include "game/config/LocalDataType.h"
+#include "game/config/TextAsset.h"
+
+class DataLoader {
+ public:
+  virtual ~DataLoader() = default;
+
+  // The loader's class name as the manifest writes it.
+  virtual std::string_view Name() const = 0;
+  // The table kinds the loader fills (set empty when it fails).
+  virtual std::vector<LocalDataType> Kinds() const { return {}; }
+  // Reads the loader's assets and replaces its tables in the store.
+  virtual void LoadData() = 0;
+
+  // The asset fields: name -> one path, or an ordered list of paths.
+  void SetAssetPaths(std::map<std::string, std::vector<std::string>, std::less<>> paths) { paths_ = std::move(paths); }
+  // The kinds stored since the last ResetStored (DataStorage's failure handling).
+  const std::set<LocalDataType>& StoredKinds() const { return stored_; }
+  void ResetStored() { stored_.clear(); }
+
+ protected:
+  // The one text asset of a field; null (logged) when the manifest names none
+  // or the file is missing.
+  TextAssetRef Asset(std::string_view field) const;
+  // Every asset of a list field, in manifest order; an entry is null when its
+  // file is missing.
+  std::vector<TextAssetRef> Assets(std::string_view field) const;
+  // Stores a table under its kind and remembers that it did.
+  void Store(LocalTable table, LocalDataType type);
+  template <class T>
+  void Store(const std::vector<T>& rows, LocalDataType type) {
+    Store(MakeLocalTable(rows), type);
+  }
+
+ private:
+  std::map<std::string, std::vector<std::string>, std::less<>> paths_;
+  std::set<LocalDataType> stored_;
+};
+
+// A tower skill whose table and prices are read after the loaders; the towers
+// register their skill objects here.
+class ITowerSkillData {
+ public:
+  virtual ~ITowerSkillData() = default;
+  // Reads the skill's own table into its per-level values.
+  virtual void ReadSkillData() = 0;
+  // Keeps a copy of its per-level prices when it has none yet.
+  virtual void ReadPriceCached() = 0;
+};
+
+namespace Shop {
+// The four colours of a sale-bundle card.
+struct SaleBundleColor {
+  engine::Color GradientColor;
+  engine::Color GradientColor1;
+  engine::Color OulineColor;
+  engine::Color ShadowColor;
+};
+}  // namespace Shop
+
+// A loader made by class name, or null for a name no loader has.
+std::unique_ptr<DataLoader> MakeDataLoader(std::string_view name);
+
+class DataStorage {
+ public:
+  static constexpr std::string_view MANIFEST_PATH = "config/manifest.json";
+
+  std::vector<std::unique_ptr<DataLoader>> dataLoaders;
+  std::vector<ITowerSkillData*> skillData;
+  // Picture paths below the data root (pictures/<path>.png).
+  std::vector<std::string> gemSprites, powerUpSprites, questSprites, gemSpriteNames;
+  std::string eloSprite, rewardVideoSprite;
+  std::vector<Shop::SaleBundleColor> saleBundleColor;
+
+  // Builds the loaders and sets from a manifest text; false (logged, nothing
+  // changed) when it is malformed.
+  bool Configure(std::string_view manifestText, std::string_view name = MANIFEST_PATH);
+  // Reads the manifest at `path` below the data root and configures from it.
+  bool ConfigureFromData(std::string_view path = MANIFEST_PATH);
+
+  // The full load: the manifest (when not configured yet), every loader in
+  // order, the tower skills, the pictures, the colours, then the counts.
+  void LoadData();
+  void ReadSkillData();
+  void ReadSpriteData();
+  void ReadColorData();
+  void ConfigData();
+
+  template <class T>
+  T* GetDataLoader() const {
+    for (const auto& loader : dataLoaders) {
+      if (auto* typed = dynamic_cast<T*>(loader.get())) return typed;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void ReloadData() {
+    for (const auto& loader : dataLoaders) {
+      if (dynamic_cast<T*>(loader.get())) {
+        RunLoader(*loader);
+        return;
+      }
+    }
+  }
+
+ private:
+  void RunLoader(DataLoader& loader);
+  bool configured_ = false;
+};
