@@ -101,7 +101,8 @@ void Animator::Play(int stateHash, float normalizedTime) {
   if (!controller_) return;
   int index = controller_->FindState(stateHash);
   if (index < 0) {
-    Warn(stateHash, "[Animator] \"" + name() + "\": no state #" + std::to_string(stateHash) + " in " +
+    if (slot_.system)
+      Warn(stateHash, "[Animator] \"" + name() + "\": no state #" + std::to_string(stateHash) + " in " +
                         controller_->name());
     return;
   }
@@ -127,20 +128,21 @@ void Animator::Wrap(const AnimatorState& s) {
 
 // --- parameters -----------------------------------------------------------------
 
-void Animator::Warn(int key, std::string_view text) const {
-  if (slot_.system) slot_.system->WarnOnce(controller_.get(), key, text);
-}
+void Animator::Warn(int key, std::string_view text) const { slot_.system->WarnOnce(controller_.get(), key, text); }
 
 int Animator::Parameter(int id, AnimatorParameterType type, const char* use) const {
   if (!controller_) return -1;
   int index = controller_->FindParameter(id);
+  // Warnings need the object's name: an animator not yet on an object stays quiet.
   if (index < 0) {
-    Warn(id, "[Animator] \"" + name() + "\": " + use + " of a parameter #" + std::to_string(id) + " that " +
+    if (slot_.system)
+      Warn(id, "[Animator] \"" + name() + "\": " + use + " of a parameter #" + std::to_string(id) + " that " +
                  controller_->name() + " does not have");
     return -1;
   }
   if (controller_->parameters()[index].type != type) {
-    Warn(id, "[Animator] \"" + name() + "\": " + use + " of parameter \"" + controller_->parameters()[index].name +
+    if (slot_.system)
+      Warn(id, "[Animator] \"" + name() + "\": " + use + " of parameter \"" + controller_->parameters()[index].name +
                  "\", which is a " + TypeName(controller_->parameters()[index].type));
     return -1;
   }
@@ -318,7 +320,7 @@ bool Animator::FireEvents(const AnimatorState& s, double from, bool inclusive, d
 }
 
 void Animator::Advance(float deltaTime) {
-  if (!controller_ || state_ < 0) return;
+  if (!controller_ || state_ < 0 || !slot_.system) return;
   double budget = static_cast<double>(deltaTime) * speed_;  // animator seconds left in this tick
   if (!(budget > 0)) return;
   const uint32_t serial = serial_;

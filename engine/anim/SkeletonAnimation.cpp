@@ -46,7 +46,7 @@ void SkeletonAnimation::SetSkeletonDataPath(std::string path) {
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const AnimatorController> data) {
   data_ = std::move(data);
-  Initialize();
+  if (slot_.system) Initialize();  // otherwise when it wakes
 }
 
 void SkeletonAnimation::Initialize() {
@@ -58,7 +58,8 @@ void SkeletonAnimation::Initialize() {
 
 bool SkeletonAnimation::SetSkin(std::string_view skin) {
   if (!data_ || !data_->HasSkin(skin)) {
-    engine().log().Error("[Skeleton] \"" + name() + "\": no skin \"" + std::string(skin) + "\"");
+    if (slot_.system)
+      engine().log().Error("[Skeleton] \"" + name() + "\": no skin \"" + std::string(skin) + "\"");
     return false;
   }
   skin_ = skin;
@@ -70,7 +71,8 @@ bool SkeletonAnimation::SetSkin(std::string_view skin) {
 int SkeletonAnimation::FindAnimation(std::string_view animation, int track) const {
   int index = data_ ? data_->FindState(animation) : -1;
   if (index < 0 || track < 0) {
-    engine().log().Error("[Skeleton] \"" + name() + "\": cannot play \"" + std::string(animation) + "\" on track " +
+    if (slot_.system)
+      engine().log().Error("[Skeleton] \"" + name() + "\": cannot play \"" + std::string(animation) + "\" on track " +
                          std::to_string(track));
     return -1;
   }
@@ -272,7 +274,7 @@ void SkeletonAnimation::AdvanceTrack(int track, double delta) {
 
 void SkeletonAnimation::Advance(float deltaTime) {
   const double delta = static_cast<double>(deltaTime) * std::max(0.0f, timeScale);
-  if (!(delta > 0) || !data_) return;
+  if (!(delta > 0) || !data_ || !slot_.system) return;
   // A listener may replace the data; what it is reading must outlive the tick.
   const std::shared_ptr<const AnimatorController> keep = data_;
   for (size_t i = 0; i < tracks_.size() && data_ == keep; ++i) AdvanceTrack(static_cast<int>(i), delta);

@@ -357,6 +357,24 @@ TEST_F(AnimatorTest, UnknownParametersAndWrongTypesWarnOnceAndChangeNothing) {
   EXPECT_TRUE(a.HasState(0, Animator::StringToHash("attack")));
 }
 
+TEST_F(AnimatorTest, AnAnimatorSetUpBeforeJoiningAnObjectPlaysOnceAdded) {
+  auto controller = system().LoadControllerFromText("loose", kAttack);
+  auto loose = std::make_unique<Animator>();
+  loose->SetRuntimeAnimatorController(controller);
+  loose->SetFloat("missing", 1);
+  loose->Play("nowhere");
+  loose->Advance(1);
+  loose->Play("attack");
+  EXPECT_TRUE(loose->GetCurrentAnimatorStateInfo().IsName("attack"));
+
+  engine::GameObject& o = engine_.CreateObject("late");
+  o.AddComponent<EventLog>(&received_, &frame_);
+  auto& a = static_cast<Animator&>(o.AddComponent(std::move(loose)));
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo().IsName("walk")) << "enabling rebinds it";
+  Frame(0.1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"WalkStart", "WalkStep"}));
+}
+
 TEST_F(AnimatorTest, TemplatesNameTheControllerAndCopiesPlayIt) {
   engine::RegisterAnimComponents(engine_.components());
   engine_.components().Register<EventLog>("EventLog");

@@ -164,6 +164,19 @@ TEST_F(SkeletonTest, SkinsComeFromTheDataAndInitialiseResetsThePicture) {
   EXPECT_EQ(bone->boneName, "card_2");
 }
 
+TEST_F(SkeletonTest, APictureSetUpBeforeJoiningAnObjectInitialisesWhenItWakes) {
+  auto loose = std::make_unique<SkeletonAnimation>();
+  loose->SetSkeletonData(system().LoadController("example_chest"));
+  loose->initialSkinName = "hom_bac";
+  EXPECT_FALSE(loose->SetSkin("nope"));
+  EXPECT_FALSE(loose->SetAnimation(0, "nope", false));
+  loose->Advance(1);
+  engine::GameObject& o = engine_.CreateObject("late");
+  auto& s = static_cast<SkeletonAnimation&>(o.AddComponent(std::move(loose)));
+  EXPECT_EQ(s.skinName(), "hom_bac");
+  EXPECT_TRUE(s.SetAnimation(0, "open_1", false));
+}
+
 TEST_F(SkeletonTest, ADisabledPictureStopsAndKeepsItsTracks) {
   SkeletonAnimation& s = MakeSkeleton();
   s.SetAnimation(0, "open_1", false);
