@@ -34,7 +34,8 @@
 //
 // Parameters are addressed by name or by AnimatorHash / Animator::StringToHash.
 // Unknown parameters and wrong types are logged once per controller and ignored.
-// Play, SetController and Rebind take effect at once (state info reflects them).
+// Play, SetRuntimeAnimatorController and Rebind take effect at once (state info
+// reflects them).
 #pragma once
 
 #include <cstdint>
