@@ -306,8 +306,9 @@ void PhysicsWorld::Add(Collider2D& collider) {
   if (collider.shape() == ColliderShape::Polygon) {
     auto& polygon = static_cast<PolygonCollider2D&>(collider);
     if (!polygon.Rebuild())
-      engine_.log().Error("[Physics] polygon collider \"" + collider.name() +
-                          "\": its points do not form a simple polygon; using a fan from the first point");
+      engine_.log().Error("[Physics] polygon collider \"" + collider.name() + "\": its " +
+                          std::to_string(polygon.pointCount()) +
+                          " points do not form a simple polygon; using a fan from the first point");
   }
   collider.world_ = this;
   const InstanceId id = collider.GetInstanceID();

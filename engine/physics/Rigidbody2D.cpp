@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -19,6 +20,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+  if (!std::isfinite(scale)) return;
   gravityScale_ = scale;
   if (world_) world_->SyncBody(*this, false);
 }
@@ -30,6 +32,7 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 void Rigidbody2D::SetDrag(float drag) {
+  if (!std::isfinite(drag)) return;
   drag_ = drag < 0 ? 0 : drag;
   if (world_) world_->SyncBody(*this, false);
 }
@@ -50,7 +53,23 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   if (world_ && simulated_) world_->AddBodyForce(*this, force, mode);
 }
 
-void Rigidbody2D::OnEnable() { engine().Service<PhysicsWorld>().AddBody(*this); }
+// Settings from data bypass the setters: bad ones are logged and defaulted
+// before they reach the body.
+void Rigidbody2D::OnEnable() {
+  if (!(mass_ > 0) || !std::isfinite(mass_)) {
+    engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": mass " + std::to_string(mass_) + " is not positive; using 1");
+    mass_ = 1;
+  }
+  if (!(drag_ >= 0) || !std::isfinite(drag_)) {
+    engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": drag " + std::to_string(drag_) + " is not usable; using 0");
+    drag_ = 0;
+  }
+  if (!std::isfinite(gravityScale_)) {
+    engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": gravity scale is not finite; using 1");
+    gravityScale_ = 1;
+  }
+  engine().Service<PhysicsWorld>().AddBody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
   if (world_) world_->RemoveBody(*this);

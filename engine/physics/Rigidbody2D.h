@@ -33,6 +33,7 @@ class Rigidbody2D final : public ComponentT<Rigidbody2D> {
   Rigidbody2D(const Rigidbody2D& other);
   ~Rigidbody2D() override;
 
+  // Setters ignore values that are not finite.
   float gravityScale() const { return gravityScale_; }
   void SetGravityScale(float scale);
   // Mass in kilograms (default 1, so an impulse equals the launch velocity).

@@ -54,6 +54,20 @@ TEST_F(TemplateTest, InstanceMeetsWhatItLandsOn) {
   EXPECT_EQ(TakeJournal(), (Journal{"enter a b", "enter b a"}));
 }
 
+TEST_F(TemplateTest, UnusableBodySettingsAreLoggedAndDefaulted) {
+  GameObject* bad = engine_.templates().LoadFromJson("Bullets/bad", R"({
+    "name": "bad", "components": [ { "type": "Rigidbody2D", "mass": 0, "drag": -3 } ]})");
+  ASSERT_NE(bad, nullptr);
+  auto& body = *engine_.Instantiate(*bad).GetComponent<engine::Rigidbody2D>();
+  EXPECT_EQ(body.mass(), 1);
+  EXPECT_EQ(body.drag(), 0);
+  ASSERT_EQ(lines_.size(), 2u);
+  EXPECT_NE(lines_[0].text.find("mass"), std::string::npos);
+  EXPECT_NE(lines_[1].text.find("drag"), std::string::npos);
+  body.AddForce({2, 0}, engine::ForceMode2D::Impulse);
+  EXPECT_EQ(body.velocity(), (engine::Vec2{2, 0}));
+}
+
 TEST_F(TemplateTest, CrossingPolygonIsLoggedAndStillCoversItsPoints) {
   GameObject& zone = Object("a", {0, 0});
   // A bow tie: its edges cross.
