@@ -43,7 +43,7 @@ void Image::VisitFields(FieldVisitor& v) {
   std::string path = spritePath_;
   v.Field("sprite", path);
   if (path != spritePath_) SetSpritePath(path);
-  v.Field("type", type_);
+  v.Field("imageType", type_);  // "type" names the component in templates
   v.Field("fillMethod", fillMethod_);
   v.Field("fillOrigin", fillOrigin_);
   v.Field("fillAmount", fillAmount_);

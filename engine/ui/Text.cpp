@@ -49,11 +49,12 @@ class RichTextScanner {
       }
       size_t close = text.find('>', i + 1);
       if (close == std::string_view::npos) break;
+      const RichTextScanner before = *this;  // the text before the tag keeps the old style
       if (!ApplyTag(text.substr(i + 1, close - i - 1))) {
         ++i;
         continue;
       }
-      if (i > start) emit(text.substr(start, i - start), *this);
+      if (i > start) emit(text.substr(start, i - start), before);
       i = close + 1;
       start = i;
     }
