@@ -126,8 +126,8 @@ struct PhysicsWorld::Impl {
   mutable std::vector<RaycastHit2D> rayHits;
 
   std::vector<Proxy>::iterator FindProxy(InstanceId id) {
-    auto it = std::lower_bound(proxies.begin(), proxies.end(), id,
-                               [](const Proxy& p, InstanceId v) { return p.id < v; });
+    auto it =
+        std::lower_bound(proxies.begin(), proxies.end(), id, [](const Proxy& p, InstanceId v) { return p.id < v; });
     return it != proxies.end() && it->id == id ? it : proxies.end();
   }
 
@@ -241,9 +241,7 @@ void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
   m[static_cast<size_t>(b)] = meet ? (m[static_cast<size_t>(b)] | ba) : (m[static_cast<size_t>(b)] & ~ba);
 }
 
-bool PhysicsWorld::LayersMeet(int a, int b) const {
-  return LayerBit(a) && (LayerCollisionMask(a) & LayerBit(b)) != 0;
-}
+bool PhysicsWorld::LayersMeet(int a, int b) const { return LayerBit(a) && (LayerCollisionMask(a) & LayerBit(b)) != 0; }
 
 uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
   return LayerBit(layer) ? impl_->matrix[static_cast<size_t>(layer)] : 0u;
@@ -276,8 +274,8 @@ void PhysicsWorld::SetTriggerBroadphase(TriggerBroadphase broadphase) {
 }
 
 size_t PhysicsWorld::colliderCount() const {
-  return static_cast<size_t>(std::count_if(impl_->proxies.begin(), impl_->proxies.end(),
-                                           [](const Proxy& p) { return !p.suppressed; }));
+  return static_cast<size_t>(
+      std::count_if(impl_->proxies.begin(), impl_->proxies.end(), [](const Proxy& p) { return !p.suppressed; }));
 }
 
 size_t PhysicsWorld::overlapCount() const {
@@ -520,7 +518,8 @@ void PhysicsWorld::BuildGrid() {
     for (uint32_t r : members) {
       const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
       for (int y = c.y0; y <= c.y1; ++y)
-        for (int x = c.x0; x <= c.x1; ++x) ++start[static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x) + 1];
+        for (int x = c.x0; x <= c.x1; ++x)
+          ++start[static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x) + 1];
     }
     for (size_t i = 1; i <= cells; ++i) start[i] += start[i - 1];
     items.resize(start[cells]);
@@ -597,7 +596,8 @@ void PhysicsWorld::CollectPairsInTree() {
     } else {
       m.tree.MoveProxy(p.treeProxy, box, b2Vec2(0, 0));
     }
-    if (static_cast<size_t>(p.treeProxy) >= m.treeRank.size()) m.treeRank.resize(static_cast<size_t>(p.treeProxy) + 1, -1);
+    if (static_cast<size_t>(p.treeProxy) >= m.treeRank.size())
+      m.treeRank.resize(static_cast<size_t>(p.treeProxy) + 1, -1);
     m.treeRank[static_cast<size_t>(p.treeProxy)] = static_cast<int32_t>(r);
   }
   struct Query {
@@ -621,7 +621,8 @@ void PhysicsWorld::CollectPairsInTree() {
     if (!layers) continue;
     m.candidates.clear();
     Query query{m, r, layers};
-    m.tree.Query(&query, b2AABB{{a.shape.bounds.minX, a.shape.bounds.minY}, {a.shape.bounds.maxX, a.shape.bounds.maxY}});
+    m.tree.Query(&query,
+                 b2AABB{{a.shape.bounds.minX, a.shape.bounds.minY}, {a.shape.bounds.maxX, a.shape.bounds.maxY}});
     std::sort(m.candidates.begin(), m.candidates.end());
     for (uint32_t other : m.candidates) {
       const Entry& b = m.entries[other];

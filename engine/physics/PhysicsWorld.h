@@ -56,7 +56,7 @@ constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < kLayerCoun
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
   Vec2 point;
-  Vec2 normal;     // of the surface hit; against the ray for a ray starting inside
+  Vec2 normal;  // of the surface hit; against the ray for a ray starting inside
   float distance = 0;
   explicit operator bool() const { return collider != nullptr; }
 };
@@ -91,8 +91,7 @@ class PhysicsWorld final : public EngineService {
   // normalised first. A collider that contains the origin is hit at distance 0,
   // so a zero direction or distance lists the colliders at the origin.
   // RaycastAll sorts by distance, then creation order; `out` is cleared.
-  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited,
-                       uint32_t layerMask = kAllLayers) const;
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited, uint32_t layerMask = kAllLayers) const;
   void RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& out,
                   uint32_t layerMask = kAllLayers) const;
   static constexpr float kUnlimited = 1e6f;
@@ -104,9 +103,9 @@ class PhysicsWorld final : public EngineService {
   void SetGridCellSize(float size);
   TriggerBroadphase triggerBroadphase() const;
   void SetTriggerBroadphase(TriggerBroadphase broadphase);
-  size_t colliderCount() const;   // in the world now
-  size_t overlapCount() const;    // overlapping pairs after the last step
-  int64_t stepCount() const;      // fixed steps run so far
+  size_t colliderCount() const;  // in the world now
+  size_t overlapCount() const;   // overlapping pairs after the last step
+  int64_t stepCount() const;     // fixed steps run so far
 
   void OnPhase(FramePhase phase) override;
 

@@ -57,11 +57,13 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 // before they reach the body.
 void Rigidbody2D::OnEnable() {
   if (!(mass_ > 0) || !std::isfinite(mass_)) {
-    engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": mass " + std::to_string(mass_) + " is not positive; using 1");
+    engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": mass " + std::to_string(mass_) +
+                         " is not positive; using 1");
     mass_ = 1;
   }
   if (!(drag_ >= 0) || !std::isfinite(drag_)) {
-    engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": drag " + std::to_string(drag_) + " is not usable; using 0");
+    engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": drag " + std::to_string(drag_) +
+                         " is not usable; using 0");
     drag_ = 0;
   }
   if (!std::isfinite(gravityScale_)) {

@@ -61,8 +61,8 @@ class Rigidbody2D final : public ComponentT<Rigidbody2D> {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;  // set while registered
-  int32_t slot_ = -1;             // the world's body slot
-  Vec2 lastPosition_;             // where the world last put the transform
+  int32_t slot_ = -1;              // the world's body slot
+  Vec2 lastPosition_;              // where the world last put the transform
   float gravityScale_ = 1;
   float mass_ = 1;
   float drag_ = 0;

@@ -38,11 +38,16 @@ void Populate(Crowd& crowd, uint32_t seed) {
     o.transform().SetRotation(pos(rng) * 18);
     o.AddComponent<Listener>(&crowd.journal);
     switch (rng() % 3) {
-      case 0: o.AddComponent<engine::CircleCollider2D>(size(rng)); break;
-      case 1: o.AddComponent<engine::BoxCollider2D>(Vec2{size(rng), size(rng)}); break;
+      case 0:
+        o.AddComponent<engine::CircleCollider2D>(size(rng));
+        break;
+      case 1:
+        o.AddComponent<engine::BoxCollider2D>(Vec2{size(rng), size(rng)});
+        break;
       default: {
         const float s = size(rng);
-        o.AddComponent<engine::PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {2 * s, 0}, {2 * s, s}, {s, s}, {s, 2 * s}, {0, 2 * s}});
+        o.AddComponent<engine::PolygonCollider2D>(
+            std::vector<Vec2>{{0, 0}, {2 * s, 0}, {2 * s, s}, {s, s}, {s, 2 * s}, {0, 2 * s}});
       }
     }
     crowd.objects.push_back(&o);

@@ -32,8 +32,8 @@ class QueryTest : public PhysicsTest {
     Object("zone", {0, 0}, 20).AddComponent<BoxCollider2D>(Vec2{4, 4});
     Circle("big", {0, 0}, 2, 9);
     Circle("far", {6, 0}, 0.5f, 8);
-    Object("ell", {10, 0}, 0).AddComponent<PolygonCollider2D>(
-        std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}});
+    Object("ell", {10, 0}, 0)
+        .AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}});
   }
 };
 
@@ -54,15 +54,14 @@ TEST_P(OverlapPoint, ListsCollidersAtThePointInCreationOrder) {
   EXPECT_EQ(first ? first->name() : "", GetParam().expected.empty() ? "" : GetParam().expected.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, OverlapPoint,
-    ::testing::Values(PointCase{"AllThree", {0, 0}, engine::kAllLayers, {"small", "zone", "big"}},
-                      PointCase{"Masked", {0, 0}, LayerBit(9) | LayerBit(20), {"zone", "big"}},
-                      PointCase{"OnTheEdge", {2, 0}, engine::kAllLayers, {"zone", "big"}},
-                      PointCase{"Nothing", {3, 3}, engine::kAllLayers, {}},
-                      PointCase{"InsideTheL", {13.5f, 0.5f}, engine::kAllLayers, {"ell"}},
-                      PointCase{"InTheNotchOfTheL", {12.5f, 2.5f}, engine::kAllLayers, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, OverlapPoint,
+                         ::testing::Values(PointCase{"AllThree", {0, 0}, engine::kAllLayers, {"small", "zone", "big"}},
+                                           PointCase{"Masked", {0, 0}, LayerBit(9) | LayerBit(20), {"zone", "big"}},
+                                           PointCase{"OnTheEdge", {2, 0}, engine::kAllLayers, {"zone", "big"}},
+                                           PointCase{"Nothing", {3, 3}, engine::kAllLayers, {}},
+                                           PointCase{"InsideTheL", {13.5f, 0.5f}, engine::kAllLayers, {"ell"}},
+                                           PointCase{"InTheNotchOfTheL", {12.5f, 2.5f}, engine::kAllLayers, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryTest, CollidersOutOfTheWorldAreNotFound) {
   engine_.CreateObject("holder");

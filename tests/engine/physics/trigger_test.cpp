@@ -21,8 +21,8 @@ const Journal kBothExit = {"exit a b", "exit b a"};
 struct ShapeCase {
   const char* name;
   std::function<void(GameObject&)> addShape;  // to object "a" at the origin
-  Vec2 inside;   // where a probe circle of radius 0.1 overlaps it
-  Vec2 outside;  // where it does not, inside the shape's bounds when possible
+  Vec2 inside;                                // where a probe circle of radius 0.1 overlaps it
+  Vec2 outside;                               // where it does not, inside the shape's bounds when possible
 };
 
 class ShapeOverlap : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
@@ -46,42 +46,51 @@ TEST_P(ShapeOverlap, ProbeEntersAndLeavesAsItMoves) {
 
 const std::vector<Vec2> kLShape = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ShapeOverlap,
-    ::testing::Values(
-        ShapeCase{"Circle", [](GameObject& o) { o.AddComponent<CircleCollider2D>(1.0f); }, {1.05f, 0}, {1.15f, 0}},
-        ShapeCase{"CircleWithOffset",
-                  [](GameObject& o) { o.AddComponent<CircleCollider2D>(1.0f).SetOffset({2, 0}); },
-                  {3.05f, 0},
-                  {0, 0}},
-        ShapeCase{"Box", [](GameObject& o) { o.AddComponent<BoxCollider2D>(Vec2{2, 1}); }, {1.05f, 0.55f},
-                  {1.1f, 0.62f}},
-        ShapeCase{"RotatedBox",
-                  [](GameObject& o) {
-                    o.transform().SetRotation(45);
-                    o.AddComponent<BoxCollider2D>(Vec2{2, 2});
-                  },
-                  {1.45f, 0},
-                  {0.85f, 0.85f}},
-        ShapeCase{"ConcavePolygon", [](GameObject& o) { o.AddComponent<PolygonCollider2D>(kLShape); }, {3.5f, 0.5f},
-                  {2.5f, 2.5f}},
-        ShapeCase{"ClockwisePolygon",
-                  [](GameObject& o) {
-                    std::vector<Vec2> cw(kLShape.rbegin(), kLShape.rend());
-                    o.AddComponent<PolygonCollider2D>(cw);
-                  },
-                  {0.5f, 3.5f},
-                  {2.5f, 2.5f}},
-        ShapeCase{"ScaledParentCircle",
-                  [](GameObject& o) {
-                    GameObject& parent = o.engine().CreateObject("parent");
-                    parent.transform().SetLocalScale(2);
-                    o.transform().SetParent(&parent.transform(), false);
-                    o.AddComponent<CircleCollider2D>(1.0f);
-                  },
-                  {2.05f, 0},
-                  {2.15f, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeOverlap,
+                         ::testing::Values(ShapeCase{"Circle",
+                                                     [](GameObject& o) { o.AddComponent<CircleCollider2D>(1.0f); },
+                                                     {1.05f, 0},
+                                                     {1.15f, 0}},
+                                           ShapeCase{"CircleWithOffset",
+                                                     [](GameObject& o) {
+                                                       o.AddComponent<CircleCollider2D>(1.0f).SetOffset({2, 0});
+                                                     },
+                                                     {3.05f, 0},
+                                                     {0, 0}},
+                                           ShapeCase{"Box",
+                                                     [](GameObject& o) {
+                                                       o.AddComponent<BoxCollider2D>(Vec2{2, 1});
+                                                     },
+                                                     {1.05f, 0.55f},
+                                                     {1.1f, 0.62f}},
+                                           ShapeCase{"RotatedBox",
+                                                     [](GameObject& o) {
+                                                       o.transform().SetRotation(45);
+                                                       o.AddComponent<BoxCollider2D>(Vec2{2, 2});
+                                                     },
+                                                     {1.45f, 0},
+                                                     {0.85f, 0.85f}},
+                                           ShapeCase{"ConcavePolygon",
+                                                     [](GameObject& o) { o.AddComponent<PolygonCollider2D>(kLShape); },
+                                                     {3.5f, 0.5f},
+                                                     {2.5f, 2.5f}},
+                                           ShapeCase{"ClockwisePolygon",
+                                                     [](GameObject& o) {
+                                                       std::vector<Vec2> cw(kLShape.rbegin(), kLShape.rend());
+                                                       o.AddComponent<PolygonCollider2D>(cw);
+                                                     },
+                                                     {0.5f, 3.5f},
+                                                     {2.5f, 2.5f}},
+                                           ShapeCase{"ScaledParentCircle",
+                                                     [](GameObject& o) {
+                                                       GameObject& parent = o.engine().CreateObject("parent");
+                                                       parent.transform().SetLocalScale(2);
+                                                       o.transform().SetParent(&parent.transform(), false);
+                                                       o.AddComponent<CircleCollider2D>(1.0f);
+                                                     },
+                                                     {2.05f, 0},
+                                                     {2.15f, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, BoxAndPolygonZonesMeetEachOther) {
   GameObject& zone = Object("a", {0, 0});
@@ -135,20 +144,19 @@ TEST_P(LeaveWorld, ReportsExitToBothSidesAndNoMoreEnters) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveWorld,
     ::testing::Values(
-        LeaveCase{"DisableCollider", [](engine::Engine&, GameObject& b) {
-                    b.GetComponent<CircleCollider2D>()->SetEnabled(false);
-                  }, false},
+        LeaveCase{"DisableCollider",
+                  [](engine::Engine&, GameObject& b) { b.GetComponent<CircleCollider2D>()->SetEnabled(false); }, false},
         LeaveCase{"DeactivateObject", [](engine::Engine&, GameObject& b) { b.SetActive(false); }, false},
         LeaveCase{"DeactivateParent", [](engine::Engine&, GameObject& b) { b.parent()->SetActive(false); }, false},
         LeaveCase{"DestroyImmediate", [](engine::Engine& e, GameObject& b) { e.DestroyImmediate(b); }, false},
         LeaveCase{"DestroyObject", [](engine::Engine& e, GameObject& b) { e.Destroy(b); }, true},
         LeaveCase{"DestroyParent", [](engine::Engine& e, GameObject& b) { e.Destroy(*b.parent()); }, true},
-        LeaveCase{"DestroyCollider", [](engine::Engine& e, GameObject& b) {
-                    e.Destroy(*b.GetComponent<CircleCollider2D>());
-                  }, true},
-        LeaveCase{"BodyNotSimulated", [](engine::Engine&, GameObject& b) {
-                    b.parent()->AddComponent<engine::Rigidbody2D>().SetSimulated(false);
-                  }, false}),
+        LeaveCase{"DestroyCollider",
+                  [](engine::Engine& e, GameObject& b) { e.Destroy(*b.GetComponent<CircleCollider2D>()); }, true},
+        LeaveCase{
+            "BodyNotSimulated",
+            [](engine::Engine&, GameObject& b) { b.parent()->AddComponent<engine::Rigidbody2D>().SetSimulated(false); },
+            false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- joining or changing: evaluated at the next step ----------------------------------
@@ -186,8 +194,7 @@ auto Collider = [](GameObject& o) { return o.GetComponent<CircleCollider2D>(); }
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangeAtNextStep,
     ::testing::Values(
-        ChangeCase{"EnableCollider",
-                   [](PhysicsTest&, GameObject& a, GameObject&) { Collider(a)->SetEnabled(false); },
+        ChangeCase{"EnableCollider", [](PhysicsTest&, GameObject& a, GameObject&) { Collider(a)->SetEnabled(false); },
                    [](PhysicsTest&, GameObject& a, GameObject&) { Collider(a)->SetEnabled(true); }, true},
         ChangeCase{"ActivateObject", [](PhysicsTest&, GameObject&, GameObject& b) { b.SetActive(false); },
                    [](PhysicsTest&, GameObject&, GameObject& b) { b.SetActive(true); }, true},
@@ -212,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ChangeCase{"MatrixOff", Nothing,
                    [](PhysicsTest& t, GameObject&, GameObject&) {
-                     static_cast<ChangeAtNextStep&>(t).world().SetLayerCollisionMask(9, engine::kAllLayers &
-                                                                                          ~engine::LayerBit(8));
+                     static_cast<ChangeAtNextStep&>(t).world().SetLayerCollisionMask(
+                         9, engine::kAllLayers & ~engine::LayerBit(8));
                    },
                    false},
         ChangeCase{"RadiusGrows", [](PhysicsTest&, GameObject& a, GameObject&) { Collider(a)->SetRadius(0.2f); },
@@ -222,16 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](PhysicsTest&, GameObject& a, GameObject&) { Collider(a)->SetRadius(0.25f); }, false},
         ChangeCase{"ScaleShrinks", Nothing,
                    [](PhysicsTest&, GameObject& a, GameObject&) { a.transform().SetLocalScale(0.25f); }, false},
-        ChangeCase{"BodySimulatedAgain",
-                   [](PhysicsTest&, GameObject&, GameObject& b) {
-                     b.AddComponent<engine::Rigidbody2D>().SetSimulated(false);
-                   },
-                   [](PhysicsTest&, GameObject&, GameObject& b) {
-                     auto* body = b.GetComponent<engine::Rigidbody2D>();
-                     body->SetGravityScale(0);
-                     body->SetSimulated(true);
-                   },
-                   true}),
+        ChangeCase{
+            "BodySimulatedAgain",
+            [](PhysicsTest&, GameObject&, GameObject& b) { b.AddComponent<engine::Rigidbody2D>().SetSimulated(false); },
+            [](PhysicsTest&, GameObject&, GameObject& b) {
+              auto* body = b.GetComponent<engine::Rigidbody2D>();
+              body->SetGravityScale(0);
+              body->SetSimulated(true);
+            },
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, SwitchingOffAndOnReportsLeaveThenEnterAgain) {
@@ -274,8 +280,8 @@ TEST_F(PhysicsTest, ACollidersSeesOthersInCreationOrderAndOlderSideHearsFirst) {
   Circle("u3", {0.0f, 0.5f}, 0.1f);
   zone.transform().SetPosition({0, 0});
   StepPhysics();
-  EXPECT_EQ(TakeJournal(), (Journal{"enter u0 zone", "enter zone u0", "enter zone u1", "enter u1 zone",
-                                    "enter zone u2", "enter u2 zone", "enter zone u3", "enter u3 zone"}));
+  EXPECT_EQ(TakeJournal(), (Journal{"enter u0 zone", "enter zone u0", "enter zone u1", "enter u1 zone", "enter zone u2",
+                                    "enter u2 zone", "enter zone u3", "enter u3 zone"}));
   EXPECT_EQ(ListenerOf(zone).inside, (std::vector<std::string>{"u0", "u1", "u2", "u3"}));
 }
 
@@ -320,26 +326,30 @@ TEST_P(Reentry, KeepsEnterBeforeExitAndDropsEntersOfEndedPairs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Acts, Reentry,
-    ::testing::Values(
-        ReentryCase{"DisableOther",
-                    [](engine::Engine&, GameObject&, GameObject& second) {
-                      second.GetComponent<CircleCollider2D>()->SetEnabled(false);
-                    },
-                    {"enter zone u1", "enter u1 zone"}},
-        ReentryCase{"DestroyOtherNow",
-                    [](engine::Engine& e, GameObject&, GameObject& second) { e.DestroyImmediate(second); },
-                    {"enter zone u1", "enter u1 zone"}},
-        ReentryCase{"DestroyOtherLater",
-                    [](engine::Engine& e, GameObject&, GameObject& second) { e.Destroy(second); },
-                    {"enter zone u1", "enter u1 zone", "enter zone u2", "enter u2 zone", "exit zone u2",
-                     "exit u2 zone"}},
-        ReentryCase{"DeactivateSelf", [](engine::Engine&, GameObject& zone, GameObject&) { zone.SetActive(false); },
-                    {"enter zone u1", "exit zone u1"}},
-        ReentryCase{"DestroySelfNow", [](engine::Engine& e, GameObject& zone, GameObject&) { e.DestroyImmediate(zone); },
-                    {"enter zone u1", "exit zone u1"}},
-        ReentryCase{"MoveOtherOut",
-                    [](engine::Engine&, GameObject&, GameObject& second) { second.transform().SetPosition({5, 5}); },
-                    {"enter zone u1", "enter u1 zone", "enter zone u2", "enter u2 zone"}}),
+    ::testing::Values(ReentryCase{"DisableOther",
+                                  [](engine::Engine&, GameObject&, GameObject& second) {
+                                    second.GetComponent<CircleCollider2D>()->SetEnabled(false);
+                                  },
+                                  {"enter zone u1", "enter u1 zone"}},
+                      ReentryCase{
+                          "DestroyOtherNow",
+                          [](engine::Engine& e, GameObject&, GameObject& second) { e.DestroyImmediate(second); },
+                          {"enter zone u1", "enter u1 zone"}},
+                      ReentryCase{"DestroyOtherLater",
+                                  [](engine::Engine& e, GameObject&, GameObject& second) { e.Destroy(second); },
+                                  {"enter zone u1", "enter u1 zone", "enter zone u2", "enter u2 zone", "exit zone u2",
+                                   "exit u2 zone"}},
+                      ReentryCase{"DeactivateSelf",
+                                  [](engine::Engine&, GameObject& zone, GameObject&) { zone.SetActive(false); },
+                                  {"enter zone u1", "exit zone u1"}},
+                      ReentryCase{"DestroySelfNow",
+                                  [](engine::Engine& e, GameObject& zone, GameObject&) { e.DestroyImmediate(zone); },
+                                  {"enter zone u1", "exit zone u1"}},
+                      ReentryCase{"MoveOtherOut",
+                                  [](engine::Engine&, GameObject&, GameObject& second) {
+                                    second.transform().SetPosition({5, 5});
+                                  },
+                                  {"enter zone u1", "enter u1 zone", "enter zone u2", "enter u2 zone"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ExitDuringDeliveryOfTheOtherSideStaysPaired) {
