@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
 #include "game/config/BaseItemData.h"
-#include "game/config/FoundationLinks.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
 
@@ -134,7 +134,7 @@ engine::SpriteRef BaseData::GetImageFromResources(std::string_view path, bool ca
   return sprite;
 }
 
-std::string BaseData::DefaultMessage() { return ConfigLinks::Text("social/error"); }
+std::string BaseData::DefaultMessage() { return LocalizeUtils::GetText("social/error"); }
 
 std::string BaseData::GetServerMessage(int code) const {
   for (const ServerMessageModel& row : serverMessages_) {

@@ -2,9 +2,11 @@
 
 #include "engine/text/Parse.h"
 #include "game/config/CSVReader.h"
-#include "game/config/FoundationLinks.h"
 #include "game/config/RuneType.h"
+#include "game/foundation/LocalizeUtils.h"
+#include "game/foundation/LockScene.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/RandomUtils.h"
 
 namespace LocalData {
 
@@ -63,7 +65,7 @@ void SpecialItem::ParseData(const TableRow& row) {
 }
 
 int SpecialItem::GetStarRune(SpecialItemType type) {
-  const int top = ConfigLinks::TopRuneStar();
+  const int top = LockScene::Instance ? LockScene::Instance->LimitMaxStarRune : BuildConfiguration{}.LimitMaxStarRune;
   switch (type) {
     case SpecialItemType::Rune5Star:
     case SpecialItemType::RandomRune5Star:
@@ -121,11 +123,11 @@ namespace {
 std::string TripleEventLine(int type, int id, int quantity) {
   switch (static_cast<ItemType>(type)) {
     case ItemType::Gem:
-      return ConfigLinks::FormattedText("quest/get_gift_number", {quantity, ConfigLinks::Text("quest/gems_name")});
+      return LocalizeUtils::GetFormattedText("quest/get_gift_number", {quantity, LocalizeUtils::GetText("quest/gems_name")});
     case ItemType::Crystal:
-      return ConfigLinks::FormattedText("quest/get_gift_number", {quantity, ConfigLinks::Text("worldmap/crystal_name")});
+      return LocalizeUtils::GetFormattedText("quest/get_gift_number", {quantity, LocalizeUtils::GetText("worldmap/crystal_name")});
     case ItemType::SpecialItem:
-      return ConfigLinks::FormattedText("quest/get_random_rune_star",
+      return LocalizeUtils::GetFormattedText("quest/get_random_rune_star",
                                         {quantity, SpecialItem::GetStarRune(SpecialItem::GetType(id)) + 1});
     default:
       return {};
@@ -141,7 +143,7 @@ std::string Describe(TripleEventType event, const std::vector<GiftLine>& lines) 
     case TripleEventType::EQUIP_6_RUNE_3_STAR_ANY_HERO:
     case TripleEventType::EQUIP_6_RUNE_5_STAR_ANY_HERO: {
       const int star = lines.empty() ? 0 : SpecialItem::GetStarRune(SpecialItem::GetType(lines.front().id)) + 1;
-      return ConfigLinks::FormattedText("quest/get_random_rune_star", {static_cast<int>(lines.size()), star});
+      return LocalizeUtils::GetFormattedText("quest/get_random_rune_star", {static_cast<int>(lines.size()), star});
     }
     case TripleEventType::COMPLETE_MAP_5_3_STAR: {
       std::string text;
@@ -247,3 +249,5 @@ std::string GiftItem::GetDescription(TripleEventType type) const {
 std::string GiftItem::GetTripleEventDescription(const Data::BaseItem& row) {
   return TripleEventLine(row.Type, row.Id, row.Quantity);
 }
+
+int RandomRuneKind() { return RandomUtils::Range(0, kRuneKindCount); }

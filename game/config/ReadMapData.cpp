@@ -8,7 +8,7 @@
 
 #include "game/config/BaseData.h"
 #include "game/config/CSVReader.h"
-#include "game/config/FoundationLinks.h"
+#include "game/foundation/EventManager.h"
 #include "game/foundation/Log.h"
 
 namespace {
@@ -161,7 +161,7 @@ bool ReadMapData::StartReadMap(const TextAssetRef& asset) {
   target_->SetRate2Star(settings.rate2Star);
   for (const TowerInfo& lock : settings.locks) target_->AddLockTower(lock);
   for (const Item& e : entries) target_->AddEnemy(e.wave, e.no, e.time, e.id, e.gate, 0, 0);
-  ConfigLinks::PostReadMapDataDone();
+  EventManager::OnReadMapDataDone();
   return true;
 }
 
@@ -259,6 +259,6 @@ bool ReadMapData::ReadMapTournament(const TextAssetRef& asset) {
   for (const auto& [wave, items] : waves) {
     for (const Item& e : items) target_->AddEnemy(e.wave, e.no, e.time, e.id, e.gate, e.increment, e.moveSpeedIncrement);
   }
-  ConfigLinks::PostReadMapDataDone();
+  EventManager::OnReadMapDataDone();
   return true;
 }

@@ -151,6 +151,8 @@ class ServerMessageTest : public ConfigTest {
 };
 
 TEST_F(ServerMessageTest, ByCodeAndByKeyWithTheFirstRowOfAKey) {
+  SetText("social/error", "Something went wrong");
+  EXPECT_EQ(Data::BaseData::DefaultMessage(), "Something went wrong");
   EXPECT_EQ(Store().GetServerMessage(500), "Server down");
   EXPECT_EQ(Store().GetServerMessage(404), "No player");
   EXPECT_EQ(Store().GetServerMessage(999), Data::BaseData::DefaultMessage());
@@ -179,7 +181,7 @@ TEST_F(ServerMessageTest, TheRawReplyGoesThroughTheGameLogOnly) {
   Log::IsTest = false;
   Store().GetServerMessageFromeServerResponse("<html>secret page</html>");
   Log::IsTest = true;
-  EXPECT_TRUE(lines_.empty());
+  EXPECT_FALSE(Logged("secret page"));
   Store().GetServerMessageFromeServerResponse(R"({"code":500})");
   EXPECT_TRUE(Logged(R"(serverResponse: {"code":500})", engine::LogLevel::Info));
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "game/config/BaseData.h"
 #include "game/foundation/GameEngine.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/foundation/Log.h"
 
 class ConfigTest : public ::testing::Test {
@@ -26,8 +27,16 @@ class ConfigTest : public ::testing::Test {
     Log::IsTest = true;
     engine_.log().AddSink([this](const engine::LogLine& line) { lines_.push_back(line); });
     Data::BaseData::Reset();
+    LocalizeUtils::cachedLocalizeTexts.clear();
   }
-  ~ConfigTest() override { Data::BaseData::Reset(); }
+  ~ConfigTest() override {
+    Data::BaseData::Reset();
+    LocalizeUtils::cachedLocalizeTexts.clear();
+  }
+
+  void SetText(std::string_view key, std::string_view text) {
+    engine_.Service<LocalizationService>().store.SetText("en", key, text);
+  }
 
   Data::BaseData& Store() { return Data::BaseData::Instance(); }
 

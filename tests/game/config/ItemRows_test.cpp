@@ -2,7 +2,7 @@
 
 #include "ConfigTestSupport.h"
 #include "game/config/CSVReader.h"
-#include "game/config/FoundationLinks.h"
+#include "game/foundation/LocalizeUtils.h"
 #include "game/config/RuneType.h"
 #include "game/foundation/LockScene.h"
 
@@ -121,12 +121,15 @@ TEST_F(SpecialGiftTest, TripleEventDescriptionsJoinEveryLineButTheLast) {
   for (const TableRow& row : CSVReader::Read(std::string_view("id;quantity;type\n0;100;0\n0;10;9\n1;2;12"), "g")) {
     gift.AddData(row);
   }
-  const std::string gem = ConfigLinks::FormattedText("quest/get_gift_number", {100, ConfigLinks::Text("quest/gems_name")});
-  const std::string crystal =
-      ConfigLinks::FormattedText("quest/get_gift_number", {10, ConfigLinks::Text("worldmap/crystal_name")});
-  EXPECT_EQ(gift.GetDescription(TripleEventType::COMPLETE_MAP_5_3_STAR), gem + "," + crystal + ",");
-  EXPECT_EQ(gift.GetDescription(TripleEventType::EQUIP_6_RUNE_3_STAR_ANY_HERO),
-            ConfigLinks::FormattedText("quest/get_random_rune_star", {3, 6}));
+  SetText("quest/get_gift_number", "{0} {1}");
+  SetText("quest/gems_name", "Gems");
+  SetText("worldmap/crystal_name", "Crystals");
+  SetText("quest/get_random_rune_star", "{0} runes of {1} stars");
+  EXPECT_EQ(gift.GetDescription(TripleEventType::COMPLETE_MAP_5_3_STAR), "100 Gems,10 Crystals,");
+  EXPECT_EQ(gift.GetDescription(TripleEventType::EQUIP_6_RUNE_3_STAR_ANY_HERO), "3 runes of 6 stars");
+  GiftItem profileSide;
+  profileSide.ParseFromData(gift);
+  EXPECT_EQ(profileSide.GetDescription(TripleEventType::COMPLETE_MAP_5_3_STAR), "100 Gems,10 Crystals,");
   EXPECT_EQ(gift.GetDescription(TripleEventType::NONE), "");
 }
 

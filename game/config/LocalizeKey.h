@@ -1,0 +1,297 @@
+// The localisation keys the game's code uses by name ("category/term"). A key
+// ending in "_" is a prefix: the code appends an id or a number before the
+// lookup. The texts behind the keys are data of the localisation store.
+#pragma once
+
+#include <string_view>
+
+struct LocalizeKey {
+  // map
+  static constexpr std::string_view MAP_NAME = "map/map_name";
+  static constexpr std::string_view MAP_DETAILS = "map/map_details";
+  static constexpr std::string_view CHALLENGE_CONDITION = "map/challenge_condition_type_";
+  static constexpr std::string_view TOURNAMENT_MAP_DETAILS = "map/map_tournament_details_";
+  static constexpr std::string_view TOURNAMENT_MAP_NAME = "map/map_tournament_name_";
+  static constexpr std::string_view MODE_NORMAL = "map/map_mode_normal";
+  static constexpr std::string_view MODE_NIGHTMARE = "map/map_mode_hard";
+  static constexpr std::string_view MODE_HELL = "map/map_mode_challenge";
+  // default
+  static constexpr std::string_view FORMAT_DAY = "default/format_day";
+  static constexpr std::string_view FORMAT_HOUR = "default/format_hour";
+  static constexpr std::string_view FORMAT_MINUTES = "default/format_minutes";
+  static constexpr std::string_view FORMAT_SECONDS = "default/format_seconds";
+  static constexpr std::string_view DAY_NAME = "default/day_name";
+  static constexpr std::string_view WEEK_NAME = "default/week_name";
+  static constexpr std::string_view SUCCESS = "default/success";
+  static constexpr std::string_view ENEMY_DESCRIPTION_LOCK = "default/guide_unlock_enemy";
+  static constexpr std::string_view TOWER_DESCRIPTION_LOCK = "default/guide_unlock_tower";
+  static constexpr std::string_view NOT_COMMENT = "default/commentlike_not_send";
+  static constexpr std::string_view GUIDE_NAME_GAMEPLAYTIPS = "default/guide_name_gameplaytips";
+  static constexpr std::string_view GUIDE_NAME_ENEMYS = "default/guide_name_enemys";
+  static constexpr std::string_view GUIDE_NAME_TOWERS = "default/guide_name_towers";
+  static constexpr std::string_view GUIDE_NAME_RUNES = "default/guide_name_runes";
+  // popup
+  static constexpr std::string_view POPUP_TITLE_SETTING = "popup/title_setting";
+  static constexpr std::string_view POPUP_TITLE_REQUIRE = "popup/title_require";
+  static constexpr std::string_view POPUP_NOTIFY_REQUIRE_STAR = "popup/notify_require_star";
+  static constexpr std::string_view POPUP_NOTIFY_REQUIRE_LEVEL = "popup/notify_require_level";
+  static constexpr std::string_view POPUP_NOTIFY_CHALLENGE_STAR_REQUIRE = "popup/notify_challenge_star_require";
+  static constexpr std::string_view POPUP_NOTIFY_FULLSLOTHERO = "popup/notify_fullslothero";
+  static constexpr std::string_view POPUP_NOTIFY_MAXLEVELSKILL = "popup/notify_maxlevelskill";
+  static constexpr std::string_view POPUP_REQUIRE_UPLEVELHERO = "popup/require_uplevelhero";
+  static constexpr std::string_view POPUP_NOTIFY_MAXLEVELHERO = "popup/notify_maxlevelhero";
+  static constexpr std::string_view POPUP_NOTIFY_EXIST_UNLOCK_HERO = "popup/notify_exist_unlock_hero";
+  static constexpr std::string_view POPUP_REQUIRE_BUY = "popup/require_buy";
+  static constexpr std::string_view POPUP_REQUIRE_BUY_SKIN = "popup/require_buy_skin";
+  static constexpr std::string_view POPUP_REQUIRE_BUY_GEM = "popup/require_buy_gem";
+  static constexpr std::string_view POPUP_REQUIRE_BUY_CRYSTAL = "popup/require_buy_crystal";
+  static constexpr std::string_view POPUP_REQUIRE_EXIT = "popup/require_exit";
+  static constexpr std::string_view POPUP_REQUIRE_REPLAY = "popup/require_replay";
+  static constexpr std::string_view POPUP_REQUIRE_UNLOCK_HERO = "popup/require_unlock_hero";
+  static constexpr std::string_view POPUP_REQUIRE_GOTO_UNLOCK_HERO = "popup/require_goto_unlock_hero";
+  static constexpr std::string_view NO_VIDEO = "popup/no_video";
+  static constexpr std::string_view SKIP_VIDEO = "popup/skip_video";
+  static constexpr std::string_view NOTICE_NAME = "popup/title_require";
+  static constexpr std::string_view CRYSTAL_MINE_UPGRADING = "popup/crystal_mine_upgrading";
+  static constexpr std::string_view CRYSTAL_MINE_MAX_LEVEL = "popup/crystal_mine_max_level";
+  static constexpr std::string_view CRYSTAL_MINE_UPGRADE_CONFIRM = "popup/crystal_mine_upgrade_confirm";
+  static constexpr std::string_view CRYSTAL_MINE_SPEED_UP_CONFIRM = "popup/crystal_mine_speed_up_confirm";
+  static constexpr std::string_view REQUIRE_BACKUP = "popup/require_backup";
+  static constexpr std::string_view REQUIRE_RESTORE = "popup/require_restore";
+  static constexpr std::string_view BACK_UP_CONDITION = "popup/backup_condition";
+  static constexpr std::string_view NOTIFY_LOGIN_OTHER_ACCOUNT = "popup/account_change";
+  // worldmap
+  static constexpr std::string_view UNLOCK = "worldmap/unlock";
+  static constexpr std::string_view CRYSTAL_NAME = "worldmap/crystal_name";
+  static constexpr std::string_view WORLDMAP_NEWFEED = "worldmap/newfeed";
+  static constexpr std::string_view MAX_NUMBER = "worldmap/max_number";
+  static constexpr std::string_view TIME_BACKUP_LATE = "worldmap/time_backup_late";
+  static constexpr std::string_view TIME_RESTORE_LATE = "worldmap/time_restore_late";
+  static constexpr std::string_view GIFT_CODE_NOT_EXIST = "worldmap/giftcode_not_exist";
+  static constexpr std::string_view GIFT_CODE_RECEIVED = "worldmap/giftcode_received";
+  static constexpr std::string_view SELL_DETAILS = "worldmap/sell_details";
+  static constexpr std::string_view LIMIT_LEVEL = "worldmap/limit_level";
+  static constexpr std::string_view REQUIRE_CONNECT_UPDATE_SCORE = "worldmap/require_connect_update";
+  static constexpr std::string_view CANNOT_UPDATE_SCORE = "worldmap/not_update_score";
+  static constexpr std::string_view UPDATE_SCORE_COMPLETE = "worldmap/update_score_complete";
+  static constexpr std::string_view UPDATE_SCORE = "worldmap/update_score";
+  static constexpr std::string_view INVEST_NAME = "worldmap/invest_name";
+  static constexpr std::string_view INVEST_DETAILS_ALL_DAY = "worldmap/invest_allday_details";
+  static constexpr std::string_view INVEST_DETAILS_NEXT_DAY = "worldmap/invest_nextday_details";
+  static constexpr std::string_view WORLDMAP_REQUIRE_OPEN_WORLDMAP1 = "worldmap/require_open_worlmap1";
+  static constexpr std::string_view NOTIFY_LIMIT_MAP = "worldmap/notify_limit_map";
+  // enemy
+  static constexpr std::string_view ENEMY_NAME = "enemy/enemy_name";
+  static constexpr std::string_view ENEMY_TAG = "enemy/enemy_tag_";
+  static constexpr std::string_view ENEMY_DETAILS = "enemy/enemy_details";
+  static constexpr std::string_view ENEMY_SKILL = "enemy/enemy_skill_";
+  static constexpr std::string_view ENEMY_NEW_DETAILS = "enemy/enemy_new_details_";
+  // hero
+  static constexpr std::string_view HERO_NAME = "hero/hero_name";
+  static constexpr std::string_view HERO_TAG = "hero/hero_tag_";
+  static constexpr std::string_view HERO_DETAILS = "hero/hero_details";
+  static constexpr std::string_view HERO_DETAILSSKILL = "hero/hero_skill";
+  static constexpr std::string_view HERO_NAMESKILL = "hero/hero_nameskill";
+  // tower
+  static constexpr std::string_view TOWER_SKILL_DETAILS = "tower/tower_skill_details_";
+  static constexpr std::string_view TOWER_SKILL_DESCRIPTION = "tower/tower_skill_description_";
+  static constexpr std::string_view TOWER_SKILL_NAME = "tower/tower_skill_name_";
+  static constexpr std::string_view TOWER_NAME = "tower/tower_name_";
+  static constexpr std::string_view TOWER_TAG = "tower/tower_tag_";
+  static constexpr std::string_view TOWER_DESCRIPTION = "tower/tower_description_";
+  static constexpr std::string_view SOLDIER_TAG = "tower/soldier_tag_";
+  static constexpr std::string_view SKELETON_TAG = "tower/skeleton_tag_";
+  static constexpr std::string_view DRAGON_TAG = "tower/dragon_tag_";
+  // upgrade
+  static constexpr std::string_view TOWER_UPGRADE_NAME = "upgrade/upgrade_name_";
+  static constexpr std::string_view TOWER_UPGRADE_DESCRIPTION = "upgrade/upgrade_description_";
+  // power_up_upgrade
+  static constexpr std::string_view POWER_UP_UPGRADE_NAME = "power_up_upgrade/upgrade_name_";
+  static constexpr std::string_view POWER_UP_UPGRADE_DESCRIPTION = "power_up_upgrade/upgrade_description_";
+  // gameplay
+  static constexpr std::string_view GAMEPLAY_FAST = "gameplay/fast";
+  static constexpr std::string_view GAMEPLAY_MEDIUM = "gameplay/medium";
+  static constexpr std::string_view GAMEPLAY_SLOW = "gameplay/slow";
+  static constexpr std::string_view GAMEPLAY_SHORT = "gameplay/short";
+  static constexpr std::string_view GAMEPLAY_LONG = "gameplay/long";
+  static constexpr std::string_view GAMEPLAY_MELEE = "gameplay/melee";
+  static constexpr std::string_view GAMEPLAY_LEVEL = "gameplay/level";
+  static constexpr std::string_view GAMEPLAY_NAME_HP = "gameplay/namehp";
+  static constexpr std::string_view GAMEPLAY_NAME_DEF = "gameplay/namedef";
+  static constexpr std::string_view GAMEPLAY_NAME_RES = "gameplay/nameresistance";
+  static constexpr std::string_view GAMEPLAY_NAME_ATK_SPEED = "gameplay/nameatk_speed";
+  static constexpr std::string_view GAMEPLAY_NAME_ATK = "gameplay/nameatk";
+  static constexpr std::string_view GAMEPLAY_NAME_CRIT = "gameplay/namecrit_rate";
+  static constexpr std::string_view GAMEPLAY_NAME_CRIT_DAMAGE = "gameplay/namecrit_damage";
+  static constexpr std::string_view GAMEPLAY_NAME_LIFE_STEAL = "gameplay/name_lifesteal";
+  static constexpr std::string_view GAMEPLAY_NAME_HP_REGENT = "gameplay/namehp_regen";
+  static constexpr std::string_view GAMEPLAY_NAME_RESPAWN_TIME = "gameplay/respawn_name";
+  static constexpr std::string_view GAMEPLAY_NAME_SKILL_COOLDOWN_NAME = "gameplay/skill_cooldown_name";
+  // shop
+  static constexpr std::string_view SHOP_ITEM_NAME = "shop/item_name";
+  static constexpr std::string_view SHOP_BONUS_NAME = "shop/bonus_name";
+  static constexpr std::string_view SHOP_ITEM_DETAILS = "shop/item_details";
+  static constexpr std::string_view SHOP_GEM_NAME = "shop/gem_name";
+  static constexpr std::string_view SHOP_CRYSTAL_NAME = "shop/crystal_name_";
+  static constexpr std::string_view SHOP_SALEBUNDLE_NAME = "shop/salebundle_name";
+  static constexpr std::string_view SHOP_NOTIFY_LIMIT_INVENTORY = "shop/notify_bag_max";
+  static constexpr std::string_view SHOP_RUNE_DETAIL_BONUS = "shop/rune_details_bonus";
+  static constexpr std::string_view SHOP_RUNE_ITEM_0 = "shop/rune_name_0";
+  static constexpr std::string_view SHOP_RUNE_ITEM_1 = "shop/rune_name_1";
+  static constexpr std::string_view SALEBUNDLE_DEAL_NAME = "shop/salebundle_deal_name";
+  static constexpr std::string_view SALEBUNDLE_RANDOM_RUNE = "shop/salebundle_random_rune";
+  static constexpr std::string_view CONDITION_NAME = "shop/condition_name";
+  static constexpr std::string_view CONDITION_REACH_MAP = "shop/condition_reach_map";
+  static constexpr std::string_view CONDITION_VIP = "shop/condition_vip";
+  // tutorial
+  static constexpr std::string_view TUTORIAL_DIALOG = "tutorial/dialog_";
+  static constexpr std::string_view TUTORIAL_TOWER_BUILD_BARRACK = "tutorial/tower_build_barrack";
+  static constexpr std::string_view TUTORIAL_TOWER_BUILD_MAGE = "tutorial/tower_build_mage";
+  static constexpr std::string_view TUTORIAL_TOWER_BUILD_ARCHER = "tutorial/tower_build_archer";
+  static constexpr std::string_view TUTORIAL_TOWER_BUILD_GOLEM = "tutorial/tower_build_golem";
+  static constexpr std::string_view TUTORIAL_TOWER_SELECT_BARRACK = "tutorial/tower_select_barrack";
+  static constexpr std::string_view TUTORIAL_TOWER_SELECT_MAGE = "tutorial/tower_select_mage";
+  static constexpr std::string_view TUTORIAL_TOWER_SELECT_ARCHER = "tutorial/tower_select_archer";
+  static constexpr std::string_view TUTORIAL_TOWER_SELECT_GOLEM = "tutorial/tower_select_golem";
+  static constexpr std::string_view TUTORIAL_TOWER_TABAGAIN = "tutorial/tower_tabagain";
+  static constexpr std::string_view TUTORIAL_TABAGAIN_STARTWAY = "tutorial/tower_tabagain_startway";
+  static constexpr std::string_view TUTORIAL_SEE_ENEMY = "tutorial/tower_see_enemy";
+  static constexpr std::string_view TUTORIAL_HERO_SELECT_SKILL = "tutorial/hero_select_skill";
+  static constexpr std::string_view TUTORIAL_HERO_USE_SKILL = "tutorial/hero_use_skill";
+  static constexpr std::string_view TUTORIAL_HERO_SELECT_ICON = "tutorial/hero_select_icon";
+  static constexpr std::string_view TUTORIAL_HERO_MOVE = "tutorial/hero_move";
+  static constexpr std::string_view TUTORIAL_BARRACK_SELECT = "tutorial/barrack_select";
+  static constexpr std::string_view TUTORIAL_BARRACK_SELECT_FLAG = "tutorial/barrack_select_flag";
+  static constexpr std::string_view TUTORIAL_BARRACK_MOVE = "tutorial/barrack_move";
+  static constexpr std::string_view TUTORIAL_ITEM_OPEN = "tutorial/item_open";
+  static constexpr std::string_view TUTORIAL_ITEM_SELECT_GUARDIAN = "tutorial/item_select_guardian";
+  static constexpr std::string_view TUTORIAL_ITEM_SUMMON_GUARDIAN = "tutorial/item_summon_guardian";
+  static constexpr std::string_view TUTORIAL_REQUIRE_SKIP = "tutorial/tutorial_skip_notify";
+  static constexpr std::string_view WORLDMAP_SELECT_HEROROOM = "tutorial/worldmap_select_heroroom";
+  static constexpr std::string_view TUTORIAL_SELECT_TOURNAMENT = "tutorial/tutorial_select_tournament";
+  static constexpr std::string_view TUTORIAL_SELECT_PLAY_TOURNAMENT = "tutorial/tutorial_play_tournament";
+  static constexpr std::string_view HROOM_SELECT_SKILL = "tutorial/hroom_select_skill";
+  static constexpr std::string_view HROOM_LEVEL_SKILL = "tutorial/hroom_level_skill";
+  static constexpr std::string_view HROOM_SELECT_HERO = "tutorial/hroom_select_hero";
+  static constexpr std::string_view HROOM_UNLOCK_HERO = "tutorial/hroom_unlock_hero";
+  static constexpr std::string_view HSELECT_SELECT = "tutorial/hselect_select";
+  // quest
+  static constexpr std::string_view QUEST_KILL_ENEMY = "quest/kill_enemy";
+  static constexpr std::string_view QUEST_PLAYGAME = "quest/play_game";
+  static constexpr std::string_view QUEST_USE_POWER_ITEM = "quest/use_power_item";
+  static constexpr std::string_view QUEST_BUY_POWER_ITEM = "quest/buy_power_item";
+  static constexpr std::string_view QUEST_CASE_ULTI_HERO = "quest/case_ulti_hero";
+  static constexpr std::string_view QUEST_COMPLETE_MAP = "quest/complete_map";
+  static constexpr std::string_view QUEST_COMPLETE_MAP_NIGHTMARE = "quest/complete_map_nirghtmare";
+  static constexpr std::string_view QUEST_BUY_HERO = "quest/buy_hero";
+  static constexpr std::string_view QUEST_KILL_ENEMY_WITH = "quest/kill_enemy_with_";
+  static constexpr std::string_view QUEST_USE_POWER_ITEM_WITH = "quest/use_power_item_";
+  static constexpr std::string_view QUEST_KILL_ENEMY_NUMBER = "quest/kill_enemy_";
+  static constexpr std::string_view QUEST_KILL_BOSS_NUMBER = "quest/kill_boss_";
+  static constexpr std::string_view ARCHER_NAME = "quest/archer_name";
+  static constexpr std::string_view BARRACK_NAME = "quest/barrack_name";
+  static constexpr std::string_view MAGE_NAME = "quest/mage_name";
+  static constexpr std::string_view GOLEM_NAME = "quest/golem_name";
+  static constexpr std::string_view GEM_NAME = "quest/gem_name";
+  static constexpr std::string_view GEMS_NAME = "quest/gems_name";
+  static constexpr std::string_view TRIALHERO_BONUS_WITHOUT_BUILD_ARCHER = "quest/trialhero_bonus_without_build_archer";
+  static constexpr std::string_view TRIALHERO_BONUS_WITHOUT_BUILD_BARRACK = "quest/trialhero_bonus_without_build_barrack";
+  static constexpr std::string_view TRIALHERO_BONUS_WITHOUT_BUILD_MAGE = "quest/trialhero_bonus_without_build_mage";
+  static constexpr std::string_view TRIALHERO_BONUS_WITHOUT_BUILD_GOLEM = "quest/trialhero_bonus_without_build_golem";
+  static constexpr std::string_view TRIALHERO_BONUS_WITHOUT_LOSING_SINGLE_LIFE = "quest/trialhero_bonus_without_losing_single_life";
+  static constexpr std::string_view TRIALHERO_BONUS_WITHOUT_USING_POWERUP = "quest/trialhero_bonus_without_using_powerup";
+  static constexpr std::string_view TRIALHERO_BONUS_WITHIN_MINUTES = "quest/trialhero_bonus_within_minutes";
+  static constexpr std::string_view EQUIP_RUNE_STAR_ANY_HERO = "quest/equip_rune_star_any_hero";
+  static constexpr std::string_view GET_RANDOM_RUNE_STAR = "quest/get_random_rune_star";
+  static constexpr std::string_view GET_GIFT_NUMBER = "quest/get_gift_number";
+  static constexpr std::string_view TIME_UNLIMITED = "quest/time_limited";
+  static constexpr std::string_view EVENT_NOT_FOUND = "quest/event_not_found";
+  static constexpr std::string_view QUEST_COMPLETE_CAMPAIGN_ANY_MAP = "quest/complete_campaign_any_map";
+  static constexpr std::string_view QUEST_SUMMON_ANY_RUNE = "quest/summon_any_rune";
+  static constexpr std::string_view QUEST_COMPOSE_ANY_RUNE = "quest/compose_any_rune";
+  static constexpr std::string_view QUEST_PLAY_TOURNAMENT = "quest/play_tournament";
+  static constexpr std::string_view QUEST_ENHANCE_ANY_RUNE = "quest/enhance_any_rune";
+  static constexpr std::string_view ONLINE_EVENT_CONTENT = "quest/quest_content_";
+  static constexpr std::string_view ONLINE_EVENT_CLAIM_TITLE = "quest/claim_state_";
+  static constexpr std::string_view VIP_ONLY = "quest/vip_only";
+  static constexpr std::string_view QUEST_COMPLETE_DAY_TO_DAY = "quest/complete_day_to_day";
+  static constexpr std::string_view QUEST_REQUIRE_VIP = "quest/quest_require_vip";
+  // social
+  static constexpr std::string_view SOCIAL_TITLE_lOAD_GAME = "social/title_load_game";
+  static constexpr std::string_view SOCIAL_TITLE_SAVE_GAME = "social/title_save_game";
+  static constexpr std::string_view SOCIAL_BACKUP_FINISH = "social/backup_finish";
+  static constexpr std::string_view SOCIAL_RESTORE_FINISH = "social/restore_finish";
+  static constexpr std::string_view SOCIAL_ERROR = "social/error";
+  static constexpr std::string_view SOCIAL_LIMIT = "social/limit";
+  static constexpr std::string_view SOCIAL_NOT_AUTHETICATE = "social/not_autheticate";
+  static constexpr std::string_view SOCIAL_DATA_EMPTY = "social/data_empty";
+  static constexpr std::string_view REQUIRE_LOGIN = "social/require_login";
+  static constexpr std::string_view REQUIRE_INPUT_LENGTH = "social/require_setname";
+  static constexpr std::string_view SERVER_MAINTAINANCE = "social/server_maintain";
+  static constexpr std::string_view REQUIRE_UPDATE_CLIENT = "social/require_update_client";
+  static constexpr std::string_view REQUIRE_INTERNET = "social/connect_internet";
+  static constexpr std::string_view NOTIFY_UPDATE_CLIENT = "social/notify_update_client";
+  static constexpr std::string_view INVITE_DIALOG_MESSAGE = "social/invite_dialog_message";
+  static constexpr std::string_view INVITE_DIALOG_TITLE = "social/invite_dialog_title";
+  static constexpr std::string_view SEASON = "social/season";
+  static constexpr std::string_view SEASON_CURRENT = "social/season_current";
+  static constexpr std::string_view TOURNAMENT_BUY_ENERGY_CHOICE = "social/choice_gem_or_rewardvideo";
+  static constexpr std::string_view TOURNAMENT_RANK = "social/tournament_rank_";
+  static constexpr std::string_view TOURNAMENT_REQUIRE_BUY_PLAY = "social/require_buy_gem_play";
+  static constexpr std::string_view NOT_REWARD = "social/not_reward";
+  static constexpr std::string_view REQUIRE_PASS_MAP = "social/require_pass_map";
+  static constexpr std::string_view SOCIAL_SHARE = "social/share_";
+  static constexpr std::string_view SOCIAL_FRIEND = "social/friend";
+  static constexpr std::string_view SOCIAL_LIKED_COMMENT = "social/liked_comment";
+  static constexpr std::string_view DUPLICATE_NAME = "social/duplicate_name";
+  static constexpr std::string_view GET_NAME = "social/get_name";
+  static constexpr std::string_view REQUIRE_RATTING = "social/require_rating";
+  // tips
+  static constexpr std::string_view TIPS_LOADING = "tips/loading_";
+  static constexpr std::string_view ENCYCLOPEDIA_GAMEPLAY_TIP_TITLE = "tips/tip_name_";
+  static constexpr std::string_view ENCYCLOPEDIA_GAMEPLAY_DESCRIPTION = "tips/tip_description_";
+  // (no category)
+  static constexpr std::string_view QUEST_REWARD_GEM = "gem";
+  static constexpr std::string_view QUEST_REWARD_ITEM = "item";
+  static constexpr std::string_view QUEST_REWARD_EXP = "exp";
+  // button
+  static constexpr std::string_view WATCH_VIDEO_ADS = "button/reward_video_claim";
+  static constexpr std::string_view NO_NAME = "button/btnno";
+  static constexpr std::string_view YES_NAME = "button/btnyes";
+  // rune
+  static constexpr std::string_view RUNE_ITEM_NAME = "rune/runename_";
+  static constexpr std::string_view RUNE_SET_OF = "rune/rune_setof";
+  static constexpr std::string_view RUNE_COMPOSE_DETAILS = "rune/rune_compose_details";
+  static constexpr std::string_view RUNE_NOTIFY_INSERT_SLOT = "rune/rune_slot_insert";
+  static constexpr std::string_view RUNE_REQUIRE_UNLOCK_SET = "rune/require_unlock_set";
+  static constexpr std::string_view REQUIRE_EXPAND_BAG_FULL = "rune/require_expand_bag_full";
+  static constexpr std::string_view REQUIRE_EXPAND_BAG = "rune/require_expand_bag";
+  static constexpr std::string_view RUNE_ENHANCE_RATE = "rune/rune_enhance_rate";
+  static constexpr std::string_view BASE_NAME = "rune/base_name";
+  static constexpr std::string_view NOTIFY_WARNING_SELL_RUNE = "rune/notify_warning_sell_rune";
+  static constexpr std::string_view NOTUFY_UNEQUIP_RUNE_ALL_SET = "rune/notify_unequip_all_rune";
+  static constexpr std::string_view UNEQUIP_ALL_NAME = "rune/unequip_all_name";
+  // mainmenu
+  static constexpr std::string_view VIP_TOTAL_SPENT = "mainmenu/vip_total_spent";
+  static constexpr std::string_view VIP_CHARGE_FOR = "mainmenu/vip_charge_for";
+  static constexpr std::string_view VIP_NAME = "mainmenu/vip_name";
+  static constexpr std::string_view VIP_ACHIEVED = "mainmenu/vip_achieved";
+  static constexpr std::string_view VIP_REACH_UNLOCK = "mainmenu/vip_read_unlock";
+  static constexpr std::string_view VIP_REACH_TO_UNLOCK = "mainmenu/vip_reach_to_unlock";
+  static constexpr std::string_view VIP_MEMBER_NAME = "mainmenu/vip_member_name";
+  static constexpr std::string_view VIP_REDUCE_UPGRADE_HERO = "mainmenu/vip_redure_upgrade_hero";
+  static constexpr std::string_view VIP_FREE_TOURNAMENT = "mainmenu/vip_free_tournament";
+  static constexpr std::string_view VIP_BONUS_GEM_CAMPAIGN = "mainmenu/vip_bonnus_gem_campaign";
+  static constexpr std::string_view VIP_BONUS_GEM_DAILY_GIFT = "mainmenu/vip_bonus_gem_dailygift";
+  static constexpr std::string_view VIP_BONUS_CRYSTAL_DAILY_GIFT = "mainmenu/vip_bonus_crystal_dailygift";
+  static constexpr std::string_view VIP_REDUCE_TIME_REVIVE_HERO = "mainmenu/vip_redure_time_revive_hero";
+  static constexpr std::string_view VIP_REDUCE_POWER_UP_PRICE = "mainmenu/vip_redure_price_buy_poweritem";
+  static constexpr std::string_view VIP_BONUS_GEM_BUY_SHOP = "mainmenu/vip_bonus_gem_buyshop";
+  static constexpr std::string_view VIP_BONUS_CRYSTAL_BUY_SHOP = "mainmenu/vip_bonus_crystal_buyshop";
+  static constexpr std::string_view VIP_REDUCE_RUNE_PRICE = "mainmenu/vip_reduce_price_buy_rune";
+  static constexpr std::string_view VIP_BONUS_CRYSTAL_MINE = "mainmenu/vip_bonus_crystal_mine";
+  static constexpr std::string_view NEW_VIP_TITLE = "mainmenu/new_vip_title";
+  static constexpr std::string_view NEW_VIP_DETAILS = "mainmenu/new_vip_details";
+  // language
+  static constexpr std::string_view LANGUAGE_COUNTRY_NAME = "language/language_name";
+};
