@@ -22,14 +22,16 @@
 //
 // Re-entrancy: listeners may enable, disable, destroy, move or re-layer
 // anything. An enter whose pair ended meanwhile is dropped; an exit is only
-// ever reported to a side that heard the enter.
+// ever reported to a side that heard the enter. A collider that leaves the
+// world inside a callback delivers what is still queued, then its own exits,
+// before its OnDisable returns, so every exit reaches both sides while they
+// are alive.
 //
 // Queries read the transforms as they are now and cost O(colliders): they are
 // for taps and occasional probes, not for per-unit work each frame.
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
