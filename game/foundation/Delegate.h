@@ -8,8 +8,9 @@
 //   Delegate<int> c(this, MethodId::Named("Wave"), [this](int w) { ... });
 //
 // A delegate bound to a component remembers it through a handle, so a hub can
-// tell when the target has been destroyed. Copies share the callable (no
-// allocation); making a delegate allocates once.
+// tell when the target has been destroyed. Member functions and free functions
+// are called through their key, without allocating; an explicit-key callable
+// is allocated once and shared by the copies.
 #pragma once
 
 #include <array>
@@ -54,6 +55,14 @@ class MethodId {
   std::string_view name() const;
   bool operator==(const MethodId&) const = default;
 
+  // The function pointer the id was made from (M must be that pointer's type).
+  template <class M>
+  M As() const {
+    M method;
+    std::memcpy(&method, bytes_.data(), sizeof(M));
+    return method;
+  }
+
  private:
   static constexpr size_t kSize = 16;
   enum class Kind : uint8_t { None, Member, Function, Named };
@@ -80,21 +89,19 @@ class Delegate {
 
   template <class T, class C, class R>
     requires std::is_base_of_v<C, T>
-  Delegate(T* target, R (C::*method)(Args...))
-      : Delegate(target, MethodId::Of(method), [target, method](Args... args) { (target->*method)(args...); }) {
-    BindComponent(target);
+  Delegate(T* target, R (C::*method)(Args...)) {
+    BindMember<T>(target, method);
   }
   template <class T, class C, class R>
     requires std::is_base_of_v<C, T>
-  Delegate(T* target, R (C::*method)(Args...) const)
-      : Delegate(target, MethodId::Of(method), [target, method](Args... args) { (target->*method)(args...); }) {
-    BindComponent(target);
+  Delegate(T* target, R (C::*method)(Args...) const) {
+    BindMember<T>(target, method);
   }
   Delegate(void (*function)(Args...))  // NOLINT: a function is a delegate
   {
     if (!function) return;
     key_ = {nullptr, MethodId::Of(function)};
-    call_ = std::make_shared<const Function>(function);
+    thunk_ = [](const Delegate& d, Args... args) { d.key_.method.template As<void (*)(Args...)>()(args...); };
   }
   // Any callable under an explicit key. A component target is watched for destruction.
   Delegate(const void* target, MethodId method, Function call) : key_{target, method} {
@@ -105,8 +112,11 @@ class Delegate {
     BindComponent(target);
   }
 
-  explicit operator bool() const { return call_ != nullptr; }
-  void operator()(Args... args) const { (*call_)(args...); }
+  explicit operator bool() const { return thunk_ != nullptr || call_ != nullptr; }
+  void operator()(Args... args) const {
+    if (thunk_) thunk_(*this, args...);
+    else (*call_)(args...);
+  }
 
   const DelegateKey& key() const { return key_; }
   bool operator==(const Delegate& other) const { return key_ == other.key_; }
@@ -117,12 +127,25 @@ class Delegate {
   bool IsTargetDestroyed() const { return !component_.IsEmpty() && component_.IsDestroyed(); }
 
  private:
+  using Thunk = void (*)(const Delegate&, Args...);
+
+  template <class T, class M>
+  void BindMember(T* target, M method) {
+    if (!target || !method) return;
+    key_ = {target, MethodId::Of(method)};
+    thunk_ = [](const Delegate& d, Args... args) {
+      T* self = static_cast<T*>(const_cast<void*>(d.key_.target));
+      (self->*(d.key_.method.template As<M>()))(args...);
+    };
+    BindComponent(target);
+  }
   template <class T>
   void BindComponent(T* target) {
     if constexpr (std::is_base_of_v<engine::Component, T>) component_ = engine::Handle<engine::Component>(target);
   }
 
   DelegateKey key_;
+  Thunk thunk_ = nullptr;
   std::shared_ptr<const Function> call_;
   engine::Handle<engine::Component> component_;
 };
