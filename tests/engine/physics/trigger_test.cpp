@@ -1,6 +1,8 @@
 // Trigger overlaps: shapes, the life cycle of colliders, layers, radius
 // changes, callback order and listeners that change the world mid-delivery.
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "PhysicsFixture.h"
 
@@ -440,6 +442,33 @@ TEST_F(PhysicsTest, PausedWorldReportsNothingUntilTimeRunsAgain) {
   engine_.time().SetTimeScale(1);
   StepPhysics();
   EXPECT_EQ(TakeJournal(), kBothEnter);
+}
+
+}  // namespace
+}  // namespace phystest
+
+namespace phystest {
+namespace {
+
+TEST_F(PhysicsTest, FarAndBrokenPositionsDoNotDisturbTheOthers) {
+  for (auto broadphase : {engine::TriggerBroadphase::Grid, engine::TriggerBroadphase::Box2DTree}) {
+    world_.SetTriggerBroadphase(broadphase);
+    GameObject& far = Circle("far", {1e7f, -1e7f}, 1);
+    GameObject& broken = Circle("broken", {std::nanf(""), 0}, 1);
+    GameObject& a = Circle("a", {0, 0}, 1);
+    GameObject& b = Circle("b", {0.5f, 0}, 0.2f);
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), kBothEnter);
+    EXPECT_EQ(world_.OverlapPoint({std::nanf(""), 0}), nullptr);
+    for (GameObject* o : {&far, &broken, &a, &b}) engine_.DestroyImmediate(*o);
+    TakeJournal();
+  }
+}
+
+TEST_F(PhysicsTest, GridCellSizeIgnoresUnusableValues) {
+  world_.SetGridCellSize(0.5f);
+  for (float bad : {0.0f, -1.0f, std::nanf(""), std::numeric_limits<float>::infinity()}) world_.SetGridCellSize(bad);
+  EXPECT_EQ(world_.gridCellSize(), 0.5f);
 }
 
 }  // namespace
