@@ -444,11 +444,7 @@ TEST_F(PhysicsTest, PausedWorldReportsNothingUntilTimeRunsAgain) {
   EXPECT_EQ(TakeJournal(), kBothEnter);
 }
 
-}  // namespace
-}  // namespace phystest
-
-namespace phystest {
-namespace {
+// --- robustness ---------------------------------------------------------------------
 
 TEST_F(PhysicsTest, FarAndBrokenPositionsDoNotDisturbTheOthers) {
   for (auto broadphase : {engine::TriggerBroadphase::Grid, engine::TriggerBroadphase::Box2DTree}) {
