@@ -4,9 +4,7 @@
 
 namespace engine {
 
-InputSystem::InputSystem(Engine& engine) : engine_(engine) {
-  engine_.SubscribePhase(FramePhase::Input, *this);
-}
+InputSystem::InputSystem(Engine& engine) : engine_(engine) { engine_.SubscribePhase(FramePhase::Input, *this); }
 
 InputSystem::~InputSystem() { engine_.UnsubscribePhase(FramePhase::Input, *this); }
 
@@ -157,7 +155,8 @@ void InputSystem::OnPhase(FramePhase phase) {
 }
 
 void InputSystem::BeginFrame() {
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};

@@ -38,6 +38,7 @@ struct Touch {
 };
 
 // Keys the game and the text fields read. Escape is the back key.
+// clang-format off
 enum class KeyCode {
   None,
   Escape,
@@ -57,6 +58,7 @@ enum class KeyCode {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };
+// clang-format on
 inline constexpr KeyCode kBackKey = KeyCode::Escape;
 
 class InputSystem final : public EngineService {
@@ -173,7 +175,7 @@ class InputSystem final : public EngineService {
   Vec2 scrollDelta_;
   std::string inputString_;
   bool realMouseHeld_ = false;  // button 0 held by a real mouse, not a touch
-  int primaryFinger_ = -1;       // the touch that drives the simulated mouse
+  int primaryFinger_ = -1;      // the touch that drives the simulated mouse
   double lastTapTime_ = -1;
   Vec2 lastTapPosition_;
   int lastTapCount_ = 0;

@@ -29,6 +29,9 @@ Canvas& Canvas::drawingUnit() {
   return *c;
 }
 
+GameObject* Canvas::worldCamera() const { return worldCamera_.Get(); }
+void Canvas::SetWorldCamera(GameObject* camera) { worldCamera_ = camera; }
+
 int Canvas::renderOrder() { return drawingUnit().sortingOrder_; }
 
 float Canvas::scaleFactor() {

@@ -48,8 +48,8 @@ class Canvas final : public ComponentT<Canvas> {
 
   CanvasRenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
-  GameObject* worldCamera() const { return worldCamera_.Get(); }
-  void SetWorldCamera(GameObject* camera) { worldCamera_ = camera; }
+  GameObject* worldCamera() const;
+  void SetWorldCamera(GameObject* camera);
 
   // Scaling of a root canvas (nested canvases use their root's).
   CanvasScaleMode scaleMode() const { return scaleMode_; }

@@ -176,8 +176,7 @@ void EventSystem::Release(PointerEventData& data, bool canceled) {
   press = data.pointerPress.Get();
   if (!canceled && press && press == upHandler && data.eligibleForClick)
     Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-  if (data.dragging)
-    Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+  if (data.dragging) Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
   data.lastPress = data.pointerPress;
   data.pressed = false;
   data.eligibleForClick = false;

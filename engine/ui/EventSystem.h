@@ -49,7 +49,7 @@ struct PointerEventData {
   bool eligibleForClick = false;
   bool dragging = false;
   bool useDragThreshold = true;
-  Handle<GameObject> lastPress;        // the handler of the previous press
+  Handle<GameObject> lastPress;  // the handler of the previous press
   int clickCount = 0;
   double clickTime = -1;
   bool pressed = false;  // between press and release

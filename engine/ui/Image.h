@@ -42,7 +42,9 @@ class Image final : public ComponentT<Image, Graphic> {
   void SetFillMethod(FillMethod method) { fillMethod_ = method; }
   int fillOrigin() const { return fillOrigin_; }
   template <class E>
-  void SetFillOrigin(E origin) { fillOrigin_ = static_cast<int>(origin); }
+  void SetFillOrigin(E origin) {
+    fillOrigin_ = static_cast<int>(origin);
+  }
   // Clamped to 0..1.
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);

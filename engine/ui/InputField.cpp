@@ -53,8 +53,8 @@ bool InputField::Accepts(std::string_view current, std::string_view ch) const {
     case InputContentType::IntegerNumber:
       return single && (IsDigit(c) || (c == '-' && current.empty()));
     case InputContentType::DecimalNumber:
-      return single && (IsDigit(c) || (c == '-' && current.empty()) ||
-                        (c == '.' && current.find('.') == std::string_view::npos));
+      return single &&
+             (IsDigit(c) || (c == '-' && current.empty()) || (c == '.' && current.find('.') == std::string_view::npos));
     case InputContentType::Alphanumeric:
       return single && IsAsciiAlnum(c);
     case InputContentType::Standard:
@@ -93,6 +93,9 @@ void InputField::SetContentType(InputContentType type) {
   Apply(Filtered(text_), true);
   UpdateLabel();
 }
+
+Text* InputField::textComponent() const { return textComponent_.Get(); }
+Graphic* InputField::placeholder() const { return placeholder_.Get(); }
 
 void InputField::SetTextComponent(Text* text) {
   textComponent_ = text;

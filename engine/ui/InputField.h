@@ -45,9 +45,9 @@ class InputField final : public ComponentT<InputField, Selectable>,
   InputContentType contentType() const { return contentType_; }
   void SetContentType(InputContentType type);
 
-  Text* textComponent() const { return textComponent_.Get(); }
+  Text* textComponent() const;
   void SetTextComponent(Text* text);
-  Graphic* placeholder() const { return placeholder_.Get(); }
+  Graphic* placeholder() const;
   void SetPlaceholder(Graphic* placeholder);
 
   bool isFocused() const { return focused_; }

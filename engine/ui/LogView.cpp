@@ -35,10 +35,16 @@ void LogView::OnGui(UiSystem& ui) {
   float y = 0;
   for (auto it = lines_.rbegin(); it != lines_.rend() && y + lineHeight <= screen.y; ++it) {
     switch (it->level) {
-      case LogLevel::Info: style.color = Color::White(); break;
-      case LogLevel::Warning: style.color = {1, 0.92f, 0.016f, 1}; break;
+      case LogLevel::Info:
+        style.color = Color::White();
+        break;
+      case LogLevel::Warning:
+        style.color = {1, 0.92f, 0.016f, 1};
+        break;
       case LogLevel::Error:
-      case LogLevel::Exception: style.color = {1, 0.25f, 0.25f, 1}; break;
+      case LogLevel::Exception:
+        style.color = {1, 0.25f, 0.25f, 1};
+        break;
     }
     ui.DrawLabel({4, y, screen.x - 8, lineHeight}, it->text, style);
     y += lineHeight;

@@ -83,7 +83,8 @@ void ScrollRect::UpdateBounds() {
   Rect cr = content->rect();
   const Transform& ct = content->transform();
   const Transform& vt = view->transform();
-  Vec2 corners[4] = {{cr.x, cr.y}, {cr.x + cr.width, cr.y}, {cr.x, cr.y + cr.height}, {cr.x + cr.width, cr.y + cr.height}};
+  Vec2 corners[4] = {
+      {cr.x, cr.y}, {cr.x + cr.width, cr.y}, {cr.x, cr.y + cr.height}, {cr.x + cr.width, cr.y + cr.height}};
   Vec2 min{}, max{};
   for (int i = 0; i < 4; ++i) {
     Vec2 p = vt.InverseTransformPoint(ct.TransformPoint(corners[i])).xy();

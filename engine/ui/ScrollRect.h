@@ -19,11 +19,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
-class RectTransform;
 
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 

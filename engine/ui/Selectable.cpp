@@ -62,9 +62,15 @@ void Selectable::ApplyTransition() {
   if (!g) return;
   Color c = colors_.normalColor;
   switch (currentState()) {
-    case SelectableState::Normal: c = colors_.normalColor; break;
-    case SelectableState::Pressed: c = colors_.pressedColor; break;
-    case SelectableState::Disabled: c = colors_.disabledColor; break;
+    case SelectableState::Normal:
+      c = colors_.normalColor;
+      break;
+    case SelectableState::Pressed:
+      c = colors_.pressedColor;
+      break;
+    case SelectableState::Disabled:
+      c = colors_.disabledColor;
+      break;
   }
   g->SetTint(Scaled(c, colors_.colorMultiplier));
 }

@@ -20,11 +20,11 @@ struct NamedColor {
   uint32_t rgb;
 };
 constexpr NamedColor kNamedColors[] = {
-    {"aqua", 0x00ffff},  {"black", 0x000000},    {"blue", 0x0000ff},    {"brown", 0xa52a2a}, {"cyan", 0x00ffff},
-    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},  {"grey", 0x808080},  {"gray", 0x808080},
-    {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},   {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},
-    {"olive", 0x808000}, {"orange", 0xffa500},    {"purple", 0x800080},  {"red", 0xff0000},   {"silver", 0xc0c0c0},
-    {"teal", 0x008080},  {"white", 0xffffff},     {"yellow", 0xffff00},
+    {"aqua", 0x00ffff},      {"black", 0x000000},   {"blue", 0x0000ff},    {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"darkblue", 0x0000a0},  {"fuchsia", 0xff00ff}, {"green", 0x008000},   {"grey", 0x808080},   {"gray", 0x808080},
+    {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},    {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},
+    {"olive", 0x808000},     {"orange", 0xffa500},  {"purple", 0x800080},  {"red", 0xff0000},    {"silver", 0xc0c0c0},
+    {"teal", 0x008080},      {"white", 0xffffff},   {"yellow", 0xffff00},
 };
 
 // Walks rich text, calling emit(text, style) for each stretch between tags.
@@ -92,7 +92,8 @@ class RichTextScanner {
     return false;
   }
   static std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+      return v.substr(1, v.size() - 2);
     return v;
   }
 
@@ -115,8 +116,8 @@ bool ParseHtmlColor(std::string_view text, Color& color) {
   if (text[0] != '#') {
     for (const auto& named : kNamedColors) {
       if (named.name != text) continue;
-      color = {static_cast<float>((named.rgb >> 16) & 0xff) / 255.0f, static_cast<float>((named.rgb >> 8) & 0xff) / 255.0f,
-               static_cast<float>(named.rgb & 0xff) / 255.0f, 1};
+      color = {static_cast<float>((named.rgb >> 16) & 0xff) / 255.0f,
+               static_cast<float>((named.rgb >> 8) & 0xff) / 255.0f, static_cast<float>(named.rgb & 0xff) / 255.0f, 1};
       return true;
     }
     return false;

@@ -35,6 +35,8 @@ void Toggle::SetGroup(ToggleGroup* group) {
   if (isOn_) group->NotifyToggleOn(*this, true);
 }
 
+Graphic* Toggle::graphic() const { return graphic_.Get(); }
+
 void Toggle::SetGraphic(Graphic* graphic) {
   graphic_ = graphic;
   ShowGraphic();

@@ -33,7 +33,7 @@ class Toggle final : public ComponentT<Toggle, Selectable>, public IPointerClick
   ToggleGroup* group() const { return group_.Get(); }
   // Moves the toggle into a group (or out of any, with null).
   void SetGroup(ToggleGroup* group);
-  Graphic* graphic() const { return graphic_.Get(); }
+  Graphic* graphic() const;
   void SetGraphic(Graphic* graphic);
 
   UiEvent<bool>& onValueChanged() { return onValueChanged_; }

@@ -10,11 +10,13 @@
 namespace engine {
 
 // Stored as integers in templates: the order is part of the data format.
+// clang-format off
 enum class TextAnchor {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight
 };
+// clang-format on
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 // Horizontal share of an anchor: 0 left, 0.5 centre, 1 right.
