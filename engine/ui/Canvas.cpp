@@ -81,9 +81,10 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& res
 }
 
 bool GraphicRaycaster::HitsAnything(Vec2 screenPoint) {
-  std::vector<RaycastResult> results;
-  Raycast(screenPoint, results);
-  return !results.empty();
+  if (!isActiveAndEnabled()) return false;
+  Canvas* canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->isActiveAndEnabled()) return false;
+  return engine().Service<UiSystem>().UnitHitsAnything(canvas->drawingUnit(), screenPoint);
 }
 
 }  // namespace engine

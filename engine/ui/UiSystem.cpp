@@ -149,6 +149,12 @@ GameObject* UiSystem::ObjectAt(Vec2 point) {
   return scratchHits_.empty() ? nullptr : scratchHits_.front().gameObject.Get();
 }
 
+bool UiSystem::UnitHitsAnything(Canvas& unit, Vec2 point) {
+  scratchHits_.clear();
+  RaycastUnit(unit, point, scratchHits_);
+  return !scratchHits_.empty();
+}
+
 std::span<const UiDrawItem> UiSystem::BuildDrawList() {
   UpdateLayouts();
   drawList_.clear();

@@ -97,6 +97,8 @@ class UiSystem final : public EngineService {
   void RaycastUnit(Canvas& unit, Vec2 screenPoint, std::vector<RaycastResult>& results);
   // The topmost object hit, or null.
   GameObject* ObjectAt(Vec2 screenPoint);
+  // Whether anything of one drawing unit is hit.
+  bool UnitHitsAnything(Canvas& unit, Vec2 screenPoint);
 
   // Applies every enabled layout group and size fitter now.
   void UpdateLayouts();
