@@ -143,9 +143,19 @@ bool Localization::LoadLanguageFile(std::string_view code, const std::filesystem
 
 int Localization::LoadFolder(const std::filesystem::path& folder) {
   std::error_code error;
-  std::vector<std::filesystem::path> files;
+  // (language code, file), sorted so the load order never depends on the file system.
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().extension() == kExtension && it->is_regular_file()) files.push_back(it->path());
+    if (it->path().extension() == kExtension && it->is_regular_file()) {
+      files.emplace_back(it->path().stem().string(), it->path());
+    } else if (it->is_directory()) {
+      std::error_code inner;
+      for (std::filesystem::directory_iterator sub(it->path(), inner), subEnd; !inner && sub != subEnd;
+           sub.increment(inner)) {
+        if (sub->path().extension() == kExtension && sub->is_regular_file())
+          files.emplace_back(it->path().filename().string(), sub->path());
+      }
+    }
   }
   if (error) {
     log_.Error("[Localization] cannot list " + folder.string() + ": " + error.message());
@@ -153,7 +163,7 @@ int Localization::LoadFolder(const std::filesystem::path& folder) {
   }
   std::sort(files.begin(), files.end());
   int loaded = 0;
-  for (const auto& file : files) loaded += LoadLanguageFile(file.stem().string(), file) ? 1 : 0;
+  for (const auto& [code, file] : files) loaded += LoadLanguageFile(code, file) ? 1 : 0;
   return loaded;
 }
 

@@ -41,8 +41,9 @@ class Localization {
   bool LoadLanguage(std::string_view code, std::string_view content, std::string_view sourceName = {});
   bool LoadLanguageFile(std::string_view code, const std::filesystem::path& file);
 
-  // Loads every "<code>.lang" file directly in `folder`, in name order; the
-  // code is the file name without ".lang". Returns how many files loaded.
+  // Loads every "<code>.lang" file directly in `folder`, and every ".lang"
+  // file inside a sub-folder named "<code>", in name order (so one language
+  // can be split over several files). Returns how many files loaded.
   int LoadFolder(const std::filesystem::path& folder);
 
   // Sets one text (for tests and run-time overrides).

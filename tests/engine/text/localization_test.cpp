@@ -116,7 +116,11 @@ TEST_F(LocalizationTest, LoadsEveryLanguageFileOfAFolder) {
   write("vi.lang", "k/x=Vietnamese\n");
   write("de.lang", "broken line\n");
   write("notes.txt", "k/x=ignored\n");
-  EXPECT_EQ(store_.LoadFolder(folder), 2);
+  std::filesystem::create_directories(folder / "en");  // a language split over a sub-folder
+  write("en/units.lang", "unit/y=Archer\n");
+  EXPECT_EQ(store_.LoadFolder(folder), 3);
+  EXPECT_EQ(store_.GetTextIn("en", "unit/y"), "Archer");
+  EXPECT_EQ(store_.GetTextIn("en", "k/x"), "English");
   EXPECT_EQ(store_.Languages(), (std::vector<std::string>{"en", "vi"}));
   EXPECT_EQ(store_.GetTextIn("vi", "k/x"), "Vietnamese");
   EXPECT_EQ(Count(LogLevel::Error), 1u);
