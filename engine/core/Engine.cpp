@@ -186,12 +186,17 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, CloneMap
   return copy;
 }
 
-GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+std::unique_ptr<GameObject> Engine::CloneWithReferences(const GameObject& original) {
   CloneMap map;
   auto root = CloneTree(original, map);
   RemapVisitor remap(map);
   for (auto& [from, to] : map.map)
     if (auto* c = dynamic_cast<Component*>(to)) c->VisitFields(remap);
+  return root;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  auto root = CloneWithReferences(original);
   GameObject& ref = *root;
   Vec3 worldPos = original.transform_.position();
   float worldRot = original.transform_.rotation();
@@ -209,11 +214,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, 
 
 GameObject& Engine::Instantiate(const GameObject& original, Vec3 position, float rotation, GameObject* parent) {
   // Place the copy before it wakes, so Awake and OnEnable see the final position.
-  CloneMap map;
-  auto root = CloneTree(original, map);
-  RemapVisitor remap(map);
-  for (auto& [from, to] : map.map)
-    if (auto* c = dynamic_cast<Component*>(to)) c->VisitFields(remap);
+  auto root = CloneWithReferences(original);
   GameObject& ref = *root;
   bool wasActive = ref.activeSelf_;
   ref.activeSelf_ = false;

@@ -155,6 +155,7 @@ class Engine {
   void AttachToParent(std::unique_ptr<GameObject> object, GameObject& parent);
   Scene& CreationScene();
   std::unique_ptr<GameObject> CloneTree(const GameObject& source, struct CloneMap& map);
+  std::unique_ptr<GameObject> CloneWithReferences(const GameObject& original);
   void ProcessDestroys();
   void RunStarts();
   void RunUpdates(std::vector<Component*>& list, size_t& holes, bool late);

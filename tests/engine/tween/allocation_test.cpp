@@ -1,7 +1,7 @@
 // A battle frame full of running tweens allocates nothing.
 #include <gtest/gtest.h>
 
-#include "../anim/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -53,7 +53,7 @@ TEST_F(UiTest, ASteadyHudFrameAllocatesNothing) {
   };
   cycle();
   cycle();
-  uialloc::Count count;
+  alloctest::Count count;
   cycle();
   EXPECT_EQ(count.made(), 0);
 }

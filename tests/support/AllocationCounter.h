@@ -1,5 +1,6 @@
 // Counts heap allocations while a scope is open, through replacements of the
-// global operator new. Include from exactly one file of a test executable.
+// global operator new. Include from exactly one file of a test executable
+// (allocation tests live in a file of their own for that reason).
 #pragma once
 
 #include <cstdlib>
