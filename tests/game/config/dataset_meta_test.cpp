@@ -402,7 +402,9 @@ TEST_F(ShippedMetaDataTest, CalendarAndPlansHaveOneEntryPerDay) {
     EXPECT_LT(trial[day]->mapId, CampaignMapCount());
     EXPECT_LT(trial[day]->mapDataId, static_cast<int>(Store().trialhero_map_data.size()));
     EXPECT_LT(trial[day]->conditionType, TrialHeroConditionType::NONE);
-    if (trial[day]->conditionType == TrialHeroConditionType::WITHIN_MINUTE) EXPECT_GT(trial[day]->conditionValue, 0);
+    if (trial[day]->conditionType == TrialHeroConditionType::WITHIN_MINUTE) {
+      EXPECT_GT(trial[day]->conditionValue, 0);
+    }
   }
 }
 
@@ -453,7 +455,7 @@ TEST_F(ShippedMetaDataTest, EveryRewardNamesAGivableItem) {
     EXPECT_GT(r.quantity, 0) << what;
     // Runes reach the bag only through the rune gift of a special item.
     EXPECT_NE(r.type, static_cast<int>(ItemType::Rune)) << what;
-    if (r.givenAsPlainItem) EXPECT_NE(r.type, static_cast<int>(ItemType::SpecialItem)) << what;
+    if (r.givenAsPlainItem) { EXPECT_NE(r.type, static_cast<int>(ItemType::SpecialItem)) << what; }
     switch (static_cast<ItemType>(r.type)) {
       case ItemType::Power:
         EXPECT_LT(r.id, kPowerItemCount) << what;
@@ -484,7 +486,7 @@ TEST_F(ShippedMetaDataTest, VipLevelsGrowSteadilyAndNeverTakeABonusAway) {
     for (const auto& buff : levels[level]->GetBuffsItem()) {
       EXPECT_TRUE(current.emplace(buff->buffType, buff->value).second) << "VIP " << level << " repeats a bonus";
       EXPECT_GT(buff->value, 0.0f);
-      if (buff->IsRatio() && buff->IsReduce()) EXPECT_LT(buff->value, 100.0f);
+      if (buff->IsRatio() && buff->IsReduce()) { EXPECT_LT(buff->value, 100.0f); }
     }
     EXPECT_EQ(levels[level]->GetBuffsItem().size(), levels[level]->BuffsId().size()) << "VIP " << level;
     for (const auto& [kind, value] : previous) {
@@ -563,7 +565,7 @@ TEST_F(ShippedMetaDataTest, QuestsNameTargetsThatExist) {
       const int victim = quest->Victims().empty() ? -1 : quest->Victims().front();
       switch (quest->TargetType()) {
         case Quest::TARGET_TYPE::ENEMY:
-          if (victim >= 0) EXPECT_TRUE(campaignEnemies.contains(victim)) << what;
+          if (victim >= 0) { EXPECT_TRUE(campaignEnemies.contains(victim)) << what; }
           break;
         case Quest::TARGET_TYPE::MAP:
         case Quest::TARGET_TYPE::MAP_NIGHTMARE:
@@ -576,9 +578,10 @@ TEST_F(ShippedMetaDataTest, QuestsNameTargetsThatExist) {
         default:
           break;
       }
-      if (quest->QuestType() == Quest::QUEST_TYPE::KILL_BY) EXPECT_TRUE(victim >= 0 && victim <= 3) << what;
-      if (quest->QuestType() == Quest::QUEST_TYPE::EQUIP_RUNE)
+      if (quest->QuestType() == Quest::QUEST_TYPE::KILL_BY) { EXPECT_TRUE(victim >= 0 && victim <= 3) << what; }
+      if (quest->QuestType() == Quest::QUEST_TYPE::EQUIP_RUNE) {
         EXPECT_TRUE(victim >= 0 && victim <= build_.LimitMaxStarRune) << what;
+      }
     }
   }
   // Achievement ids are the platform's: one quest each.
