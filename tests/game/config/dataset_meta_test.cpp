@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,10 +57,13 @@ std::map<std::string, std::string> ReadLangFile(const fs::path& path) {
 // Every key written in game/config/LocalizeKey.h, in file order.
 std::vector<std::string> LocalizeKeys() {
   const std::string header = ReadFile(kDataRoot / ".." / "game" / "config" / "LocalizeKey.h");
-  const std::regex constant(R"(string_view\s+\w+\s*=\s*\"([^\"]*)\")");
   std::vector<std::string> keys;
-  for (auto it = std::sregex_iterator(header.begin(), header.end(), constant); it != std::sregex_iterator(); ++it) {
-    keys.push_back((*it)[1]);
+  std::istringstream lines(header);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("string_view") == std::string::npos) continue;
+    const size_t open = line.find("= \"");
+    const size_t close = open == std::string::npos ? open : line.find('"', open + 3);
+    if (close != std::string::npos) keys.push_back(line.substr(open + 3, close - open - 3));
   }
   return keys;
 }
