@@ -36,6 +36,11 @@
 using LocalRow = std::variant<std::shared_ptr<LocalData::RowObject>, int, float, std::string>;
 using LocalTable = std::vector<LocalRow>;
 
+namespace LocalData {
+class TowerUpgradeData;
+class PowerUpUpgradeData;
+}  // namespace LocalData
+
 // A table from a list of row objects, in list order.
 template <class T>
 LocalTable MakeLocalTable(const std::vector<std::shared_ptr<T>>& rows) {
@@ -91,17 +96,24 @@ class BaseData : public Singleton<BaseData> {
   // Id of the last QuestNormal row + 1; 0 when missing or empty.
   int GetNumberQuest() const;
   // The research row of an upgrade type (table TowerUpgrade at that position).
-  template <class T = LocalData::RowObject>
+  template <class T = LocalData::TowerUpgradeData>
   std::shared_ptr<T> GetTowerUpgradeData(int upgradeType) const {
     return GetLocalData<T>(LocalDataType::TowerUpgrade, upgradeType);
   }
   // The research step of a power-up: table 39 + power type for the five
   // power-ups (0 to 4); any other power type reads the meteor table.
-  template <class T = LocalData::RowObject>
+  template <class T = LocalData::PowerUpUpgradeData>
   std::shared_ptr<T> GetPowerUpUpgradeData(int powerType, int stepIndex) const {
     return GetLocalData<T>(PowerUpUpgradeKind(powerType), stepIndex);
   }
   static LocalDataType PowerUpUpgradeKind(int powerType);
+
+  // Rebuilds the stat cache of hero heroId, or of every hero for a negative
+  // id, from the player's records (ConfigHooks::heroStats): hero level, the
+  // hero research level and the worn runes. Without a registered source
+  // nothing is rebuilt (logged); a hero the profile has no record of is
+  // rebuilt at level 0 (logged).
+  void UpdateCacheHero(int heroId);
 
   // Whether the tables a battle needs are loaded and not empty; when not,
   // NotReadyReason says which and battles refuse to start.

@@ -8,13 +8,17 @@
 //
 // A cell that does not parse throws TableError inside a loader; DataStorage
 // catches it per loader, logs it, and stores empty tables for the kinds that
-// loader had not stored yet, so one broken table never stops the load. A core
-// table that ends up empty makes BaseData::IsReadyForBattle false.
+// loader had not stored yet, so one broken table never stops the load. A
+// loader that refuses its tables as a whole throws DataRefused before storing
+// anything; the tables of the previous load then stay. Either way the load
+// reports the failure. A core table that ends up empty (or was never stored)
+// makes BaseData::IsReadyForBattle false.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +27,25 @@
 #include "game/config/BaseData.h"
 #include "game/config/LocalDataType.h"
 #include "game/config/TextAsset.h"
+
+// Tables a loader refuses as a whole (inconsistent with each other); thrown
+// before anything is stored, so the previous tables stay.
+class DataRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Asset field name -> one path, or an ordered list of paths.
+using AssetPaths = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// One entry of a grouped asset field (the files of one hero, say).
+struct AssetGroup {
+  AssetPaths paths;
+  // The one asset of a field; null (logged) when the entry names none or the file is missing.
+  TextAssetRef Asset(std::string_view field) const;
+  // Every asset of a list field in order; null entries for missing files.
+  std::vector<TextAssetRef> Assets(std::string_view field) const;
+};
 
 class DataLoader {
  public:
@@ -36,7 +59,11 @@ class DataLoader {
   virtual void LoadData() = 0;
 
   // The asset fields: name -> one path, or an ordered list of paths.
-  void SetAssetPaths(std::map<std::string, std::vector<std::string>, std::less<>> paths) { paths_ = std::move(paths); }
+  void SetAssetPaths(AssetPaths paths) { paths_ = std::move(paths); }
+  // The grouped asset fields: name -> the entries in manifest order.
+  void SetAssetGroups(std::map<std::string, std::vector<AssetGroup>, std::less<>> groups) {
+    groups_ = std::move(groups);
+  }
   // The kinds stored since the last ResetStored (DataStorage's failure handling).
   const std::set<LocalDataType>& StoredKinds() const { return stored_; }
   void ResetStored() { stored_.clear(); }
@@ -48,6 +75,8 @@ class DataLoader {
   // Every asset of a list field, in manifest order; an entry is null when its
   // file is missing.
   std::vector<TextAssetRef> Assets(std::string_view field) const;
+  // The entries of a grouped field; empty when the manifest names none.
+  const std::vector<AssetGroup>& Groups(std::string_view field) const;
   // Stores a table under its kind and remembers that it did.
   void Store(LocalTable table, LocalDataType type);
   template <class T>
@@ -56,7 +85,8 @@ class DataLoader {
   }
 
  private:
-  std::map<std::string, std::vector<std::string>, std::less<>> paths_;
+  AssetPaths paths_;
+  std::map<std::string, std::vector<AssetGroup>, std::less<>> groups_;
   std::set<LocalDataType> stored_;
 };
 
@@ -102,8 +132,11 @@ class DataStorage {
   bool ConfigureFromData(std::string_view path = MANIFEST_PATH);
 
   // The full load: the manifest (when not configured yet), every loader in
-  // order, the tower skills, the pictures, the colours, then the counts.
-  void LoadData();
+  // order, the power-up research, the tower skills, the pictures, the
+  // colours, then the counts. False when a loader failed or refused its
+  // tables (each failure is logged and kept in LoadErrors).
+  bool LoadData();
+  const std::vector<std::string>& LoadErrors() const { return loadErrors_; }
   void ReadSkillData();
   void ReadSpriteData();
   void ReadColorData();
@@ -128,5 +161,7 @@ class DataStorage {
 
  private:
   void RunLoader(DataLoader& loader);
+  void ApplyPowerUpResearch();
   bool configured_ = false;
+  std::vector<std::string> loadErrors_;
 };

@@ -3,6 +3,7 @@
 
 #include "game/config/DataLoader.h"
 #include "game/config/Loaders.h"
+#include "game/config/UnitLoaders.h"
 
 namespace {
 
@@ -13,10 +14,15 @@ std::pair<std::string_view, std::unique_ptr<DataLoader> (*)()> Entry(std::string
 
 }  // namespace
 
-// The loaders the manifest may name. The unit, tower, power-up, hero,
-// research and rune loaders join this list with their tables.
+// The loaders the manifest may name.
 std::unique_ptr<DataLoader> MakeDataLoader(std::string_view name) {
   static const std::pair<std::string_view, std::unique_ptr<DataLoader> (*)()> kLoaders[] = {
+      Entry<EnemyDataLoader>("EnemyDataLoader"),
+      Entry<TowerDataLoader>("TowerDataLoader"),
+      Entry<PowerUpDataLoader>("PowerUpDataLoader"),
+      Entry<HeroDataLoader>("HeroDataLoader"),
+      Entry<UpgradeDataLoader>("UpgradeDataLoader"),
+      Entry<RuneDataLoader>("RuneDataLoader"),
       Entry<ShopDataLoader>("ShopDataLoader"),
       Entry<SocialDataLoader>("SocialDataLoader"),
       Entry<LanguageDataLoader>("LanguageDataLoader"),

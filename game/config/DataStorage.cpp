@@ -4,12 +4,11 @@
 #include "engine/json/Json.h"
 #include "game/config/BaseItemData.h"
 #include "game/config/DataLoader.h"
+#include "game/config/UnitLoaders.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
 
 namespace {
-
-using AssetPaths = std::map<std::string, std::vector<std::string>, std::less<>>;
 
 // "config/x.csv" or ["config/a.csv", "config/b.csv"]; false for anything else.
 bool ReadPaths(const engine::Json& value, std::vector<std::string>& out) {
@@ -50,6 +49,19 @@ std::optional<engine::Color> ReadColor(const engine::Json& value) {
     channels[i] = static_cast<float>(*byte) / 255.0f;
   }
   return engine::Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+// An object of fields, each a path or a list of paths (one grouped entry).
+bool ReadGroup(const engine::Json& value, AssetGroup& out) {
+  if (!value.is_object()) return false;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (!ReadPaths(it.value(), out.paths[it.key()])) return false;
+  }
+  return true;
+}
+
+bool IsGroupList(const engine::Json& value) {
+  return value.is_array() && !value.empty() && value.front().is_object();
 }
 
 bool ReadStrings(const engine::Json& manifest, const char* name, std::vector<std::string>& out) {
@@ -94,19 +106,29 @@ bool DataStorage::Configure(std::string_view manifestText, std::string_view name
       continue;
     }
     AssetPaths paths;
+    std::map<std::string, std::vector<AssetGroup>, std::less<>> groups;
     if (auto assets = entry.find("assets"); assets != entry.end()) {
       if (!assets->is_object()) {
         Log::Error(where + loader->Name().data() + " \"assets\" must be an object");
         return false;
       }
       for (auto it = assets->begin(); it != assets->end(); ++it) {
-        if (!ReadPaths(it.value(), paths[it.key()])) {
-          Log::Error(where + std::string(loader->Name()) + "." + it.key() + " must be a path or a list of paths");
+        const std::string field = std::string(loader->Name()) + "." + it.key();
+        if (!IsGroupList(it.value())) {
+          if (ReadPaths(it.value(), paths[it.key()])) continue;
+          Log::Error(where + field + " must be a path, a list of paths or a list of objects");
           return false;
+        }
+        for (const engine::Json& member : it.value()) {
+          if (!ReadGroup(member, groups[it.key()].emplace_back())) {
+            Log::Error(where + field + " entries must be objects of paths or lists of paths");
+            return false;
+          }
         }
       }
     }
     loader->SetAssetPaths(std::move(paths));
+    loader->SetAssetGroups(std::move(groups));
     loaders.push_back(std::move(loader));
   }
 
@@ -171,8 +193,15 @@ void DataStorage::RunLoader(DataLoader& loader) {
   try {
     loader.LoadData();
     return;
+  } catch (const DataRefused& e) {
+    const std::string error = "[ReadData] " + std::string(loader.Name()) + " refused its tables: " + e.what();
+    Log::Error(error);
+    loadErrors_.push_back(error);
+    return;
   } catch (const std::exception& e) {
-    Log::Error("[ReadData] " + std::string(loader.Name()) + " failed: " + e.what());
+    const std::string error = "[ReadData] " + std::string(loader.Name()) + " failed: " + e.what();
+    Log::Error(error);
+    loadErrors_.push_back(error);
   }
   Data::BaseData& store = Data::BaseData::Instance();
   for (LocalDataType kind : loader.Kinds()) {
@@ -180,13 +209,28 @@ void DataStorage::RunLoader(DataLoader& loader) {
   }
 }
 
-void DataStorage::LoadData() {
-  if (!configured_) ConfigureFromData();
+bool DataStorage::LoadData() {
+  loadErrors_.clear();
+  if (!configured_ && !ConfigureFromData()) loadErrors_.push_back("[ReadData] No usable manifest");
   for (const auto& loader : dataLoaders) RunLoader(*loader);
+  ApplyPowerUpResearch();
   ReadSkillData();
   ReadSpriteData();
   ReadColorData();
   ConfigData();
+  return loadErrors_.empty();
+}
+
+// The power-up rows are read before the research tables, so the bought
+// research is applied again once every table is in.
+void DataStorage::ApplyPowerUpResearch() {
+  PowerUpDataLoader* powerUps = GetDataLoader<PowerUpDataLoader>();
+  if (!powerUps) return;
+  try {
+    powerUps->ApplyResearch();
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+  }
 }
 
 void DataStorage::ReadSkillData() {
@@ -253,6 +297,29 @@ std::vector<TextAssetRef> DataLoader::Assets(std::string_view field) const {
   std::vector<TextAssetRef> assets;
   auto found = paths_.find(field);
   if (found == paths_.end()) return assets;
+  for (const std::string& path : found->second) assets.push_back(LoadTextAsset(path));
+  return assets;
+}
+
+const std::vector<AssetGroup>& DataLoader::Groups(std::string_view field) const {
+  static const std::vector<AssetGroup> none;
+  auto found = groups_.find(field);
+  return found == groups_.end() ? none : found->second;
+}
+
+TextAssetRef AssetGroup::Asset(std::string_view field) const {
+  auto found = paths.find(field);
+  if (found == paths.end() || found->second.empty()) {
+    Log::Error("[ReadData] Asset group names no " + std::string(field));
+    return nullptr;
+  }
+  return LoadTextAsset(found->second.front());
+}
+
+std::vector<TextAssetRef> AssetGroup::Assets(std::string_view field) const {
+  std::vector<TextAssetRef> assets;
+  auto found = paths.find(field);
+  if (found == paths.end()) return assets;
   for (const std::string& path : found->second) assets.push_back(LoadTextAsset(path));
   return assets;
 }

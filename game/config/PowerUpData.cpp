@@ -1,0 +1,247 @@
+#include "game/config/PowerUpData.h"
+
+#include <vector>
+
+#include "engine/text/Format.h"
+#include "game/config/CSVReader.h"
+#include "game/foundation/Log.h"
+
+namespace LocalData {
+
+namespace {
+
+void ReadFloat(const TableRow& row, std::string_view column, float& field, float scale = 1.0f) {
+  if (auto v = row.Float(column)) field = *v / scale;
+}
+
+std::string Plain(float value) { return engine::TryFormatValue(engine::FormatArg(value), "").text; }
+
+}  // namespace
+
+// ---- item rows ----
+
+void PowerUpItemData::Guarded(float& field, float value, std::string_view kind, std::string_view name) const {
+  if (value >= 0.0f) {
+    field = value;
+    return;
+  }
+  Log::Error(std::string(kind) + " id=" + std::to_string(Id()) + ", type=" + std::to_string(Type()) + ", " +
+             std::string(name) + "=" + Plain(value));
+}
+
+void PowerUpItemData::ParseData(const TableRow& row) {
+  BaseItemData::ParseData(row);
+  ReadFloat(row, "cooldown", cooldown);
+}
+
+void MeteorItemData::ParseData(const TableRow& row) {
+  PowerUpItemData::ParseData(row);
+  if (auto v = row.Int("num_of_meteor")) NumOfMeteor = *v;
+  ReadFloat(row, "damage", Damage);
+  ReadFloat(row, "area_of_effect", AreaOfEffect);
+  ReadFloat(row, "explode_radius", Radius);
+  ReadFloat(row, "ignore_resistance", IgnoreResistance);
+  ReadFloat(row, "damage_percent", DamagePercent, 100.0f);
+  ReadFloat(row, "damage_percent_time", DamagePercentTime);
+}
+
+void FrozenItemData::ParseData(const TableRow& row) {
+  PowerUpItemData::ParseData(row);
+  ReadFloat(row, "duration", SlowTime);
+  ReadFloat(row, "area_of_effect", AreaOfEffect);
+  ReadFloat(row, "reduce_armor", ReduceArmor);
+  ReadFloat(row, "reduce_resistance", ReduceResistance);
+  ReadFloat(row, "damage_per_sec", DamagePerSec);
+}
+
+void HealingWardItemData::ParseData(const TableRow& row) {
+  PowerUpItemData::ParseData(row);
+  ReadFloat(row, "area_of_effect", AreaOfEffect);
+  ReadFloat(row, "duration", Duration);
+  ReadFloat(row, "heal_per_sec", HealPerSecond);
+  ReadFloat(row, "imortal_time", ImmortalTime);
+}
+
+void GalioItemData::ParseData(const TableRow& row) {
+  PowerUpItemData::ParseData(row);
+  ReadFloat(row, "stun_ratio", StunRatio, 100.0f);
+  ReadFloat(row, "time_stun", StunTime);
+  ReadFloat(row, "reduce_time", ReduceCooldown);
+  ReadFloat(row, "life_steal", LifeSteal, 100.0f);
+}
+
+void LandMineItemData::ParseData(const TableRow& row) {
+  PowerUpItemData::ParseData(row);
+  ReadFloat(row, "land_mine_region", Region);
+  ReadFloat(row, "land_mine_range", Range);
+  ReadFloat(row, "land_mine_damage", Damage);
+  if (auto v = row.Int("land_mine_damage_type")) DamageType = *v;
+  ReadFloat(row, "land_mine_time", StunTime);
+  ReadFloat(row, "land_mine_bonus_taken_hp", BonusDamageHp, 100.0f);
+  ReadFloat(row, "land_mine_percent_dead", HPPercentInstantDead, 100.0f);
+}
+
+PowerUpItemDataRef MakePowerUpItem(int powerType) {
+  switch (static_cast<PowerType>(powerType)) {
+    case PowerType::Meteor: return std::make_shared<MeteorItemData>();
+    case PowerType::Frozen: return std::make_shared<FrozenItemData>();
+    case PowerType::HealingWard: return std::make_shared<HealingWardItemData>();
+    case PowerType::Galio: return std::make_shared<GalioItemData>();
+    case PowerType::LandMine: return std::make_shared<LandMineItemData>();
+    default: return std::make_shared<PowerUpItemData>();
+  }
+}
+
+// ---- research ----
+
+void PowerUpUpgradeData::ReadOptional(const TableRow& data, std::string_view column, float& field) {
+  if (!TrimSpace(data.Get(column)).empty()) field = *data.Float(column);
+}
+
+void PowerUpUpgradeData::ParseData(const TableRow& data) {
+  type = data.RequireInt("type");
+  ReadOptional(data, "value", value);
+}
+
+std::string PowerUpUpgradeData::Describe(const std::string& plainText, std::initializer_list<float> values) {
+  std::vector<engine::FormatArg> args(values.begin(), values.end());
+  engine::FormatResult result = engine::TryFormat(plainText, args);
+  if (result.ok()) return result.text;
+  Log::Error("[Upgrade] " + result.error);
+  return {};
+}
+
+std::string PowerUpUpgradeData::GetDescription(int /*index*/, const std::string& plainText) const {
+  return Describe(plainText, {value});
+}
+
+void PowerUpUpgradeData::LogWrongRow(std::string_view research, const PowerUpItemData& row) {
+  Log::Error("[Upgrade] " + std::string(research) + " research applied to the item row of id " +
+             std::to_string(row.Id()) + ", which is another power-up; nothing changed");
+}
+
+void MeteorUpgradeData::ParseData(const TableRow& data) {
+  PowerUpUpgradeData::ParseData(data);
+  ReadOptional(data, "burn_percent", burnPercent);
+}
+
+std::string MeteorUpgradeData::GetDescription(int, const std::string& plainText) const {
+  return Describe(plainText, {value, burnPercent});
+}
+
+void MeteorUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
+  auto* row = dynamic_cast<MeteorItemData*>(&baseData);
+  if (!row) return LogWrongRow("Meteor", baseData);
+  switch (Type()) {
+    case MeteorUpgradeType::IGNORE_MAGIC_RESISTANCE: row->SetIgnoreResistance(row->IgnoreResistance + value / 100.0f); break;
+    case MeteorUpgradeType::DECREASE_COOLDOWN: row->SetCooldown(row->Cooldown() - value); break;
+    case MeteorUpgradeType::INCREASE_AOE: row->SetRadius(row->Radius + row->Radius * value / 100.0f); break;
+    case MeteorUpgradeType::INCREASE_DAMAGE: row->SetDamage(row->Damage + value); break;
+    case MeteorUpgradeType::CREATE_BURN_EFFECT:
+      row->SetBurnTime(row->DamagePercentTime + value);
+      row->SetBurnPercent(row->DamagePercent + burnPercent / 100.0f);
+      break;
+  }
+}
+
+void FrozenUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
+  auto* row = dynamic_cast<FrozenItemData*>(&baseData);
+  if (!row) return LogWrongRow("Frozen", baseData);
+  switch (Type()) {
+    case FrozenUpgradeType::INCREASE_DURATION: row->SetSlowTime(row->SlowTime + value); break;
+    case FrozenUpgradeType::DECREASE_COOLDOWN: row->SetCooldown(row->Cooldown() - value); break;
+    case FrozenUpgradeType::INCREASE_AOE: row->SetAOE(row->AreaOfEffect + row->AreaOfEffect * value / 100.0f); break;
+    case FrozenUpgradeType::CREATE_TRUE_DAMAGE_EFFECT: row->SetTrueDamage(row->DamagePerSec + value); break;
+    case FrozenUpgradeType::DECREASE_ARMOR_RESISTANCE:
+      row->SetReduceArmor(row->ReduceArmor + value);
+      row->SetReduceResistance(row->ReduceResistance + value);
+      break;
+  }
+}
+
+void HealingUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
+  auto* row = dynamic_cast<HealingWardItemData*>(&baseData);
+  if (!row) return LogWrongRow("Healing", baseData);
+  switch (Type()) {
+    case HealingUpgradeType::INCREASE_DURATION: row->SetDuration(row->Duration + value); break;
+    case HealingUpgradeType::DECREASE_COOLDOWN: row->SetCooldown(row->Cooldown() - value); break;
+    case HealingUpgradeType::INCREASE_AOE: row->SetAOE(row->AreaOfEffect + row->AreaOfEffect * value / 100.0f); break;
+    case HealingUpgradeType::INCREASE_HP_REGEN: row->SetHPRegen(row->HealPerSecond + value); break;
+    case HealingUpgradeType::CREASE_IMMORTAL_EFFECT: row->SetImmortalTime(row->ImmortalTime + value); break;
+  }
+}
+
+void GalioUpgradeData::ParseData(const TableRow& data) {
+  PowerUpUpgradeData::ParseData(data);
+  ReadOptional(data, "increase_armor_resistance", increaseArmorResistance);
+  ReadOptional(data, "increase_attack_speed", increaseAttackSpeed);
+  ReadOptional(data, "stun_duration", stunDuration);
+}
+
+std::string GalioUpgradeData::GetDescription(int index, const std::string& plainText) const {
+  switch (index) {
+    case 0: return Describe(plainText, {value, increaseArmorResistance});
+    case 3: return Describe(plainText, {value, increaseAttackSpeed});
+    case 4: return Describe(plainText, {value, stunDuration});
+    default: return Describe(plainText, {value});
+  }
+}
+
+void GalioUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
+  auto* row = dynamic_cast<GalioItemData*>(&baseData);
+  if (!row) return LogWrongRow("Galio", baseData);
+  switch (Type()) {
+    case GalioUpgradeType::INCREASE_HP_ARMOR_RESISTANCE:
+      row->SetHp(row->Hp + value);
+      row->SetArmor(row->Armor + increaseArmorResistance);
+      row->SetResistance(row->Resistance + increaseArmorResistance);
+      break;
+    case GalioUpgradeType::DECREASE_COOLDOWN_BY_ATTACK: row->SetReduceCooldown(row->ReduceCooldown + value); break;
+    case GalioUpgradeType::INCREASE_LIFE_STEAL: row->SetLifeSteal(row->LifeSteal + value / 100.0f); break;
+    case GalioUpgradeType::INCREASE_DAMAGE_ATTACK_SPEED:
+      row->SetDamage(row->Damage + value);
+      row->SetAttackSpeed(row->AttackSpeed + increaseAttackSpeed);
+      break;
+    case GalioUpgradeType::INCREASE_STUN:
+      row->SetStunRatio(row->StunRatio + value / 100.0f);
+      row->SetStunTime(row->StunTime + stunDuration);
+      break;
+  }
+}
+
+void LandMineUpgradeData::ParseData(const TableRow& data) {
+  PowerUpUpgradeData::ParseData(data);
+  ReadOptional(data, "instant_kill", instantKillHp);
+}
+
+std::string LandMineUpgradeData::GetDescription(int, const std::string& plainText) const {
+  return Describe(plainText, {value, instantKillHp});
+}
+
+void LandMineUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
+  auto* row = dynamic_cast<LandMineItemData*>(&baseData);
+  if (!row) return LogWrongRow("LandMine", baseData);
+  switch (Type()) {
+    case LandMineUpgradeType::INCREASE_DAMAGE: row->SetDamage(row->Damage + value); break;
+    case LandMineUpgradeType::DECREASE_COOLDOWN: row->SetCooldown(row->Cooldown() - value); break;
+    case LandMineUpgradeType::INCREASE_AOE: row->SetRegion(row->Region + row->Region * value / 100.0f); break;
+    case LandMineUpgradeType::INCREASE_STUN_DURATION: row->SetStunTime(row->StunTime + value); break;
+    case LandMineUpgradeType::EXTRA_DAMAGE_INSTANT_KILL:
+      row->SetBonusDamage(row->BonusDamageHp + value / 100.0f);
+      row->SetHpPercentInstantDead(row->HPPercentInstantDead + instantKillHp / 100.0f);
+      break;
+  }
+}
+
+PowerUpUpgradeDataRef MakePowerUpUpgrade(int powerType) {
+  switch (static_cast<PowerType>(powerType)) {
+    case PowerType::Meteor: return std::make_shared<MeteorUpgradeData>();
+    case PowerType::Frozen: return std::make_shared<FrozenUpgradeData>();
+    case PowerType::HealingWard: return std::make_shared<HealingUpgradeData>();
+    case PowerType::Galio: return std::make_shared<GalioUpgradeData>();
+    case PowerType::LandMine: return std::make_shared<LandMineUpgradeData>();
+    default: return nullptr;
+  }
+}
+
+}  // namespace LocalData
