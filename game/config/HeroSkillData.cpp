@@ -64,7 +64,7 @@ void ZelosSkillData0::ParseOwnColumns(const TableRows& rows) {
 std::string ZelosSkillData0::GetDetails(int type, int level) const {
   if (!dataParse) return {};
   switch (type) {
-    case 0: return GetSkillValueDesc(level, dataParse->time.get());
+    case 0: return DescriptionUtils::GetSkillValueDesc(level, dataParse->time.get());
     case 1: {
       FloatList totals;
       const FloatList* perTime = dataParse->value_per_time.get();
@@ -72,11 +72,11 @@ std::string ZelosSkillData0::GetDetails(int type, int level) const {
         const int at = static_cast<int>(i);
         totals.push_back((*perTime)[i] / EntryAt(dataParse->time_per_time, at) * EntryAt(dataParse->time, at));
       }
-      return GetSkillValueDesc(level, perTime ? &totals : nullptr);
+      return DescriptionUtils::GetSkillValueDesc(level, perTime ? &totals : nullptr);
     }
-    case 2: return GetSkillValueDesc(level, dataParse->ratio1.get(), true);
-    case 3: return GetSkillValueDesc(level, dataParse->ratio.get(), true);
-    case 4: return GetSkillValueDesc(level, cooldown_reduction_per_hits.get());
+    case 2: return DescriptionUtils::GetSkillValueDesc(level, dataParse->ratio1.get(), true);
+    case 3: return DescriptionUtils::GetSkillValueDesc(level, dataParse->ratio.get(), true);
+    case 4: return DescriptionUtils::GetSkillValueDesc(level, cooldown_reduction_per_hits.get());
     default: return {};
   }
 }
@@ -89,9 +89,9 @@ void ZelosSkillData3::ParseOwnColumns(const TableRows& rows) {
 
 std::string ZelosSkillData3::GetDetails(int type, int level) const {
   switch (type) {
-    case 0: return GetSkillValueDesc(level, dataParse ? dataParse->value.get() : nullptr);
-    case 1: return GetSkillValueDesc(level, attackBonusesFromHpPercent.get(), true);
-    case 2: return GetSkillValueDesc(level, max_stacks.get());
+    case 0: return DescriptionUtils::GetSkillValueDesc(level, dataParse ? dataParse->value.get() : nullptr);
+    case 1: return DescriptionUtils::GetSkillValueDesc(level, attackBonusesFromHpPercent.get(), true);
+    case 2: return DescriptionUtils::GetSkillValueDesc(level, max_stacks.get());
     default: return {};
   }
 }
@@ -112,7 +112,7 @@ void ColumnSkillData::ParseData(const TableRows* rows) {
 std::string ColumnSkillData::GetDetails(int type, int level) const {
   if (type < 0 || type >= static_cast<int>(details_.size())) return {};
   const OwnDetail& detail = details_[static_cast<size_t>(type)];
-  return GetSkillValueDesc(level, lists_[static_cast<size_t>(detail.column)].get(), detail.percent);
+  return DescriptionUtils::GetSkillValueDesc(level, lists_[static_cast<size_t>(detail.column)].get(), detail.percent);
 }
 
 // ---- stat-changing passives ----
@@ -126,10 +126,10 @@ void AarendelSkillData1::ParseData(const TableRows* rows) {
 std::string AarendelSkillData1::GetDetails(int type, int level) const {
   if (!_damageChanger || !_critChanceChanger) return {};
   switch (type) {
-    case 0: return GetSkillValueDesc(level, &_damageChanger->numberMagicResForBonusAtk);
-    case 1: return GetSkillValueDesc(level, &_damageChanger->atkBonusFromMagicRes);
-    case 2: return GetSkillValueDesc(level, &_critChanceChanger->numberAtkForChangeCritChance);
-    case 3: return GetSkillValueDesc(level, &_critChanceChanger->critChanceChangeFromAtk, true);
+    case 0: return DescriptionUtils::GetSkillValueDesc(level, &_damageChanger->numberMagicResForBonusAtk);
+    case 1: return DescriptionUtils::GetSkillValueDesc(level, &_damageChanger->atkBonusFromMagicRes);
+    case 2: return DescriptionUtils::GetSkillValueDesc(level, &_critChanceChanger->numberAtkForChangeCritChance);
+    case 3: return DescriptionUtils::GetSkillValueDesc(level, &_critChanceChanger->critChanceChangeFromAtk, true);
     default: return {};
   }
 }
@@ -152,7 +152,7 @@ void ArrynSkillData1::ParseData(const TableRows* rows) {
 }
 
 std::string ArrynSkillData1::GetDetails(int /*type*/, int level) const {
-  return _critalChanceChanger ? GetSkillValueDesc(level, &_critalChanceChanger->critChances, true) : std::string();
+  return _critalChanceChanger ? DescriptionUtils::GetSkillValueDesc(level, &_critalChanceChanger->critChances, true) : std::string();
 }
 
 std::unique_ptr<BaseHeroCacheData> ArrynSkillData1::CalculateStatsChange(BaseHeroData& hero, int level) {
@@ -174,10 +174,10 @@ void ArrynSkillData2::ParseData(const TableRows* rows) {
 std::string ArrynSkillData2::GetDetails(int type, int level) const {
   if (!_attackSpeedChanger || !_attackSpeedChangerBaseOnDamage) return {};
   switch (type) {
-    case 0: return GetSkillValueDesc(level, _attackSpeedChanger->attackSpeeds.get(), true);
+    case 0: return DescriptionUtils::GetSkillValueDesc(level, _attackSpeedChanger->attackSpeeds.get(), true);
     case 1:
-      return GetSkillValueDesc(level, _attackSpeedChangerBaseOnDamage->attackSpeedBonusPercentFromAttackRanger.get(), true);
-    case 2: return GetSkillValueDesc(level, _attackSpeedChangerBaseOnDamage->numberAttackForBonusAttackSpeed.get());
+      return DescriptionUtils::GetSkillValueDesc(level, _attackSpeedChangerBaseOnDamage->attackSpeedBonusPercentFromAttackRanger.get(), true);
+    case 2: return DescriptionUtils::GetSkillValueDesc(level, _attackSpeedChangerBaseOnDamage->numberAttackForBonusAttackSpeed.get());
     default: return {};
   }
 }

@@ -11,23 +11,7 @@ namespace LocalData {
 
 namespace {
 
-constexpr std::string_view HIGH_LIGHT_COLOR = "<color=red>";
-constexpr std::string_view END_HIGH_LIGHT_COLOR = "</color>";
-
 std::string Plain(float value) { return engine::TryFormatValue(engine::FormatArg(value), "").text; }
-
-// Values joined by "/", the one of the 1-based level highlighted.
-std::string JoinHighlighted(int level, const FloatList& values) {
-  std::string text;
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) text += "/";
-    const bool highlight = static_cast<int>(i) == level - 1;
-    if (highlight) text += HIGH_LIGHT_COLOR;
-    text += Plain(values[i]);
-    if (highlight) text += END_HIGH_LIGHT_COLOR;
-  }
-  return text;
-}
 
 // The slot of each standard column in SkillAllLevelData, in reading order.
 using ListMember = FloatListRef SkillAllLevelData::*;
@@ -92,27 +76,6 @@ FloatList ReadColumn(const TableRows& rows, std::string_view column) {
 float EntryAt(const FloatList* list, int index) {
   if (!list || index < 0 || index >= static_cast<int>(list->size())) return 0.0f;
   return (*list)[static_cast<size_t>(index)];
-}
-
-std::string GetSkillValueDesc(int level, const FloatList* values, bool isPercent) {
-  if (!values || values->empty()) return {};
-  FloatList shown(*values);
-  if (isPercent) {
-    for (float& v : shown) v *= 100.0f;
-  }
-  if (shown.size() >= 3 && shown[0] == shown[1] && shown[1] == shown[2]) return Plain(shown[0]);
-  return JoinHighlighted(level, shown);
-}
-
-std::string GetSkillDPSDesc(int level, const FloatList* times, const FloatList* valuesPerTime,
-                            const FloatList* timesPerTime) {
-  if (!times || !valuesPerTime || !timesPerTime || valuesPerTime->empty()) return {};
-  FloatList totals;
-  for (size_t i = 0; i < valuesPerTime->size(); ++i) {
-    const int at = static_cast<int>(i);
-    totals.push_back((*valuesPerTime)[i] * EntryAt(times, at) / EntryAt(timesPerTime, at));
-  }
-  return JoinHighlighted(level, totals);
 }
 
 // ---- ISkillData ----
@@ -180,16 +143,16 @@ float SkillAllLevelData::GetValueFloat(int level, const FloatListRef& list) {
 
 std::string SkillAllLevelData::GetDetailsFrom(int index, int level) const {
   switch (index) {
-    case 0: return GetSkillValueDesc(level, value.get());
-    case 1: return GetSkillValueDesc(level, ratio.get());
-    case 2: return GetSkillValueDesc(level, time1.get());
-    case 3: return GetSkillValueDesc(level, time.get());
-    case 4: return GetSkillDPSDesc(level, time.get(), value_per_time.get(), time_per_time.get());
-    case 5: return GetSkillValueDesc(level, ratio1.get());
-    case 6: return GetSkillValueDesc(level, max_value.get());
-    case 7: return GetSkillValueDesc(level, time_per_time.get());
-    case 8: return GetSkillValueDesc(level, value1.get());
-    case 9: return GetSkillValueDesc(level, stack.get());
+    case 0: return DescriptionUtils::GetSkillValueDesc(level, value.get());
+    case 1: return DescriptionUtils::GetSkillValueDesc(level, ratio.get());
+    case 2: return DescriptionUtils::GetSkillValueDesc(level, time1.get());
+    case 3: return DescriptionUtils::GetSkillValueDesc(level, time.get());
+    case 4: return DescriptionUtils::GetSkillDPSDesc(level, time.get(), value_per_time.get(), time_per_time.get());
+    case 5: return DescriptionUtils::GetSkillValueDesc(level, ratio1.get());
+    case 6: return DescriptionUtils::GetSkillValueDesc(level, max_value.get());
+    case 7: return DescriptionUtils::GetSkillValueDesc(level, time_per_time.get());
+    case 8: return DescriptionUtils::GetSkillValueDesc(level, value1.get());
+    case 9: return DescriptionUtils::GetSkillValueDesc(level, stack.get());
     case 10: return Plain(GetValueFloat(level, time1) - GetValueFloat(level, time));
     default: return {};
   }

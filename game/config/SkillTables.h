@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/config/CSVReader.h"
+#include "game/foundation/DescriptionUtils.h"
 
 using FloatList = std::vector<float>;
 using FloatListRef = std::shared_ptr<FloatList>;
@@ -31,14 +32,6 @@ FloatList ReadColumn(const TableRows& rows, std::string_view column);
 // The entry of a list at a 0-based index; 0 for no list or outside it.
 float EntryAt(const FloatList* list, int index);
 inline float EntryAt(const FloatListRef& list, int index) { return EntryAt(list.get(), index); }
-
-// The description values of the hero room: the entry of the given profile
-// level (1-based) wrapped in the highlight colour, all levels joined by "/";
-// one value alone when the first three are equal. Percent multiplies by 100.
-std::string GetSkillValueDesc(int level, const FloatList* values, bool isPercent = false);
-// Per level value_per_time x time / time_per_time, highlighted the same way.
-std::string GetSkillDPSDesc(int level, const FloatList* times, const FloatList* valuesPerTime,
-                            const FloatList* timesPerTime);
 
 // Base of every per-hero skill table.
 class ISkillData {
@@ -125,14 +118,14 @@ class SkillAllLevelData {
   // Entry level - 1 of the list; 0 when absent or outside it.
   static float GetValueFloat(int level, const FloatListRef& list);
 
-  std::string GetValueFormat(int level) const { return GetSkillValueDesc(level, value.get()); }
-  std::string GetRatioFormat(int level) const { return GetSkillValueDesc(level, ratio.get()); }
-  std::string GetTimeFormat(int level) const { return GetSkillValueDesc(level, time.get()); }
-  std::string GetRatio1Format(int level) const { return GetSkillValueDesc(level, ratio1.get()); }
-  std::string GetMaxValueFormat(int level) const { return GetSkillValueDesc(level, max_value.get()); }
-  std::string GetTimePerTimeFormat(int level) const { return GetSkillValueDesc(level, time_per_time.get()); }
-  std::string GetValue1Format(int level) const { return GetSkillValueDesc(level, value1.get()); }
-  std::string GetTime1Format(int level) const { return GetSkillValueDesc(level, time1.get()); }
+  std::string GetValueFormat(int level) const { return DescriptionUtils::GetSkillValueDesc(level, value.get()); }
+  std::string GetRatioFormat(int level) const { return DescriptionUtils::GetSkillValueDesc(level, ratio.get()); }
+  std::string GetTimeFormat(int level) const { return DescriptionUtils::GetSkillValueDesc(level, time.get()); }
+  std::string GetRatio1Format(int level) const { return DescriptionUtils::GetSkillValueDesc(level, ratio1.get()); }
+  std::string GetMaxValueFormat(int level) const { return DescriptionUtils::GetSkillValueDesc(level, max_value.get()); }
+  std::string GetTimePerTimeFormat(int level) const { return DescriptionUtils::GetSkillValueDesc(level, time_per_time.get()); }
+  std::string GetValue1Format(int level) const { return DescriptionUtils::GetSkillValueDesc(level, value1.get()); }
+  std::string GetTime1Format(int level) const { return DescriptionUtils::GetSkillValueDesc(level, time1.get()); }
 
   // The list of a standard column key, or null for another key.
   FloatListRef Column(std::string_view key) const;

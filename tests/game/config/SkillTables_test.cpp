@@ -84,7 +84,7 @@ TEST_F(SkillTableTest, OwnColumnsAndSingleValues) {
   EXPECT_FLOAT_EQ(lyna.SlowPercent(), 0.3f);
   EXPECT_FLOAT_EQ(lyna.Damage(), 100.0f);
   EXPECT_FLOAT_EQ(lyna.cooldown(), 12.0f);
-  EXPECT_EQ(lyna.GetDetails(1, 1), "<color=red>30</color>");
+  EXPECT_EQ(lyna.GetDetails(1, 1), "30");
   EXPECT_EQ(lyna.GetDetails(7, 1), "");
 
   WukongSkillData3 wukong;
