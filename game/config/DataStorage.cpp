@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "game/config/BaseItemData.h"
 #include "game/config/DataLoader.h"
+#include "game/config/LocalizedRows.h"
 #include "game/config/UnitLoaders.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
@@ -218,6 +219,8 @@ bool DataStorage::LoadData() {
   ReadSpriteData();
   ReadColorData();
   ConfigData();
+  // The language refresh renames the rows of this store.
+  if (!ServiceHooks::localizedRows) ServiceHooks::localizedRows = &LocalizedConfigRows::Shared();
   return loadErrors_.empty();
 }
 

@@ -159,6 +159,17 @@ TEST_F(TowerLoaderTest, FamilyRowsGetTheirLevelsAndShareTheResearchAttachedAfter
   EXPECT_EQ(Store().GetLocalData<int>(LocalDataType::PowerUpUnlockPrice, 1), 200);
 }
 
+TEST_F(TowerLoaderTest, ALanguageChangeRenamesTheLoadedRows) {
+  Load(kManifest);
+  ASSERT_NE(ServiceHooks::localizedRows, nullptr);
+  SetText("tower/tower_name_2_0", "Mage tower");
+  LocalizeUtils::ClearCachedLocalize();
+  LocalizeUtils::RefreshLocalize();
+  EXPECT_EQ(Store().GetLocalData<MageTowerData>(LocalDataType::Mage, 0)->MyName, "Mage tower");
+  EXPECT_EQ(ServiceHooks::localizedRows->RowCount(LocalizedTable::EnemyNormal), -1);
+  ServiceHooks::localizedRows->SetRowName(LocalizedTable::Mage, 5, "none");  // ignored
+}
+
 TEST_F(TowerLoaderTest, ResearchDescriptionsPutInTheStepValues) {
   Load(kManifest);
   auto archer = Store().GetTowerUpgradeData<UpgradeArcherTowerData>(0);

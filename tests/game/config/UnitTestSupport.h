@@ -10,6 +10,7 @@
 #include "game/config/ConfigHooks.h"
 #include "game/config/DataLoader.h"
 #include "game/foundation/LockScene.h"
+#include "game/foundation/ServiceHooks.h"
 
 class UnitConfigTest : public ConfigTest {
  protected:
@@ -23,6 +24,7 @@ class UnitConfigTest : public ConfigTest {
   ~UnitConfigTest() override {
     LockScene::Instance = nullptr;
     ConfigHooks::Clear();
+    ServiceHooks::localizedRows = nullptr;
   }
 
   static TableRows Rows(std::string_view text) { return CSVReader::Read(text, "test"); }
