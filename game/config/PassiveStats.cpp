@@ -4,6 +4,7 @@
 
 #include "engine/text/Rounding.h"
 #include "game/config/HeroData.h"
+#include "game/foundation/Log.h"
 
 namespace LocalData {
 
@@ -16,6 +17,16 @@ const BaseHeroCacheData& FreshTotal(BaseHeroData& hero) {
 }
 
 int RoundToInt(float value) { return static_cast<int>(engine::RoundHalfToEven(value)); }
+
+// The divisor of a formula at a level; 0 (logged) when the table lacks it or
+// holds 0 there, which turns the bonus off instead of making it infinite.
+float Divisor(const FloatList* list, int level, std::string_view column) {
+  const float divisor = EntryAt(list, level - 1);
+  if (divisor != 0.0f) return divisor;
+  Log::Error("[Skill] Column " + std::string(column) + " has no divisor for level " + std::to_string(level) +
+             "; the bonus is 0");
+  return 0.0f;
+}
 
 }  // namespace
 
@@ -46,7 +57,9 @@ DamageChangeBaseOnTotalResistance::DamageChangeBaseOnTotalResistance(const Table
       atkBonusFromMagicRes(ReadColumn(rows, "atk_bonus_from_magic_res")) {}
 
 float DamageChangeBaseOnTotalResistance::GetChange(float resistance, int level) const {
-  return resistance / EntryAt(&numberMagicResForBonusAtk, level - 1) * EntryAt(&atkBonusFromMagicRes, level - 1);
+  const float divisor = Divisor(&numberMagicResForBonusAtk, level, "number_magic_res_for_bonus_atk");
+  if (divisor == 0.0f) return 0.0f;
+  return resistance / divisor * EntryAt(&atkBonusFromMagicRes, level - 1);
 }
 
 void DamageChangeBaseOnTotalResistance::ChangeDamage(UnitLiveStats& unit, float change) {
@@ -81,8 +94,8 @@ CritChanceChangeBaseOnTotalMaxRangerAttack::CritChanceChangeBaseOnTotalMaxRanger
 }
 
 int CritChanceChangeBaseOnTotalMaxRangerAttack::GetChange(float attack, int level) {
-  const float points = attack / EntryAt(&numberAtkForChangeCritChance, level - 1) *
-                       EntryAt(&critChanceChangeFromAtk, level - 1) * 100.0f;
+  const float divisor = Divisor(&numberAtkForChangeCritChance, level, "number_atk_for_bonus_crit_chance");
+  const float points = divisor == 0.0f ? 0.0f : attack / divisor * EntryAt(&critChanceChangeFromAtk, level - 1) * 100.0f;
   _change = RoundToInt(points);
   return _change;
 }
@@ -123,7 +136,13 @@ void CriticalChangeBaseOnSkillLevel::CalculateCriticalChange(UnitLiveStats& unit
 // ---- attack speed ----
 
 void ReplaceAttackSpeedBonus(UnitLiveStats& unit, float oldBonus, float newBonus) {
-  unit.attackSpeed = unit.attackSpeed * (1.0f + oldBonus) / (1.0f + newBonus);
+  const float oldFactor = 1.0f + oldBonus;
+  const float newFactor = 1.0f + newBonus;
+  if (oldFactor <= 0.0f || newFactor <= 0.0f) {
+    Log::Error("[Skill] An attack-speed bonus of -100 % or less is ignored");
+    return;
+  }
+  unit.attackSpeed = unit.attackSpeed * oldFactor / newFactor;
 }
 
 AttackSpeedChangeBaseOnSkillLevel::AttackSpeedChangeBaseOnSkillLevel(const TableRows& rows)
@@ -148,8 +167,9 @@ AttackSpeedChangeBaseOnRangedDamage::AttackSpeedChangeBaseOnRangedDamage(const T
       attackSpeedBonusPercentFromAttackRanger(ReadProperties(rows, ATTACKSPEED_BONUS_PERCENT_FROM_ATTACK_RANGER_KEY)) {}
 
 float AttackSpeedChangeBaseOnRangedDamage::GetChange(float attackDamge, int level) const {
-  const float steps = std::trunc(attackDamge / EntryAt(numberAttackForBonusAttackSpeed, level - 1));
-  return steps * EntryAt(attackSpeedBonusPercentFromAttackRanger, level - 1);
+  const float divisor = Divisor(numberAttackForBonusAttackSpeed.get(), level, NUMBER_ATTACK_FOR_BONUS_ATTACK_SPEED_KEY);
+  if (divisor == 0.0f) return 0.0f;
+  return std::trunc(attackDamge / divisor) * EntryAt(attackSpeedBonusPercentFromAttackRanger, level - 1);
 }
 
 void AttackSpeedChangeBaseOnRangedDamage::CalculateAttackSpeedChange(BaseHeroData& hero, BaseHeroCacheData& layer,

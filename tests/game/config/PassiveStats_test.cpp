@@ -116,3 +116,18 @@ TEST(FormulaChanges, WorkedExamples) {
 }
 
 }  // namespace
+
+namespace {
+
+class FormulaTableTest : public UnitConfigTest {};
+
+TEST_F(FormulaTableTest, AMissingOrZeroDivisorTurnsTheBonusOffWithALog) {
+  CritChanceChangeBaseOnTotalMaxRangerAttack crit(Rows("crit_chance_bonus_from_atk\n5\n"));
+  EXPECT_EQ(crit.GetChange(100, 1), 0);
+  AttackSpeedChangeBaseOnRangedDamage speed(Rows(
+      "number_attack_for_bonus_attack_speed;attack_speed_bonus_percent_from_attack_ranger\n0;0.05\n"));
+  EXPECT_FLOAT_EQ(speed.GetChange(59, 1), 0.0f);
+  EXPECT_TRUE(Logged("Column number_attack_for_bonus_attack_speed has no divisor for level 1", engine::LogLevel::Error));
+}
+
+}  // namespace
