@@ -1,22 +1,155 @@
-// The game's executable. Until the screens exist it boots headless and
-// prints the boot log.
+// The game's executable: binds an engine, wires the parts of the game that
+// are built to the shell's hooks, and loads the boot scene, whose root opens
+// the loading overlay and then "MainMenu". Until the profile part provides
+// the main menu, a stand-in logs that it is shown and idles.
+//
+//   lanedefence               runs the frame loop until quit (Ctrl+C)
+//   lanedefence --headless    prints the boot log and exits once "MainMenu" shows
+//   lanedefence --frames N    exits after N frames
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiComponents.h"
+#include "game/config/BaseData.h"
+#include "game/config/BaseItemData.h"
+#include "game/config/ItemType.h"
+#include "game/config/LocalDataType.h"
+#include "game/config/ProfileItem.h"
+#include "game/config/SkillTables.h"
+#include "game/foundation/GameEngine.h"
+#include "game/foundation/ItemKind.h"
+#include "game/foundation/RewardItemUI.h"
+#include "game/foundation/RootScene.h"
+#include "game/foundation/SSApplication.h"
+#include "game/foundation/SSController.h"
+#include "game/foundation/ShellHooks.h"
+
+namespace {
+
+// The shell names item kinds and picture sets by the numbers the configuration stores.
+constexpr bool SameNumber(ItemKind kind, ItemType type) { return static_cast<int>(kind) == static_cast<int>(type); }
+static_assert(kItemKindCount == static_cast<int>(ItemType::None) + 1);
+static_assert(SameNumber(ItemKind::Gem, ItemType::Gem) && SameNumber(ItemKind::Power, ItemType::Power) &&
+              SameNumber(ItemKind::Crystal, ItemType::Crystal) && SameNumber(ItemKind::Rune, ItemType::Rune) &&
+              SameNumber(ItemKind::RuneKeyOpen, ItemType::RuneKeyOpen) &&
+              SameNumber(ItemKind::SpecialItem, ItemType::SpecialItem) &&
+              SameNumber(ItemKind::VipPoint, ItemType::VipPoint) &&
+              SameNumber(ItemKind::UnlockCheat, ItemType::UnlockCheat));
+static_assert(static_cast<int>(PictureSet::RewardVideo) == static_cast<int>(ImageType::RewardVideo) &&
+              static_cast<int>(PictureSet::PowerItem) == static_cast<int>(ImageType::PowerItem) &&
+              static_cast<int>(PictureSet::Gem) == static_cast<int>(ImageType::Gem) &&
+              static_cast<int>(PictureSet::TournamentEnergy) == static_cast<int>(ImageType::TournamentEnergy));
+
+// The configuration store behind the shell's pictures, server messages and hero names.
+class ConfigAssets final : public IGameAssets {
+ public:
+  engine::SpriteRef GetImageFromResources(std::string_view path, bool cache) override {
+    return Data::BaseData::Instance().GetImageFromResources(path, cache);
+  }
+  engine::SpriteRef GetImage(int pictureSet, int index) const override {
+    return Data::BaseData::Instance().GetImage(static_cast<ImageType>(pictureSet), index);
+  }
+  std::string GetServerMessage(int code) const override { return Data::BaseData::Instance().GetServerMessage(code); }
+  std::string HeroTypeName(int heroType) const override {
+    static constexpr const char* kNames[] = {"Jarvan", "Galio",    "Arryn",    "Wukong", "Zelos",
+                                             "Miria",  "Thraldin", "Leon",     "Aarendel", "Lyna"};
+    static_assert(std::size(kNames) == static_cast<size_t>(HeroType::None));
+    return heroType >= 0 && heroType < static_cast<int>(std::size(kNames)) ? kNames[heroType] : "";
+  }
+};
+
+// Stands in for the main menu until the profile part builds it.
+class MainMenuStandIn final : public engine::ComponentT<MainMenuStandIn, SSController> {
+ public:
+  static inline bool shown = false;
+  void OnShow() override {
+    shown = true;
+    engine().log().Info("[MainMenu] Stand-in main menu shown; the start-up chain comes with the profile part");
+  }
+};
+
+void RegisterMainMenuStandIn(engine::Engine& engine) {
+  if (engine.scenes().IsRegistered("MainMenu")) return;
+  engine.scenes().Register("MainMenu", [](engine::Engine& e, engine::Scene&) {
+    engine::Canvas& canvas = engine::CreateCanvas(e, "MainMenu");
+    canvas.gameObject().AddComponent<SSRoot>();
+    canvas.gameObject().AddComponent<MainMenuStandIn>();
+  });
+}
+
+std::atomic<bool> quitSignal{false};
+void OnSignal(int) { quitSignal = true; }
+
+struct Options {
+  bool headless = false;
+  long frames = -1;  // no limit
+};
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless") == 0) {
+      options.headless = true;
+    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+      options.frames = std::strtol(argv[++i], nullptr, 10);
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", argv[i]);
+    }
+  }
+  return options;
+}
+
+// Frames at the target rate on the real clock until quit; headless, until
+// the first screen has shown (and a few frames more) or the frame limit.
+void RunFrameLoop(engine::Engine& engine, const Options& options) {
+  using Clock = std::chrono::steady_clock;
+  long frame = 0;
+  long afterShown = 0;
+  while (!engine.app().quitRequested() && !quitSignal) {
+    const auto start = Clock::now();
+    engine.RunFrame();
+    ++frame;
+    if (options.frames >= 0 && frame >= options.frames) break;
+    if (options.headless && MainMenuStandIn::shown && ++afterShown > 10) break;
+    const int rate = engine.app().targetFrameRate > 0 ? engine.app().targetFrameRate : 60;
+    std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / rate));
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--headless") == 0) headless = true;
-  (void)headless;
+  const Options options = ReadOptions(argc, argv);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
 
   engine::EngineConfig config;
   config.dataRoot = TD_DATA_DIR;
   engine::Engine engine(config);
+  GameEngineBinding binding(engine);
   engine.log().SetEcho(true);
-  engine.log().Info("[Boot] engine started, data at " + config.dataRoot.string());
-  for (int frame = 0; frame < 3; ++frame) engine.RunFrame();
-  engine.log().Info("[Boot] done");
-  return 0;
+  engine.log().Info("[Boot] Engine started, data at " + config.dataRoot.string());
+
+  ConfigAssets assets;
+  ShellHooks::gameAssets = &assets;
+  RewardEntries::RegisterKind<LocalData::BaseItemData>();
+  RewardEntries::RegisterKind<LocalData::RewardItemData>();
+  RewardEntries::RegisterKind<Data::BaseItem>();
+  RegisterMainMenuStandIn(engine);
+  RootScene::RegisterBootScene(engine);
+  engine.scenes().LoadScene(RootScene::kBootScene);
+  if (!options.headless) engine.log().Info("[Boot] Running; no window backend yet, Ctrl+C quits");
+
+  RunFrameLoop(engine, options);
+  engine.log().Info(std::string("[Boot] ") + (MainMenuStandIn::shown ? "Boot complete" : "Stopped before MainMenu showed"));
+  ShellHooks::Clear();
+  return MainMenuStandIn::shown || options.frames >= 0 ? 0 : 1;
 }
