@@ -71,8 +71,7 @@ void BaseHeroData::UpdateCacheData(int levelHero, int levelUpgrade, const std::v
     SetLayer(CacheType::Rune, CalculateRuneStats(&listRune));
     std::vector<Layer> setBonuses;
     for (const auto& bonus : LocalData::RuneItemData::GetRunesBonus(listRune)) {
-      setBonuses.push_back(
-          CalculateRuneSetStats(bonus.get(), &GetLayer(CacheType::Base), &GetLayer(CacheType::Rune)));
+      setBonuses.push_back(CalculateRuneSetStats(bonus.get(), &GetLayer(CacheType::Base), &GetLayer(CacheType::Rune)));
     }
     SetLayer(CacheType::RuneSet, CalculateComposeStats(setBonuses));
     Layer vip = NewLayer();
@@ -113,8 +112,8 @@ std::unique_ptr<BaseHeroCacheData> BaseHeroData::CalculateRuneStats(const std::v
 }
 
 std::unique_ptr<BaseHeroCacheData> BaseHeroData::CalculateRuneSetStats(const LocalData::RuneItemData* runeBonus,
-                                                                        const BaseHeroCacheData* baseStats,
-                                                                        const BaseHeroCacheData* baseRuneStats) {
+                                                                       const BaseHeroCacheData* baseStats,
+                                                                       const BaseHeroCacheData* baseRuneStats) {
   Layer layer = NewLayer();
   if (runeBonus && baseStats && baseRuneStats) runeBonus->AddSetBonus(*this, *baseStats, *layer);
   return layer;
@@ -124,7 +123,8 @@ std::unique_ptr<BaseHeroCacheData> BaseHeroData::CalculateComposeStats(const std
   Layer sum = NewLayer();
   for (const Layer& layer : stats) {
     if (!layer) continue;
-    for (int i = 0; i < LocalData::kHeroStatCount; ++i) sum->Add(static_cast<HeroStat>(i), layer->Get(static_cast<HeroStat>(i)));
+    for (int i = 0; i < LocalData::kHeroStatCount; ++i)
+      sum->Add(static_cast<HeroStat>(i), layer->Get(static_cast<HeroStat>(i)));
   }
   return sum;
 }
@@ -140,7 +140,7 @@ void BaseHeroData::CalculateSkillCooldownChange() {
 }
 
 std::unique_ptr<BaseHeroCacheData> BaseHeroData::CalculateSkillStatsChange(const LocalData::ISkillDataRef& skill,
-                                                                            int level) {
+                                                                           int level) {
   auto* changer = dynamic_cast<LocalData::IChangeStats*>(skill.get());
   if (!changer) return nullptr;
   return changer->CalculateStatsChange(*this, level);

@@ -71,9 +71,9 @@ class BaseHeroData : public BaseUnitData {
   std::unique_ptr<LocalData::BaseHeroCacheData> CalculateUpgradeStats(int heroLevel, int upgradeLevel);
   // The worn runes' bonuses; a rune whose kind has no row is logged and skipped.
   std::unique_ptr<LocalData::BaseHeroCacheData> CalculateRuneStats(const std::vector<WornRune>* equippedRunes);
-  std::unique_ptr<LocalData::BaseHeroCacheData> CalculateRuneSetStats(const LocalData::RuneItemData* runeBonus,
-                                                                      const LocalData::BaseHeroCacheData* baseStats,
-                                                                      const LocalData::BaseHeroCacheData* baseRuneStats);
+  std::unique_ptr<LocalData::BaseHeroCacheData> CalculateRuneSetStats(
+      const LocalData::RuneItemData* runeBonus, const LocalData::BaseHeroCacheData* baseStats,
+      const LocalData::BaseHeroCacheData* baseRuneStats);
   static std::unique_ptr<LocalData::BaseHeroCacheData> CalculateComposeStats(
       const std::vector<std::unique_ptr<LocalData::BaseHeroCacheData>>& stats);
   void CalculateSkillCooldownChange();

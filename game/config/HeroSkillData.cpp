@@ -35,7 +35,8 @@ std::string GenericSkillData::GetDetails(int type, int level) const {
 }
 
 float GenericSkillData::cooldown() const {
-  if (const auto* withCooldown = dynamic_cast<const SkillCooldown*>(this); withCooldown && withCooldown->GetCooldownStats()) {
+  if (const auto* withCooldown = dynamic_cast<const SkillCooldown*>(this);
+      withCooldown && withCooldown->GetCooldownStats()) {
     return EntryAt(&withCooldown->GetCooldownStats()->cooldowns(), level);
   }
   return At(&SkillAllLevelData::cooldown);
@@ -64,7 +65,8 @@ void ZelosSkillData0::ParseOwnColumns(const TableRows& rows) {
 std::string ZelosSkillData0::GetDetails(int type, int level) const {
   if (!dataParse) return {};
   switch (type) {
-    case 0: return DescriptionUtils::GetSkillValueDesc(level, dataParse->time.get());
+    case 0:
+      return DescriptionUtils::GetSkillValueDesc(level, dataParse->time.get());
     case 1: {
       FloatList totals;
       const FloatList* perTime = dataParse->value_per_time.get();
@@ -74,10 +76,14 @@ std::string ZelosSkillData0::GetDetails(int type, int level) const {
       }
       return DescriptionUtils::GetSkillValueDesc(level, perTime ? &totals : nullptr);
     }
-    case 2: return DescriptionUtils::GetSkillValueDesc(level, dataParse->ratio1.get(), true);
-    case 3: return DescriptionUtils::GetSkillValueDesc(level, dataParse->ratio.get(), true);
-    case 4: return DescriptionUtils::GetSkillValueDesc(level, cooldown_reduction_per_hits.get());
-    default: return {};
+    case 2:
+      return DescriptionUtils::GetSkillValueDesc(level, dataParse->ratio1.get(), true);
+    case 3:
+      return DescriptionUtils::GetSkillValueDesc(level, dataParse->ratio.get(), true);
+    case 4:
+      return DescriptionUtils::GetSkillValueDesc(level, cooldown_reduction_per_hits.get());
+    default:
+      return {};
   }
 }
 
@@ -89,10 +95,14 @@ void ZelosSkillData3::ParseOwnColumns(const TableRows& rows) {
 
 std::string ZelosSkillData3::GetDetails(int type, int level) const {
   switch (type) {
-    case 0: return DescriptionUtils::GetSkillValueDesc(level, dataParse ? dataParse->value.get() : nullptr);
-    case 1: return DescriptionUtils::GetSkillValueDesc(level, attackBonusesFromHpPercent.get(), true);
-    case 2: return DescriptionUtils::GetSkillValueDesc(level, max_stacks.get());
-    default: return {};
+    case 0:
+      return DescriptionUtils::GetSkillValueDesc(level, dataParse ? dataParse->value.get() : nullptr);
+    case 1:
+      return DescriptionUtils::GetSkillValueDesc(level, attackBonusesFromHpPercent.get(), true);
+    case 2:
+      return DescriptionUtils::GetSkillValueDesc(level, max_stacks.get());
+    default:
+      return {};
   }
 }
 
@@ -126,11 +136,16 @@ void AarendelSkillData1::ParseData(const TableRows* rows) {
 std::string AarendelSkillData1::GetDetails(int type, int level) const {
   if (!_damageChanger || !_critChanceChanger) return {};
   switch (type) {
-    case 0: return DescriptionUtils::GetSkillValueDesc(level, &_damageChanger->numberMagicResForBonusAtk);
-    case 1: return DescriptionUtils::GetSkillValueDesc(level, &_damageChanger->atkBonusFromMagicRes);
-    case 2: return DescriptionUtils::GetSkillValueDesc(level, &_critChanceChanger->numberAtkForChangeCritChance);
-    case 3: return DescriptionUtils::GetSkillValueDesc(level, &_critChanceChanger->critChanceChangeFromAtk, true);
-    default: return {};
+    case 0:
+      return DescriptionUtils::GetSkillValueDesc(level, &_damageChanger->numberMagicResForBonusAtk);
+    case 1:
+      return DescriptionUtils::GetSkillValueDesc(level, &_damageChanger->atkBonusFromMagicRes);
+    case 2:
+      return DescriptionUtils::GetSkillValueDesc(level, &_critChanceChanger->numberAtkForChangeCritChance);
+    case 3:
+      return DescriptionUtils::GetSkillValueDesc(level, &_critChanceChanger->critChanceChangeFromAtk, true);
+    default:
+      return {};
   }
 }
 
@@ -152,7 +167,8 @@ void ArrynSkillData1::ParseData(const TableRows* rows) {
 }
 
 std::string ArrynSkillData1::GetDetails(int /*type*/, int level) const {
-  return _critalChanceChanger ? DescriptionUtils::GetSkillValueDesc(level, &_critalChanceChanger->critChances, true) : std::string();
+  return _critalChanceChanger ? DescriptionUtils::GetSkillValueDesc(level, &_critalChanceChanger->critChances, true)
+                              : std::string();
 }
 
 std::unique_ptr<BaseHeroCacheData> ArrynSkillData1::CalculateStatsChange(BaseHeroData& hero, int level) {
@@ -174,11 +190,16 @@ void ArrynSkillData2::ParseData(const TableRows* rows) {
 std::string ArrynSkillData2::GetDetails(int type, int level) const {
   if (!_attackSpeedChanger || !_attackSpeedChangerBaseOnDamage) return {};
   switch (type) {
-    case 0: return DescriptionUtils::GetSkillValueDesc(level, _attackSpeedChanger->attackSpeeds.get(), true);
+    case 0:
+      return DescriptionUtils::GetSkillValueDesc(level, _attackSpeedChanger->attackSpeeds.get(), true);
     case 1:
-      return DescriptionUtils::GetSkillValueDesc(level, _attackSpeedChangerBaseOnDamage->attackSpeedBonusPercentFromAttackRanger.get(), true);
-    case 2: return DescriptionUtils::GetSkillValueDesc(level, _attackSpeedChangerBaseOnDamage->numberAttackForBonusAttackSpeed.get());
-    default: return {};
+      return DescriptionUtils::GetSkillValueDesc(
+          level, _attackSpeedChangerBaseOnDamage->attackSpeedBonusPercentFromAttackRanger.get(), true);
+    case 2:
+      return DescriptionUtils::GetSkillValueDesc(
+          level, _attackSpeedChangerBaseOnDamage->numberAttackForBonusAttackSpeed.get());
+    default:
+      return {};
   }
 }
 

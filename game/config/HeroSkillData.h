@@ -207,7 +207,6 @@ class AarendelSkillData0 : public SkillClone<AarendelSkillData0, ColumnCooldownS
   float CooldownReductionPerHit() const { return Column(7); }
   float Range() const { return Column(8); }
   float Cooldown() const { return CooldownAt(level); }
-
 };
 
 class AarendelSkillData2 : public SkillClone<AarendelSkillData2, ColumnCooldownSkillData> {
@@ -221,7 +220,6 @@ class AarendelSkillData2 : public SkillClone<AarendelSkillData2, ColumnCooldownS
   float ImmortalDuration() const { return Column(1); }
   float DamageBonusPercent() const { return Column(2); }
   float Cooldown() const { return CooldownAt(level); }
-
 };
 
 class AarendelSkillData3 : public SkillClone<AarendelSkillData3, ColumnSkillData> {
@@ -241,7 +239,6 @@ class AarendelSkillData3 : public SkillClone<AarendelSkillData3, ColumnSkillData
   float NumberTargetHpPercentForDamageBonus() const { return Column(3); }
   int DamageTypes() const { return static_cast<int>(Column(4)); }
   float Regions() const { return Column(5); }
-
 };
 
 class ArrynSkillData0 : public SkillClone<ArrynSkillData0, ColumnCooldownSkillData> {
@@ -256,7 +253,6 @@ class ArrynSkillData0 : public SkillClone<ArrynSkillData0, ColumnCooldownSkillDa
   float time() const { return Column(3); }
   float baseDamage() const { return Column(0); }
   float baseOnAttack() const { return Column(1); }
-
 };
 
 }  // namespace LocalData
@@ -278,7 +274,6 @@ class LynaSkillData0 : public LocalData::SkillClone<LynaSkillData0, LocalData::C
   float BonusLifeSteal() const { return Column(3); }
   float Range() const { return Column(4); }
   float cooldown() const { return CooldownAt(level); }
-
 };
 
 class LynaSkillData1 : public LocalData::SkillClone<LynaSkillData1, LocalData::ColumnCooldownSkillData> {
@@ -295,7 +290,6 @@ class LynaSkillData1 : public LocalData::SkillClone<LynaSkillData1, LocalData::C
   float BonusHpHealAmount() const { return Column(2); }
   float HealthPercentCondition() const { return Column(3); }
   float cooldown() const { return CooldownAt(level); }
-
 };
 
 class LynaSkillData2 : public LocalData::SkillClone<LynaSkillData2, LocalData::ColumnSkillData> {
@@ -308,7 +302,6 @@ class LynaSkillData2 : public LocalData::SkillClone<LynaSkillData2, LocalData::C
   float AOE() const { return Column(0); }
   float BonusCritChance() const { return Column(1); }
   float BonusCritDamage() const { return Column(2); }
-
 };
 
 class LynaSkillData3 : public LocalData::SkillClone<LynaSkillData3, LocalData::ColumnCooldownSkillData> {
@@ -336,7 +329,6 @@ class LynaSkillData3 : public LocalData::SkillClone<LynaSkillData3, LocalData::C
   float EnhanceDuration() const { return Column(7); }
   float CooldownReductionPerHit() const { return Column(8); }
   float cooldown() const { return CooldownAt(level); }
-
 };
 
 namespace LocalData {

@@ -9,10 +9,9 @@ namespace {
 
 // The 16 stats a hero row carries, in layer order (no cooldown reduction).
 std::array<float, kHeroStatCount - 1> RowStats(const BaseHeroData& row) {
-  return {row.health,          row.armor,           row.resistance,      row.moveSpeed,   row.moveSpeedFast,
-          row.minDamage,       row.maxDamage,       row.minRangedDamage, row.maxRangedDamage, row.attackSpeed,
-          row.attackRange,     row.critChance,      row.critDamage,      row.respawnTime, row.hpRegen,
-          row.lifeSteal};
+  return {row.health,     row.armor,           row.resistance,      row.moveSpeed,   row.moveSpeedFast, row.minDamage,
+          row.maxDamage,  row.minRangedDamage, row.maxRangedDamage, row.attackSpeed, row.attackRange,   row.critChance,
+          row.critDamage, row.respawnTime,     row.hpRegen,         row.lifeSteal};
 }
 
 }  // namespace
@@ -24,7 +23,8 @@ void BaseHeroCacheData::ApplyBaseStats(const BaseHeroData& heroData) {
 
 void BaseHeroCacheData::ApplyBaseStats(const BaseHeroCacheData& other) {
   for (int i = 0; i < kHeroStatCount; ++i) {
-    if (static_cast<HeroStat>(i) != HeroStat::CooldownReductionPercent) stats_[static_cast<size_t>(i)] = other.stats_[static_cast<size_t>(i)];
+    if (static_cast<HeroStat>(i) != HeroStat::CooldownReductionPercent)
+      stats_[static_cast<size_t>(i)] = other.stats_[static_cast<size_t>(i)];
   }
 }
 
@@ -33,14 +33,22 @@ void BaseHeroCacheData::ApplyUpgradeStats(const UpgradeHeroData& upgradeData, in
   const int u = upgradeLevel;
   const float damage = upgradeData.GetDamageBonus(h, u);
   const float armorResistance = upgradeData.GetArmorResistanceBonus(h, u);
-  stats_ = {upgradeData.GetHealthBonus(h, u),        armorResistance,
-            armorResistance,                         upgradeData.GetMoveSpeedBonus(h, u),
-            upgradeData.GetMoveSpeedFastBonus(h, u), damage,
-            damage,                                  damage,
-            damage,                                  upgradeData.GetAttackSpeedBonus(h, u),
-            upgradeData.GetAttackRangeBonus(h, u),   upgradeData.GetCritChanceBonus(h, u),
-            upgradeData.GetCritDamageBonus(h, u),    upgradeData.GetTimeReviveBonus(h, u),
-            upgradeData.GetRegenRateBonus(h, u),     upgradeData.GetLifeStealBonus(h, u),
+  stats_ = {upgradeData.GetHealthBonus(h, u),
+            armorResistance,
+            armorResistance,
+            upgradeData.GetMoveSpeedBonus(h, u),
+            upgradeData.GetMoveSpeedFastBonus(h, u),
+            damage,
+            damage,
+            damage,
+            damage,
+            upgradeData.GetAttackSpeedBonus(h, u),
+            upgradeData.GetAttackRangeBonus(h, u),
+            upgradeData.GetCritChanceBonus(h, u),
+            upgradeData.GetCritDamageBonus(h, u),
+            upgradeData.GetTimeReviveBonus(h, u),
+            upgradeData.GetRegenRateBonus(h, u),
+            upgradeData.GetLifeStealBonus(h, u),
             0.0f};
 }
 

@@ -8,16 +8,26 @@ namespace {
 
 LocalDataType KindOf(LocalizedTable table) {
   switch (table) {
-    case LocalizedTable::Archer: return LocalDataType::Archer;
-    case LocalizedTable::Barrack: return LocalDataType::Barrack;
-    case LocalizedTable::Mage: return LocalDataType::Mage;
-    case LocalizedTable::Golem: return LocalDataType::Golem;
-    case LocalizedTable::ElfBarrack: return LocalDataType::ElfBarrack;
-    case LocalizedTable::EnemyNormal: return LocalDataType::EnemyNormal;
-    case LocalizedTable::EnemyHard: return LocalDataType::EnemyHard;
-    case LocalizedTable::EnemyChallenge: return LocalDataType::EnemyChallenge;
-    case LocalizedTable::Item: return LocalDataType::Item;
-    case LocalizedTable::RuneItem: return LocalDataType::RuneItem;
+    case LocalizedTable::Archer:
+      return LocalDataType::Archer;
+    case LocalizedTable::Barrack:
+      return LocalDataType::Barrack;
+    case LocalizedTable::Mage:
+      return LocalDataType::Mage;
+    case LocalizedTable::Golem:
+      return LocalDataType::Golem;
+    case LocalizedTable::ElfBarrack:
+      return LocalDataType::ElfBarrack;
+    case LocalizedTable::EnemyNormal:
+      return LocalDataType::EnemyNormal;
+    case LocalizedTable::EnemyHard:
+      return LocalDataType::EnemyHard;
+    case LocalizedTable::EnemyChallenge:
+      return LocalDataType::EnemyChallenge;
+    case LocalizedTable::Item:
+      return LocalDataType::Item;
+    case LocalizedTable::RuneItem:
+      return LocalDataType::RuneItem;
   }
   return LocalDataType::None;
 }

@@ -32,7 +32,8 @@ float Divisor(const FloatList* list, int level, std::string_view column) {
 
 // ---- CooldownStats ----
 
-CooldownStats::CooldownStats(const TableRows& rows) : cooldowns_(ReadColumn(rows, "cooldown")), baseCooldowns_(cooldowns_) {}
+CooldownStats::CooldownStats(const TableRows& rows)
+    : cooldowns_(ReadColumn(rows, "cooldown")), baseCooldowns_(cooldowns_) {}
 
 CooldownStats::CooldownStats(const SkillAllLevelData& data) {
   if (data.cooldown) cooldowns_ = *data.cooldown;
@@ -48,7 +49,9 @@ void CooldownStats::ApplyStats(float reductionPercent) {
   }
 }
 
-float CooldownStats::GetCooldownForHeroRoom(int level) const { return EntryAt(&cooldowns_, level >= 1 ? level - 1 : 0); }
+float CooldownStats::GetCooldownForHeroRoom(int level) const {
+  return EntryAt(&cooldowns_, level >= 1 ? level - 1 : 0);
+}
 
 // ---- damage from resistance ----
 
@@ -72,7 +75,8 @@ void DamageChangeBaseOnTotalResistance::ChangeDamage(UnitLiveStats& unit, float 
 void DamageChangeBaseOnTotalResistance::CalculateDamageChange(BaseHeroData& hero, BaseHeroCacheData& layer, int level) {
   if (level <= 0) return;
   _change = GetChange(FreshTotal(hero).Resistance(), level);
-  for (HeroStat stat : {HeroStat::MinDamage, HeroStat::MaxDamage, HeroStat::MaxRangedDamage, HeroStat::MinRangedDamage}) {
+  for (HeroStat stat :
+       {HeroStat::MinDamage, HeroStat::MaxDamage, HeroStat::MaxRangedDamage, HeroStat::MinRangedDamage}) {
     layer.Add(stat, _change);
   }
 }
@@ -95,7 +99,8 @@ CritChanceChangeBaseOnTotalMaxRangerAttack::CritChanceChangeBaseOnTotalMaxRanger
 
 int CritChanceChangeBaseOnTotalMaxRangerAttack::GetChange(float attack, int level) {
   const float divisor = Divisor(&numberAtkForChangeCritChance, level, "number_atk_for_bonus_crit_chance");
-  const float points = divisor == 0.0f ? 0.0f : attack / divisor * EntryAt(&critChanceChangeFromAtk, level - 1) * 100.0f;
+  const float points =
+      divisor == 0.0f ? 0.0f : attack / divisor * EntryAt(&critChanceChangeFromAtk, level - 1) * 100.0f;
   _change = RoundToInt(points);
   return _change;
 }
@@ -120,7 +125,8 @@ void CriticalChangeBaseOnSkillLevel::ChangeCritical(UnitLiveStats& unit, float c
   unit.critChance += RoundToInt(change * 100.0f);
 }
 
-void CriticalChangeBaseOnSkillLevel::CalculateCriticalChange(BaseHeroData& /*hero*/, BaseHeroCacheData& layer, int level) {
+void CriticalChangeBaseOnSkillLevel::CalculateCriticalChange(BaseHeroData& /*hero*/, BaseHeroCacheData& layer,
+                                                             int level) {
   if (level <= 0) return;
   _change = GetChange(level);
   layer.Add(HeroStat::CritChance, _change);

@@ -30,8 +30,8 @@ struct UnitLiveStats {
   float maxDamage = 0;
   float minRangedDamage = 0;
   float maxRangedDamage = 0;
-  int critChance = 0;      // percent points
-  float attackSpeed = 0;   // seconds between two attacks
+  int critChance = 0;     // percent points
+  float attackSpeed = 0;  // seconds between two attacks
 };
 
 namespace LocalData {

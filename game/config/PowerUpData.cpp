@@ -83,12 +83,18 @@ void LandMineItemData::ParseData(const TableRow& row) {
 
 PowerUpItemDataRef MakePowerUpItem(int powerType) {
   switch (static_cast<PowerType>(powerType)) {
-    case PowerType::Meteor: return std::make_shared<MeteorItemData>();
-    case PowerType::Frozen: return std::make_shared<FrozenItemData>();
-    case PowerType::HealingWard: return std::make_shared<HealingWardItemData>();
-    case PowerType::Galio: return std::make_shared<GalioItemData>();
-    case PowerType::LandMine: return std::make_shared<LandMineItemData>();
-    default: return std::make_shared<PowerUpItemData>();
+    case PowerType::Meteor:
+      return std::make_shared<MeteorItemData>();
+    case PowerType::Frozen:
+      return std::make_shared<FrozenItemData>();
+    case PowerType::HealingWard:
+      return std::make_shared<HealingWardItemData>();
+    case PowerType::Galio:
+      return std::make_shared<GalioItemData>();
+    case PowerType::LandMine:
+      return std::make_shared<LandMineItemData>();
+    default:
+      return std::make_shared<PowerUpItemData>();
   }
 }
 
@@ -133,10 +139,18 @@ void MeteorUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
   auto* row = dynamic_cast<MeteorItemData*>(&baseData);
   if (!row) return LogWrongRow("Meteor", baseData);
   switch (Type()) {
-    case MeteorUpgradeType::IGNORE_MAGIC_RESISTANCE: row->SetIgnoreResistance(row->IgnoreResistance + value / 100.0f); break;
-    case MeteorUpgradeType::DECREASE_COOLDOWN: row->SetCooldown(row->Cooldown() - value); break;
-    case MeteorUpgradeType::INCREASE_AOE: row->SetRadius(row->Radius + row->Radius * value / 100.0f); break;
-    case MeteorUpgradeType::INCREASE_DAMAGE: row->SetDamage(row->Damage + value); break;
+    case MeteorUpgradeType::IGNORE_MAGIC_RESISTANCE:
+      row->SetIgnoreResistance(row->IgnoreResistance + value / 100.0f);
+      break;
+    case MeteorUpgradeType::DECREASE_COOLDOWN:
+      row->SetCooldown(row->Cooldown() - value);
+      break;
+    case MeteorUpgradeType::INCREASE_AOE:
+      row->SetRadius(row->Radius + row->Radius * value / 100.0f);
+      break;
+    case MeteorUpgradeType::INCREASE_DAMAGE:
+      row->SetDamage(row->Damage + value);
+      break;
     case MeteorUpgradeType::CREATE_BURN_EFFECT:
       row->SetBurnTime(row->DamagePercentTime + value);
       row->SetBurnPercent(row->DamagePercent + burnPercent / 100.0f);
@@ -148,10 +162,18 @@ void FrozenUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
   auto* row = dynamic_cast<FrozenItemData*>(&baseData);
   if (!row) return LogWrongRow("Frozen", baseData);
   switch (Type()) {
-    case FrozenUpgradeType::INCREASE_DURATION: row->SetSlowTime(row->SlowTime + value); break;
-    case FrozenUpgradeType::DECREASE_COOLDOWN: row->SetCooldown(row->Cooldown() - value); break;
-    case FrozenUpgradeType::INCREASE_AOE: row->SetAOE(row->AreaOfEffect + row->AreaOfEffect * value / 100.0f); break;
-    case FrozenUpgradeType::CREATE_TRUE_DAMAGE_EFFECT: row->SetTrueDamage(row->DamagePerSec + value); break;
+    case FrozenUpgradeType::INCREASE_DURATION:
+      row->SetSlowTime(row->SlowTime + value);
+      break;
+    case FrozenUpgradeType::DECREASE_COOLDOWN:
+      row->SetCooldown(row->Cooldown() - value);
+      break;
+    case FrozenUpgradeType::INCREASE_AOE:
+      row->SetAOE(row->AreaOfEffect + row->AreaOfEffect * value / 100.0f);
+      break;
+    case FrozenUpgradeType::CREATE_TRUE_DAMAGE_EFFECT:
+      row->SetTrueDamage(row->DamagePerSec + value);
+      break;
     case FrozenUpgradeType::DECREASE_ARMOR_RESISTANCE:
       row->SetReduceArmor(row->ReduceArmor + value);
       row->SetReduceResistance(row->ReduceResistance + value);
@@ -163,11 +185,21 @@ void HealingUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
   auto* row = dynamic_cast<HealingWardItemData*>(&baseData);
   if (!row) return LogWrongRow("Healing", baseData);
   switch (Type()) {
-    case HealingUpgradeType::INCREASE_DURATION: row->SetDuration(row->Duration + value); break;
-    case HealingUpgradeType::DECREASE_COOLDOWN: row->SetCooldown(row->Cooldown() - value); break;
-    case HealingUpgradeType::INCREASE_AOE: row->SetAOE(row->AreaOfEffect + row->AreaOfEffect * value / 100.0f); break;
-    case HealingUpgradeType::INCREASE_HP_REGEN: row->SetHPRegen(row->HealPerSecond + value); break;
-    case HealingUpgradeType::CREASE_IMMORTAL_EFFECT: row->SetImmortalTime(row->ImmortalTime + value); break;
+    case HealingUpgradeType::INCREASE_DURATION:
+      row->SetDuration(row->Duration + value);
+      break;
+    case HealingUpgradeType::DECREASE_COOLDOWN:
+      row->SetCooldown(row->Cooldown() - value);
+      break;
+    case HealingUpgradeType::INCREASE_AOE:
+      row->SetAOE(row->AreaOfEffect + row->AreaOfEffect * value / 100.0f);
+      break;
+    case HealingUpgradeType::INCREASE_HP_REGEN:
+      row->SetHPRegen(row->HealPerSecond + value);
+      break;
+    case HealingUpgradeType::CREASE_IMMORTAL_EFFECT:
+      row->SetImmortalTime(row->ImmortalTime + value);
+      break;
   }
 }
 
@@ -180,10 +212,14 @@ void GalioUpgradeData::ParseData(const TableRow& data) {
 
 std::string GalioUpgradeData::GetDescription(int index, const std::string& plainText) const {
   switch (index) {
-    case 0: return Describe(plainText, {value, increaseArmorResistance});
-    case 3: return Describe(plainText, {value, increaseAttackSpeed});
-    case 4: return Describe(plainText, {value, stunDuration});
-    default: return Describe(plainText, {value});
+    case 0:
+      return Describe(plainText, {value, increaseArmorResistance});
+    case 3:
+      return Describe(plainText, {value, increaseAttackSpeed});
+    case 4:
+      return Describe(plainText, {value, stunDuration});
+    default:
+      return Describe(plainText, {value});
   }
 }
 
@@ -196,8 +232,12 @@ void GalioUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
       row->SetArmor(row->Armor + increaseArmorResistance);
       row->SetResistance(row->Resistance + increaseArmorResistance);
       break;
-    case GalioUpgradeType::DECREASE_COOLDOWN_BY_ATTACK: row->SetReduceCooldown(row->ReduceCooldown + value); break;
-    case GalioUpgradeType::INCREASE_LIFE_STEAL: row->SetLifeSteal(row->LifeSteal + value / 100.0f); break;
+    case GalioUpgradeType::DECREASE_COOLDOWN_BY_ATTACK:
+      row->SetReduceCooldown(row->ReduceCooldown + value);
+      break;
+    case GalioUpgradeType::INCREASE_LIFE_STEAL:
+      row->SetLifeSteal(row->LifeSteal + value / 100.0f);
+      break;
     case GalioUpgradeType::INCREASE_DAMAGE_ATTACK_SPEED:
       row->SetDamage(row->Damage + value);
       row->SetAttackSpeed(row->AttackSpeed + increaseAttackSpeed);
@@ -222,10 +262,18 @@ void LandMineUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
   auto* row = dynamic_cast<LandMineItemData*>(&baseData);
   if (!row) return LogWrongRow("LandMine", baseData);
   switch (Type()) {
-    case LandMineUpgradeType::INCREASE_DAMAGE: row->SetDamage(row->Damage + value); break;
-    case LandMineUpgradeType::DECREASE_COOLDOWN: row->SetCooldown(row->Cooldown() - value); break;
-    case LandMineUpgradeType::INCREASE_AOE: row->SetRegion(row->Region + row->Region * value / 100.0f); break;
-    case LandMineUpgradeType::INCREASE_STUN_DURATION: row->SetStunTime(row->StunTime + value); break;
+    case LandMineUpgradeType::INCREASE_DAMAGE:
+      row->SetDamage(row->Damage + value);
+      break;
+    case LandMineUpgradeType::DECREASE_COOLDOWN:
+      row->SetCooldown(row->Cooldown() - value);
+      break;
+    case LandMineUpgradeType::INCREASE_AOE:
+      row->SetRegion(row->Region + row->Region * value / 100.0f);
+      break;
+    case LandMineUpgradeType::INCREASE_STUN_DURATION:
+      row->SetStunTime(row->StunTime + value);
+      break;
     case LandMineUpgradeType::EXTRA_DAMAGE_INSTANT_KILL:
       row->SetBonusDamage(row->BonusDamageHp + value / 100.0f);
       row->SetHpPercentInstantDead(row->HPPercentInstantDead + instantKillHp / 100.0f);
@@ -235,12 +283,18 @@ void LandMineUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
 
 PowerUpUpgradeDataRef MakePowerUpUpgrade(int powerType) {
   switch (static_cast<PowerType>(powerType)) {
-    case PowerType::Meteor: return std::make_shared<MeteorUpgradeData>();
-    case PowerType::Frozen: return std::make_shared<FrozenUpgradeData>();
-    case PowerType::HealingWard: return std::make_shared<HealingUpgradeData>();
-    case PowerType::Galio: return std::make_shared<GalioUpgradeData>();
-    case PowerType::LandMine: return std::make_shared<LandMineUpgradeData>();
-    default: return nullptr;
+    case PowerType::Meteor:
+      return std::make_shared<MeteorUpgradeData>();
+    case PowerType::Frozen:
+      return std::make_shared<FrozenUpgradeData>();
+    case PowerType::HealingWard:
+      return std::make_shared<HealingUpgradeData>();
+    case PowerType::Galio:
+      return std::make_shared<GalioUpgradeData>();
+    case PowerType::LandMine:
+      return std::make_shared<LandMineUpgradeData>();
+    default:
+      return nullptr;
   }
 }
 

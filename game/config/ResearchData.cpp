@@ -23,12 +23,18 @@ void UpgradeArcherTowerData::ParseData(const TableRow& row) {
 
 std::string UpgradeArcherTowerData::GetDescription(int index, const std::string& plainText) const {
   switch (index) {
-    case 0: return FormatDescription(plainText, {damagePercent});
-    case 1: return FormatDescription(plainText, {rangePercent});
-    case 2: return FormatDescription(plainText, {armorIgnore});
-    case 3: return FormatDescription(plainText, {costReducedPercent});
-    case 4: return FormatDescription(plainText, {poisonChance, poisonDamage, poisonTime});
-    default: return plainText;
+    case 0:
+      return FormatDescription(plainText, {damagePercent});
+    case 1:
+      return FormatDescription(plainText, {rangePercent});
+    case 2:
+      return FormatDescription(plainText, {armorIgnore});
+    case 3:
+      return FormatDescription(plainText, {costReducedPercent});
+    case 4:
+      return FormatDescription(plainText, {poisonChance, poisonDamage, poisonTime});
+    default:
+      return plainText;
   }
 }
 
@@ -43,12 +49,18 @@ void UpgradeBarrackTowerData::ParseData(const TableRow& row) {
 
 std::string UpgradeBarrackTowerData::GetDescription(int index, const std::string& plainText) const {
   switch (index) {
-    case 0: return FormatDescription(plainText, {hpPercent});
-    case 1: return FormatDescription(plainText, {trainFaster});
-    case 2: return FormatDescription(plainText, {armor});
-    case 3: return FormatDescription(plainText, {damagePercent});
-    case 4: return FormatDescription(plainText, {lifeSteal});
-    default: return plainText;
+    case 0:
+      return FormatDescription(plainText, {hpPercent});
+    case 1:
+      return FormatDescription(plainText, {trainFaster});
+    case 2:
+      return FormatDescription(plainText, {armor});
+    case 3:
+      return FormatDescription(plainText, {damagePercent});
+    case 4:
+      return FormatDescription(plainText, {lifeSteal});
+    default:
+      return plainText;
   }
 }
 
@@ -64,12 +76,18 @@ void UpgradeMageTowerData::ParseData(const TableRow& row) {
 
 std::string UpgradeMageTowerData::GetDescription(int index, const std::string& plainText) const {
   switch (index) {
-    case 0: return FormatDescription(plainText, {atkSpdPercent});
-    case 1: return FormatDescription(plainText, {rangePercent});
-    case 2: return FormatDescription(plainText, {resistIgnore});
-    case 3: return FormatDescription(plainText, {damagePercent});
-    case 4: return FormatDescription(plainText, {armorReduce, static_cast<float>(stack)});
-    default: return plainText;
+    case 0:
+      return FormatDescription(plainText, {atkSpdPercent});
+    case 1:
+      return FormatDescription(plainText, {rangePercent});
+    case 2:
+      return FormatDescription(plainText, {resistIgnore});
+    case 3:
+      return FormatDescription(plainText, {damagePercent});
+    case 4:
+      return FormatDescription(plainText, {armorReduce, static_cast<float>(stack)});
+    default:
+      return plainText;
   }
 }
 
@@ -85,12 +103,18 @@ void UpgradeGolemTowerData::ParseData(const TableRow& row) {
 
 std::string UpgradeGolemTowerData::GetDescription(int index, const std::string& plainText) const {
   switch (index) {
-    case 0: return FormatDescription(plainText, {damagePercent});
-    case 1: return FormatDescription(plainText, {rangePercent});
-    case 2: return FormatDescription(plainText, {costReducedPercent});
-    case 3: return FormatDescription(plainText, {stunChance, stunDuration});
-    case 4: return FormatDescription(plainText, {magicDamagePercent});
-    default: return plainText;
+    case 0:
+      return FormatDescription(plainText, {damagePercent});
+    case 1:
+      return FormatDescription(plainText, {rangePercent});
+    case 2:
+      return FormatDescription(plainText, {costReducedPercent});
+    case 3:
+      return FormatDescription(plainText, {stunChance, stunDuration});
+    case 4:
+      return FormatDescription(plainText, {magicDamagePercent});
+    default:
+      return plainText;
   }
 }
 
@@ -119,12 +143,18 @@ void UpgradeHeroData::ParseData(const TableRow& row) {
 
 std::string UpgradeHeroData::GetDescription(int index, const std::string& plainText) const {
   switch (index) {
-    case 0: return FormatDescription(plainText, {hpPerLevel});
-    case 1: return FormatDescription(plainText, {armor});
-    case 2: return FormatDescription(plainText, {lifeSteal});
-    case 3: return FormatDescription(plainText, {reviveFaster});
-    case 4: return FormatDescription(plainText, {damagePerLevel});
-    default: return plainText;
+    case 0:
+      return FormatDescription(plainText, {hpPerLevel});
+    case 1:
+      return FormatDescription(plainText, {armor});
+    case 2:
+      return FormatDescription(plainText, {lifeSteal});
+    case 3:
+      return FormatDescription(plainText, {reviveFaster});
+    case 4:
+      return FormatDescription(plainText, {damagePerLevel});
+    default:
+      return plainText;
   }
 }
 

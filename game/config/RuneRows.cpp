@@ -41,25 +41,32 @@ int IntAt(const std::vector<int>& list, int index) {
 enum class EquipRule { General, AlwaysAdd, SummedBase };
 
 struct KindShape {
-  std::string_view prefix;      // value columns: prefix + star
-  bool percent;                 // value columns are percents (/ 100)
+  std::string_view prefix;  // value columns: prefix + star
+  bool percent;             // value columns are percents (/ 100)
   RuneValueType valueType;
   std::array<HeroStat, 4> stats;
   int statCount;
   EquipRule rule;
-  bool setOnBase;               // set bonus = base x bonus; else the bonus itself
+  bool setOnBase;  // set bonus = base x bonus; else the bonus itself
 };
 
 constexpr KindShape Shape(::RuneType kind) {
   using H = HeroStat;
   switch (kind) {
     case ::RuneType::Power:
-      return {"damage_", false, RuneValueType::ATTACK_DAMAGE,
-              {H::MinDamage, H::MaxDamage, H::MinRangedDamage, H::MaxRangedDamage}, 4, EquipRule::General, true};
-    case ::RuneType::Guard: return {"armor_", false, RuneValueType::DEFENSE, {H::Armor}, 1, EquipRule::General, true};
+      return {"damage_",
+              false,
+              RuneValueType::ATTACK_DAMAGE,
+              {H::MinDamage, H::MaxDamage, H::MinRangedDamage, H::MaxRangedDamage},
+              4,
+              EquipRule::General,
+              true};
+    case ::RuneType::Guard:
+      return {"armor_", false, RuneValueType::DEFENSE, {H::Armor}, 1, EquipRule::General, true};
     case ::RuneType::Endure:
       return {"resistance_", false, RuneValueType::RESISTANCE, {H::Resistance}, 1, EquipRule::General, true};
-    case ::RuneType::Vitality: return {"health_", false, RuneValueType::HP, {H::Health}, 1, EquipRule::General, true};
+    case ::RuneType::Vitality:
+      return {"health_", false, RuneValueType::HP, {H::Health}, 1, EquipRule::General, true};
     case ::RuneType::Violent:
       return {"attack_speed_", true, RuneValueType::ATTACK_SPEED, {H::AttackSpeed}, 1, EquipRule::AlwaysAdd, false};
     case ::RuneType::Fatal:
@@ -71,7 +78,7 @@ constexpr KindShape Shape(::RuneType kind) {
     case ::RuneType::Immortality:
       return {"hp_regent_", false, RuneValueType::HP_REGEN, {H::HpRegen}, 1, EquipRule::General, true};
     default:
-      return {"cooldown_", true, RuneValueType::SKILL_COOLDOWN, {H::CooldownReductionPercent}, 1,
+      return {"cooldown_",          true, RuneValueType::SKILL_COOLDOWN, {H::CooldownReductionPercent}, 1,
               EquipRule::AlwaysAdd, false};
   }
 }
@@ -172,8 +179,10 @@ std::vector<std::shared_ptr<const RuneItemData>> RuneItemData::GetRunesBonus(con
   std::vector<std::pair<int, int>> counts;  // kind, count, in order of first appearance
   for (const WornRune& rune : runes) {
     auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == rune.Id; });
-    if (found == counts.end()) counts.emplace_back(rune.Id, 1);
-    else ++found->second;
+    if (found == counts.end())
+      counts.emplace_back(rune.Id, 1);
+    else
+      ++found->second;
   }
   std::vector<std::shared_ptr<const RuneItemData>> bonuses;
   for (const auto& [kind, count] : counts) {
@@ -268,17 +277,38 @@ template class RuneKindItemData<::RuneType::Cooldown>;
 RuneItemDataRef InitRuneData(int runeType, const TableRow& row) {
   RuneItemDataRef data;
   switch (static_cast<::RuneType>(runeType)) {
-    case ::RuneType::Power: data = std::make_shared<RunePowerItemData>(); break;
-    case ::RuneType::Guard: data = std::make_shared<RuneGuardItemData>(); break;
-    case ::RuneType::Endure: data = std::make_shared<RuneEndureItemData>(); break;
-    case ::RuneType::Vitality: data = std::make_shared<RuneVitalityItemData>(); break;
-    case ::RuneType::Violent: data = std::make_shared<RuneViolentItemData>(); break;
-    case ::RuneType::Fatal: data = std::make_shared<RuneFatalItemData>(); break;
-    case ::RuneType::Rage: data = std::make_shared<RuneRageItemData>(); break;
-    case ::RuneType::Life: data = std::make_shared<RuneLifeItemData>(); break;
-    case ::RuneType::Immortality: data = std::make_shared<RuneImmotalityItemData>(); break;
-    case ::RuneType::Cooldown: data = std::make_shared<RuneCooldownItemData>(); break;
-    default: return nullptr;
+    case ::RuneType::Power:
+      data = std::make_shared<RunePowerItemData>();
+      break;
+    case ::RuneType::Guard:
+      data = std::make_shared<RuneGuardItemData>();
+      break;
+    case ::RuneType::Endure:
+      data = std::make_shared<RuneEndureItemData>();
+      break;
+    case ::RuneType::Vitality:
+      data = std::make_shared<RuneVitalityItemData>();
+      break;
+    case ::RuneType::Violent:
+      data = std::make_shared<RuneViolentItemData>();
+      break;
+    case ::RuneType::Fatal:
+      data = std::make_shared<RuneFatalItemData>();
+      break;
+    case ::RuneType::Rage:
+      data = std::make_shared<RuneRageItemData>();
+      break;
+    case ::RuneType::Life:
+      data = std::make_shared<RuneLifeItemData>();
+      break;
+    case ::RuneType::Immortality:
+      data = std::make_shared<RuneImmotalityItemData>();
+      break;
+    case ::RuneType::Cooldown:
+      data = std::make_shared<RuneCooldownItemData>();
+      break;
+    default:
+      return nullptr;
   }
   data->ParseData(row);
   return data;

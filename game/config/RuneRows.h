@@ -67,7 +67,7 @@ class RuneEnhanceItemData : public BaseItemData {
   explicit RuneEnhanceItemData(const TableRow& row) { RuneEnhanceItemData::ParseData(row); }
 
   int level = 0;
-  float chance = 0;  // success chance in percent
+  float chance = 0;                // success chance in percent
   std::vector<int> gemsPrice;      // per star
   std::vector<int> crystalsPrice;  // per star
 

@@ -143,18 +143,30 @@ float SkillAllLevelData::GetValueFloat(int level, const FloatListRef& list) {
 
 std::string SkillAllLevelData::GetDetailsFrom(int index, int level) const {
   switch (index) {
-    case 0: return DescriptionUtils::GetSkillValueDesc(level, value.get());
-    case 1: return DescriptionUtils::GetSkillValueDesc(level, ratio.get());
-    case 2: return DescriptionUtils::GetSkillValueDesc(level, time1.get());
-    case 3: return DescriptionUtils::GetSkillValueDesc(level, time.get());
-    case 4: return DescriptionUtils::GetSkillDPSDesc(level, time.get(), value_per_time.get(), time_per_time.get());
-    case 5: return DescriptionUtils::GetSkillValueDesc(level, ratio1.get());
-    case 6: return DescriptionUtils::GetSkillValueDesc(level, max_value.get());
-    case 7: return DescriptionUtils::GetSkillValueDesc(level, time_per_time.get());
-    case 8: return DescriptionUtils::GetSkillValueDesc(level, value1.get());
-    case 9: return DescriptionUtils::GetSkillValueDesc(level, stack.get());
-    case 10: return Plain(GetValueFloat(level, time1) - GetValueFloat(level, time));
-    default: return {};
+    case 0:
+      return DescriptionUtils::GetSkillValueDesc(level, value.get());
+    case 1:
+      return DescriptionUtils::GetSkillValueDesc(level, ratio.get());
+    case 2:
+      return DescriptionUtils::GetSkillValueDesc(level, time1.get());
+    case 3:
+      return DescriptionUtils::GetSkillValueDesc(level, time.get());
+    case 4:
+      return DescriptionUtils::GetSkillDPSDesc(level, time.get(), value_per_time.get(), time_per_time.get());
+    case 5:
+      return DescriptionUtils::GetSkillValueDesc(level, ratio1.get());
+    case 6:
+      return DescriptionUtils::GetSkillValueDesc(level, max_value.get());
+    case 7:
+      return DescriptionUtils::GetSkillValueDesc(level, time_per_time.get());
+    case 8:
+      return DescriptionUtils::GetSkillValueDesc(level, value1.get());
+    case 9:
+      return DescriptionUtils::GetSkillValueDesc(level, stack.get());
+    case 10:
+      return Plain(GetValueFloat(level, time1) - GetValueFloat(level, time));
+    default:
+      return {};
   }
 }
 

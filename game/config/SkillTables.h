@@ -123,7 +123,9 @@ class SkillAllLevelData {
   std::string GetTimeFormat(int level) const { return DescriptionUtils::GetSkillValueDesc(level, time.get()); }
   std::string GetRatio1Format(int level) const { return DescriptionUtils::GetSkillValueDesc(level, ratio1.get()); }
   std::string GetMaxValueFormat(int level) const { return DescriptionUtils::GetSkillValueDesc(level, max_value.get()); }
-  std::string GetTimePerTimeFormat(int level) const { return DescriptionUtils::GetSkillValueDesc(level, time_per_time.get()); }
+  std::string GetTimePerTimeFormat(int level) const {
+    return DescriptionUtils::GetSkillValueDesc(level, time_per_time.get());
+  }
   std::string GetValue1Format(int level) const { return DescriptionUtils::GetSkillValueDesc(level, value1.get()); }
   std::string GetTime1Format(int level) const { return DescriptionUtils::GetSkillValueDesc(level, time1.get()); }
 

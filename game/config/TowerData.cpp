@@ -34,7 +34,9 @@ float ArcherTowerData::GetTotalMinRangeDamage(int, int levelUpgrade) {
 float ArcherTowerData::GetTotalAttackRange(int, int levelUpgrade) {
   return Raised(attackRange, UpgradeData()->GetRangePercent(levelUpgrade));
 }
-int ArcherTowerData::GetTotalCost(int, int levelUpgrade) { return ReducedCost(cost, GetCostReducedPercent(levelUpgrade)); }
+int ArcherTowerData::GetTotalCost(int, int levelUpgrade) {
+  return ReducedCost(cost, GetCostReducedPercent(levelUpgrade));
+}
 float ArcherTowerData::GetCostReducedPercent(int levelUpgrade) {
   return UpgradeData()->GetCostReducedPercent(levelUpgrade);
 }
@@ -108,7 +110,9 @@ float GolemTowerData::GetTotalMinRangeDamage(int, int levelUpgrade) {
 float GolemTowerData::GetTotalAttackRange(int, int levelUpgrade) {
   return Raised(attackRange, UpgradeData()->GetRangePercent(levelUpgrade));
 }
-int GolemTowerData::GetTotalCost(int, int levelUpgrade) { return ReducedCost(cost, GetCostReducedPercent(levelUpgrade)); }
+int GolemTowerData::GetTotalCost(int, int levelUpgrade) {
+  return ReducedCost(cost, GetCostReducedPercent(levelUpgrade));
+}
 float GolemTowerData::GetCostReducedPercent(int levelUpgrade) {
   return UpgradeData()->GetCostReducedPercent(levelUpgrade);
 }

@@ -133,9 +133,7 @@ class ElfSentinelTowerData : public BarrackTowerData {
 
   // The archer research of the bow; an empty one until attached.
   std::shared_ptr<LocalData::UpgradeArcherTowerData> UpgradeArcherData();
-  void SetUpgradeArcherData(std::shared_ptr<LocalData::UpgradeArcherTowerData> data) {
-    upgradeData = std::move(data);
-  }
+  void SetUpgradeArcherData(std::shared_ptr<LocalData::UpgradeArcherTowerData> data) { upgradeData = std::move(data); }
   // The barracks research is the row's attached research.
   void SetUpgradeBarrackData(std::shared_ptr<LocalData::UpgradeBarrackTowerData> data) {
     SetUpgradeUnitData(std::move(data));

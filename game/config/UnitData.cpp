@@ -46,7 +46,8 @@ void BaseUnitData::ParseUnitColumns(const TableRow& row, std::string_view regenC
   if (auto v = row.Float("crit_chance")) critChance = *v;
   if (auto v = row.Float("crit_damage")) critDamage = *v;
   if (auto v = row.Float(regenColumn)) hpRegen = *v;
-  for (auto [column, field] : {std::pair{"damage_type", &damageType}, std::pair{"ranged_damage_type", &rangedDamageType}}) {
+  for (auto [column, field] :
+       {std::pair{"damage_type", &damageType}, std::pair{"ranged_damage_type", &rangedDamageType}}) {
     if (skipEmptyTypes && TrimSpace(row.Get(column)).empty()) continue;
     if (auto v = row.Int(column)) *field = *v;
   }

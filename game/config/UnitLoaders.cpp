@@ -48,10 +48,9 @@ void EnemyDataLoader::LoadData() {
   if (tables[1].size() != count) Log::Error("[ReadEnemy] Error enemy and enemy hard match count mismatch");
   // Row i is enemy i in every table: a shorter table would leave enemies without rows.
   if (std::any_of(tables.begin(), tables.end(), [count](const TableRows& t) { return t.size() != count; })) {
-    throw DataRefused("enemy tables of different lengths (normal " + std::to_string(tables[0].size()) +
-                      ", nightmare " + std::to_string(tables[1].size()) + ", hell " +
-                      std::to_string(tables[2].size()) + ", tournament " + std::to_string(tables[3].size()) +
-                      "); the previous enemy tables stay");
+    throw DataRefused("enemy tables of different lengths (normal " + std::to_string(tables[0].size()) + ", nightmare " +
+                      std::to_string(tables[1].size()) + ", hell " + std::to_string(tables[2].size()) +
+                      ", tournament " + std::to_string(tables[3].size()) + "); the previous enemy tables stay");
   }
 
   enemySkills_ = Assets("enemySkills");
@@ -258,10 +257,14 @@ void HeroDataLoader::ReadHeroRoomLocalData() {
 // ---- research ----
 
 std::vector<LocalDataType> UpgradeDataLoader::Kinds() const {
-  return {LocalDataType::TowerUpgradeStar,          LocalDataType::PowerUpUpgradeStar,
-          LocalDataType::TowerUpgrade,              LocalDataType::PowerUpUnlockPrice,
-          LocalDataType::PowerUpMeteorUpgradeStat,  LocalDataType::PowerUpFrozenUpgradeStat,
-          LocalDataType::PowerUpHealingUpgradeStat, LocalDataType::PowerUpGalioUpgradeStat,
+  return {LocalDataType::TowerUpgradeStar,
+          LocalDataType::PowerUpUpgradeStar,
+          LocalDataType::TowerUpgrade,
+          LocalDataType::PowerUpUnlockPrice,
+          LocalDataType::PowerUpMeteorUpgradeStat,
+          LocalDataType::PowerUpFrozenUpgradeStat,
+          LocalDataType::PowerUpHealingUpgradeStat,
+          LocalDataType::PowerUpGalioUpgradeStat,
           LocalDataType::PowerUpLandMineUpgradeStat};
 }
 
@@ -304,11 +307,13 @@ template <class Row>
 std::vector<std::shared_ptr<Row>> UnitRows(LocalDataType type) {
   Data::BaseData& store = Data::BaseData::Instance();
   if (!store.HasLocalData(type)) {
-    Log::Error("[ReadData] No " + ToString(type) + " table to attach its research to; the research loader must come "
+    Log::Error("[ReadData] No " + ToString(type) +
+               " table to attach its research to; the research loader must come "
                "after the hero and tower loaders");
     return {};
   }
-  std::vector<std::shared_ptr<Row>> rows = store.GetAllLocalData<Row>(type).value_or(std::vector<std::shared_ptr<Row>>{});
+  std::vector<std::shared_ptr<Row>> rows =
+      store.GetAllLocalData<Row>(type).value_or(std::vector<std::shared_ptr<Row>>{});
   std::erase(rows, nullptr);
   return rows;
 }
@@ -325,7 +330,8 @@ void UpgradeDataLoader::ReadPowerUpgradeStarRequire() {
 
 void UpgradeDataLoader::ReadPowerUpUpgradeUnlockPrice() {
   std::vector<int> prices;
-  for (const TableRow& row : CSVReader::Read(Asset("powerUpUpgradeUnlockPrice"))) prices.push_back(row.RequireInt("price"));
+  for (const TableRow& row : CSVReader::Read(Asset("powerUpUpgradeUnlockPrice")))
+    prices.push_back(row.RequireInt("price"));
   Store(prices, LocalDataType::PowerUpUnlockPrice);
 }
 
@@ -367,7 +373,9 @@ void UpgradeDataLoader::ReadPowerUpUpgradeStats() {
 
 // ---- runes ----
 
-std::vector<LocalDataType> RuneDataLoader::Kinds() const { return {LocalDataType::RuneItem, LocalDataType::RuneSummon}; }
+std::vector<LocalDataType> RuneDataLoader::Kinds() const {
+  return {LocalDataType::RuneItem, LocalDataType::RuneSummon};
+}
 
 void RuneDataLoader::LoadData() {
   auto prices = std::make_shared<RunePriceList>();

@@ -1,8 +1,7 @@
-#include "game/config/HeroData.h"
-
 #include <map>
 
 #include "UnitTestSupport.h"
+#include "game/config/HeroData.h"
 #include "game/config/HeroSkillData.h"
 #include "game/config/RuneRows.h"
 
@@ -111,14 +110,47 @@ INSTANTIATE_TEST_SUITE_P(
         TotalCase{"MeleeHeroIgnoresRangedBonuses", 0, 0.0f, 7, 5, {{POWER, 0, 0}}, 0, 570, 54, 12, 1.5f, 17, 0},
         TotalCase{"RangedHeroTakesThem", 0, 3.0f, 7, 5, {{POWER, 0, 0}}, 0, 570, 54, 36, 1.5f, 17, 0},
         TotalCase{"ResearchBelowItsStepsGivesNothing", 0, 3.0f, 7, 0, {}, 0, 500, 30, 12, 1.5f, 20, 0},
-        TotalCase{"IntervalDividedByOnePlusBonuses", 0, 0.0f, 0, 0, {{VIOLENT, 0, 0}, {VIOLENT, 1, 0}}, 0, 500, 30,
-                  12, 1.0f, 20, 0},
+        TotalCase{"IntervalDividedByOnePlusBonuses",
+                  0,
+                  0.0f,
+                  0,
+                  0,
+                  {{VIOLENT, 0, 0}, {VIOLENT, 1, 0}},
+                  0,
+                  500,
+                  30,
+                  12,
+                  1.0f,
+                  20,
+                  0},
         TotalCase{"RespawnNeverBelowOneSecond", 0, 0.0f, 0, 0, {{IMMORTALITY, 0, 0}}, 5, 500, 30, 12, 1.5f, 1, 0},
         TotalCase{"VipTakesSecondsOffTheRevive", 0, 0.0f, 0, 0, {}, 5, 500, 30, 12, 1.5f, 15, 0},
-        TotalCase{"CooldownReductionCappedAtSeventyPercent", 0, 0.0f, 0, 0, {{COOLDOWN, 0, 0}, {COOLDOWN, 0, 0}}, 0,
-                  500, 30, 12, 1.5f, 20, 0.7f},
-        TotalCase{"GuardianSkipsResearchRunesAndVip", 1, 3.0f, 7, 5, {{POWER, 0, 0}, {VIOLENT, 0, 0}}, 5, 500, 30, 12,
-                  1.5f, 20, 0}),
+        TotalCase{"CooldownReductionCappedAtSeventyPercent",
+                  0,
+                  0.0f,
+                  0,
+                  0,
+                  {{COOLDOWN, 0, 0}, {COOLDOWN, 0, 0}},
+                  0,
+                  500,
+                  30,
+                  12,
+                  1.5f,
+                  20,
+                  0.7f},
+        TotalCase{"GuardianSkipsResearchRunesAndVip",
+                  1,
+                  3.0f,
+                  7,
+                  5,
+                  {{POWER, 0, 0}, {VIOLENT, 0, 0}},
+                  5,
+                  500,
+                  30,
+                  12,
+                  1.5f,
+                  20,
+                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeroCacheTest, LevelGrowthShrinksTheIntervalAndTheRevive) {

@@ -63,14 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
     Formulas, LivePassiveTest,
     ::testing::Values(
         // 45 / 10 x 2 = 9 on every damage; then 100 / 30 x 5 % = 16.67 -> 17 crit points
-        FormulaCase{"DamageFromResistanceThenCritFromRangedDamage", kAarendel, {45, 10, 20, 50, 91, 3, 1.0f}, 1,
+        FormulaCase{"DamageFromResistanceThenCritFromRangedDamage",
+                    kAarendel,
+                    {45, 10, 20, 50, 91, 3, 1.0f},
+                    1,
                     {45, 19, 29, 59, 100, 20, 1.0f}},
-        FormulaCase{"NotLearnedChangesNothing", kAarendel, {45, 10, 20, 50, 91, 3, 1.0f}, 0,
-                    {45, 10, 20, 50, 91, 3, 1.0f}},
+        FormulaCase{
+            "NotLearnedChangesNothing", kAarendel, {45, 10, 20, 50, 91, 3, 1.0f}, 0, {45, 10, 20, 50, 91, 3, 1.0f}},
         // bonus 0.25 + trunc(59 / 20) x 0.05 = 0.35: interval 1.0 / 1.25 / 1.1
-        FormulaCase{"AttackSpeedBonusesShortenTheInterval", kArryn, {0, 0, 0, 0, 59, 0, 1.0f}, 1,
+        FormulaCase{"AttackSpeedBonusesShortenTheInterval",
+                    kArryn,
+                    {0, 0, 0, 0, 59, 0, 1.0f},
+                    1,
                     {0, 0, 0, 0, 59, 0, 1.0f / 1.25f / 1.1f}},
-        FormulaCase{"AHigherLevelAttacksFaster", kArryn, {0, 0, 0, 0, 59, 0, 1.0f}, 2,
+        FormulaCase{"AHigherLevelAttacksFaster",
+                    kArryn,
+                    {0, 0, 0, 0, 59, 0, 1.0f},
+                    2,
                     {0, 0, 0, 0, 59, 0, 1.0f / 1.5f / 1.1f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -103,14 +112,15 @@ TEST(LivePassives, CritBySkillLevelRoundsHalvesToEven) {
 }
 
 TEST(FormulaChanges, WorkedExamples) {
-  CritChanceChangeBaseOnTotalMaxRangerAttack crit(Rows("number_atk_for_bonus_crit_chance;crit_chance_bonus_from_atk\n30;5\n"));
+  CritChanceChangeBaseOnTotalMaxRangerAttack crit(
+      Rows("number_atk_for_bonus_crit_chance;crit_chance_bonus_from_atk\n30;5\n"));
   EXPECT_EQ(crit.GetChange(100, 1), 17);
   EXPECT_EQ(crit._change, 17);
   DamageChangeBaseOnTotalResistance damage(Rows("number_magic_res_for_bonus_atk;atk_bonus_from_magic_res\n10;2\n"));
   EXPECT_FLOAT_EQ(damage.GetChange(45, 1), 9.0f);
   EXPECT_FLOAT_EQ(damage.GetChange(44, 1), 8.8f);  // not made whole
-  AttackSpeedChangeBaseOnRangedDamage speed(Rows(
-      "number_attack_for_bonus_attack_speed;attack_speed_bonus_percent_from_attack_ranger\n20;0.05\n"));
+  AttackSpeedChangeBaseOnRangedDamage speed(
+      Rows("number_attack_for_bonus_attack_speed;attack_speed_bonus_percent_from_attack_ranger\n20;0.05\n"));
   EXPECT_FLOAT_EQ(speed.GetChange(59, 1), 0.1f);
   EXPECT_FLOAT_EQ(speed.GetChange(60, 1), 0.15f);
 }
@@ -124,10 +134,11 @@ class FormulaTableTest : public UnitConfigTest {};
 TEST_F(FormulaTableTest, AMissingOrZeroDivisorTurnsTheBonusOffWithALog) {
   CritChanceChangeBaseOnTotalMaxRangerAttack crit(Rows("crit_chance_bonus_from_atk\n5\n"));
   EXPECT_EQ(crit.GetChange(100, 1), 0);
-  AttackSpeedChangeBaseOnRangedDamage speed(Rows(
-      "number_attack_for_bonus_attack_speed;attack_speed_bonus_percent_from_attack_ranger\n0;0.05\n"));
+  AttackSpeedChangeBaseOnRangedDamage speed(
+      Rows("number_attack_for_bonus_attack_speed;attack_speed_bonus_percent_from_attack_ranger\n0;0.05\n"));
   EXPECT_FLOAT_EQ(speed.GetChange(59, 1), 0.0f);
-  EXPECT_TRUE(Logged("Column number_attack_for_bonus_attack_speed has no divisor for level 1", engine::LogLevel::Error));
+  EXPECT_TRUE(
+      Logged("Column number_attack_for_bonus_attack_speed has no divisor for level 1", engine::LogLevel::Error));
 }
 
 }  // namespace

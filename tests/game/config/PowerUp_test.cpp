@@ -1,8 +1,7 @@
-#include "game/config/PowerUpData.h"
-
 #include <array>
 
 #include "UnitTestSupport.h"
+#include "game/config/PowerUpData.h"
 #include "game/config/UnitLoaders.h"
 
 namespace {
@@ -129,7 +128,8 @@ TEST_F(PowerUpTest, DescriptionsAndATableWithoutDataRows) {
   auto galio = Store().GetPowerUpUpgradeData<GalioUpgradeData>(3, 0);
   EXPECT_EQ(galio->GetDescription(0, "{0} hp, {1} armour"), "100 hp, 5 armour");
   EXPECT_EQ(galio->GetDescription(1, "{0} {1}"), "");
-  EXPECT_EQ(Store().GetPowerUpUpgradeData<MeteorUpgradeData>(5, 0), Store().GetPowerUpUpgradeData<MeteorUpgradeData>(0, 0));
+  EXPECT_EQ(Store().GetPowerUpUpgradeData<MeteorUpgradeData>(5, 0),
+            Store().GetPowerUpUpgradeData<MeteorUpgradeData>(0, 0));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ constexpr std::string_view kManifest = R"({"loaders": [
 
 class RuneLoaderTest : public UnitConfigTest {
  protected:
-  std::shared_ptr<RuneItemData> Kind(int kind) { return Store().GetLocalData<RuneItemData>(LocalDataType::RuneItem, kind); }
+  std::shared_ptr<RuneItemData> Kind(int kind) {
+    return Store().GetLocalData<RuneItemData>(LocalDataType::RuneItem, kind);
+  }
 };
 
 TEST_F(RuneLoaderTest, AKindWithoutDataKeepsItsPositionSoLaterKindsKeepTheirStats) {

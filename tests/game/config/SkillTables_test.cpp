@@ -58,9 +58,9 @@ TEST_F(SkillTableTest, TheClassOfEachHeroSkill) {
 
 TEST_F(SkillTableTest, ZelosScalesItsPercentColumnsInTheSharedLists) {
   ZelosSkillData0 skill;
-  const TableRows rows =
-      Rows("cooldown;time;value_per_time;time_per_time;ratio;ratio1;cooldown_reduction_per_hit\n"
-           "10;4;5;0.5;25;10;0.5\n10;4;6;0.5;30;10;0.5\n10;4;7;0.5;35;10;0.5\n");
+  const TableRows rows = Rows(
+      "cooldown;time;value_per_time;time_per_time;ratio;ratio1;cooldown_reduction_per_hit\n"
+      "10;4;5;0.5;25;10;0.5\n10;4;6;0.5;30;10;0.5\n10;4;7;0.5;35;10;0.5\n");
   skill.ParseData(&rows);
   EXPECT_FLOAT_EQ(skill.ratio(), 0.25f);
   EXPECT_FLOAT_EQ((*skill.DataParse()->ratio)[0], 0.25f);
