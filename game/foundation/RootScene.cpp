@@ -208,11 +208,6 @@ void FPS::OnDisable() {
   if (auto* ui = engine().FindService<engine::UiSystem>()) ui->UnregisterImmediateGui(*this);
 }
 
-std::string FPS::Label() const {
-  const float fps = frames > 0 ? accum / frames : 0;
-  return GlobalFunction::Format("{0:0.0} ms ({1:0.} fps)", {deltaTime * 1000.0f, fps});
-}
-
 void FPS::OnGui(engine::UiSystem& ui) {
   const engine::Time& time = engine().time();
   const float frame = time.unscaledDeltaTime();
@@ -230,7 +225,9 @@ void FPS::OnGui(engine::UiSystem& ui) {
   style.color = {0, 1, 0, 1};
   style.alignment = engine::TextAnchor::UpperLeft;
   const float height = static_cast<float>(h * 2 / 100);
-  ui.DrawLabel({0, static_cast<float>(h) - height, static_cast<float>(w), height}, Label(), style);
+  const float fps = frames > 0 ? accum / frames : 0;
+  label_ = GlobalFunction::Format("{0:0.0} ms ({1:0.} fps)", {deltaTime * 1000.0f, fps});
+  ui.DrawLabel({0, static_cast<float>(h) - height, static_cast<float>(w), height}, label_, style);
   if (timeleft <= 0) {
     accum = 0;
     frames = 0;

@@ -96,8 +96,11 @@ class FPS final : public engine::ComponentT<FPS>, public engine::IImmediateGui {
   void OnEnable() override;
   void OnDisable() override;
   void OnGui(engine::UiSystem& ui) override;
-  // "16.7 ms (60 fps)".
-  std::string Label() const;
+  // The label drawn last: "16.7 ms (60 fps)".
+  const std::string& Label() const { return label_; }
+
+ private:
+  std::string label_;
 };
 
 class DontDestroyOnLoad final : public engine::ComponentT<DontDestroyOnLoad> {
