@@ -180,6 +180,16 @@ TEST_F(TowerLoaderTest, ResearchDescriptionsPutInTheStepValues) {
   EXPECT_TRUE(Logged("does not format", engine::LogLevel::Error));
 }
 
+TEST_F(TowerLoaderTest, ResearchReadBeforeTheTowersReachesNoTowerAndSaysWhy) {
+  Load(R"({"loaders": [
+      {"loader": "UpgradeDataLoader", "assets": {"towerUpgradeStats": ["units/research_archer.csv"]}},
+      {"loader": "TowerDataLoader", "assets": {"archerTower": "units/tower_archer.csv"}}]})");
+  EXPECT_TRUE(Logged("No Archer table to attach its research to; the research loader must come after the hero and "
+                     "tower loaders",
+                     engine::LogLevel::Error));
+  EXPECT_EQ(Store().GetLocalData<ArcherTowerData>(LocalDataType::Archer, 0)->GetTotalCost(0, 4), 70);
+}
+
 TEST_F(TowerLoaderTest, AMissingResearchTableGivesNoBonusInsteadOfLosingTheLoader) {
   Load(R"({"loaders": [
       {"loader": "TowerDataLoader", "assets": {"archerTower": "units/tower_archer.csv"}},
