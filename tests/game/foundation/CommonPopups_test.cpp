@@ -35,7 +35,6 @@ class PopupWorld : public StackWorld {
  public:
   PopupWorld()
       : StackWorld([](engine::Engine& e) {
-          RegisterCommonPopupScenes(e);
           BlockDoubleClickLoading::Create(e);
         }) {}
 

@@ -8,6 +8,7 @@
 
 #include "StackWorld.h"
 #include "engine/ui/Canvas.h"
+#include "game/foundation/PopUpUtils.h"
 #include "game/foundation/SSApplication.h"
 
 namespace {
@@ -161,6 +162,16 @@ const Scenario kScenarios[] = {
      },
      {},
      {"MainMenu", "HeroScene"},
+     {}},
+    {"YesNoPopupAnswersNoOnTheBackKey",
+     [](StackWorld& w) {
+       PopUpUtils::ShowRequirePopup("Leave the battle?", [&w](bool ok) { Record(w, ok ? "yes" : "no"); });
+       w.Settle();
+       w.PressBack();
+       w.Settle();
+     },
+     {"no"},
+     {"MainMenu"},
      {}},
     {"GoHomeOpensTheWorldMapAndDestroysCachedScreens",
      [](StackWorld& w) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
+#include "game/foundation/CommonPopups.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/SSApplication.h"
 #include "game/foundation/SSMotion.h"
@@ -42,6 +43,7 @@ StackWorld::StackWorld(std::function<void(engine::Engine&)> beforeManager) : eng
   RegisterScreen("BackScene", TestMotion::Slide, true);
   RegisterScreen("Popup1", TestMotion::Scale);
   RegisterScreen("Popup2", TestMotion::Scale);
+  RegisterCommonPopupScenes(engine_);
   if (beforeManager) beforeManager(engine_);
   engine::GameObject& root = engine_.CreateObject("RootScene");
   manager_ = &root.AddComponent<SSSceneManager>();

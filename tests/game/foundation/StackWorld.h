@@ -39,7 +39,8 @@ class StackWorld {
 
   // Registers "MainMenu", "WorldMap", "HeroScene", "ShopScene", "BackScene"
   // (takes the back key itself) with slides and "Popup1", "Popup2" with the
-  // scale transition, then makes the manager, which opens "MainMenu".
+  // scale transition, and the common popups, then makes the manager, which
+  // opens "MainMenu".
   explicit StackWorld(std::function<void(engine::Engine&)> beforeManager = {});
   ~StackWorld();
   StackWorld(const StackWorld&) = delete;
