@@ -34,19 +34,58 @@
 
 namespace {
 
-// The shell names item kinds and picture sets by the numbers the configuration stores.
-constexpr bool SameNumber(ItemKind kind, ItemType type) { return static_cast<int>(kind) == static_cast<int>(type); }
+// The shell names item kinds and picture sets by the numbers the
+// configuration stores: both lists must agree member for member.
+#define TD_SAME_ITEM(name) static_assert(static_cast<int>(ItemKind::name) == static_cast<int>(ItemType::name));
+#define TD_SAME_SET(name) static_assert(static_cast<int>(PictureSet::name) == static_cast<int>(ImageType::name));
+TD_SAME_ITEM(Gem)
+TD_SAME_ITEM(Power)
+TD_SAME_ITEM(SaleBundle)
+TD_SAME_ITEM(CrystalMineLevel)
+TD_SAME_ITEM(UpLevelHero)
+TD_SAME_ITEM(Enemy)
+TD_SAME_ITEM(Tower)
+TD_SAME_ITEM(Hero)
+TD_SAME_ITEM(Quest)
+TD_SAME_ITEM(Crystal)
+TD_SAME_ITEM(TournamentElo)
+TD_SAME_ITEM(UnlockEncylopedia)
+TD_SAME_ITEM(Rune)
+TD_SAME_ITEM(TournamentEnergy)
+TD_SAME_ITEM(RewardVideo)
+TD_SAME_ITEM(UnlockMap)
+TD_SAME_ITEM(UnlockMapTo)
+TD_SAME_ITEM(RuneKeyOpen)
+TD_SAME_ITEM(SpecialItem)
+TD_SAME_ITEM(RuneResetTimeFree)
+TD_SAME_ITEM(RuneClearAll)
+TD_SAME_ITEM(Invest)
+TD_SAME_ITEM(Vip)
+TD_SAME_ITEM(VipPoint)
+TD_SAME_ITEM(ResetNewDay)
+TD_SAME_ITEM(CrystalMineStorage)
+TD_SAME_ITEM(TimeEndSalebundleChampion)
+TD_SAME_ITEM(ResetBackupRestore)
+TD_SAME_ITEM(ClearData)
+TD_SAME_ITEM(UnlockCheat)
+TD_SAME_ITEM(None)
+TD_SAME_SET(None)
+TD_SAME_SET(GemShop)
+TD_SAME_SET(ShopCrystalItem)
+TD_SAME_SET(PowerItem)
+TD_SAME_SET(Language)
+TD_SAME_SET(EnemyGuide)
+TD_SAME_SET(TowerGuide)
+TD_SAME_SET(ImgSecret)
+TD_SAME_SET(Gem)
+TD_SAME_SET(QuestIcon)
+TD_SAME_SET(TournamentElo)
+TD_SAME_SET(TournamentRank)
+TD_SAME_SET(TournamentEnergy)
+TD_SAME_SET(RewardVideo)
+#undef TD_SAME_ITEM
+#undef TD_SAME_SET
 static_assert(kItemKindCount == static_cast<int>(ItemType::None) + 1);
-static_assert(SameNumber(ItemKind::Gem, ItemType::Gem) && SameNumber(ItemKind::Power, ItemType::Power) &&
-              SameNumber(ItemKind::Crystal, ItemType::Crystal) && SameNumber(ItemKind::Rune, ItemType::Rune) &&
-              SameNumber(ItemKind::RuneKeyOpen, ItemType::RuneKeyOpen) &&
-              SameNumber(ItemKind::SpecialItem, ItemType::SpecialItem) &&
-              SameNumber(ItemKind::VipPoint, ItemType::VipPoint) &&
-              SameNumber(ItemKind::UnlockCheat, ItemType::UnlockCheat));
-static_assert(static_cast<int>(PictureSet::RewardVideo) == static_cast<int>(ImageType::RewardVideo) &&
-              static_cast<int>(PictureSet::PowerItem) == static_cast<int>(ImageType::PowerItem) &&
-              static_cast<int>(PictureSet::Gem) == static_cast<int>(ImageType::Gem) &&
-              static_cast<int>(PictureSet::TournamentEnergy) == static_cast<int>(ImageType::TournamentEnergy));
 
 // The configuration store behind the shell's pictures, server messages and hero names.
 class ConfigAssets final : public IGameAssets {
@@ -59,8 +98,8 @@ class ConfigAssets final : public IGameAssets {
   }
   std::string GetServerMessage(int code) const override { return Data::BaseData::Instance().GetServerMessage(code); }
   std::string HeroTypeName(int heroType) const override {
-    static constexpr const char* kNames[] = {"Jarvan", "Galio",    "Arryn",    "Wukong", "Zelos",
-                                             "Miria",  "Thraldin", "Leon",     "Aarendel", "Lyna"};
+    static constexpr const char* kNames[] = {"Jarvan", "Galio",    "Arryn", "Wukong",   "Zelos",
+                                             "Miria",  "Thraldin", "Leon",  "Aarendel", "Lyna"};
     static_assert(std::size(kNames) == static_cast<size_t>(HeroType::None));
     return heroType >= 0 && heroType < static_cast<int>(std::size(kNames)) ? kNames[heroType] : "";
   }
@@ -149,7 +188,8 @@ int main(int argc, char** argv) {
   if (!options.headless) engine.log().Info("[Boot] Running; no window backend yet, Ctrl+C quits");
 
   RunFrameLoop(engine, options);
-  engine.log().Info(std::string("[Boot] ") + (MainMenuStandIn::shown ? "Boot complete" : "Stopped before MainMenu showed"));
+  engine.log().Info(std::string("[Boot] ") +
+                    (MainMenuStandIn::shown ? "Boot complete" : "Stopped before MainMenu showed"));
   ShellHooks::Clear();
   return MainMenuStandIn::shown || options.frames >= 0 ? 0 : 1;
 }

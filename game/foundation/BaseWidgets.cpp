@@ -22,8 +22,10 @@ constexpr int kBlockerSortingOrder = 100;
 
 void PunchScale(engine::Component& widget, engine::Vec3 punch, engine::Vec3 restore) {
   engine::Handle<engine::GameObject> object(&widget.gameObject());
-  widget.engine().Service<engine::TweenManager>().PunchScale(widget.gameObject(), punch, 0.2f, 10, 1).OnComplete(
-      [object, restore] {
+  widget.engine()
+      .Service<engine::TweenManager>()
+      .PunchScale(widget.gameObject(), punch, 0.2f, 10, 1)
+      .OnComplete([object, restore] {
         if (object) object->transform().SetLocalScale(restore);
       });
 }

@@ -104,7 +104,8 @@ void RequirePopupScene::OnSet(const std::any& value) {
   if (lbTitle) lbTitle->SetText(record->title.empty() ? LocalizeUtils::GetText(kTitleRequire) : record->title);
   if (lbBtnExit)
     lbBtnExit->SetText(record->btnExitName.empty() ? LocalizeUtils::GetText("button/btnno") : record->btnExitName);
-  if (lbBtnOk) lbBtnOk->SetText(record->btnOkName.empty() ? LocalizeUtils::GetText("button/btnyes") : record->btnOkName);
+  if (lbBtnOk)
+    lbBtnOk->SetText(record->btnOkName.empty() ? LocalizeUtils::GetText("button/btnyes") : record->btnOkName);
 }
 
 void RequirePopupScene::OnClickBtn(bool ok) {
@@ -175,11 +176,16 @@ void UI::RequireChoicePopupScene::OnDisable() {
 
 engine::Vec2 RewardGiftPopupScene::PictureSize(int itemType) const {
   switch (static_cast<ItemKind>(itemType)) {
-    case ItemKind::Gem: return gemItemSize;
-    case ItemKind::Power: return powerItemSize;
-    case ItemKind::Crystal: return crystalItemSize;
-    case ItemKind::RuneKeyOpen: return keyRuneItemSize;
-    default: return sizeGift;
+    case ItemKind::Gem:
+      return gemItemSize;
+    case ItemKind::Power:
+      return powerItemSize;
+    case ItemKind::Crystal:
+      return crystalItemSize;
+    case ItemKind::RuneKeyOpen:
+      return keyRuneItemSize;
+    default:
+      return sizeGift;
   }
 }
 
@@ -220,8 +226,10 @@ engine::Button& AddButton(engine::Engine& e, engine::GameObject& parent, const c
   object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
   object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
   auto& button = object.AddComponent<engine::Button>();
-  if (exits) object.AddComponent<UI::ButtonExit>();
-  else object.AddComponent<BaseButtonUI>();
+  if (exits)
+    object.AddComponent<UI::ButtonExit>();
+  else
+    object.AddComponent<BaseButtonUI>();
   engine::Text& text = AddText(e, object, "Label", {0, 0}, {190, 70});
   if (label) *label = &text;
   return button;

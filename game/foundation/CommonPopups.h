@@ -60,8 +60,8 @@ struct RequireChoicePopupData {
 
 // Lays out one tile per entry under `layout`, growing the tiles from the
 // template when there are too few; tiles past the entries are deactivated.
-void LayoutRewardTiles(engine::GameObject* layout, const RewardItemUI* giftPrefab, std::vector<engine::Handle<RewardItemUI>>& tiles,
-                       const std::vector<RewardEntry>& entries);
+void LayoutRewardTiles(engine::GameObject* layout, const RewardItemUI* giftPrefab,
+                       std::vector<engine::Handle<RewardItemUI>>& tiles, const std::vector<RewardEntry>& entries);
 
 class NotifyPopupScene final : public engine::ComponentT<NotifyPopupScene, SSController> {
  public:

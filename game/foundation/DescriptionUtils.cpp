@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/text/Format.h"
-#include "game/foundation/Log.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/foundation/Log.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ std::string DescriptionUtils::GetSkillValueDesc(int level, const std::vector<flo
 }
 
 std::string DescriptionUtils::GetSkillDPSDesc(int level, const std::vector<float>* times,
-                                              const std::vector<float>* values,
-                                              const std::vector<float>* intervals) {
+                                              const std::vector<float>* values, const std::vector<float>* intervals) {
   if (!times || !values || !intervals || values->empty()) return {};
   const size_t count = std::min({values->size(), times->size(), intervals->size()});
   if (count < values->size())

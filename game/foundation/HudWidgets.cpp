@@ -107,8 +107,10 @@ engine::Routine HudTextItemUI::IEMoveUpLater(float rise, float seconds, float de
 }
 
 void HudTextItemUI::IPush() {
-  if (HudTextManager::Instance) HudTextManager::Instance->Push(*this);
-  else gameObject().SetActive(false);
+  if (HudTextManager::Instance)
+    HudTextManager::Instance->Push(*this);
+  else
+    gameObject().SetActive(false);
 }
 
 void HudTextItemUI::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("lbText", lbText); }
@@ -196,8 +198,10 @@ engine::Routine Effect_AutoDestructShuriken::CheckIfAlive() {
   while (true) {
     co_await engine::WaitSeconds(0.5);
     if (particle && particle->IsAlive(true)) continue;
-    if (OnlyDeactivate) gameObject().SetActive(false);
-    else engine().Destroy(gameObject());
+    if (OnlyDeactivate)
+      gameObject().SetActive(false);
+    else
+      engine().Destroy(gameObject());
     co_return;
   }
 }

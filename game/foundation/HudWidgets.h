@@ -85,8 +85,7 @@ class HudTextManager final : public engine::ComponentT<HudTextManager> {
                     float seconds = 1);
   // An item's reward line (its name, " x" and the quantity).
   template <class Item>
-    requires(!std::is_convertible_v<Item, std::string>)
-  void ShowGiftText(const Item& item) {
+  requires(!std::is_convertible_v<Item, std::string>) void ShowGiftText(const Item& item) {
     ShowGiftText(LocalizeUtils::GetItemName(item));
   }
   // The reward lines of the items, as one batch; items without a line are skipped.

@@ -27,7 +27,7 @@ void LoadingScene::RegisterScene(engine::Engine& engine) {
   engine.scenes().Register("LoadingScene", [](engine::Engine& e, engine::Scene&) {
     engine::Canvas& canvas = engine::CreateCanvas(e, "LoadingScene");
     engine::GameObject& root = canvas.gameObject();
-      root.AddComponent<SSRoot>();
+    root.AddComponent<SSRoot>();
     // A transparent full-screen picture catches every touch while the overlay shows.
     engine::GameObject& blocker = engine::CreateUiObject(e, "Blocker", &root);
     blocker.GetComponent<engine::RectTransform>()->StretchToParent();

@@ -22,15 +22,37 @@ engine::SpriteRef PictureOfSet(PictureSet set, int index) {
 }  // namespace
 
 std::string_view ItemKindName(int itemType) {
-  static constexpr std::array<std::string_view, kItemKindCount> kNames = {
-      "Gem",           "Power",         "SaleBundle",        "CrystalMineLevel",
-      "UpLevelHero",   "Enemy",         "Tower",             "Hero",
-      "Quest",         "Crystal",       "TournamentElo",     "UnlockEncylopedia",
-      "Rune",          "TournamentEnergy", "RewardVideo",    "UnlockMap",
-      "UnlockMapTo",   "RuneKeyOpen",   "SpecialItem",       "RuneResetTimeFree",
-      "RuneClearAll",  "Invest",        "Vip",               "VipPoint",
-      "ResetNewDay",   "CrystalMineStorage", "TimeEndSalebundleChampion", "ResetBackupRestore",
-      "ClearData",     "UnlockCheat",   "None"};
+  static constexpr std::array<std::string_view, kItemKindCount> kNames = {"Gem",
+                                                                          "Power",
+                                                                          "SaleBundle",
+                                                                          "CrystalMineLevel",
+                                                                          "UpLevelHero",
+                                                                          "Enemy",
+                                                                          "Tower",
+                                                                          "Hero",
+                                                                          "Quest",
+                                                                          "Crystal",
+                                                                          "TournamentElo",
+                                                                          "UnlockEncylopedia",
+                                                                          "Rune",
+                                                                          "TournamentEnergy",
+                                                                          "RewardVideo",
+                                                                          "UnlockMap",
+                                                                          "UnlockMapTo",
+                                                                          "RuneKeyOpen",
+                                                                          "SpecialItem",
+                                                                          "RuneResetTimeFree",
+                                                                          "RuneClearAll",
+                                                                          "Invest",
+                                                                          "Vip",
+                                                                          "VipPoint",
+                                                                          "ResetNewDay",
+                                                                          "CrystalMineStorage",
+                                                                          "TimeEndSalebundleChampion",
+                                                                          "ResetBackupRestore",
+                                                                          "ClearData",
+                                                                          "UnlockCheat",
+                                                                          "None"};
   if (itemType < 0 || itemType >= kItemKindCount) return {};
   return kNames[static_cast<size_t>(itemType)];
 }
@@ -58,7 +80,9 @@ std::string PathUtils::HeroSkillIcon(int heroId, int skillIndex) {
 std::string PathUtils::EnemyMiniIcon(int enemyId) { return "EnemiesIcons/enemy_miniicon_" + Num(enemyId); }
 std::string PathUtils::TournamentRankIcon(int rankType) { return "TournamentRanksIcons/rank_" + Num(rankType); }
 std::string PathUtils::GuideEnemyIcon(int enemyId) { return "GuideEnemies/guide_" + Num(enemyId); }
-std::string PathUtils::GuideTowerIcon(int level, int branch) { return "GuideTowers/tower_" + Num(level) + "_" + Num(branch); }
+std::string PathUtils::GuideTowerIcon(int level, int branch) {
+  return "GuideTowers/tower_" + Num(level) + "_" + Num(branch);
+}
 std::string PathUtils::GuideRuneIcon(int id) { return "GuideRunes/rune_guide_" + Num(id); }
 std::string PathUtils::RuneIcon(int id, int star) { return "RunesIcons/rune_" + Num(star) + "_" + Num(id); }
 std::string PathUtils::RuneBg(int star) { return "RunesIcons/rune_" + Num(star) + "_bg"; }
@@ -66,12 +90,18 @@ std::string PathUtils::MapIcon(int id) { return "MapsIcons/map_icon_" + Num(id);
 
 std::string PathUtils::TournamentMapIcon(int id) {
   switch (id) {
-    case 0: return "MapsIcons/map_icon_3_5";
-    case 1: return "MapsIcons/map_icon_14";
-    case 2: return "MapsIcons/map_icon_4";
-    case 3: return "MapsIcons/map_icon_8";
-    case 4: return "MapsIcons/map_icon_23";
-    default: return "MapsIcons/tournament_map_icon_0";
+    case 0:
+      return "MapsIcons/map_icon_3_5";
+    case 1:
+      return "MapsIcons/map_icon_14";
+    case 2:
+      return "MapsIcons/map_icon_4";
+    case 3:
+      return "MapsIcons/map_icon_8";
+    case 4:
+      return "MapsIcons/map_icon_23";
+    default:
+      return "MapsIcons/tournament_map_icon_0";
   }
 }
 
@@ -92,10 +122,18 @@ std::string PathUtils::RandomRuneStar(int star) {
 std::string PathUtils::EventIcon(int itemType, int id, int star) {
   std::string name;
   switch (static_cast<ItemKind>(itemType)) {
-    case ItemKind::Gem: name = "gem"; break;
-    case ItemKind::RuneKeyOpen: name = "runekeyopen"; break;
-    case ItemKind::Crystal: name = "crystal"; break;
-    case ItemKind::Rune: name = "rune_" + Num(star) + "_" + Num(id); break;
+    case ItemKind::Gem:
+      name = "gem";
+      break;
+    case ItemKind::RuneKeyOpen:
+      name = "runekeyopen";
+      break;
+    case ItemKind::Crystal:
+      name = "crystal";
+      break;
+    case ItemKind::Rune:
+      name = "rune_" + Num(star) + "_" + Num(id);
+      break;
     default: {
       std::string_view member = ItemKindName(itemType);
       name = member.empty() ? Num(itemType) : std::string(member);
@@ -117,19 +155,38 @@ engine::SpriteRef PathUtils::LoadPicture(std::string_view path, bool cache) {
 engine::SpriteRef PathUtils::GetIcon(int itemType, int index) {
   engine::SpriteRef sprite;
   switch (static_cast<ItemKind>(itemType)) {
-    case ItemKind::Gem: sprite = LoadPicture(GemIcon(), true); break;
-    case ItemKind::Power: sprite = PictureOfSet(PictureSet::PowerItem, index); break;
-    case ItemKind::Crystal: sprite = LoadPicture(CrystalIcon(), true); break;
-    case ItemKind::TournamentElo: sprite = PictureOfSet(PictureSet::TournamentElo, index); break;
-    case ItemKind::TournamentEnergy: sprite = PictureOfSet(PictureSet::TournamentEnergy, index); break;
-    case ItemKind::RewardVideo: sprite = PictureOfSet(PictureSet::RewardVideo, index); break;
-    case ItemKind::RuneKeyOpen: sprite = LoadPicture(CrystalKeyOpen(), true); break;
-    case ItemKind::SpecialItem:
-      if (index == 1) sprite = LoadPicture(RandomRuneStar(3), true);
-      else if (index == 0) sprite = LoadPicture(RandomRuneStar(5), true);
+    case ItemKind::Gem:
+      sprite = LoadPicture(GemIcon(), true);
       break;
-    case ItemKind::VipPoint: sprite = LoadPicture(VipPointIcon(), true); break;
-    default: sprite = PictureOfSet(PictureSet::None, index);
+    case ItemKind::Power:
+      sprite = PictureOfSet(PictureSet::PowerItem, index);
+      break;
+    case ItemKind::Crystal:
+      sprite = LoadPicture(CrystalIcon(), true);
+      break;
+    case ItemKind::TournamentElo:
+      sprite = PictureOfSet(PictureSet::TournamentElo, index);
+      break;
+    case ItemKind::TournamentEnergy:
+      sprite = PictureOfSet(PictureSet::TournamentEnergy, index);
+      break;
+    case ItemKind::RewardVideo:
+      sprite = PictureOfSet(PictureSet::RewardVideo, index);
+      break;
+    case ItemKind::RuneKeyOpen:
+      sprite = LoadPicture(CrystalKeyOpen(), true);
+      break;
+    case ItemKind::SpecialItem:
+      if (index == 1)
+        sprite = LoadPicture(RandomRuneStar(3), true);
+      else if (index == 0)
+        sprite = LoadPicture(RandomRuneStar(5), true);
+      break;
+    case ItemKind::VipPoint:
+      sprite = LoadPicture(VipPointIcon(), true);
+      break;
+    default:
+      sprite = PictureOfSet(PictureSet::None, index);
   }
   return sprite ? sprite : LoadPicture(GuideUnknown(), true);
 }
@@ -152,11 +209,16 @@ std::string PrefabPathUtils::Map(int id) { return "Maps/map_" + Num(id); }
 
 std::string PrefabPathUtils::EndlessMap(int id) {
   switch (id) {
-    case 1: return "Maps/map_14";
-    case 2: return "Maps/map_4";
-    case 3: return "Maps/map_8";
-    case 4: return "Maps/map_23";
-    default: return "EndlessMaps/tournament_map_0";
+    case 1:
+      return "Maps/map_14";
+    case 2:
+      return "Maps/map_4";
+    case 3:
+      return "Maps/map_8";
+    case 4:
+      return "Maps/map_23";
+    default:
+      return "EndlessMaps/tournament_map_0";
   }
 }
 

@@ -1,7 +1,7 @@
 #include "game/foundation/PopUpUtils.h"
 
-#include "game/foundation/Log.h"
 #include "game/foundation/LocalizeUtils.h"
+#include "game/foundation/Log.h"
 #include "game/foundation/SSSceneManager.h"
 #include "game/foundation/ShellHooks.h"
 

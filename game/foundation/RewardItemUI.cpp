@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GlobalFunction.h"
@@ -43,8 +42,10 @@ std::vector<RewardEntry> RewardEntries::Merge(const std::vector<RewardEntry>& re
   for (const RewardEntry& reward : rewards) {
     auto same = std::find_if(merged.begin(), merged.end(),
                              [&](const RewardEntry& m) { return m.Id == reward.Id && m.Type == reward.Type; });
-    if (same == merged.end()) merged.push_back(reward);
-    else same->Quantity += reward.Quantity;
+    if (same == merged.end())
+      merged.push_back(reward);
+    else
+      same->Quantity += reward.Quantity;
   }
   return merged;
 }
@@ -52,25 +53,44 @@ std::vector<RewardEntry> RewardEntries::Merge(const std::vector<RewardEntry>& re
 std::string RewardItemUI::DescriptionOf(int itemType, int id, int quantity) {
   const std::string q = std::to_string(quantity);
   switch (static_cast<ItemKind>(itemType)) {
-    case ItemKind::SaleBundle: return "Unlock bundle " + std::to_string(id);
-    case ItemKind::CrystalMineLevel: return "Level up Crystal mine to " + q;
-    case ItemKind::UpLevelHero: return "Level up " + HeroName(id);
-    case ItemKind::Hero: return "Unlock " + HeroName(id);
-    case ItemKind::UnlockEncylopedia: return "Unlock encylopedia";
-    case ItemKind::Rune: return GlobalFunction::Format("Add {0} rune(s)", {quantity});
-    case ItemKind::TournamentEnergy: return GlobalFunction::Format("Add {0} energy", {quantity});
-    case ItemKind::UnlockMap: return "Unlock map " + std::to_string(id + 1);
-    case ItemKind::UnlockMapTo: return "Unlock to map " + std::to_string(id + 1);
-    case ItemKind::RuneResetTimeFree: return "Reset free rune";
-    case ItemKind::RuneClearAll: return "Clear all rune";
-    case ItemKind::Invest: return "Unlock Arryn's gift";
-    case ItemKind::Vip: return "Unlock VIP " + q;
-    case ItemKind::ResetNewDay: return "Reset new day";
-    case ItemKind::CrystalMineStorage: return "Fill Crystal mine " + q;
-    case ItemKind::ResetBackupRestore: return "Reset Backup/Restore limit";
-    case ItemKind::ClearData: return "Clear data";
-    case ItemKind::UnlockCheat: return "Unlock dev";
-    default: return {};
+    case ItemKind::SaleBundle:
+      return "Unlock bundle " + std::to_string(id);
+    case ItemKind::CrystalMineLevel:
+      return "Level up Crystal mine to " + q;
+    case ItemKind::UpLevelHero:
+      return "Level up " + HeroName(id);
+    case ItemKind::Hero:
+      return "Unlock " + HeroName(id);
+    case ItemKind::UnlockEncylopedia:
+      return "Unlock encylopedia";
+    case ItemKind::Rune:
+      return GlobalFunction::Format("Add {0} rune(s)", {quantity});
+    case ItemKind::TournamentEnergy:
+      return GlobalFunction::Format("Add {0} energy", {quantity});
+    case ItemKind::UnlockMap:
+      return "Unlock map " + std::to_string(id + 1);
+    case ItemKind::UnlockMapTo:
+      return "Unlock to map " + std::to_string(id + 1);
+    case ItemKind::RuneResetTimeFree:
+      return "Reset free rune";
+    case ItemKind::RuneClearAll:
+      return "Clear all rune";
+    case ItemKind::Invest:
+      return "Unlock Arryn's gift";
+    case ItemKind::Vip:
+      return "Unlock VIP " + q;
+    case ItemKind::ResetNewDay:
+      return "Reset new day";
+    case ItemKind::CrystalMineStorage:
+      return "Fill Crystal mine " + q;
+    case ItemKind::ResetBackupRestore:
+      return "Reset Backup/Restore limit";
+    case ItemKind::ClearData:
+      return "Clear data";
+    case ItemKind::UnlockCheat:
+      return "Unlock dev";
+    default:
+      return {};
   }
 }
 

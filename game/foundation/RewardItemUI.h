@@ -37,19 +37,24 @@ struct RewardEntry {
   // The id, quantity and type of any reward record.
   template <class Item>
   static RewardEntry From(const Item& item) {
-    return {Read(item, [](const auto& i) -> decltype(i.Id) { return i.Id; },
-                 [](const auto& i) -> decltype(i.Id()) { return i.Id(); }),
-            Read(item, [](const auto& i) -> decltype(i.Quantity) { return i.Quantity; },
-                 [](const auto& i) -> decltype(i.Quantity()) { return i.Quantity(); }),
-            Read(item, [](const auto& i) -> decltype(i.Type) { return i.Type; },
-                 [](const auto& i) -> decltype(i.Type()) { return i.Type(); })};
+    return {Read(
+                item, [](const auto& i) -> decltype(i.Id) { return i.Id; },
+                [](const auto& i) -> decltype(i.Id()) { return i.Id(); }),
+            Read(
+                item, [](const auto& i) -> decltype(i.Quantity) { return i.Quantity; },
+                [](const auto& i) -> decltype(i.Quantity()) { return i.Quantity(); }),
+            Read(
+                item, [](const auto& i) -> decltype(i.Type) { return i.Type; },
+                [](const auto& i) -> decltype(i.Type()) { return i.Type(); })};
   }
 
  private:
   template <class Item, class Field, class Method>
   static int Read(const Item& item, Field field, Method method) {
-    if constexpr (std::is_invocable_v<Method, const Item&>) return static_cast<int>(method(item));
-    else return static_cast<int>(field(item));
+    if constexpr (std::is_invocable_v<Method, const Item&>)
+      return static_cast<int>(method(item));
+    else
+      return static_cast<int>(field(item));
   }
 };
 
@@ -100,7 +105,9 @@ class RewardEntries {
 };
 
 template <class Item>
-concept EventGiftRecord = requires(const Item& item) { item.star; };
+concept EventGiftRecord = requires(const Item& item) {
+  item.star;
+};
 
 class RewardItemUI final : public engine::ComponentT<RewardItemUI> {
  public:
@@ -112,11 +119,12 @@ class RewardItemUI final : public engine::ComponentT<RewardItemUI> {
   void SetData(const RewardEntry& item) { DisplayReward(item.Type, item.Id, item.Quantity); }
   // Any reward record; an event gift (with a star) shows its event icon and its quantity without sign.
   template <class Item>
-    requires(!std::is_same_v<Item, RewardEntry>)
-  void SetData(const Item& item) {
+  requires(!std::is_same_v<Item, RewardEntry>) void SetData(const Item& item) {
     RewardEntry entry = RewardEntry::From(item);
-    if constexpr (EventGiftRecord<Item>) SetGift(entry, static_cast<int>(item.star));
-    else SetData(entry);
+    if constexpr (EventGiftRecord<Item>)
+      SetGift(entry, static_cast<int>(item.star));
+    else
+      SetData(entry);
   }
   template <class Item>
   void SetData(const std::shared_ptr<Item>& item) {

@@ -38,7 +38,8 @@ void AddSound(engine::Engine& e, engine::GameObject& root) {
   holder.SetActive(false);
   auto source = [&](const char* name) { return &e.CreateObject(name, &holder).AddComponent<engine::AudioSource>(); };
   auto& pool = e.CreateObject("Effects", &holder).AddComponent<MultipleAudioSourceController>();
-  for (int i = 0; i < kEffectSources; ++i) pool.audioSources.emplace_back(source(("Effect" + std::to_string(i)).c_str()));
+  for (int i = 0; i < kEffectSources; ++i)
+    pool.audioSources.emplace_back(source(("Effect" + std::to_string(i)).c_str()));
   auto& sound = holder.AddComponent<SoundManager>();
   sound.multipleAudioSourceController = &pool;
   sound.BGM = source("BGM");

@@ -128,11 +128,16 @@ void SSAnimation::Start() {
 const std::string& SSAnimation::ClipOf(AnimType kind) const {
   static const std::string none;
   switch (kind) {
-    case AnimType::SHOW: return m_ShowClip;
-    case AnimType::SHOW_BACK: return m_ShowBackClip;
-    case AnimType::HIDE: return m_HideClip;
-    case AnimType::HIDE_BACK: return m_HideBackClip;
-    default: return none;
+    case AnimType::SHOW:
+      return m_ShowClip;
+    case AnimType::SHOW_BACK:
+      return m_ShowBackClip;
+    case AnimType::HIDE:
+      return m_HideClip;
+    case AnimType::HIDE_BACK:
+      return m_HideBackClip;
+    default:
+      return none;
   }
 }
 

@@ -33,11 +33,20 @@ void PlaceMotion(SSMotion& motion, engine::Vec2 position) {
 // Starts the kind's transition and gives its duration.
 float PlayKind(SSMotion& motion, AnimType kind) {
   switch (kind) {
-    case AnimType::SHOW: motion.PlayShow(); return motion.TimeShow();
-    case AnimType::SHOW_BACK: motion.PlayShowBack(); return motion.TimeShowBack();
-    case AnimType::HIDE: motion.PlayHide(); return motion.TimeHide();
-    case AnimType::HIDE_BACK: motion.PlayHideBack(); return motion.TimeHideBack();
-    default: return 0;
+    case AnimType::SHOW:
+      motion.PlayShow();
+      return motion.TimeShow();
+    case AnimType::SHOW_BACK:
+      motion.PlayShowBack();
+      return motion.TimeShowBack();
+    case AnimType::HIDE:
+      motion.PlayHide();
+      return motion.TimeHide();
+    case AnimType::HIDE_BACK:
+      motion.PlayHideBack();
+      return motion.TimeHideBack();
+    default:
+      return 0;
   }
 }
 
@@ -219,8 +228,8 @@ engine::Routine SSSceneManager::IEPlayAnimation(std::string name, AnimType kind)
   co_await engine::NextFrame();
 }
 
-engine::Routine SSSceneManager::CmOpen(std::string name, float layer, std::any data, bool immediate,
-                                       Action endAction, Action loadedAction, SSCallBackDelegate onActive,
+engine::Routine SSSceneManager::CmOpen(std::string name, float layer, std::any data, bool immediate, Action endAction,
+                                       Action loadedAction, SSCallBackDelegate onActive,
                                        SSCallBackDelegate onDeactive) {
   ShowEmptyShield();
   if (GetRoot(name)) {
@@ -392,8 +401,10 @@ engine::Routine SSSceneManager::IEAddScreen(std::string name, std::any data, SSC
   }
   const float layer = static_cast<float>(m_CurrentStackScreen->size()) / 10.0f + 0.3f;
   const std::string covered = m_CurrentStackScreen->back();
-  if (name == kWorldMap) HideHomeShield(name);
-  else ShowHomeShield(name);
+  if (name == kWorldMap)
+    HideHomeShield(name);
+  else
+    ShowHomeShield(name);
 
   Action hideCovered = [this, covered] { StartRoutine(IEHideBack(covered)); };
   Action push = [this, name] {
@@ -443,8 +454,10 @@ void SSSceneManager::OpenPopUp(const std::string& name, std::any data, SSCallBac
   const int n = static_cast<int>(m_StackPopUp.size());
   const bool hasBelow = (!m_StackPopUp.empty() && GetController(m_StackPopUp.back())) ||
                         (!m_CurrentStackScreen->empty() && GetController(m_CurrentStackScreen->back()));
-  if (hasBelow) ShieldOn(n, !Contains(m_ListNoColorShield, name), !Contains(m_ListNoTargetRaycast, name));
-  else ShieldOn(0, m_DefaultShieldColor, true);
+  if (hasBelow)
+    ShieldOn(n, !Contains(m_ListNoColorShield, name), !Contains(m_ListNoTargetRaycast, name));
+  else
+    ShieldOn(0, m_DefaultShieldColor, true);
   m_StackPopUp.push_back(name);
   StartRoutine(CmOpen(name, static_cast<float>(n + 1), std::move(data), false, {}, {}, std::move(onActive),
                       std::move(onDeactive)));
@@ -460,8 +473,10 @@ void SSSceneManager::LoadMenu(const std::string& sceneName, std::any /*data*/, S
 engine::Routine SSSceneManager::IELoadMenu(std::string name, SSCallBackDelegate onActive,
                                            SSCallBackDelegate onDeactive) {
   co_await engine::NextFrame();
-  if (name == kWorldMap) HideHomeShield(name);
-  else ShowHomeShield(name);
+  if (name == kWorldMap)
+    HideHomeShield(name);
+  else
+    ShowHomeShield(name);
   Action remember = [this, name] { m_Menu = GetRoot(name); };
   co_await CmOpen(name, 0.8f, {}, true, {}, std::move(remember), std::move(onActive), std::move(onDeactive));
 }
@@ -481,8 +496,10 @@ void SSSceneManager::Close(bool immediate, NoParamCallback callback) {
 }
 
 engine::Routine SSSceneManager::IEClose(bool immediate, NoParamCallback callback) {
-  if (m_CanClose) m_CanClose = false;
-  else co_await WaitForBusy();
+  if (m_CanClose)
+    m_CanClose = false;
+  else
+    co_await WaitForBusy();
   CloseAny(immediate, std::move(callback));
 }
 
@@ -628,12 +645,16 @@ void SSSceneManager::Update() {
   auto* input = engine().FindService<engine::InputSystem>();
   if (!input || !input->GetKeyDown(engine::kBackKey)) return;
   std::string top;
-  if (!m_StackPopUp.empty()) top = m_StackPopUp.back();
-  else if (!m_CurrentStackScreen->empty()) top = m_CurrentStackScreen->back();
+  if (!m_StackPopUp.empty())
+    top = m_StackPopUp.back();
+  else if (!m_CurrentStackScreen->empty())
+    top = m_CurrentStackScreen->back();
   SSController* controller = top.empty() ? nullptr : GetController(top);
   if (controller && !Contains(m_ListNotOnKeyBack, controller->gameObject().name())) {
-    if (controller->CanProcessBackKey()) Guard("OnBackKeyPressed", top, [&] { controller->OnBackKeyPressed(); });
-    else Close(false, {});
+    if (controller->CanProcessBackKey())
+      Guard("OnBackKeyPressed", top, [&] { controller->OnBackKeyPressed(); });
+    else
+      Close(false, {});
   }
   if (SoundManager::Instance) SoundManager::Instance->PlayUISound(SoundManager::UI_SOUND::POPUP_CLOSE);
 }

@@ -160,7 +160,8 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
   void ShieldTopOff();
   void ShowEmptyShield();
   void HideEmptyShield();
-  void SetShieldAnimation(engine::GameObject& shield, bool isFadeIn, float seconds, std::function<void()> callback = {});
+  void SetShieldAnimation(engine::GameObject& shield, bool isFadeIn, float seconds,
+                          std::function<void()> callback = {});
   void SetShieldColor(engine::GameObject& shield, engine::Color color, bool isTargetRaycast = true);
   engine::GameObject& CreateShield(int index);
   engine::GameObject* GetShield(int index) const;

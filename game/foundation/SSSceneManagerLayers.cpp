@@ -49,7 +49,8 @@ void SSSceneManager::RegisterShellAssets(engine::Engine& engine) {
 engine::GameObject& SSSceneManager::CreateCamera(const char* templatePath) {
   engine::Engine& e = engine();
   engine::GameObject* prefab = e.templates().Load(templatePath);
-  engine::GameObject& camera = prefab ? e.Instantiate(*prefab, &gameObject(), false) : e.CreateObject(templatePath, &gameObject());
+  engine::GameObject& camera =
+      prefab ? e.Instantiate(*prefab, &gameObject(), false) : e.CreateObject(templatePath, &gameObject());
   if (!camera.GetComponent<engine::Camera>()) camera.AddComponent<engine::Camera>();
   camera.SetName(templatePath);
   camera.transform().SetLocalPosition({0, 0, 0});
@@ -153,8 +154,10 @@ void SSSceneManager::ShieldOn(int index, engine::Color color, bool isTargetRayca
     shield->SetActive(true);
   } else {
     shield = &CreateShield(index);
-    if (index < static_cast<int>(m_ListShield.size())) m_ListShield[static_cast<size_t>(index)] = shield;
-    else m_ListShield.emplace_back(shield);
+    if (index < static_cast<int>(m_ListShield.size()))
+      m_ListShield[static_cast<size_t>(index)] = shield;
+    else
+      m_ListShield.emplace_back(shield);
   }
   SetShieldColor(*shield, color, isTargetRaycast);
   if (color != m_DefaultShieldColor0) SetShieldAnimation(*shield, true, SHIELD_FADE_TIME);
@@ -188,10 +191,13 @@ void SSSceneManager::SetShieldAnimation(engine::GameObject& shield, bool isFadeI
 }
 
 void SSSceneManager::ShieldTopOn(float alpha) {
-  if (m_ShieldTop) m_ShieldTop->SetActive(true);
-  else m_ShieldTop = &CreateShield(SHIELD_TOP_INDEX - 1);
+  if (m_ShieldTop)
+    m_ShieldTop->SetActive(true);
+  else
+    m_ShieldTop = &CreateShield(SHIELD_TOP_INDEX - 1);
   SetShieldColor(*m_ShieldTop, m_DefaultShieldColor, true);
-  if (alpha > 0 && m_DefaultShieldColor != m_DefaultShieldColor0) SetShieldAnimation(*m_ShieldTop, true, SHIELD_FADE_TIME);
+  if (alpha > 0 && m_DefaultShieldColor != m_DefaultShieldColor0)
+    SetShieldAnimation(*m_ShieldTop, true, SHIELD_FADE_TIME);
 }
 
 void SSSceneManager::ShieldTopOff() {
@@ -204,8 +210,10 @@ void SSSceneManager::ShieldTopOff() {
 }
 
 void SSSceneManager::ShowEmptyShield() {
-  if (m_ShieldEmpty) m_ShieldEmpty->SetActive(true);
-  else m_ShieldEmpty = &CreateShield(SHIELD_TOP_INDEX - 2);
+  if (m_ShieldEmpty)
+    m_ShieldEmpty->SetActive(true);
+  else
+    m_ShieldEmpty = &CreateShield(SHIELD_TOP_INDEX - 2);
   SetShieldColor(*m_ShieldEmpty, m_DefaultShieldColor0, true);
   ++m_ShieldEmptyCount;
 }

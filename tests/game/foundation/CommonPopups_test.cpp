@@ -33,10 +33,7 @@ class TableReward {
 
 class PopupWorld : public StackWorld {
  public:
-  PopupWorld()
-      : StackWorld([](engine::Engine& e) {
-          BlockDoubleClickLoading::Create(e);
-        }) {}
+  PopupWorld() : StackWorld([](engine::Engine& e) { BlockDoubleClickLoading::Create(e); }) {}
 
   template <class T>
   T* Popup(const char* scene) {
@@ -68,7 +65,8 @@ TEST(CommonPopupsTest, YesNoQuestionAnswersByButtonAndNoOnTheBackKey) {
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_TRUE(w.stack().StackPopUp().empty());
 
-  PopUpUtils::ShowRequirePopup("Again?", [&](bool ok) { answers.push_back(ok); }, "Title", "Never", "Sure");
+  PopUpUtils::ShowRequirePopup(
+      "Again?", [&](bool ok) { answers.push_back(ok); }, "Title", "Never", "Sure");
   w.Settle();
   EXPECT_EQ(popup->lbBtnOk->text(), "Sure");
   w.Tap("RequirePopupScene", "Panel/ButtonYes");
@@ -112,8 +110,8 @@ TEST(CommonPopupsTest, NoticeClosedOtherwiseDoesNotCloseTheNextPopupLater) {
 TEST(CommonPopupsTest, RewardPopupMergesEqualRewardsWithoutChangingTheCallersList) {
   PopupWorld w;
   RewardEntries::RegisterKind<TableReward>();
-  const std::vector<TableReward> given{{0, 10, Kind(ItemKind::Gem)}, {0, 5, Kind(ItemKind::Crystal)},
-                                       {0, 20, Kind(ItemKind::Gem)}};
+  const std::vector<TableReward> given{
+      {0, 10, Kind(ItemKind::Gem)}, {0, 5, Kind(ItemKind::Crystal)}, {0, 20, Kind(ItemKind::Gem)}};
   PopUpUtils::ShowGiftPopup(given);
   w.Settle();
   auto* popup = w.Popup<RewardGiftPopupScene>("RewardGiftPopupScene");

@@ -98,8 +98,7 @@ TEST(PathUtilsTest, PathsAndDescriptionsFollowTheirPatterns) {
       {"no values", [] { return DescriptionUtils::GetSkillValueDesc(1, nullptr); }, ""},
       {"dps", [&] { return DescriptionUtils::GetSkillDPSDesc(1, &times, &ticks, &intervals); },
        "<color=red>20</color>/24"},
-      {"dps short times", [&] { return DescriptionUtils::GetSkillDPSDesc(2, &shortTimes, &ticks, &intervals); },
-       "20"},
+      {"dps short times", [&] { return DescriptionUtils::GetSkillDPSDesc(2, &shortTimes, &ticks, &intervals); }, "20"},
       {"dps no list", [&] { return DescriptionUtils::GetSkillDPSDesc(1, nullptr, &ticks, &intervals); }, ""},
   };
   for (const PathCase& c : cases) EXPECT_EQ(c.path(), c.expected) << c.what;

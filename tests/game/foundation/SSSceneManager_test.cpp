@@ -19,9 +19,9 @@ using Names = std::vector<std::string>;
 struct Scenario {
   const char* name;
   std::function<void(StackWorld&)> run;
-  Events events;            // hooks recorded by the run, in order
-  Names stack;              // current screen stack afterwards, bottom first
-  Names popups;             // popup stack afterwards
+  Events events;                  // hooks recorded by the run, in order
+  Names stack;                    // current screen stack afterwards, bottom first
+  Names popups;                   // popup stack afterwards
   const char* warning = nullptr;  // a warning the run must log once
 };
 
@@ -62,7 +62,13 @@ const Scenario kScenarios[] = {
      {"HeroScene.OnHide"},
      {"MainMenu"},
      {}},
-    {"ScreenOfTheOnlyScreenDoesNothing", [](StackWorld& w) { w.stack().Screen("MainMenu"); w.Settle(); }, {}, {"MainMenu"},
+    {"ScreenOfTheOnlyScreenDoesNothing",
+     [](StackWorld& w) {
+       w.stack().Screen("MainMenu");
+       w.Settle();
+     },
+     {},
+     {"MainMenu"},
      {}},
     {"AddScreenTwiceInOneFrameIsRefusedOnceBusyEnds",
      [](StackWorld& w) {
@@ -395,7 +401,8 @@ TEST(SceneLoader, RepeatedRequestFailsAndCallsBackWithNothing) {
     e.CreateObject("Plain").AddComponent<SSRoot>().PreventLoadCallBack = true;
   });
   // A root that never reports keeps the name requested only until the build ends.
-  EXPECT_TRUE(SSApplication::LoadLevel("Plain", true, true, [&](engine::GameObject* root) { first = root == nullptr; }));
+  EXPECT_TRUE(
+      SSApplication::LoadLevel("Plain", true, true, [&](engine::GameObject* root) { first = root == nullptr; }));
   EXPECT_FALSE(SSApplication::LoadLevel("Plain", false, true, [&](engine::GameObject* root) {
     second = true;
     secondRoot = root;

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
-#include "game/foundation/ScrollWidgets.h"
 #include "game/foundation/SSApplication.h"
+#include "game/foundation/ScrollWidgets.h"
 
 namespace {
 

@@ -27,8 +27,10 @@ class BackKeyController : public engine::ComponentT<BackKeyController, TestContr
 }  // namespace
 
 void TestController::OnSet(const std::any& data) {
-  if (const int* value = std::any_cast<int>(&data)) Record("OnSet:" + std::to_string(*value));
-  else Record("OnSet");
+  if (const int* value = std::any_cast<int>(&data))
+    Record("OnSet:" + std::to_string(*value));
+  else
+    Record("OnSet");
 }
 
 void TestController::Record(std::string_view hook) {
@@ -99,7 +101,8 @@ int StackWorld::Warnings(std::string_view text) const {
 
 int StackWorld::Errors() const {
   int n = 0;
-  for (const auto& line : lines) n += line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Exception;
+  for (const auto& line : lines)
+    n += line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Exception;
   return n;
 }
 

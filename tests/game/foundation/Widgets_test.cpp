@@ -114,8 +114,8 @@ ScrollParts MakeScroll(WidgetTest& t, engine::GameObject& parent, int pages, boo
   scroll.SetHorizontal(horizontal);
   scroll.SetVertical(!horizontal);
   const float length = 200.0f * pages;
-  engine::GameObject& content =
-      engine::CreateUiObject(t.engine(), "Content", &view, horizontal ? engine::Vec2{length, 200} : engine::Vec2{200, length});
+  engine::GameObject& content = engine::CreateUiObject(
+      t.engine(), "Content", &view, horizontal ? engine::Vec2{length, 200} : engine::Vec2{200, length});
   scroll.SetContent(content.GetComponent<engine::RectTransform>());
   for (int i = 0; i < pages; ++i) {
     engine::GameObject& page = engine::CreateUiObject(t.engine(), "Page", &content, {200, 200});
