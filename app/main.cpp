@@ -20,12 +20,10 @@
 #include "engine/ui/UiComponents.h"
 #include "game/config/BaseData.h"
 #include "game/config/BaseItemData.h"
-#include "game/config/ItemType.h"
 #include "game/config/LocalDataType.h"
 #include "game/config/ProfileItem.h"
 #include "game/config/SkillTables.h"
 #include "game/foundation/GameEngine.h"
-#include "game/foundation/ItemKind.h"
 #include "game/foundation/RewardItemUI.h"
 #include "game/foundation/RootScene.h"
 #include "game/foundation/SSApplication.h"
@@ -33,59 +31,6 @@
 #include "game/foundation/ShellHooks.h"
 
 namespace {
-
-// The shell names item kinds and picture sets by the numbers the
-// configuration stores: both lists must agree member for member.
-#define TD_SAME_ITEM(name) static_assert(static_cast<int>(ItemKind::name) == static_cast<int>(ItemType::name));
-#define TD_SAME_SET(name) static_assert(static_cast<int>(PictureSet::name) == static_cast<int>(ImageType::name));
-TD_SAME_ITEM(Gem)
-TD_SAME_ITEM(Power)
-TD_SAME_ITEM(SaleBundle)
-TD_SAME_ITEM(CrystalMineLevel)
-TD_SAME_ITEM(UpLevelHero)
-TD_SAME_ITEM(Enemy)
-TD_SAME_ITEM(Tower)
-TD_SAME_ITEM(Hero)
-TD_SAME_ITEM(Quest)
-TD_SAME_ITEM(Crystal)
-TD_SAME_ITEM(TournamentElo)
-TD_SAME_ITEM(UnlockEncylopedia)
-TD_SAME_ITEM(Rune)
-TD_SAME_ITEM(TournamentEnergy)
-TD_SAME_ITEM(RewardVideo)
-TD_SAME_ITEM(UnlockMap)
-TD_SAME_ITEM(UnlockMapTo)
-TD_SAME_ITEM(RuneKeyOpen)
-TD_SAME_ITEM(SpecialItem)
-TD_SAME_ITEM(RuneResetTimeFree)
-TD_SAME_ITEM(RuneClearAll)
-TD_SAME_ITEM(Invest)
-TD_SAME_ITEM(Vip)
-TD_SAME_ITEM(VipPoint)
-TD_SAME_ITEM(ResetNewDay)
-TD_SAME_ITEM(CrystalMineStorage)
-TD_SAME_ITEM(TimeEndSalebundleChampion)
-TD_SAME_ITEM(ResetBackupRestore)
-TD_SAME_ITEM(ClearData)
-TD_SAME_ITEM(UnlockCheat)
-TD_SAME_ITEM(None)
-TD_SAME_SET(None)
-TD_SAME_SET(GemShop)
-TD_SAME_SET(ShopCrystalItem)
-TD_SAME_SET(PowerItem)
-TD_SAME_SET(Language)
-TD_SAME_SET(EnemyGuide)
-TD_SAME_SET(TowerGuide)
-TD_SAME_SET(ImgSecret)
-TD_SAME_SET(Gem)
-TD_SAME_SET(QuestIcon)
-TD_SAME_SET(TournamentElo)
-TD_SAME_SET(TournamentRank)
-TD_SAME_SET(TournamentEnergy)
-TD_SAME_SET(RewardVideo)
-#undef TD_SAME_ITEM
-#undef TD_SAME_SET
-static_assert(kItemKindCount == static_cast<int>(ItemType::None) + 1);
 
 // The configuration store behind the shell's pictures, server messages and hero names.
 class ConfigAssets final : public IGameAssets {

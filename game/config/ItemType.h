@@ -1,40 +1,10 @@
-// What a reward, gift or price names. Stored as integers in tables and in the
-// profile: the declaration order is part of the formats.
+// What a reward, gift or price names: the shell's item kinds under the
+// configuration's name. Stored as integers in tables and in the profile.
 #pragma once
 
-enum class ItemType {
-  Gem,
-  Power,
-  SaleBundle,
-  CrystalMineLevel,
-  UpLevelHero,
-  Enemy,
-  Tower,
-  Hero,
-  Quest,
-  Crystal,
-  TournamentElo,
-  UnlockEncylopedia,
-  Rune,
-  TournamentEnergy,
-  RewardVideo,
-  UnlockMap,
-  UnlockMapTo,
-  RuneKeyOpen,
-  SpecialItem,
-  RuneResetTimeFree,
-  RuneClearAll,
-  Invest,
-  Vip,
-  VipPoint,
-  ResetNewDay,
-  CrystalMineStorage,
-  TimeEndSalebundleChampion,
-  ResetBackupRestore,
-  ClearData,
-  UnlockCheat,
-  None,
-};
+#include "game/foundation/ItemKind.h"
+
+using ItemType = ItemKind;
 
 enum class SpecialItemType { Rune5Star, RandomRune3Star, RandomRune4Star, RandomRune5Star, None };
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/foundation/ItemKind.h"
+
 enum class LocalDataType {
   None,
   EnemyNormal,
@@ -67,22 +69,8 @@ inline constexpr int kLocalDataTypeCount = static_cast<int>(LocalDataType::ACTIV
 // The member name ("ShopGem"); the number as text for a value outside the enumeration.
 std::string ToString(LocalDataType type);
 
-enum class ImageType {
-  None,
-  GemShop,
-  ShopCrystalItem,
-  PowerItem,
-  Language,
-  EnemyGuide,
-  TowerGuide,
-  ImgSecret,
-  Gem,
-  QuestIcon,
-  TournamentElo,
-  TournamentRank,
-  TournamentEnergy,
-  RewardVideo,
-};
+// The keys of the registered picture sets: the shell's picture sets.
+using ImageType = PictureSet;
 
 enum class PrefabDataType { None, EnemyNormal, Archer, Barrack, Mage, Golem, ElfBarrack, Hero, Item };
 std::string ToString(PrefabDataType type);

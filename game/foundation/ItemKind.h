@@ -1,8 +1,7 @@
-// The item kinds and picture sets the shell's tiles, icons and popups tell
-// apart. They are the numbers the configuration stores (its ItemType and
-// ImageType, in the same order): tables and the profile hold these integers,
-// so the orders are part of the formats and the application checks at
-// compile time that both lists agree.
+// The item kinds and picture sets: what a reward, gift or price names, and
+// the keys of the registered picture sets. The configuration knows them by
+// its own names (ItemType, ImageType: aliases of these). Tables and the
+// profile store the numbers, so the declaration orders are part of the formats.
 #pragma once
 
 #include <string>
