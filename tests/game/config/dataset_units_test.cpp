@@ -613,6 +613,38 @@ TEST_F(ShippedUnitDataTest, TowerSkillAndTroopTextsResolve) {
   Text("tower/skeleton_tag_" + std::to_string(Constants::ID_SKELETON));
 }
 
+// The skills of the last tower levels: table file and the tower row and slot
+// that carries it (kind_row_slot, as the texts are keyed).
+const std::vector<std::pair<std::string, std::string>> kTowerSkillTables = {
+    {"damage_ignore_armor", "0_3_0"}, {"combo_shot", "0_3_1"},   {"sleep_arrow", "0_4_0"},
+    {"trueshot_aura", "0_4_1"},       {"self_healing", "1_3_0"}, {"defense_up", "1_3_1"},
+    {"berserk", "1_4_0"},             {"magic_bonus_damage", "1_4_1"}, {"big_fire_ball", "2_3_0"},
+    {"silent", "2_3_1"},              {"summon_dragon", "2_4_0"}, {"space_hole", "2_4_1"},
+    {"slow_passive", "3_3_0"},        {"ground_smash", "3_3_1"}, {"seed_throw", "3_4_0"},
+    {"poison_rock", "3_4_1"},         {"explode_arrow", "4_0_0"}, {"bleed", "4_0_1"},
+};
+
+TEST_F(ShippedUnitDataTest, TowerSkillTablesHoldThreeLevelsOfNumbers) {
+  constexpr size_t kSkillLevels = 3;
+  for (const auto& [name, slot] : kTowerSkillTables) {
+    const std::string file = "config/tables/tower_skill_" + name + ".csv";
+    const std::string text = ReadFile(kDataRoot / file);
+    const TableRows rows = CSVReader::Read(std::string_view(text), file);
+    ASSERT_EQ(rows.size(), kSkillLevels) << file;
+    for (size_t level = 0; level < rows.size(); ++level) {
+      for (const auto& [column, cell] : rows[level].Cells()) {
+        ASSERT_FALSE(cell.empty()) << file << " " << column;
+        EXPECT_GE(rows[level].Float(column).value_or(-1), 0.0f) << file << " " << column;
+      }
+      EXPECT_GT(rows[level].Int("price").value_or(0), 0) << file;
+      if (level > 0 && rows[level].Has("cooldown")) {
+        EXPECT_LE(*rows[level].Float("cooldown"), *rows[level - 1].Float("cooldown")) << file;
+      }
+    }
+    Text("tower/tower_skill_name_" + slot);
+  }
+}
+
 // ---- runes ----
 
 TEST_F(ShippedUnitDataTest, EveryRuneKindGrowsWithItsStarAndEnhanceLevel) {
