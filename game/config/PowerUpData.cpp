@@ -1,9 +1,8 @@
 #include "game/config/PowerUpData.h"
 
-#include <vector>
-
 #include "engine/text/Format.h"
 #include "game/config/CSVReader.h"
+#include "game/config/UpgradeDescription.h"
 #include "game/foundation/Log.h"
 
 namespace LocalData {
@@ -109,16 +108,8 @@ void PowerUpUpgradeData::ParseData(const TableRow& data) {
   ReadOptional(data, "value", value);
 }
 
-std::string PowerUpUpgradeData::Describe(const std::string& plainText, std::initializer_list<float> values) {
-  std::vector<engine::FormatArg> args(values.begin(), values.end());
-  engine::FormatResult result = engine::TryFormat(plainText, args);
-  if (result.ok()) return result.text;
-  Log::Error("[Upgrade] " + result.error);
-  return {};
-}
-
 std::string PowerUpUpgradeData::GetDescription(int /*index*/, const std::string& plainText) const {
-  return Describe(plainText, {value});
+  return FormatUpgradeDescription(plainText, {value});
 }
 
 void PowerUpUpgradeData::LogWrongRow(std::string_view research, const PowerUpItemData& row) {
@@ -132,7 +123,7 @@ void MeteorUpgradeData::ParseData(const TableRow& data) {
 }
 
 std::string MeteorUpgradeData::GetDescription(int, const std::string& plainText) const {
-  return Describe(plainText, {value, burnPercent});
+  return FormatUpgradeDescription(plainText, {value, burnPercent});
 }
 
 void MeteorUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
@@ -213,13 +204,13 @@ void GalioUpgradeData::ParseData(const TableRow& data) {
 std::string GalioUpgradeData::GetDescription(int index, const std::string& plainText) const {
   switch (index) {
     case 0:
-      return Describe(plainText, {value, increaseArmorResistance});
+      return FormatUpgradeDescription(plainText, {value, increaseArmorResistance});
     case 3:
-      return Describe(plainText, {value, increaseAttackSpeed});
+      return FormatUpgradeDescription(plainText, {value, increaseAttackSpeed});
     case 4:
-      return Describe(plainText, {value, stunDuration});
+      return FormatUpgradeDescription(plainText, {value, stunDuration});
     default:
-      return Describe(plainText, {value});
+      return FormatUpgradeDescription(plainText, {value});
   }
 }
 
@@ -255,7 +246,7 @@ void LandMineUpgradeData::ParseData(const TableRow& data) {
 }
 
 std::string LandMineUpgradeData::GetDescription(int, const std::string& plainText) const {
-  return Describe(plainText, {value, instantKillHp});
+  return FormatUpgradeDescription(plainText, {value, instantKillHp});
 }
 
 void LandMineUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {

@@ -166,7 +166,6 @@ class PowerUpUpgradeData : public RowObject {
 
  protected:
   static void ReadOptional(const TableRow& data, std::string_view column, float& field);
-  static std::string Describe(const std::string& plainText, std::initializer_list<float> values);
   static void LogWrongRow(std::string_view research, const PowerUpItemData& row);
 };
 using PowerUpUpgradeDataRef = std::shared_ptr<PowerUpUpgradeData>;

@@ -1,5 +1,7 @@
 #include "game/config/ResearchData.h"
 
+#include "game/config/UpgradeDescription.h"
+
 namespace LocalData {
 
 namespace {
@@ -22,20 +24,9 @@ void UpgradeArcherTowerData::ParseData(const TableRow& row) {
 }
 
 std::string UpgradeArcherTowerData::GetDescription(int index, const std::string& plainText) const {
-  switch (index) {
-    case 0:
-      return FormatDescription(plainText, {damagePercent});
-    case 1:
-      return FormatDescription(plainText, {rangePercent});
-    case 2:
-      return FormatDescription(plainText, {armorIgnore});
-    case 3:
-      return FormatDescription(plainText, {costReducedPercent});
-    case 4:
-      return FormatDescription(plainText, {poisonChance, poisonDamage, poisonTime});
-    default:
-      return plainText;
-  }
+  return DescribeUpgradeStep(
+      index, plainText,
+      {{damagePercent}, {rangePercent}, {armorIgnore}, {costReducedPercent}, {poisonChance, poisonDamage, poisonTime}});
 }
 
 void UpgradeBarrackTowerData::ParseData(const TableRow& row) {
@@ -48,20 +39,7 @@ void UpgradeBarrackTowerData::ParseData(const TableRow& row) {
 }
 
 std::string UpgradeBarrackTowerData::GetDescription(int index, const std::string& plainText) const {
-  switch (index) {
-    case 0:
-      return FormatDescription(plainText, {hpPercent});
-    case 1:
-      return FormatDescription(plainText, {trainFaster});
-    case 2:
-      return FormatDescription(plainText, {armor});
-    case 3:
-      return FormatDescription(plainText, {damagePercent});
-    case 4:
-      return FormatDescription(plainText, {lifeSteal});
-    default:
-      return plainText;
-  }
+  return DescribeUpgradeStep(index, plainText, {{hpPercent}, {trainFaster}, {armor}, {damagePercent}, {lifeSteal}});
 }
 
 void UpgradeMageTowerData::ParseData(const TableRow& row) {
@@ -75,20 +53,9 @@ void UpgradeMageTowerData::ParseData(const TableRow& row) {
 }
 
 std::string UpgradeMageTowerData::GetDescription(int index, const std::string& plainText) const {
-  switch (index) {
-    case 0:
-      return FormatDescription(plainText, {atkSpdPercent});
-    case 1:
-      return FormatDescription(plainText, {rangePercent});
-    case 2:
-      return FormatDescription(plainText, {resistIgnore});
-    case 3:
-      return FormatDescription(plainText, {damagePercent});
-    case 4:
-      return FormatDescription(plainText, {armorReduce, static_cast<float>(stack)});
-    default:
-      return plainText;
-  }
+  return DescribeUpgradeStep(
+      index, plainText,
+      {{atkSpdPercent}, {rangePercent}, {resistIgnore}, {damagePercent}, {armorReduce, static_cast<float>(stack)}});
 }
 
 void UpgradeGolemTowerData::ParseData(const TableRow& row) {
@@ -102,34 +69,23 @@ void UpgradeGolemTowerData::ParseData(const TableRow& row) {
 }
 
 std::string UpgradeGolemTowerData::GetDescription(int index, const std::string& plainText) const {
-  switch (index) {
-    case 0:
-      return FormatDescription(plainText, {damagePercent});
-    case 1:
-      return FormatDescription(plainText, {rangePercent});
-    case 2:
-      return FormatDescription(plainText, {costReducedPercent});
-    case 3:
-      return FormatDescription(plainText, {stunChance, stunDuration});
-    case 4:
-      return FormatDescription(plainText, {magicDamagePercent});
-    default:
-      return plainText;
-  }
+  return DescribeUpgradeStep(
+      index, plainText,
+      {{damagePercent}, {rangePercent}, {costReducedPercent}, {stunChance, stunDuration}, {magicDamagePercent}});
 }
 
 float UpgradeHeroData::GetHealthBonus(int levelHero, int upgradeLevel) const {
-  return upgradeLevel >= 1 ? static_cast<float>(levelHero) * hpPerLevel : 0.0f;
+  return FromStep(upgradeLevel, 1, static_cast<float>(levelHero) * hpPerLevel);
 }
-float UpgradeHeroData::GetArmorResistanceBonus(int, int upgradeLevel) const { return upgradeLevel >= 2 ? armor : 0.0f; }
+float UpgradeHeroData::GetArmorResistanceBonus(int, int upgradeLevel) const { return FromStep(upgradeLevel, 2, armor); }
 float UpgradeHeroData::GetLifeStealBonus(int, int upgradeLevel) const {
-  return upgradeLevel >= 3 ? lifeSteal / 100.0f : 0.0f;
+  return FromStep(upgradeLevel, 3, lifeSteal / 100.0f);
 }
 float UpgradeHeroData::GetTimeReviveBonus(int, int upgradeLevel) const {
-  return upgradeLevel >= 4 ? reviveFaster : 0.0f;
+  return FromStep(upgradeLevel, 4, reviveFaster);
 }
 float UpgradeHeroData::GetDamageBonus(int levelHero, int upgradeLevel) const {
-  return upgradeLevel >= 5 ? static_cast<float>(levelHero) * damagePerLevel : 0.0f;
+  return FromStep(upgradeLevel, 5, static_cast<float>(levelHero) * damagePerLevel);
 }
 
 void UpgradeHeroData::ParseData(const TableRow& row) {
@@ -142,20 +98,7 @@ void UpgradeHeroData::ParseData(const TableRow& row) {
 }
 
 std::string UpgradeHeroData::GetDescription(int index, const std::string& plainText) const {
-  switch (index) {
-    case 0:
-      return FormatDescription(plainText, {hpPerLevel});
-    case 1:
-      return FormatDescription(plainText, {armor});
-    case 2:
-      return FormatDescription(plainText, {lifeSteal});
-    case 3:
-      return FormatDescription(plainText, {reviveFaster});
-    case 4:
-      return FormatDescription(plainText, {damagePerLevel});
-    default:
-      return plainText;
-  }
+  return DescribeUpgradeStep(index, plainText, {{hpPerLevel}, {armor}, {lifeSteal}, {reviveFaster}, {damagePerLevel}});
 }
 
 void UpgradeItemData::ParseData(const TableRow& row) {

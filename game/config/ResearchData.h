@@ -22,10 +22,10 @@ class UpgradeArcherTowerData : public TowerUpgradeData {
   float damagePercent = 0, rangePercent = 0, armorIgnore = 0, costReducedPercent = 0, poisonChance = 0,
         poisonDamage = 0, poisonTime = 0;
 
-  float GetDamagePercent(int steps) const { return steps >= 1 ? damagePercent / 100.0f : 0.0f; }
-  float GetRangePercent(int steps) const { return steps >= 2 ? rangePercent / 100.0f : 0.0f; }
-  float GetArmorIgnore(int steps) const { return steps >= 3 ? armorIgnore / 100.0f : 0.0f; }
-  float GetCostReducedPercent(int steps) const { return steps >= 4 ? costReducedPercent / 100.0f : 0.0f; }
+  float GetDamagePercent(int steps) const { return FromStep(steps, 1, damagePercent / 100.0f); }
+  float GetRangePercent(int steps) const { return FromStep(steps, 2, rangePercent / 100.0f); }
+  float GetArmorIgnore(int steps) const { return FromStep(steps, 3, armorIgnore / 100.0f); }
+  float GetCostReducedPercent(int steps) const { return FromStep(steps, 4, costReducedPercent / 100.0f); }
 
   void ParseData(const TableRow& row) override;
   std::string GetDescription(int index, const std::string& plainText) const override;
@@ -37,10 +37,10 @@ class UpgradeBarrackTowerData : public TowerUpgradeData {
  public:
   float hpPercent = 0, trainFaster = 0, armor = 0, damagePercent = 0, lifeSteal = 0;
 
-  float GetHpPercent(int steps) const { return steps >= 1 ? hpPercent / 100.0f : 0.0f; }
-  float GetTrainFaster(int steps) const { return steps >= 2 ? trainFaster : 0.0f; }
-  float GetArmorResistanceBonus(int steps) const { return steps >= 3 ? armor : 0.0f; }
-  float GetDamagePercent(int steps) const { return steps >= 4 ? damagePercent / 100.0f : 0.0f; }
+  float GetHpPercent(int steps) const { return FromStep(steps, 1, hpPercent / 100.0f); }
+  float GetTrainFaster(int steps) const { return FromStep(steps, 2, trainFaster); }
+  float GetArmorResistanceBonus(int steps) const { return FromStep(steps, 3, armor); }
+  float GetDamagePercent(int steps) const { return FromStep(steps, 4, damagePercent / 100.0f); }
 
   void ParseData(const TableRow& row) override;
   std::string GetDescription(int index, const std::string& plainText) const override;
@@ -53,10 +53,10 @@ class UpgradeMageTowerData : public TowerUpgradeData {
   float atkSpdPercent = 0, rangePercent = 0, resistIgnore = 0, damagePercent = 0, armorReduce = 0;
   int stack = 0;
 
-  float GetAttackSpeedPercent(int steps) const { return steps >= 1 ? atkSpdPercent / 100.0f : 0.0f; }
-  float GetRangePercent(int steps) const { return steps >= 2 ? rangePercent / 100.0f : 0.0f; }
-  float GetResistanceIgnore(int steps) const { return steps >= 3 ? resistIgnore / 100.0f : 0.0f; }
-  float GetDamagePercent(int steps) const { return steps >= 4 ? damagePercent / 100.0f : 0.0f; }
+  float GetAttackSpeedPercent(int steps) const { return FromStep(steps, 1, atkSpdPercent / 100.0f); }
+  float GetRangePercent(int steps) const { return FromStep(steps, 2, rangePercent / 100.0f); }
+  float GetResistanceIgnore(int steps) const { return FromStep(steps, 3, resistIgnore / 100.0f); }
+  float GetDamagePercent(int steps) const { return FromStep(steps, 4, damagePercent / 100.0f); }
 
   void ParseData(const TableRow& row) override;
   std::string GetDescription(int index, const std::string& plainText) const override;
@@ -69,9 +69,9 @@ class UpgradeGolemTowerData : public TowerUpgradeData {
   float damagePercent = 0, rangePercent = 0, costReducedPercent = 0, stunChance = 0, stunDuration = 0,
         magicDamagePercent = 0;
 
-  float GetDamagePercent(int steps) const { return steps >= 1 ? damagePercent / 100.0f : 0.0f; }
-  float GetRangePercent(int steps) const { return steps >= 2 ? rangePercent / 100.0f : 0.0f; }
-  float GetCostReducedPercent(int steps) const { return steps >= 3 ? costReducedPercent / 100.0f : 0.0f; }
+  float GetDamagePercent(int steps) const { return FromStep(steps, 1, damagePercent / 100.0f); }
+  float GetRangePercent(int steps) const { return FromStep(steps, 2, rangePercent / 100.0f); }
+  float GetCostReducedPercent(int steps) const { return FromStep(steps, 3, costReducedPercent / 100.0f); }
 
   void ParseData(const TableRow& row) override;
   std::string GetDescription(int index, const std::string& plainText) const override;

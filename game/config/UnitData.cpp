@@ -1,19 +1,8 @@
 #include "game/config/UnitData.h"
 
-#include "engine/text/Format.h"
-#include "game/foundation/Log.h"
-
 namespace LocalData {
 
 std::string TowerUpgradeData::GetDescription(int /*index*/, const std::string& plainText) const { return plainText; }
-
-std::string TowerUpgradeData::FormatDescription(const std::string& plainText, std::initializer_list<float> values) {
-  std::vector<engine::FormatArg> args(values.begin(), values.end());
-  engine::FormatResult result = engine::TryFormat(plainText, args);
-  if (result.ok()) return result.text;
-  Log::Error("[Upgrade] Description \"" + plainText + "\" does not format: " + result.error);
-  return {};
-}
 
 }  // namespace LocalData
 

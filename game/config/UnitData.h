@@ -25,8 +25,8 @@ class TowerUpgradeData : public BaseItemData {
   virtual std::string GetDescription(int index, const std::string& plainText) const;
 
  protected:
-  // plainText with {0}, {1} ... filled; a failure is logged and gives "".
-  static std::string FormatDescription(const std::string& plainText, std::initializer_list<float> values);
+  // The value of step `step` (counted from 1) once `steps` bought steps reach it; 0 before.
+  static float FromStep(int steps, int step, float value) { return steps >= step ? value : 0.0f; }
 };
 // A research row is shared by every unit row of its family (and the elf
 // barracks share the archer and barracks ones), so rows hold it by shared pointer.
