@@ -126,70 +126,64 @@ std::string MeteorUpgradeData::GetDescription(int, const std::string& plainText)
   return FormatUpgradeDescription(plainText, {value, burnPercent});
 }
 
-void MeteorUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
-  auto* row = dynamic_cast<MeteorItemData*>(&baseData);
-  if (!row) return LogWrongRow("Meteor", baseData);
+void MeteorUpgradeData::Apply(MeteorItemData& row) const {
   switch (Type()) {
     case MeteorUpgradeType::IGNORE_MAGIC_RESISTANCE:
-      row->SetIgnoreResistance(row->IgnoreResistance + value / 100.0f);
+      row.SetIgnoreResistance(row.IgnoreResistance + value / 100.0f);
       break;
     case MeteorUpgradeType::DECREASE_COOLDOWN:
-      row->SetCooldown(row->Cooldown() - value);
+      row.SetCooldown(row.Cooldown() - value);
       break;
     case MeteorUpgradeType::INCREASE_AOE:
-      row->SetRadius(row->Radius + row->Radius * value / 100.0f);
+      row.SetRadius(GrownByValue(row.Radius));
       break;
     case MeteorUpgradeType::INCREASE_DAMAGE:
-      row->SetDamage(row->Damage + value);
+      row.SetDamage(row.Damage + value);
       break;
     case MeteorUpgradeType::CREATE_BURN_EFFECT:
-      row->SetBurnTime(row->DamagePercentTime + value);
-      row->SetBurnPercent(row->DamagePercent + burnPercent / 100.0f);
+      row.SetBurnTime(row.DamagePercentTime + value);
+      row.SetBurnPercent(row.DamagePercent + burnPercent / 100.0f);
       break;
   }
 }
 
-void FrozenUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
-  auto* row = dynamic_cast<FrozenItemData*>(&baseData);
-  if (!row) return LogWrongRow("Frozen", baseData);
+void FrozenUpgradeData::Apply(FrozenItemData& row) const {
   switch (Type()) {
     case FrozenUpgradeType::INCREASE_DURATION:
-      row->SetSlowTime(row->SlowTime + value);
+      row.SetSlowTime(row.SlowTime + value);
       break;
     case FrozenUpgradeType::DECREASE_COOLDOWN:
-      row->SetCooldown(row->Cooldown() - value);
+      row.SetCooldown(row.Cooldown() - value);
       break;
     case FrozenUpgradeType::INCREASE_AOE:
-      row->SetAOE(row->AreaOfEffect + row->AreaOfEffect * value / 100.0f);
+      row.SetAOE(GrownByValue(row.AreaOfEffect));
       break;
     case FrozenUpgradeType::CREATE_TRUE_DAMAGE_EFFECT:
-      row->SetTrueDamage(row->DamagePerSec + value);
+      row.SetTrueDamage(row.DamagePerSec + value);
       break;
     case FrozenUpgradeType::DECREASE_ARMOR_RESISTANCE:
-      row->SetReduceArmor(row->ReduceArmor + value);
-      row->SetReduceResistance(row->ReduceResistance + value);
+      row.SetReduceArmor(row.ReduceArmor + value);
+      row.SetReduceResistance(row.ReduceResistance + value);
       break;
   }
 }
 
-void HealingUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
-  auto* row = dynamic_cast<HealingWardItemData*>(&baseData);
-  if (!row) return LogWrongRow("Healing", baseData);
+void HealingUpgradeData::Apply(HealingWardItemData& row) const {
   switch (Type()) {
     case HealingUpgradeType::INCREASE_DURATION:
-      row->SetDuration(row->Duration + value);
+      row.SetDuration(row.Duration + value);
       break;
     case HealingUpgradeType::DECREASE_COOLDOWN:
-      row->SetCooldown(row->Cooldown() - value);
+      row.SetCooldown(row.Cooldown() - value);
       break;
     case HealingUpgradeType::INCREASE_AOE:
-      row->SetAOE(row->AreaOfEffect + row->AreaOfEffect * value / 100.0f);
+      row.SetAOE(GrownByValue(row.AreaOfEffect));
       break;
     case HealingUpgradeType::INCREASE_HP_REGEN:
-      row->SetHPRegen(row->HealPerSecond + value);
+      row.SetHPRegen(row.HealPerSecond + value);
       break;
     case HealingUpgradeType::CREASE_IMMORTAL_EFFECT:
-      row->SetImmortalTime(row->ImmortalTime + value);
+      row.SetImmortalTime(row.ImmortalTime + value);
       break;
   }
 }
@@ -214,28 +208,26 @@ std::string GalioUpgradeData::GetDescription(int index, const std::string& plain
   }
 }
 
-void GalioUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
-  auto* row = dynamic_cast<GalioItemData*>(&baseData);
-  if (!row) return LogWrongRow("Galio", baseData);
+void GalioUpgradeData::Apply(GalioItemData& row) const {
   switch (Type()) {
     case GalioUpgradeType::INCREASE_HP_ARMOR_RESISTANCE:
-      row->SetHp(row->Hp + value);
-      row->SetArmor(row->Armor + increaseArmorResistance);
-      row->SetResistance(row->Resistance + increaseArmorResistance);
+      row.SetHp(row.Hp + value);
+      row.SetArmor(row.Armor + increaseArmorResistance);
+      row.SetResistance(row.Resistance + increaseArmorResistance);
       break;
     case GalioUpgradeType::DECREASE_COOLDOWN_BY_ATTACK:
-      row->SetReduceCooldown(row->ReduceCooldown + value);
+      row.SetReduceCooldown(row.ReduceCooldown + value);
       break;
     case GalioUpgradeType::INCREASE_LIFE_STEAL:
-      row->SetLifeSteal(row->LifeSteal + value / 100.0f);
+      row.SetLifeSteal(row.LifeSteal + value / 100.0f);
       break;
     case GalioUpgradeType::INCREASE_DAMAGE_ATTACK_SPEED:
-      row->SetDamage(row->Damage + value);
-      row->SetAttackSpeed(row->AttackSpeed + increaseAttackSpeed);
+      row.SetDamage(row.Damage + value);
+      row.SetAttackSpeed(row.AttackSpeed + increaseAttackSpeed);
       break;
     case GalioUpgradeType::INCREASE_STUN:
-      row->SetStunRatio(row->StunRatio + value / 100.0f);
-      row->SetStunTime(row->StunTime + stunDuration);
+      row.SetStunRatio(row.StunRatio + value / 100.0f);
+      row.SetStunTime(row.StunTime + stunDuration);
       break;
   }
 }
@@ -249,25 +241,23 @@ std::string LandMineUpgradeData::GetDescription(int, const std::string& plainTex
   return FormatUpgradeDescription(plainText, {value, instantKillHp});
 }
 
-void LandMineUpgradeData::ApplyUpgrade(PowerUpItemData& baseData) const {
-  auto* row = dynamic_cast<LandMineItemData*>(&baseData);
-  if (!row) return LogWrongRow("LandMine", baseData);
+void LandMineUpgradeData::Apply(LandMineItemData& row) const {
   switch (Type()) {
     case LandMineUpgradeType::INCREASE_DAMAGE:
-      row->SetDamage(row->Damage + value);
+      row.SetDamage(row.Damage + value);
       break;
     case LandMineUpgradeType::DECREASE_COOLDOWN:
-      row->SetCooldown(row->Cooldown() - value);
+      row.SetCooldown(row.Cooldown() - value);
       break;
     case LandMineUpgradeType::INCREASE_AOE:
-      row->SetRegion(row->Region + row->Region * value / 100.0f);
+      row.SetRegion(GrownByValue(row.Region));
       break;
     case LandMineUpgradeType::INCREASE_STUN_DURATION:
-      row->SetStunTime(row->StunTime + value);
+      row.SetStunTime(row.StunTime + value);
       break;
     case LandMineUpgradeType::EXTRA_DAMAGE_INSTANT_KILL:
-      row->SetBonusDamage(row->BonusDamageHp + value / 100.0f);
-      row->SetHpPercentInstantDead(row->HPPercentInstantDead + instantKillHp / 100.0f);
+      row.SetBonusDamage(row.BonusDamageHp + value / 100.0f);
+      row.SetHpPercentInstantDead(row.HPPercentInstantDead + instantKillHp / 100.0f);
       break;
   }
 }

@@ -39,14 +39,22 @@ class PowerUpItemData : public BaseItemData {
 };
 using PowerUpItemDataRef = std::shared_ptr<PowerUpItemData>;
 
+// The item row of one power-up; T names it with `kKind` in the guarded setters' logs.
 template <class T>
 class PowerUpItemDataT : public PowerUpItemData {
  public:
   std::shared_ptr<PowerUpItemData> Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
+
+ protected:
+  void Guarded(float& field, float value, std::string_view name) const {
+    PowerUpItemData::Guarded(field, value, T::kKind, name);
+  }
 };
 
 class MeteorItemData : public PowerUpItemDataT<MeteorItemData> {
  public:
+  static constexpr std::string_view kKind = "Meteor";
+
   int NumOfMeteor = 0;
   float Damage = 0;
   float AreaOfEffect = 0;
@@ -55,42 +63,46 @@ class MeteorItemData : public PowerUpItemDataT<MeteorItemData> {
   float DamagePercent = 0;      // burn damage as a fraction
   float DamagePercentTime = 0;  // burn seconds
 
-  void SetDamage(float v) { Guarded(Damage, v, "Meteor", "Damage"); }
-  void SetRadius(float v) { Guarded(Radius, v, "Meteor", "Radius"); }
-  void SetIgnoreResistance(float v) { Guarded(IgnoreResistance, v, "Meteor", "IgnoreResistance"); }
-  void SetBurnPercent(float v) { Guarded(DamagePercent, v, "Meteor", "DamagePercent"); }
-  void SetBurnTime(float v) { Guarded(DamagePercentTime, v, "Meteor", "DamagePercentTime"); }
+  void SetDamage(float v) { Guarded(Damage, v, "Damage"); }
+  void SetRadius(float v) { Guarded(Radius, v, "Radius"); }
+  void SetIgnoreResistance(float v) { Guarded(IgnoreResistance, v, "IgnoreResistance"); }
+  void SetBurnPercent(float v) { Guarded(DamagePercent, v, "DamagePercent"); }
+  void SetBurnTime(float v) { Guarded(DamagePercentTime, v, "DamagePercentTime"); }
 
   void ParseData(const TableRow& row) override;
 };
 
 class FrozenItemData : public PowerUpItemDataT<FrozenItemData> {
  public:
+  static constexpr std::string_view kKind = "Frozen";
+
   float SlowTime = 0;
   float AreaOfEffect = 0;
   float ReduceArmor = 0;
   float ReduceResistance = 0;
   float DamagePerSec = 0;
 
-  void SetSlowTime(float v) { Guarded(SlowTime, v, "Frozen", "SlowTime"); }
-  void SetAOE(float v) { Guarded(AreaOfEffect, v, "Frozen", "AreaOfEffect"); }
-  void SetReduceArmor(float v) { Guarded(ReduceArmor, v, "Frozen", "ReduceArmor"); }
-  void SetReduceResistance(float v) { Guarded(ReduceResistance, v, "Frozen", "ReduceResistance"); }
-  void SetTrueDamage(float v) { Guarded(DamagePerSec, v, "Frozen", "DamagePerSec"); }
+  void SetSlowTime(float v) { Guarded(SlowTime, v, "SlowTime"); }
+  void SetAOE(float v) { Guarded(AreaOfEffect, v, "AreaOfEffect"); }
+  void SetReduceArmor(float v) { Guarded(ReduceArmor, v, "ReduceArmor"); }
+  void SetReduceResistance(float v) { Guarded(ReduceResistance, v, "ReduceResistance"); }
+  void SetTrueDamage(float v) { Guarded(DamagePerSec, v, "DamagePerSec"); }
 
   void ParseData(const TableRow& row) override;
 };
 
 class HealingWardItemData : public PowerUpItemDataT<HealingWardItemData> {
  public:
+  static constexpr std::string_view kKind = "Healing";
+
   float AreaOfEffect = 0;
   float Duration = 0;
   float HealPerSecond = 0;
   float ImmortalTime = 0;
 
-  void SetAOE(float v) { Guarded(AreaOfEffect, v, "Healing", "AreaOfEffect"); }
-  void SetHPRegen(float v) { Guarded(HealPerSecond, v, "Healing", "HealPerSecond"); }
-  void SetImmortalTime(float v) { Guarded(ImmortalTime, v, "Healing", "ImmortalTime"); }
+  void SetAOE(float v) { Guarded(AreaOfEffect, v, "AreaOfEffect"); }
+  void SetHPRegen(float v) { Guarded(HealPerSecond, v, "HealPerSecond"); }
+  void SetImmortalTime(float v) { Guarded(ImmortalTime, v, "ImmortalTime"); }
   // Not guarded.
   void SetDuration(float v) { Duration = v; }
 
@@ -100,6 +112,7 @@ class HealingWardItemData : public PowerUpItemDataT<HealingWardItemData> {
 // The guardian hero summoned by the power-up; the last five values come from research only.
 class GalioItemData : public PowerUpItemDataT<GalioItemData> {
  public:
+  static constexpr std::string_view kKind = "Galio";
   static constexpr int HeroId = 1;
 
   float StunRatio = 0;
@@ -112,21 +125,23 @@ class GalioItemData : public PowerUpItemDataT<GalioItemData> {
   float Damage = 0;
   float AttackSpeed = 0;  // percent: the interval is divided by 1 + AttackSpeed / 100
 
-  void SetHp(float v) { Guarded(Hp, v, "Galio", "Hp"); }
-  void SetArmor(float v) { Guarded(Armor, v, "Galio", "Armor"); }
-  void SetResistance(float v) { Guarded(Resistance, v, "Galio", "Resistance"); }
-  void SetDamage(float v) { Guarded(Damage, v, "Galio", "Damage"); }
-  void SetAttackSpeed(float v) { Guarded(AttackSpeed, v, "Galio", "AttackSpeed"); }
-  void SetReduceCooldown(float v) { Guarded(ReduceCooldown, v, "Galio", "ReduceCooldown"); }
-  void SetLifeSteal(float v) { Guarded(LifeSteal, v, "Galio", "LifeSteal"); }
-  void SetStunTime(float v) { Guarded(StunTime, v, "Galio", "StunTime"); }
-  void SetStunRatio(float v) { Guarded(StunRatio, v, "Galio", "StunRatio"); }
+  void SetHp(float v) { Guarded(Hp, v, "Hp"); }
+  void SetArmor(float v) { Guarded(Armor, v, "Armor"); }
+  void SetResistance(float v) { Guarded(Resistance, v, "Resistance"); }
+  void SetDamage(float v) { Guarded(Damage, v, "Damage"); }
+  void SetAttackSpeed(float v) { Guarded(AttackSpeed, v, "AttackSpeed"); }
+  void SetReduceCooldown(float v) { Guarded(ReduceCooldown, v, "ReduceCooldown"); }
+  void SetLifeSteal(float v) { Guarded(LifeSteal, v, "LifeSteal"); }
+  void SetStunTime(float v) { Guarded(StunTime, v, "StunTime"); }
+  void SetStunRatio(float v) { Guarded(StunRatio, v, "StunRatio"); }
 
   void ParseData(const TableRow& row) override;
 };
 
 class LandMineItemData : public PowerUpItemDataT<LandMineItemData> {
  public:
+  static constexpr std::string_view kKind = "LandMine";
+
   float Region = 0;
   float Range = 0;
   float Damage = 0;
@@ -137,11 +152,11 @@ class LandMineItemData : public PowerUpItemDataT<LandMineItemData> {
 
   int LandMineDamageType() const { return DamageType; }
 
-  void SetDamage(float v) { Guarded(Damage, v, "LandMine", "Damage"); }
-  void SetRegion(float v) { Guarded(Region, v, "LandMine", "Region"); }
-  void SetStunTime(float v) { Guarded(StunTime, v, "LandMine", "StunTime"); }
-  void SetBonusDamage(float v) { Guarded(BonusDamageHp, v, "LandMine", "BonusDamageHp"); }
-  void SetHpPercentInstantDead(float v) { Guarded(HPPercentInstantDead, v, "LandMine", "HPPercentInstantDead"); }
+  void SetDamage(float v) { Guarded(Damage, v, "Damage"); }
+  void SetRegion(float v) { Guarded(Region, v, "Region"); }
+  void SetStunTime(float v) { Guarded(StunTime, v, "StunTime"); }
+  void SetBonusDamage(float v) { Guarded(BonusDamageHp, v, "BonusDamageHp"); }
+  void SetHpPercentInstantDead(float v) { Guarded(HPPercentInstantDead, v, "HPPercentInstantDead"); }
 
   void ParseData(const TableRow& row) override;
 };
@@ -167,6 +182,8 @@ class PowerUpUpgradeData : public RowObject {
  protected:
   static void ReadOptional(const TableRow& data, std::string_view column, float& field);
   static void LogWrongRow(std::string_view research, const PowerUpItemData& row);
+  // `base` grown by `value` percent: area steps compound.
+  float GrownByValue(float base) const { return base + base * value / 100.0f; }
 };
 using PowerUpUpgradeDataRef = std::shared_ptr<PowerUpUpgradeData>;
 
@@ -206,45 +223,63 @@ enum class LandMineUpgradeType {
   EXTRA_DAMAGE_INSTANT_KILL
 };
 
-class MeteorUpgradeData : public PowerUpUpgradeData {
+// A research step of one power-up: Row is its item row class, Kind its effect
+// enumeration. A row of another power-up is logged and left as it is.
+template <class Row, class Kind>
+class PowerUpUpgradeDataT : public PowerUpUpgradeData {
+ public:
+  Kind Type() const { return static_cast<Kind>(type); }
+  void ApplyUpgrade(PowerUpItemData& baseData) const final {
+    auto* row = dynamic_cast<Row*>(&baseData);
+    if (!row) return LogWrongRow(Row::kKind, baseData);
+    Apply(*row);
+  }
+
+ protected:
+  // Changes the row by the step's `type`; any other type changes nothing.
+  virtual void Apply(Row& row) const = 0;
+};
+
+class MeteorUpgradeData : public PowerUpUpgradeDataT<MeteorItemData, MeteorUpgradeType> {
  public:
   float burnPercent = 0;
-  MeteorUpgradeType Type() const { return static_cast<MeteorUpgradeType>(type); }
   void ParseData(const TableRow& data) override;
   std::string GetDescription(int index, const std::string& plainText) const override;
-  void ApplyUpgrade(PowerUpItemData& baseData) const override;
+
+ protected:
+  void Apply(MeteorItemData& row) const override;
 };
 
-class FrozenUpgradeData : public PowerUpUpgradeData {
- public:
-  FrozenUpgradeType Type() const { return static_cast<FrozenUpgradeType>(type); }
-  void ApplyUpgrade(PowerUpItemData& baseData) const override;
+class FrozenUpgradeData : public PowerUpUpgradeDataT<FrozenItemData, FrozenUpgradeType> {
+ protected:
+  void Apply(FrozenItemData& row) const override;
 };
 
-class HealingUpgradeData : public PowerUpUpgradeData {
- public:
-  HealingUpgradeType Type() const { return static_cast<HealingUpgradeType>(type); }
-  void ApplyUpgrade(PowerUpItemData& baseData) const override;
+class HealingUpgradeData : public PowerUpUpgradeDataT<HealingWardItemData, HealingUpgradeType> {
+ protected:
+  void Apply(HealingWardItemData& row) const override;
 };
 
-class GalioUpgradeData : public PowerUpUpgradeData {
+class GalioUpgradeData : public PowerUpUpgradeDataT<GalioItemData, GalioUpgradeType> {
  public:
   float increaseArmorResistance = 0;
   float increaseAttackSpeed = 0;
   float stunDuration = 0;
-  GalioUpgradeType Type() const { return static_cast<GalioUpgradeType>(type); }
   void ParseData(const TableRow& data) override;
   std::string GetDescription(int index, const std::string& plainText) const override;
-  void ApplyUpgrade(PowerUpItemData& baseData) const override;
+
+ protected:
+  void Apply(GalioItemData& row) const override;
 };
 
-class LandMineUpgradeData : public PowerUpUpgradeData {
+class LandMineUpgradeData : public PowerUpUpgradeDataT<LandMineItemData, LandMineUpgradeType> {
  public:
   float instantKillHp = 0;
-  LandMineUpgradeType Type() const { return static_cast<LandMineUpgradeType>(type); }
   void ParseData(const TableRow& data) override;
   std::string GetDescription(int index, const std::string& plainText) const override;
-  void ApplyUpgrade(PowerUpItemData& baseData) const override;
+
+ protected:
+  void Apply(LandMineItemData& row) const override;
 };
 
 // A research row of a power-up's class (0 to 4); null for another power type.
