@@ -183,7 +183,15 @@ class ColumnSkillData : public ISkillData {
 
 class ColumnCooldownSkillData : public ColumnSkillData, public SkillCooldown {};
 
-class AarendelSkillData0 : public SkillClone<AarendelSkillData0, ColumnCooldownSkillData> {
+// An own-column table class: Derived lists its columns (`kColumns`) and what
+// each placeholder shows (`kDetails`).
+template <class Derived, class Base>
+class ColumnSkill : public SkillClone<Derived, Base> {
+ public:
+  ColumnSkill() { this->SetShape(Derived::kColumns, Derived::kDetails); }
+};
+
+class AarendelSkillData0 : public ColumnSkill<AarendelSkillData0, ColumnCooldownSkillData> {
  public:
   static constexpr std::array<OwnColumn, 9> kColumns = {{{"delay", false},
                                                          {"damage", false},
@@ -195,7 +203,6 @@ class AarendelSkillData0 : public SkillClone<AarendelSkillData0, ColumnCooldownS
                                                          {"cooldown_reduction_per_hit", false},
                                                          {"range", false}}};
   static constexpr std::array<OwnDetail, 5> kDetails = {{{1, false}, {3, true}, {5, true}, {6, false}, {7, false}}};
-  AarendelSkillData0() { SetShape(kColumns, kDetails); }
 
   float Delay() const { return Column(0); }
   float Damage() const { return Column(1); }
@@ -209,12 +216,11 @@ class AarendelSkillData0 : public SkillClone<AarendelSkillData0, ColumnCooldownS
   float Cooldown() const { return CooldownAt(level); }
 };
 
-class AarendelSkillData2 : public SkillClone<AarendelSkillData2, ColumnCooldownSkillData> {
+class AarendelSkillData2 : public ColumnSkill<AarendelSkillData2, ColumnCooldownSkillData> {
  public:
   static constexpr std::array<OwnColumn, 3> kColumns = {
       {{"min_hp", false}, {"immortal_duration", false}, {"damage_bonus_percent", true}}};
   static constexpr std::array<OwnDetail, 3> kDetails = {{{0, false}, {1, false}, {2, true}}};
-  AarendelSkillData2() { SetShape(kColumns, kDetails); }
 
   float MinHp() const { return Column(0); }
   float ImmortalDuration() const { return Column(1); }
@@ -222,7 +228,7 @@ class AarendelSkillData2 : public SkillClone<AarendelSkillData2, ColumnCooldownS
   float Cooldown() const { return CooldownAt(level); }
 };
 
-class AarendelSkillData3 : public SkillClone<AarendelSkillData3, ColumnSkillData> {
+class AarendelSkillData3 : public ColumnSkill<AarendelSkillData3, ColumnSkillData> {
  public:
   static constexpr std::array<OwnColumn, 6> kColumns = {{{"damage_bonus_chance", true},
                                                          {"number_atk_for_damage_bonus", false},
@@ -231,7 +237,6 @@ class AarendelSkillData3 : public SkillClone<AarendelSkillData3, ColumnSkillData
                                                          {"damage_type", false},
                                                          {"region", false}}};
   static constexpr std::array<OwnDetail, 4> kDetails = {{{0, true}, {2, true}, {1, false}, {3, true}}};
-  AarendelSkillData3() { SetShape(kColumns, kDetails); }
 
   float DamageBonusChance() const { return Column(0); }
   float NumberAtkForDamageBonus() const { return Column(1); }
@@ -241,12 +246,11 @@ class AarendelSkillData3 : public SkillClone<AarendelSkillData3, ColumnSkillData
   float Regions() const { return Column(5); }
 };
 
-class ArrynSkillData0 : public SkillClone<ArrynSkillData0, ColumnCooldownSkillData> {
+class ArrynSkillData0 : public ColumnSkill<ArrynSkillData0, ColumnCooldownSkillData> {
  public:
   static constexpr std::array<OwnColumn, 4> kColumns = {
       {{"base_damage", false}, {"base_on_attack", false}, {"region", false}, {"time", false}}};
   static constexpr std::array<OwnDetail, 3> kDetails = {{{0, false}, {1, true}, {3, false}}};
-  ArrynSkillData0() { SetShape(kColumns, kDetails); }
 
   float cooldown() const { return CooldownAt(level); }
   float region() const { return Column(2); }
@@ -258,7 +262,7 @@ class ArrynSkillData0 : public SkillClone<ArrynSkillData0, ColumnCooldownSkillDa
 }  // namespace LocalData
 
 // Lyna's tables live outside LocalData.
-class LynaSkillData0 : public LocalData::SkillClone<LynaSkillData0, LocalData::ColumnCooldownSkillData> {
+class LynaSkillData0 : public LocalData::ColumnSkill<LynaSkillData0, LocalData::ColumnCooldownSkillData> {
  public:
   static constexpr std::array<LocalData::OwnColumn, 5> kColumns = {{{"area_of_effect", false},
                                                                     {"duration", false},
@@ -266,7 +270,6 @@ class LynaSkillData0 : public LocalData::SkillClone<LynaSkillData0, LocalData::C
                                                                     {"bonus_life_steal_percent", true},
                                                                     {"range", false}}};
   static constexpr std::array<LocalData::OwnDetail, 3> kDetails = {{{1, false}, {2, true}, {3, true}}};
-  LynaSkillData0() { SetShape(kColumns, kDetails); }
 
   float AOE() const { return Column(0); }
   float Duration() const { return Column(1); }
@@ -276,14 +279,13 @@ class LynaSkillData0 : public LocalData::SkillClone<LynaSkillData0, LocalData::C
   float cooldown() const { return CooldownAt(level); }
 };
 
-class LynaSkillData1 : public LocalData::SkillClone<LynaSkillData1, LocalData::ColumnCooldownSkillData> {
+class LynaSkillData1 : public LocalData::ColumnSkill<LynaSkillData1, LocalData::ColumnCooldownSkillData> {
  public:
   static constexpr std::array<LocalData::OwnColumn, 4> kColumns = {{{"area_of_effect", false},
                                                                     {"hp_heal_amount", false},
                                                                     {"bonus_hp_heal_amount_percent", true},
                                                                     {"health_percent_condition", true}}};
   static constexpr std::array<LocalData::OwnDetail, 2> kDetails = {{{1, false}, {2, true}}};
-  LynaSkillData1() { SetShape(kColumns, kDetails); }
 
   float AOE() const { return Column(0); }
   float HpHealAmount() const { return Column(1); }
@@ -292,19 +294,18 @@ class LynaSkillData1 : public LocalData::SkillClone<LynaSkillData1, LocalData::C
   float cooldown() const { return CooldownAt(level); }
 };
 
-class LynaSkillData2 : public LocalData::SkillClone<LynaSkillData2, LocalData::ColumnSkillData> {
+class LynaSkillData2 : public LocalData::ColumnSkill<LynaSkillData2, LocalData::ColumnSkillData> {
  public:
   static constexpr std::array<LocalData::OwnColumn, 3> kColumns = {
       {{"area_of_effect", false}, {"bonus_crit_chance", true}, {"bonus_crit_damage", false}}};
   static constexpr std::array<LocalData::OwnDetail, 2> kDetails = {{{1, true}, {2, false}}};
-  LynaSkillData2() { SetShape(kColumns, kDetails); }
 
   float AOE() const { return Column(0); }
   float BonusCritChance() const { return Column(1); }
   float BonusCritDamage() const { return Column(2); }
 };
 
-class LynaSkillData3 : public LocalData::SkillClone<LynaSkillData3, LocalData::ColumnCooldownSkillData> {
+class LynaSkillData3 : public LocalData::ColumnSkill<LynaSkillData3, LocalData::ColumnCooldownSkillData> {
  public:
   static constexpr std::array<LocalData::OwnColumn, 9> kColumns = {{{"damage_type", false},
                                                                     {"damage", false},
@@ -317,7 +318,6 @@ class LynaSkillData3 : public LocalData::SkillClone<LynaSkillData3, LocalData::C
                                                                     {"cooldown_reduction_per_hit", false}}};
   static constexpr std::array<LocalData::OwnDetail, 7> kDetails = {
       {{1, false}, {3, true}, {5, true}, {4, false}, {6, false}, {7, false}, {8, false}}};
-  LynaSkillData3() { SetShape(kColumns, kDetails); }
 
   int DamageType() const { return static_cast<int>(Column(0)); }
   float Damage() const { return Column(1); }
