@@ -17,8 +17,8 @@ void BaseItemData::SetData(int id, int quantity, int type) {
 }
 
 void BaseItemData::ParseBaseColumns(const TableRow& row) {
-  if (auto id = row.Int("id")) id_ = *id;
-  if (auto quantity = row.Int("quantity")) quantity_ = *quantity;
+  row.ReadInt("id", id_);
+  row.ReadInt("quantity", quantity_);
   const std::string* type = row.Find("type");
   if (!type) return;
   if (auto value = engine::ParseInt(TrimSpace(*type))) {
@@ -165,8 +165,8 @@ namespace LocalData {
 void GiftItemData::ParseData(const TableRow& row) {
   ParseBaseColumns(row);
   if (auto bonus = row.Float("vip_bonus_percent")) vip_bonus_percent = *bonus / 100.0f;
-  if (auto value = row.Int("star")) star = *value;
-  if (auto value = row.Int("level")) level = *value;
+  row.ReadInt("star", star);
+  row.ReadInt("level", level);
 }
 
 void GiftItemData::AddData(const TableRow& row) { ItemsData.push_back(std::make_shared<GiftItemData>(row)); }

@@ -48,6 +48,16 @@ class TableRow {
   std::optional<std::int32_t> Int(std::string_view column) const;
   std::optional<std::int64_t> Int64(std::string_view column) const;
   std::optional<float> Float(std::string_view column) const;
+  // Assigns the number of a present cell to `field`; an absent column leaves
+  // it as it is. A present cell that is not a number throws TableError.
+  template <class T>
+  void ReadInt(std::string_view column, T& field) const {
+    if (auto value = Int(column)) field = *value;
+  }
+  template <class T>
+  void ReadFloat(std::string_view column, T& field) const {
+    if (auto value = Float(column)) field = *value;
+  }
   // Like Int/Float, but an absent column is an error too.
   std::int32_t RequireInt(std::string_view column) const;
   float RequireFloat(std::string_view column) const;

@@ -24,11 +24,11 @@ BaseHeroData::BaseHeroData() {
 void BaseHeroData::ParseData(const TableRows& rows) {
   BaseUnitData::ParseData(rows);
   const TableRow& row = rows.front();
-  if (auto v = row.Float("time_revive")) respawnTime = *v;
-  if (auto v = row.Float("time_cooldown_regent_rate")) cooldownRegenRate = *v;
-  if (auto v = row.Float("detect_range")) detectRange = *v;
-  if (auto v = row.Float("move_speed_fast")) moveSpeedFast = *v;
-  if (auto v = row.Float("life_steal")) lifeSteal = *v;
+  row.ReadFloat("time_revive", respawnTime);
+  row.ReadFloat("time_cooldown_regent_rate", cooldownRegenRate);
+  row.ReadFloat("detect_range", detectRange);
+  row.ReadFloat("move_speed_fast", moveSpeedFast);
+  row.ReadFloat("life_steal", lifeSteal);
   critChance /= 100.0f;
   critDamage /= 100.0f;
 }

@@ -12,20 +12,20 @@ void LanguageData::ParseData(const TableRow& row) {
 
 void PinealExplodeData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  if (auto v = row.Float("damage")) Damage = *v;
-  if (auto v = row.Float("stun_time")) StunTime = *v;
-  if (auto v = row.Float("region")) Region = *v;
-  if (auto v = row.Float("cooldown")) Cooldown = *v;
-  if (auto v = row.Int("damage_type")) damageType = *v;
+  row.ReadFloat("damage", Damage);
+  row.ReadFloat("stun_time", StunTime);
+  row.ReadFloat("region", Region);
+  row.ReadFloat("cooldown", Cooldown);
+  row.ReadInt("damage_type", damageType);
 }
 
 void TrialHeroData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  if (auto v = row.Int("hero_id")) heroId = *v;
+  row.ReadInt("hero_id", heroId);
   if (auto v = row.Int("condition_type")) conditionType = static_cast<TrialHeroConditionType>(*v);
-  if (auto v = row.Int("condition_value")) conditionValue = *v;
-  if (auto v = row.Int("map_id")) mapId = *v;
-  if (auto v = row.Int("map_data_id")) mapDataId = *v;
+  row.ReadInt("condition_value", conditionValue);
+  row.ReadInt("map_id", mapId);
+  row.ReadInt("map_data_id", mapDataId);
   AddData(row);
 }
 
@@ -41,12 +41,12 @@ void TrialHeroData::AddData(const BaseItemDataRef& item) {
 
 ChallengeCondition::ChallengeCondition(const TableRow& row) {
   if (auto v = row.Int("condition_type")) conditionType = static_cast<ChallengeConditionType>(*v);
-  if (auto v = row.Int("condition_value")) ConditionValue = *v;
+  row.ReadInt("condition_value", ConditionValue);
 }
 
 void ChallengeData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  if (auto v = row.Int("map_id")) mapId = *v;
+  row.ReadInt("map_id", mapId);
   conditions.emplace_back(row);
 }
 

@@ -9,8 +9,9 @@ namespace LocalData {
 
 namespace {
 
-void ReadFloat(const TableRow& row, std::string_view column, float& field, float scale = 1.0f) {
-  if (auto v = row.Float(column)) field = *v / scale;
+// A percent column, kept as a fraction.
+void ReadPercent(const TableRow& row, std::string_view column, float& field) {
+  if (auto v = row.Float(column)) field = *v / 100.0f;
 }
 
 std::string Plain(float value) { return engine::TryFormatValue(engine::FormatArg(value), "").text; }
@@ -30,54 +31,54 @@ void PowerUpItemData::Guarded(float& field, float value, std::string_view kind, 
 
 void PowerUpItemData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  ReadFloat(row, "cooldown", cooldown);
+  row.ReadFloat("cooldown", cooldown);
 }
 
 void MeteorItemData::ParseData(const TableRow& row) {
   PowerUpItemData::ParseData(row);
-  if (auto v = row.Int("num_of_meteor")) NumOfMeteor = *v;
-  ReadFloat(row, "damage", Damage);
-  ReadFloat(row, "area_of_effect", AreaOfEffect);
-  ReadFloat(row, "explode_radius", Radius);
-  ReadFloat(row, "ignore_resistance", IgnoreResistance);
-  ReadFloat(row, "damage_percent", DamagePercent, 100.0f);
-  ReadFloat(row, "damage_percent_time", DamagePercentTime);
+  row.ReadInt("num_of_meteor", NumOfMeteor);
+  row.ReadFloat("damage", Damage);
+  row.ReadFloat("area_of_effect", AreaOfEffect);
+  row.ReadFloat("explode_radius", Radius);
+  row.ReadFloat("ignore_resistance", IgnoreResistance);
+  ReadPercent(row, "damage_percent", DamagePercent);
+  row.ReadFloat("damage_percent_time", DamagePercentTime);
 }
 
 void FrozenItemData::ParseData(const TableRow& row) {
   PowerUpItemData::ParseData(row);
-  ReadFloat(row, "duration", SlowTime);
-  ReadFloat(row, "area_of_effect", AreaOfEffect);
-  ReadFloat(row, "reduce_armor", ReduceArmor);
-  ReadFloat(row, "reduce_resistance", ReduceResistance);
-  ReadFloat(row, "damage_per_sec", DamagePerSec);
+  row.ReadFloat("duration", SlowTime);
+  row.ReadFloat("area_of_effect", AreaOfEffect);
+  row.ReadFloat("reduce_armor", ReduceArmor);
+  row.ReadFloat("reduce_resistance", ReduceResistance);
+  row.ReadFloat("damage_per_sec", DamagePerSec);
 }
 
 void HealingWardItemData::ParseData(const TableRow& row) {
   PowerUpItemData::ParseData(row);
-  ReadFloat(row, "area_of_effect", AreaOfEffect);
-  ReadFloat(row, "duration", Duration);
-  ReadFloat(row, "heal_per_sec", HealPerSecond);
-  ReadFloat(row, "imortal_time", ImmortalTime);
+  row.ReadFloat("area_of_effect", AreaOfEffect);
+  row.ReadFloat("duration", Duration);
+  row.ReadFloat("heal_per_sec", HealPerSecond);
+  row.ReadFloat("imortal_time", ImmortalTime);
 }
 
 void GalioItemData::ParseData(const TableRow& row) {
   PowerUpItemData::ParseData(row);
-  ReadFloat(row, "stun_ratio", StunRatio, 100.0f);
-  ReadFloat(row, "time_stun", StunTime);
-  ReadFloat(row, "reduce_time", ReduceCooldown);
-  ReadFloat(row, "life_steal", LifeSteal, 100.0f);
+  ReadPercent(row, "stun_ratio", StunRatio);
+  row.ReadFloat("time_stun", StunTime);
+  row.ReadFloat("reduce_time", ReduceCooldown);
+  ReadPercent(row, "life_steal", LifeSteal);
 }
 
 void LandMineItemData::ParseData(const TableRow& row) {
   PowerUpItemData::ParseData(row);
-  ReadFloat(row, "land_mine_region", Region);
-  ReadFloat(row, "land_mine_range", Range);
-  ReadFloat(row, "land_mine_damage", Damage);
-  if (auto v = row.Int("land_mine_damage_type")) DamageType = *v;
-  ReadFloat(row, "land_mine_time", StunTime);
-  ReadFloat(row, "land_mine_bonus_taken_hp", BonusDamageHp, 100.0f);
-  ReadFloat(row, "land_mine_percent_dead", HPPercentInstantDead, 100.0f);
+  row.ReadFloat("land_mine_region", Region);
+  row.ReadFloat("land_mine_range", Range);
+  row.ReadFloat("land_mine_damage", Damage);
+  row.ReadInt("land_mine_damage_type", DamageType);
+  row.ReadFloat("land_mine_time", StunTime);
+  ReadPercent(row, "land_mine_bonus_taken_hp", BonusDamageHp);
+  ReadPercent(row, "land_mine_percent_dead", HPPercentInstantDead);
 }
 
 PowerUpItemDataRef MakePowerUpItem(int powerType) {

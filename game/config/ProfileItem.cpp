@@ -18,8 +18,8 @@ void BaseItem::ParseFromData(const LocalData::BaseItemData& row) {
 
 void BaseItem::ParseData(const TableRow& row) {
   try {
-    if (auto id = row.Int("id")) Id = *id;
-    if (auto quantity = row.Int("quantity")) Quantity = *quantity;
+    row.ReadInt("id", Id);
+    row.ReadInt("quantity", Quantity);
   } catch (const TableError& e) {
     Log::Exception(e.what());
     Id = Quantity = Type = 0;

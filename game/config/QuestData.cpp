@@ -57,7 +57,7 @@ void QuestItemData::ParseData(const TableRow& row) {
     counts.clear();
     victims.clear();
     rewards.clear();
-    if (auto value = row.Int("loop")) loop = *value;
+    row.ReadInt("loop", loop);
 
     SetId(row.ParseIntPiece("id", row.Get("id")));
     order = row.ParseIntPiece("order", row.Get("order"));

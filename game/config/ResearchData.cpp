@@ -4,23 +4,15 @@
 
 namespace LocalData {
 
-namespace {
-
-void ReadFloat(const TableRow& row, std::string_view column, float& field) {
-  if (auto value = row.Float(column)) field = *value;
-}
-
-}  // namespace
-
 void UpgradeArcherTowerData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  ReadFloat(row, "a_damage_bonus", damagePercent);
-  ReadFloat(row, "a_range_bonus", rangePercent);
-  ReadFloat(row, "a_armor_ignore", armorIgnore);
-  ReadFloat(row, "a_reduce_cost", costReducedPercent);
-  ReadFloat(row, "a_poison_chance", poisonChance);
-  ReadFloat(row, "a_poison_damage", poisonDamage);
-  ReadFloat(row, "a_poison_time", poisonTime);
+  row.ReadFloat("a_damage_bonus", damagePercent);
+  row.ReadFloat("a_range_bonus", rangePercent);
+  row.ReadFloat("a_armor_ignore", armorIgnore);
+  row.ReadFloat("a_reduce_cost", costReducedPercent);
+  row.ReadFloat("a_poison_chance", poisonChance);
+  row.ReadFloat("a_poison_damage", poisonDamage);
+  row.ReadFloat("a_poison_time", poisonTime);
 }
 
 std::string UpgradeArcherTowerData::GetDescription(int index, const std::string& plainText) const {
@@ -31,11 +23,11 @@ std::string UpgradeArcherTowerData::GetDescription(int index, const std::string&
 
 void UpgradeBarrackTowerData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  ReadFloat(row, "b_hp_bonus", hpPercent);
-  ReadFloat(row, "b_reduce_train_time", trainFaster);
-  ReadFloat(row, "b_bonus_armor", armor);
-  ReadFloat(row, "b_bonus_damage", damagePercent);
-  ReadFloat(row, "b_vampire_rate", lifeSteal);
+  row.ReadFloat("b_hp_bonus", hpPercent);
+  row.ReadFloat("b_reduce_train_time", trainFaster);
+  row.ReadFloat("b_bonus_armor", armor);
+  row.ReadFloat("b_bonus_damage", damagePercent);
+  row.ReadFloat("b_vampire_rate", lifeSteal);
 }
 
 std::string UpgradeBarrackTowerData::GetDescription(int index, const std::string& plainText) const {
@@ -44,12 +36,12 @@ std::string UpgradeBarrackTowerData::GetDescription(int index, const std::string
 
 void UpgradeMageTowerData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  ReadFloat(row, "m_atk_spd_bonus", atkSpdPercent);
-  ReadFloat(row, "m_range_bonus", rangePercent);
-  ReadFloat(row, "m_resist_ignore", resistIgnore);
-  ReadFloat(row, "m_damage_bonus", damagePercent);
-  ReadFloat(row, "m_reduce_armor", armorReduce);
-  if (auto value = row.Int("m_stack")) stack = *value;
+  row.ReadFloat("m_atk_spd_bonus", atkSpdPercent);
+  row.ReadFloat("m_range_bonus", rangePercent);
+  row.ReadFloat("m_resist_ignore", resistIgnore);
+  row.ReadFloat("m_damage_bonus", damagePercent);
+  row.ReadFloat("m_reduce_armor", armorReduce);
+  row.ReadInt("m_stack", stack);
 }
 
 std::string UpgradeMageTowerData::GetDescription(int index, const std::string& plainText) const {
@@ -60,12 +52,12 @@ std::string UpgradeMageTowerData::GetDescription(int index, const std::string& p
 
 void UpgradeGolemTowerData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  ReadFloat(row, "g_damage_bonus", damagePercent);
-  ReadFloat(row, "g_range_bonus", rangePercent);
-  ReadFloat(row, "g_reduce_cost", costReducedPercent);
-  ReadFloat(row, "g_stun_chance", stunChance);
-  ReadFloat(row, "g_stun_duration", stunDuration);
-  ReadFloat(row, "g_magic_damage_bonus", magicDamagePercent);
+  row.ReadFloat("g_damage_bonus", damagePercent);
+  row.ReadFloat("g_range_bonus", rangePercent);
+  row.ReadFloat("g_reduce_cost", costReducedPercent);
+  row.ReadFloat("g_stun_chance", stunChance);
+  row.ReadFloat("g_stun_duration", stunDuration);
+  row.ReadFloat("g_magic_damage_bonus", magicDamagePercent);
 }
 
 std::string UpgradeGolemTowerData::GetDescription(int index, const std::string& plainText) const {
@@ -90,11 +82,11 @@ float UpgradeHeroData::GetDamageBonus(int levelHero, int upgradeLevel) const {
 
 void UpgradeHeroData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  ReadFloat(row, "h_hp_per_level", hpPerLevel);
-  ReadFloat(row, "h_armor_bonus", armor);
-  ReadFloat(row, "h_vampire_rate", lifeSteal);
-  ReadFloat(row, "h_revive_faster", reviveFaster);
-  ReadFloat(row, "h_damage_per_level", damagePerLevel);
+  row.ReadFloat("h_hp_per_level", hpPerLevel);
+  row.ReadFloat("h_armor_bonus", armor);
+  row.ReadFloat("h_vampire_rate", lifeSteal);
+  row.ReadFloat("h_revive_faster", reviveFaster);
+  row.ReadFloat("h_damage_per_level", damagePerLevel);
 }
 
 std::string UpgradeHeroData::GetDescription(int index, const std::string& plainText) const {

@@ -96,8 +96,8 @@ void RunePrice::ParseData(const TableRow& row) {
 
 void RuneEnhanceItemData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  if (auto v = row.Int("level")) level = *v;
-  if (auto v = row.Float("chance")) chance = *v;
+  row.ReadInt("level", level);
+  row.ReadFloat("chance", chance);
   gemsPrice = ReadInts(row, "gem_price");
   crystalsPrice = ReadInts(row, "crystal_price");
 }
@@ -110,10 +110,10 @@ int RuneEnhanceItemData::GetEnhanceCrystalPrice(int star) const { return IntAt(c
 void RuneItemData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
   MyName = LocalizeUtils::GetRuneName(Id());
-  if (auto v = row.Int("is_ratio")) is_ratio = *v;
-  if (auto v = row.Int("is_apply_base")) is_apply_base = *v;
+  row.ReadInt("is_ratio", is_ratio);
+  row.ReadInt("is_apply_base", is_apply_base);
   if (auto v = row.Float("upgrade_chance")) upgradeChance = *v / 100.0f;
-  if (auto v = row.Float("number_bonus")) numberBonus = *v;
+  row.ReadFloat("number_bonus", numberBonus);
   ParseKind(row);
 }
 
@@ -206,7 +206,7 @@ void RuneKindItemData<Kind>::ParseKind(const TableRow& row) {
   if constexpr (Kind == ::RuneType::Immortality) {
     values2 = ReadStarValues(row, "time_respawn_");
     if (auto v = row.Float("hp_regent_bonus_chance")) bonusChance = *v / 100.0f;
-    if (auto v = row.Float("respawn_time_bonus_change")) bonusChance2 = *v;
+    row.ReadFloat("respawn_time_bonus_change", bonusChance2);
   } else {
     if (auto v = row.Float("bonus_chance")) bonusChance = *v / 100.0f;
   }
@@ -325,7 +325,7 @@ void RuneSummomItemData::ParseData(const TableRow& row) {
   expand = ReadItem(row, "expand");
   expand_number = ReadItem(row, "expand_number");
   item_change = ReadItem(row, "item_chance");
-  if (auto v = row.Int("expand_increment")) expand_increment = *v;
+  row.ReadInt("expand_increment", expand_increment);
   item_unlock_set_3 = ReadItem(row, "item_unlock_set_3");
   item_unlock_set_4 = ReadItem(row, "item_unlock_set_4");
   item_unlock_set_5 = ReadItem(row, "item_unlock_set_5");

@@ -55,7 +55,7 @@ std::optional<ServerMessageKey> ParseServerMessageKey(std::string_view name) {
 }
 
 ServerMessageModel::ServerMessageModel(const TableRow& row) {
-  if (auto value = row.Int(CODE_KEY)) code = *value;
+  row.ReadInt(CODE_KEY, code);
   if (const std::string* text = row.Find(MESSAGE_KEY)) message = *text;
   const std::string* name = row.Find(KEY_KEY);
   if (!name) return;

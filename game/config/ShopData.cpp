@@ -8,12 +8,12 @@ namespace LocalData {
 
 void ShopItemData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  if (auto value = row.Float("price")) price = *value;
-  if (auto value = row.Float("price_previous")) price_previous = *value;
+  row.ReadFloat("price", price);
+  row.ReadFloat("price_previous", price_previous);
   if (const std::string* id = row.Find("product_id")) productID = std::string(TrimSpace(*id));
-  if (auto value = row.Int("consumable")) consumable = *value;
-  if (auto value = row.Int("quantity_previous")) quantity_previous = *value;
-  if (auto value = row.Int("spent_type")) itemBuyType = *value;
+  row.ReadInt("consumable", consumable);
+  row.ReadInt("quantity_previous", quantity_previous);
+  row.ReadInt("spent_type", itemBuyType);
   if (!row.Get("vip_point").empty()) vipPoint = *row.Float("vip_point");
   if (!row.Get("unlock_price").empty()) unlockPrice = *row.Int("unlock_price");
   if (const std::string* champion = row.Find(CHAMPION_KEY)) isChampion = *champion == CHAMPION_VALUE;
@@ -25,7 +25,7 @@ std::shared_ptr<RewardItemData> ShopItemData::GetGift() const {
 
 void ShopUnlockHeroItemData::ParseData(const TableRow& row) {
   ShopItemData::ParseData(row);
-  if (auto value = row.Float("purchase_price")) purchase_price = *value;
+  row.ReadFloat("purchase_price", purchase_price);
 }
 
 void SaleBundleConditionData::ParseData(const TableRow& row) {
@@ -86,10 +86,10 @@ std::vector<int> SaleBundleItemData::FindIndexByType(::ItemType type) const {
 
 void VipBuffItemData::ParseData(const TableRow& row) {
   BaseItemData::ParseData(row);
-  if (auto v = row.Int("is_ratio")) isRatio = *v;
-  if (auto v = row.Int("buff_type")) buffType = *v;
-  if (auto v = row.Float("value")) value = *v;
-  if (auto v = row.Int("is_redure")) isReduce = *v;
+  row.ReadInt("is_ratio", isRatio);
+  row.ReadInt("buff_type", buffType);
+  row.ReadFloat("value", value);
+  row.ReadInt("is_redure", isReduce);
 }
 
 std::vector<std::shared_ptr<VipBuffItemData>> VipItemData::GetBuffsItem() const {
@@ -132,7 +132,7 @@ void RewardVideoData::ParseData(const TableRow& row) {
 
 void RewardVideoData::AddData(const TableRow& row) {
   if (const std::string* gift = row.Find("gift")) gifts.push_back(ParseFromStringValue(*gift));
-  if (auto value = row.Int("require_number")) requireNumber = *value;
+  row.ReadInt("require_number", requireNumber);
 }
 
 }  // namespace LocalData

@@ -19,8 +19,8 @@ int ReducedCost(int cost, float reduction) {
 
 void BaseTowerData::ParseData(const TableRow& row) {
   BaseUnitData::ParseData(row);
-  if (auto v = row.Int("level")) level = *v;
-  if (auto v = row.Int("branch")) branch = *v;
+  row.ReadInt("level", level);
+  row.ReadInt("branch", branch);
 }
 
 // ---- archer ----
@@ -43,8 +43,8 @@ float ArcherTowerData::GetCostReducedPercent(int levelUpgrade) {
 
 void ArcherTowerData::ParseData(const TableRow& row) {
   BaseTowerData::ParseData(row);
-  if (auto v = row.Int("cost")) cost = *v;
-  if (auto v = row.Int("sell_cost")) sellCost = *v;
+  row.ReadInt("cost", cost);
+  row.ReadInt("sell_cost", sellCost);
 }
 
 // ---- barracks ----
@@ -71,10 +71,10 @@ float BarrackTowerData::GetTotalTimeTrainNewSoldier(int, int levelUpgrade) {
 
 void BarrackTowerData::ParseData(const TableRow& row) {
   BaseTowerData::ParseData(row);
-  if (auto v = row.Float("time_train_soldier")) timeTrainNewSoldier = *v;
-  if (auto v = row.Int("cost")) cost = *v;
-  if (auto v = row.Int("sell_cost")) sellCost = *v;
-  if (auto v = row.Float("rally_range")) rallyRange = *v;
+  row.ReadFloat("time_train_soldier", timeTrainNewSoldier);
+  row.ReadInt("cost", cost);
+  row.ReadInt("sell_cost", sellCost);
+  row.ReadFloat("rally_range", rallyRange);
 }
 
 // ---- mage ----
@@ -95,8 +95,8 @@ float MageTowerData::GetTotalMinRangeDamage(int, int levelUpgrade) {
 
 void MageTowerData::ParseData(const TableRow& row) {
   BaseTowerData::ParseData(row);
-  if (auto v = row.Int("cost")) cost = *v;
-  if (auto v = row.Int("sell_cost")) sellCost = *v;
+  row.ReadInt("cost", cost);
+  row.ReadInt("sell_cost", sellCost);
 }
 
 // ---- golem ----
@@ -119,9 +119,9 @@ float GolemTowerData::GetCostReducedPercent(int levelUpgrade) {
 
 void GolemTowerData::ParseData(const TableRow& row) {
   BaseTowerData::ParseData(row);
-  if (auto v = row.Int("cost")) cost = *v;
-  if (auto v = row.Int("sell_cost")) sellCost = *v;
-  if (auto v = row.Float("damage_range")) explodeRange = *v;
+  row.ReadInt("cost", cost);
+  row.ReadInt("sell_cost", sellCost);
+  row.ReadFloat("damage_range", explodeRange);
 }
 
 // ---- elf barracks ----
@@ -149,5 +149,5 @@ float ElfSentinelTowerData::GetCostReducedPercent(int archerLevelUpgrade) {
 
 void ElfSentinelTowerData::ParseData(const TableRow& row) {
   BarrackTowerData::ParseData(row);
-  if (auto v = row.Float("bow_attack_speed")) rangedAttackSpeed = *v;
+  row.ReadFloat("bow_attack_speed", rangedAttackSpeed);
 }

@@ -21,24 +21,24 @@ float BaseUnitData::GetTotalCritDamage(int, int) { return critDamage; }
 float BaseUnitData::GetTotalRegenRate(int, int) { return hpRegen; }
 
 void BaseUnitData::ParseUnitColumns(const TableRow& row, std::string_view regenColumn, bool skipEmptyTypes) {
-  if (auto v = row.Int("id")) Id = *v;
-  if (auto v = row.Float("health")) health = *v;
-  if (auto v = row.Float("move_speed")) moveSpeed = *v;
-  if (auto v = row.Float("attack_speed")) attackSpeed = *v;
-  if (auto v = row.Float("attack_range")) attackRange = *v;
-  if (auto v = row.Float("armor")) armor = *v;
-  if (auto v = row.Float("resistance")) resistance = *v;
-  if (auto v = row.Float("max_damage")) maxDamage = *v;
-  if (auto v = row.Float("min_damage")) minDamage = *v;
-  if (auto v = row.Float("max_ranged_damage")) maxRangedDamage = *v;
-  if (auto v = row.Float("min_ranged_damage")) minRangedDamage = *v;
-  if (auto v = row.Float("crit_chance")) critChance = *v;
-  if (auto v = row.Float("crit_damage")) critDamage = *v;
-  if (auto v = row.Float(regenColumn)) hpRegen = *v;
+  row.ReadInt("id", Id);
+  row.ReadFloat("health", health);
+  row.ReadFloat("move_speed", moveSpeed);
+  row.ReadFloat("attack_speed", attackSpeed);
+  row.ReadFloat("attack_range", attackRange);
+  row.ReadFloat("armor", armor);
+  row.ReadFloat("resistance", resistance);
+  row.ReadFloat("max_damage", maxDamage);
+  row.ReadFloat("min_damage", minDamage);
+  row.ReadFloat("max_ranged_damage", maxRangedDamage);
+  row.ReadFloat("min_ranged_damage", minRangedDamage);
+  row.ReadFloat("crit_chance", critChance);
+  row.ReadFloat("crit_damage", critDamage);
+  row.ReadFloat(regenColumn, hpRegen);
   for (auto [column, field] :
        {std::pair{"damage_type", &damageType}, std::pair{"ranged_damage_type", &rangedDamageType}}) {
     if (skipEmptyTypes && TrimSpace(row.Get(column)).empty()) continue;
-    if (auto v = row.Int(column)) *field = *v;
+    row.ReadInt(column, *field);
   }
 }
 
@@ -56,11 +56,11 @@ LocalData::TowerUpgradeDataRef BaseUnitData::UpgradeUnitData() {
 
 void BaseEnemyData::ParseData(const TableRow& row) {
   BaseUnitData::ParseData(row);
-  if (auto v = row.Int("gold_drop")) goldDrop = *v;
-  if (auto v = row.Int("life")) life = *v;
-  if (auto v = row.Int("gem_drop")) gemDrop = *v;
-  if (auto v = row.Int("chance_drop")) chanceDropGem = *v;
-  if (auto v = row.Int("exp")) expGain = *v;
+  row.ReadInt("gold_drop", goldDrop);
+  row.ReadInt("life", life);
+  row.ReadInt("gem_drop", gemDrop);
+  row.ReadInt("chance_drop", chanceDropGem);
+  row.ReadInt("exp", expGain);
 }
 
 const std::vector<Skill::SkillData>& BaseEnemyData::GetSkills() {
