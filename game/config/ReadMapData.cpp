@@ -20,9 +20,15 @@ struct Settings {
   int health = 0;
   int timeShowButtonNext = 0;
   int timeAutoNextWave = 0;
-  int rate3Star = 0;
+  int rate3Star = 0;  // the star rates and locked towers: basic form only
   int rate2Star = 0;
   std::vector<TowerInfo> locks;
+};
+
+// The spawn entries of a file in writing order, or why the file is rejected.
+struct Waves {
+  std::vector<Item> items;
+  std::string error;
 };
 
 void DropRow(const TableRow& row, std::string_view why) {
@@ -67,6 +73,39 @@ std::vector<TowerInfo> ReadLocks(const TableRow& row) {
   return locks;
 }
 
+// Row 0's settings; the star rates and locked towers (tower_lock present,
+// maybe empty) in the basic form only. Throws TableError for a missing or bad cell.
+Settings ReadSettings(const TableRow& first, bool basicForm) {
+  Settings settings;
+  settings.gold = first.RequireInt("gold");
+  settings.health = first.RequireInt("health");
+  settings.timeShowButtonNext = first.RequireInt("time_show_button_next");
+  settings.timeAutoNextWave = first.RequireInt("time_auto_next_wave");
+  if (!basicForm) return settings;
+  settings.rate3Star = first.RequireInt("rate_3_star");
+  settings.rate2Star = first.RequireInt("rate_2_star");
+  if (!first.Has("tower_lock")) throw TableError(first.Where("tower_lock") + ": missing");
+  settings.locks = ReadLocks(first);
+  return settings;
+}
+
+void WriteSettings(Gameplay::IMapDataTarget& target, const Settings& settings, bool basicForm) {
+  target.SetStartGold(settings.gold);
+  target.SetTotalHealth(settings.health);
+  target.SetTimeShowButtonNextWave(settings.timeShowButtonNext);
+  target.SetTimeAutoNextWave(settings.timeAutoNextWave);
+  if (!basicForm) return;
+  target.SetRate3Star(settings.rate3Star);
+  target.SetRate2Star(settings.rate2Star);
+  for (const TowerInfo& lock : settings.locks) target.AddLockTower(lock);
+}
+
+// The map at a position of a map list; null past the list.
+const TextAssetRef* MapAt(const std::vector<TextAssetRef>& maps, int mapId) {
+  if (mapId < 0 || mapId >= static_cast<int>(maps.size())) return nullptr;
+  return &maps[static_cast<size_t>(mapId)];
+}
+
 // Stored waves in the order they were first stored; storing again replaces
 // the list but keeps its place.
 class WaveTable {
@@ -90,100 +129,29 @@ class WaveTable {
   std::map<int, size_t> index_;
 };
 
-}  // namespace
-
-bool ReadMapData::Reject(std::string reason) {
-  lastError_ = std::move(reason);
-  Log::Error("[ReadMap] " + lastError_);
-  return false;
-}
-
-bool ReadMapData::StartReadMap(int mapId) {
-  const auto& maps = Data::BaseData::Instance().map_data;
-  if (mapId < 0 || mapId >= static_cast<int>(maps.size())) {
-    if (target_) target_->ClearListEnemy();
-    return Reject("no campaign map " + std::to_string(mapId));
-  }
-  return StartReadMap(maps[static_cast<size_t>(mapId)]);
-}
-
-bool ReadMapData::ReadMapTournament(int mapId) {
-  const auto& maps = Data::BaseData::Instance().tournament_map_data;
-  if (mapId < 0 || mapId >= static_cast<int>(maps.size())) {
-    if (target_) target_->ClearListEnemy();
-    return Reject("no tournament map " + std::to_string(mapId));
-  }
-  return ReadMapTournament(maps[static_cast<size_t>(mapId)]);
-}
-
-bool ReadMapData::StartReadMap(const TextAssetRef& asset) {
-  lastError_.clear();
-  if (!target_) return Reject("no battle state to read the map into");
-  target_->ClearListEnemy();
-  const TableRows rows = CSVReader::Read(asset);
-  const std::string name = asset ? asset->name : "map";
-  if (rows.empty()) return Reject(name + " has no rows");
-
-  Settings settings;
-  try {
-    const TableRow& first = rows[0];
-    settings.gold = first.RequireInt("gold");
-    settings.health = first.RequireInt("health");
-    settings.timeShowButtonNext = first.RequireInt("time_show_button_next");
-    settings.timeAutoNextWave = first.RequireInt("time_auto_next_wave");
-    settings.rate3Star = first.RequireInt("rate_3_star");
-    settings.rate2Star = first.RequireInt("rate_2_star");
-    if (!first.Has("tower_lock")) throw TableError(first.Where("tower_lock") + ": missing");
-    settings.locks = ReadLocks(first);
-  } catch (const TableError& e) {
-    return Reject(std::string("settings row: ") + e.what());
-  }
-
-  std::vector<Item> entries;
+// Basic form: every row is a spawn entry; wave numbers start at 0 and never
+// skip one.
+Waves ReadBasicWaves(const TableRows& rows, int gateCount, const std::string& name) {
+  Waves waves;
   size_t waveCount = 0;
   for (const TableRow& row : rows) {
-    std::optional<Item> entry = ReadEntry(row, target_->GateCount(), 0, 0);
+    std::optional<Item> entry = ReadEntry(row, gateCount, 0, 0);
     if (!entry) continue;
     if (static_cast<size_t>(entry->wave) > waveCount) {
-      return Reject(name + " row " + std::to_string(row.line()) + ": wave " + std::to_string(entry->wave) +
-                    " follows wave " + std::to_string(static_cast<int>(waveCount) - 1));
+      waves.error = name + " row " + std::to_string(row.line()) + ": wave " + std::to_string(entry->wave) +
+                    " follows wave " + std::to_string(static_cast<int>(waveCount) - 1);
+      return waves;
     }
     if (static_cast<size_t>(entry->wave) == waveCount) ++waveCount;
-    entries.push_back(*entry);
+    waves.items.push_back(*entry);
   }
-  if (waveCount == 0) return Reject(name + " has no wave");
-
-  target_->SetStartGold(settings.gold);
-  target_->SetTotalHealth(settings.health);
-  target_->SetTimeShowButtonNextWave(settings.timeShowButtonNext);
-  target_->SetTimeAutoNextWave(settings.timeAutoNextWave);
-  target_->SetRate3Star(settings.rate3Star);
-  target_->SetRate2Star(settings.rate2Star);
-  for (const TowerInfo& lock : settings.locks) target_->AddLockTower(lock);
-  for (const Item& e : entries) target_->AddEnemy(e.wave, e.no, e.time, e.id, e.gate, 0, 0);
-  EventManager::OnReadMapDataDone();
-  return true;
+  if (waveCount == 0) waves.error = name + " has no wave";
+  return waves;
 }
 
-bool ReadMapData::ReadMapTournament(const TextAssetRef& asset) {
-  lastError_.clear();
-  if (!target_) return Reject("no battle state to read the map into");
-  target_->ClearListEnemy();
-  const TableRows rows = CSVReader::Read(asset);
-  const std::string name = asset ? asset->name : "tournament map";
-  if (rows.empty()) return Reject(name + " has no rows");
-
-  Settings settings;
-  try {
-    const TableRow& first = rows[0];
-    settings.gold = first.RequireInt("gold");
-    settings.health = first.RequireInt("health");
-    settings.timeShowButtonNext = first.RequireInt("time_show_button_next");
-    settings.timeAutoNextWave = first.RequireInt("time_auto_next_wave");
-  } catch (const TableError& e) {
-    return Reject(std::string("settings row: ") + e.what());
-  }
-
+// Tournament form: spawn rows and loop rows, with the increments carried
+// down the file; the stored waves must run 0, 1, 2 ... and none be empty.
+Waves ReadTournamentWaves(const TableRows& rows, int gateCount, const std::string& name) {
   WaveTable table;
   std::vector<Item> pending;
   int currentWave = 0;
@@ -212,7 +180,7 @@ bool ReadMapData::ReadMapTournament(const TextAssetRef& asset) {
     }
 
     if (!loopWave) {
-      std::optional<Item> entry = ReadEntry(row, target_->GateCount(), increment, moveIncrement);
+      std::optional<Item> entry = ReadEntry(row, gateCount, increment, moveIncrement);
       if (!entry) continue;
       if (entry->wave != currentWave) {
         table.Store(currentWave, pending);
@@ -242,22 +210,74 @@ bool ReadMapData::ReadMapTournament(const TextAssetRef& asset) {
   }
   if (!pending.empty()) table.Store(currentWave, pending);
 
-  const auto& waves = table.Waves();
-  if (waves.empty()) return Reject(name + " has no wave");
-  for (size_t i = 0; i < waves.size(); ++i) {
-    if (waves[i].first != static_cast<int>(i)) {
-      return Reject(name + ": wave " + std::to_string(waves[i].first) + " follows wave " +
-                    std::to_string(static_cast<int>(i) - 1));
-    }
-    if (waves[i].second.empty()) return Reject(name + ": wave " + std::to_string(i) + " is empty");
+  Waves waves;
+  const auto& stored = table.Waves();
+  if (stored.empty()) {
+    waves.error = name + " has no wave";
+    return waves;
   }
+  for (size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i].first != static_cast<int>(i)) {
+      waves.error = name + ": wave " + std::to_string(stored[i].first) + " follows wave " +
+                    std::to_string(static_cast<int>(i) - 1);
+      return waves;
+    }
+    if (stored[i].second.empty()) {
+      waves.error = name + ": wave " + std::to_string(i) + " is empty";
+      return waves;
+    }
+  }
+  for (const auto& [wave, items] : stored) waves.items.insert(waves.items.end(), items.begin(), items.end());
+  return waves;
+}
 
-  target_->SetStartGold(settings.gold);
-  target_->SetTotalHealth(settings.health);
-  target_->SetTimeShowButtonNextWave(settings.timeShowButtonNext);
-  target_->SetTimeAutoNextWave(settings.timeAutoNextWave);
-  for (const auto& [wave, items] : waves) {
-    for (const Item& e : items) target_->AddEnemy(e.wave, e.no, e.time, e.id, e.gate, e.increment, e.moveSpeedIncrement);
+}  // namespace
+
+bool ReadMapData::Reject(std::string reason) {
+  lastError_ = std::move(reason);
+  Log::Error("[ReadMap] " + lastError_);
+  return false;
+}
+
+bool ReadMapData::StartReadMap(int mapId) {
+  if (const TextAssetRef* map = MapAt(Data::BaseData::Instance().map_data, mapId)) return StartReadMap(*map);
+  if (target_) target_->ClearListEnemy();
+  return Reject("no campaign map " + std::to_string(mapId));
+}
+
+bool ReadMapData::ReadMapTournament(int mapId) {
+  if (const TextAssetRef* map = MapAt(Data::BaseData::Instance().tournament_map_data, mapId)) {
+    return ReadMapTournament(*map);
+  }
+  if (target_) target_->ClearListEnemy();
+  return Reject("no tournament map " + std::to_string(mapId));
+}
+
+bool ReadMapData::StartReadMap(const TextAssetRef& asset) { return ReadWaveFile(asset, false); }
+
+bool ReadMapData::ReadMapTournament(const TextAssetRef& asset) { return ReadWaveFile(asset, true); }
+
+bool ReadMapData::ReadWaveFile(const TextAssetRef& asset, bool tournament) {
+  lastError_.clear();
+  if (!target_) return Reject("no battle state to read the map into");
+  target_->ClearListEnemy();
+  const TableRows rows = CSVReader::Read(asset);
+  const std::string name = asset ? asset->name : tournament ? "tournament map" : "map";
+  if (rows.empty()) return Reject(name + " has no rows");
+
+  Settings settings;
+  try {
+    settings = ReadSettings(rows[0], !tournament);
+  } catch (const TableError& e) {
+    return Reject(std::string("settings row: ") + e.what());
+  }
+  const int gateCount = target_->GateCount();
+  const Waves waves = tournament ? ReadTournamentWaves(rows, gateCount, name) : ReadBasicWaves(rows, gateCount, name);
+  if (!waves.error.empty()) return Reject(waves.error);
+
+  WriteSettings(*target_, settings, !tournament);
+  for (const Item& e : waves.items) {
+    target_->AddEnemy(e.wave, e.no, e.time, e.id, e.gate, e.increment, e.moveSpeedIncrement);
   }
   EventManager::OnReadMapDataDone();
   return true;

@@ -95,6 +95,8 @@ class ReadMapData : public Singleton<ReadMapData> {
   ReadMapData() = default;
 
   bool Reject(std::string reason);
+  // Both forms: clears the battle state, checks the whole file, then writes it.
+  bool ReadWaveFile(const TextAssetRef& asset, bool tournament);
 
   Gameplay::IMapDataTarget* target_ = nullptr;
   std::string lastError_;
