@@ -70,6 +70,7 @@ struct BodySlot {
 };
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+b2AABB ToB2(const Aabb& box) { return {{box.minX, box.minY}, {box.maxX, box.maxY}}; }
 
 bool IsSelfOrDescendant(const GameObject* object, const GameObject& root) {
   for (; object; object = object->parent())
@@ -129,6 +130,21 @@ struct PhysicsWorld::Impl {
     auto it =
         std::lower_bound(proxies.begin(), proxies.end(), id, [](const Proxy& p, InstanceId v) { return p.id < v; });
     return it != proxies.end() && it->id == id ? it : proxies.end();
+  }
+
+  // Whether two colliders of the step overlap and may touch (not parts of
+  // one object or one body).
+  bool Touching(const Entry& a, const Entry& b) {
+    if (b.object == a.object || (a.body && a.body == b.body)) return false;
+    return a.shape.bounds.Overlaps(b.shape.bounds) && physics_detail::ShapesOverlap(a.shape, b.shape, pieces);
+  }
+  // Appends the pairs of `a` with its candidates, in rank order.
+  void AddCandidatePairs(const Entry& a) {
+    std::sort(candidates.begin(), candidates.end());
+    for (uint32_t other : candidates) {
+      const Entry& b = entries[other];
+      next.push_back(Pair{a.id, b.id, a.collider, b.collider, 0, false});
+    }
   }
 
   struct CellRange {
@@ -564,18 +580,12 @@ void PhysicsWorld::CollectPairs() {
             if (m.stamp[other] == r + 1) continue;
             m.stamp[other] = r + 1;
             const Entry& b = m.entries[other];
-            if (b.object == a.object || (a.body && a.body == b.body)) continue;
-            if (!a.shape.bounds.Overlaps(b.shape.bounds)) continue;
-            if (physics_detail::ShapesOverlap(a.shape, b.shape, m.pieces)) m.candidates.push_back(other);
+            if (m.Touching(a, b)) m.candidates.push_back(other);
           }
         }
       }
     }
-    std::sort(m.candidates.begin(), m.candidates.end());
-    for (uint32_t other : m.candidates) {
-      const Entry& b = m.entries[other];
-      m.next.push_back(Pair{a.id, b.id, a.collider, b.collider, 0, false});
-    }
+    m.AddCandidatePairs(a);
   }
 }
 
@@ -590,7 +600,7 @@ void PhysicsWorld::CollectPairsInTree() {
   for (uint32_t r = 0; r < n; ++r) {
     const Entry& e = m.entries[r];
     Proxy& p = m.proxies[e.proxy];
-    const b2AABB box{{e.shape.bounds.minX, e.shape.bounds.minY}, {e.shape.bounds.maxX, e.shape.bounds.maxY}};
+    const b2AABB box = ToB2(e.shape.bounds);
     if (p.treeProxy < 0) {
       p.treeProxy = m.tree.CreateProxy(box, nullptr);
     } else {
@@ -609,9 +619,7 @@ void PhysicsWorld::CollectPairsInTree() {
       if (other <= static_cast<int32_t>(r)) return true;
       const Entry& a = m.entries[r];
       const Entry& b = m.entries[static_cast<size_t>(other)];
-      if (!(LayerBit(b.layer) & layers) || b.object == a.object || (a.body && a.body == b.body)) return true;
-      if (a.shape.bounds.Overlaps(b.shape.bounds) && physics_detail::ShapesOverlap(a.shape, b.shape, m.pieces))
-        m.candidates.push_back(static_cast<uint32_t>(other));
+      if ((LayerBit(b.layer) & layers) && m.Touching(a, b)) m.candidates.push_back(static_cast<uint32_t>(other));
       return true;
     }
   };
@@ -621,13 +629,8 @@ void PhysicsWorld::CollectPairsInTree() {
     if (!layers) continue;
     m.candidates.clear();
     Query query{m, r, layers};
-    m.tree.Query(&query,
-                 b2AABB{{a.shape.bounds.minX, a.shape.bounds.minY}, {a.shape.bounds.maxX, a.shape.bounds.maxY}});
-    std::sort(m.candidates.begin(), m.candidates.end());
-    for (uint32_t other : m.candidates) {
-      const Entry& b = m.entries[other];
-      m.next.push_back(Pair{a.id, b.id, a.collider, b.collider, 0, false});
-    }
+    m.tree.Query(&query, ToB2(a.shape.bounds));
+    m.AddCandidatePairs(a);
   }
 }
 
