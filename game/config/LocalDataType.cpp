@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "game/foundation/EnumNames.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 55> kLocalDataTypeNames = {
@@ -27,14 +29,8 @@ constexpr std::array<std::string_view, 2> kColorTypeNames = {
     "None", "Salebundle",
 };
 
-template <class Names>
-std::string NameOf(const Names& names, int value) {
-  if (value >= 0 && value < static_cast<int>(names.size())) return std::string(names[value]);
-  return std::to_string(value);
-}
-
 }  // namespace
 
-std::string ToString(LocalDataType type) { return NameOf(kLocalDataTypeNames, static_cast<int>(type)); }
-std::string ToString(PrefabDataType type) { return NameOf(kPrefabDataTypeNames, static_cast<int>(type)); }
-std::string ToString(ColorType type) { return NameOf(kColorTypeNames, static_cast<int>(type)); }
+std::string ToString(LocalDataType type) { return NameOrNumber(kLocalDataTypeNames, static_cast<int>(type)); }
+std::string ToString(PrefabDataType type) { return NameOrNumber(kPrefabDataTypeNames, static_cast<int>(type)); }
+std::string ToString(ColorType type) { return NameOrNumber(kColorTypeNames, static_cast<int>(type)); }

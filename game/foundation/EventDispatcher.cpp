@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Engine.h"
+#include "game/foundation/EnumNames.h"
 #include "game/foundation/Log.h"
 
 std::string EventIDName(EventID id) {
@@ -12,9 +13,7 @@ std::string EventIDName(EventID id) {
       "FINISH_CAMPAIGN",    "REWARD_VIDEO",       "RUNE_ENHANCE",            "HERO_LEVEL_UP",
       "TOURNAMENT_RESULT",  "NEXT_ONLINE_SECOND", "ONLINE_CHECK_IN",         "SUMMON_RUNE",
       "COMPOSE_RUNE",       "ONWORLDMAP_ACTIVE"};
-  int index = static_cast<int>(id);
-  if (index < 0 || index >= static_cast<int>(kNames.size())) return std::to_string(index);
-  return std::string(kNames[static_cast<size_t>(index)]);
+  return NameOrNumber(kNames, static_cast<int>(id));
 }
 
 EventDispatcher::~EventDispatcher() {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Engine.h"
+#include "game/foundation/EnumNames.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
 
@@ -14,9 +15,7 @@ std::string BadgeTypeName(BadgeType type) {
       "TournamentReward", "AdsRewardVideo",   "Rune",           "ReceiveKeyOpenRune",
       "Invest",           "Vip",              "CrystalMine",    "TrialHero",
       "Event",            "None"};
-  int index = static_cast<int>(type);
-  if (index < 0 || index >= static_cast<int>(kNames.size())) return std::to_string(index);
-  return std::string(kNames[static_cast<size_t>(index)]);
+  return NameOrNumber(kNames, static_cast<int>(type));
 }
 
 NotificationCenter::~NotificationCenter() {
