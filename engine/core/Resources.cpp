@@ -48,19 +48,26 @@ void Resources::WarnOnce(std::string_view what, std::string_view path) {
   if (warned_.insert(key).second) log_.Warning("[Resources] missing " + std::string(what) + " \"" + std::string(path) + "\"");
 }
 
-SpriteRef Resources::LoadSprite(std::string_view path) {
+template <class Asset>
+std::shared_ptr<const Asset> Resources::LoadCached(std::unordered_map<std::string, std::shared_ptr<const Asset>>& cache,
+                                                   std::string_view folder, std::string_view path,
+                                                   std::initializer_list<const char*> exts, std::string_view what) {
   std::string key(path);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-  auto file = FindFile("pictures/" + key, {".png"});
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto file = FindFile(std::string(folder) + key, exts);
   if (!file) {
-    WarnOnce("picture", path);
+    WarnOnce(what, path);
     return nullptr;
   }
-  auto sprite = std::make_shared<Sprite>();
-  sprite->path = key;
-  sprite->file = *file;
-  sprites_[key] = sprite;
-  return sprite;
+  auto asset = std::make_shared<Asset>();
+  asset->path = key;
+  asset->file = *file;
+  cache[key] = asset;
+  return asset;
+}
+
+SpriteRef Resources::LoadSprite(std::string_view path) {
+  return LoadCached(sprites_, "pictures/", path, {".png"}, "picture");
 }
 
 void Resources::RegisterSprite(Sprite sprite) {
@@ -69,18 +76,7 @@ void Resources::RegisterSprite(Sprite sprite) {
 }
 
 AudioClipRef Resources::LoadClip(std::string_view path) {
-  std::string key(path);
-  if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-  auto file = FindFile("sounds/" + key, {".ogg", ".wav"});
-  if (!file) {
-    WarnOnce("sound", path);
-    return nullptr;
-  }
-  auto clip = std::make_shared<AudioClip>();
-  clip->path = key;
-  clip->file = *file;
-  clips_[key] = clip;
-  return clip;
+  return LoadCached(clips_, "sounds/", path, {".ogg", ".wav"}, "sound");
 }
 
 void Resources::RegisterClip(AudioClip clip) {

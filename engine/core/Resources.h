@@ -58,6 +58,12 @@ class Resources {
  private:
   std::optional<std::filesystem::path> FindFile(std::string_view path, std::initializer_list<const char*> exts) const;
   void WarnOnce(std::string_view what, std::string_view path);
+  // The cached asset of path, else a new one for the first of
+  // <folder>/<path><ext> that exists; null (warned once as `what`) when none.
+  template <class Asset>
+  std::shared_ptr<const Asset> LoadCached(std::unordered_map<std::string, std::shared_ptr<const Asset>>& cache,
+                                          std::string_view folder, std::string_view path,
+                                          std::initializer_list<const char*> exts, std::string_view what);
 
   std::filesystem::path root_;
   Logger& log_;
