@@ -71,6 +71,15 @@ bool ReadStrings(const engine::Json& manifest, const char* name, std::vector<std
   return ReadPaths(*member, out);
 }
 
+// Every asset a field names, in order; none for a field that is not set.
+std::vector<TextAssetRef> LoadAssets(const AssetPaths& paths, std::string_view field) {
+  std::vector<TextAssetRef> assets;
+  auto found = paths.find(field);
+  if (found == paths.end()) return assets;
+  for (const std::string& path : found->second) assets.push_back(LoadTextAsset(path));
+  return assets;
+}
+
 bool ReadString(const engine::Json& manifest, const char* name, std::string& out) {
   auto member = manifest.find(name);
   if (member == manifest.end()) return true;
@@ -296,13 +305,7 @@ TextAssetRef DataLoader::Asset(std::string_view field) const {
   return LoadTextAsset(found->second.front());
 }
 
-std::vector<TextAssetRef> DataLoader::Assets(std::string_view field) const {
-  std::vector<TextAssetRef> assets;
-  auto found = paths_.find(field);
-  if (found == paths_.end()) return assets;
-  for (const std::string& path : found->second) assets.push_back(LoadTextAsset(path));
-  return assets;
-}
+std::vector<TextAssetRef> DataLoader::Assets(std::string_view field) const { return LoadAssets(paths_, field); }
 
 const std::vector<AssetGroup>& DataLoader::Groups(std::string_view field) const {
   static const std::vector<AssetGroup> none;
@@ -319,13 +322,7 @@ TextAssetRef AssetGroup::Asset(std::string_view field) const {
   return LoadTextAsset(found->second.front());
 }
 
-std::vector<TextAssetRef> AssetGroup::Assets(std::string_view field) const {
-  std::vector<TextAssetRef> assets;
-  auto found = paths.find(field);
-  if (found == paths.end()) return assets;
-  for (const std::string& path : found->second) assets.push_back(LoadTextAsset(path));
-  return assets;
-}
+std::vector<TextAssetRef> AssetGroup::Assets(std::string_view field) const { return LoadAssets(paths, field); }
 
 void DataLoader::Store(LocalTable table, LocalDataType type) {
   Data::BaseData::Instance().SetLocalData(std::move(table), type);
