@@ -106,22 +106,11 @@ void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) {
 Vec2 GridLayoutGroup::PreferredSize() {
   int n = static_cast<int>(CollectChildren().size());
   int columns = 1, rows = 1;
-  switch (constraint_) {
-    case GridConstraint::FixedColumnCount:
-      columns = constraintCount_;
-      rows = CeilCount(n, columns);
-      break;
-    case GridConstraint::FixedRowCount:
-      rows = constraintCount_;
-      columns = CeilCount(n, rows);
-      break;
-    case GridConstraint::Flexible: {
-      columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
-      int fitColumns = 1, fitRows = 1;
-      CellCounts(n, fitColumns, fitRows);
-      rows = CeilCount(n, fitColumns);
-      break;
-    }
+  CellCounts(n, columns, rows);
+  if (constraint_ == GridConstraint::Flexible) {
+    // A square-ish width, and the rows that the columns fitting now need.
+    rows = CeilCount(n, columns);
+    columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
   }
   auto length = [](int cells, float cell, float gap) { return cells > 0 ? cell * cells + gap * (cells - 1) : 0.0f; };
   return {padding().horizontal() + length(columns, cellSize_.x, spacing_.x),
