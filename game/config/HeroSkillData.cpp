@@ -149,16 +149,10 @@ std::string AarendelSkillData1::GetDetails(int type, int level) const {
   }
 }
 
-std::unique_ptr<BaseHeroCacheData> AarendelSkillData1::CalculateStatsChange(BaseHeroData& hero, int level) {
-  auto layer = std::make_unique<BaseHeroCacheData>();
-  if (_damageChanger) _damageChanger->CalculateDamageChange(hero, *layer, level);
-  if (_critChanceChanger) _critChanceChanger->CalculateCritChanceChange(hero, *layer, level);
-  return layer;
-}
-
-void AarendelSkillData1::CalculateStatsChange(UnitLiveStats& hero, int level) {
-  if (_damageChanger) _damageChanger->CalculateDamageChange(hero, level);
-  if (_critChanceChanger) _critChanceChanger->CalculateCritChanceChange(hero, level);
+template <class... Target>
+void AarendelSkillData1::ChangeStats(int level, Target&... target) {
+  if (_damageChanger) _damageChanger->CalculateDamageChange(target..., level);
+  if (_critChanceChanger) _critChanceChanger->CalculateCritChanceChange(target..., level);
 }
 
 void ArrynSkillData1::ParseData(const TableRows* rows) {
@@ -171,14 +165,9 @@ std::string ArrynSkillData1::GetDetails(int /*type*/, int level) const {
                               : std::string();
 }
 
-std::unique_ptr<BaseHeroCacheData> ArrynSkillData1::CalculateStatsChange(BaseHeroData& hero, int level) {
-  auto layer = std::make_unique<BaseHeroCacheData>();
-  if (_critalChanceChanger) _critalChanceChanger->CalculateCriticalChange(hero, *layer, level);
-  return layer;
-}
-
-void ArrynSkillData1::CalculateStatsChange(UnitLiveStats& hero, int level) {
-  if (_critalChanceChanger) _critalChanceChanger->CalculateCriticalChange(hero, level);
+template <class... Target>
+void ArrynSkillData1::ChangeStats(int level, Target&... target) {
+  if (_critalChanceChanger) _critalChanceChanger->CalculateCriticalChange(target..., level);
 }
 
 void ArrynSkillData2::ParseData(const TableRows* rows) {
@@ -203,17 +192,27 @@ std::string ArrynSkillData2::GetDetails(int type, int level) const {
   }
 }
 
-std::unique_ptr<BaseHeroCacheData> ArrynSkillData2::CalculateStatsChange(BaseHeroData& hero, int level) {
+template <class... Target>
+void ArrynSkillData2::ChangeStats(int level, Target&... target) {
+  if (_attackSpeedChanger) _attackSpeedChanger->CalculateAttackSpeedChange(target..., level);
+  if (_attackSpeedChangerBaseOnDamage) _attackSpeedChangerBaseOnDamage->CalculateAttackSpeedChange(target..., level);
+}
+
+template <class Derived>
+std::unique_ptr<BaseHeroCacheData> StatsChangeSkill<Derived>::CalculateStatsChange(BaseHeroData& hero, int level) {
   auto layer = std::make_unique<BaseHeroCacheData>();
-  if (_attackSpeedChanger) _attackSpeedChanger->CalculateAttackSpeedChange(hero, *layer, level);
-  if (_attackSpeedChangerBaseOnDamage) _attackSpeedChangerBaseOnDamage->CalculateAttackSpeedChange(hero, *layer, level);
+  static_cast<Derived*>(this)->ChangeStats(level, hero, *layer);
   return layer;
 }
 
-void ArrynSkillData2::CalculateStatsChange(UnitLiveStats& hero, int level) {
-  if (_attackSpeedChanger) _attackSpeedChanger->CalculateAttackSpeedChange(hero, level);
-  if (_attackSpeedChangerBaseOnDamage) _attackSpeedChangerBaseOnDamage->CalculateAttackSpeedChange(hero, level);
+template <class Derived>
+void StatsChangeSkill<Derived>::CalculateStatsChange(UnitLiveStats& hero, int level) {
+  static_cast<Derived*>(this)->ChangeStats(level, hero);
 }
+
+template class StatsChangeSkill<AarendelSkillData1>;
+template class StatsChangeSkill<ArrynSkillData1>;
+template class StatsChangeSkill<ArrynSkillData2>;
 
 // ---- the class of a hero's skill ----
 

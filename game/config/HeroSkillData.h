@@ -335,8 +335,18 @@ namespace LocalData {
 
 // ---- the stat-changing passives ----
 
+// A passive whose formulas change the hero's stats. Derived applies each of
+// its formulas once in ChangeStats(level, target...), which serves both the
+// cache layer (target = hero row, layer) and the live unit (target = unit).
+template <class Derived>
+class StatsChangeSkill : public SkillClone<Derived, ISkillData>, public IChangeStats {
+ public:
+  std::unique_ptr<BaseHeroCacheData> CalculateStatsChange(BaseHeroData& hero, int level) final;
+  void CalculateStatsChange(UnitLiveStats& hero, int level) final;
+};
+
 // Aarendel's passive: attack from total resistance, crit chance from ranged damage.
-class AarendelSkillData1 : public SkillClone<AarendelSkillData1, ISkillData>, public IChangeStats {
+class AarendelSkillData1 : public StatsChangeSkill<AarendelSkillData1> {
  public:
   const std::shared_ptr<DamageChangeBaseOnTotalResistance>& DamageChanger() const { return _damageChanger; }
   const std::shared_ptr<CritChanceChangeBaseOnTotalMaxRangerAttack>& CritChanceChanger() const {
@@ -345,39 +355,50 @@ class AarendelSkillData1 : public SkillClone<AarendelSkillData1, ISkillData>, pu
 
   void ParseData(const TableRows* rows) override;
   std::string GetDetails(int type, int level) const override;
-  std::unique_ptr<BaseHeroCacheData> CalculateStatsChange(BaseHeroData& hero, int level) override;
-  void CalculateStatsChange(UnitLiveStats& hero, int level) override;
 
  private:
+  friend StatsChangeSkill<AarendelSkillData1>;
+  template <class... Target>
+  void ChangeStats(int level, Target&... target);
+
   // Shared with clones: the bonus last applied is one per table.
   std::shared_ptr<DamageChangeBaseOnTotalResistance> _damageChanger;
   std::shared_ptr<CritChanceChangeBaseOnTotalMaxRangerAttack> _critChanceChanger;
 };
 
 // Arryn's passive: crit chance by skill level ("crit_chance").
-class ArrynSkillData1 : public SkillClone<ArrynSkillData1, ISkillData>, public IChangeStats {
+class ArrynSkillData1 : public StatsChangeSkill<ArrynSkillData1> {
  public:
   void ParseData(const TableRows* rows) override;
   std::string GetDetails(int type, int level) const override;
-  std::unique_ptr<BaseHeroCacheData> CalculateStatsChange(BaseHeroData& hero, int level) override;
-  void CalculateStatsChange(UnitLiveStats& hero, int level) override;
 
  private:
+  friend StatsChangeSkill<ArrynSkillData1>;
+  template <class... Target>
+  void ChangeStats(int level, Target&... target);
+
   std::shared_ptr<CriticalChangeBaseOnSkillLevel> _critalChanceChanger;
 };
 
 // Arryn's passive: attack speed by skill level and from ranged damage.
-class ArrynSkillData2 : public SkillClone<ArrynSkillData2, ISkillData>, public IChangeStats {
+class ArrynSkillData2 : public StatsChangeSkill<ArrynSkillData2> {
  public:
   void ParseData(const TableRows* rows) override;
   std::string GetDetails(int type, int level) const override;
-  std::unique_ptr<BaseHeroCacheData> CalculateStatsChange(BaseHeroData& hero, int level) override;
-  void CalculateStatsChange(UnitLiveStats& hero, int level) override;
 
  private:
+  friend StatsChangeSkill<ArrynSkillData2>;
+  template <class... Target>
+  void ChangeStats(int level, Target&... target);
+
   std::shared_ptr<AttackSpeedChangeBaseOnSkillLevel> _attackSpeedChanger;
   std::shared_ptr<AttackSpeedChangeBaseOnRangedDamage> _attackSpeedChangerBaseOnDamage;
 };
+
+// Built once, with the passives' formulas, in HeroSkillData.cpp.
+extern template class StatsChangeSkill<AarendelSkillData1>;
+extern template class StatsChangeSkill<ArrynSkillData1>;
+extern template class StatsChangeSkill<ArrynSkillData2>;
 
 // A new empty table of the class for skill `index` (0 to 3) of a hero kind;
 // null for a hero kind or skill number without one.
