@@ -741,28 +741,39 @@ void PhysicsWorld::AddBodyForce(Rigidbody2D& component, Vec2 force, ForceMode2D 
 
 // --- queries ---------------------------------------------------------------------
 
-void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, uint32_t layerMask) const {
-  out.clear();
-  auto& pieces = impl_->queryPieces;
-  for (const Proxy& p : impl_->proxies) {
+namespace {
+
+// Hands `found` each collider on the mask's layers that contains point, in
+// creation order, until it returns false.
+template <class Found>
+void VisitCollidersAt(const std::vector<Proxy>& proxies, std::vector<b2PolygonShape>& pieces, Vec2 point,
+                      uint32_t layerMask, Found found) {
+  for (const Proxy& p : proxies) {
     if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
     pieces.clear();
     WorldShape shape;
     if (!BuildShape(*p.collider, shape, pieces) || !shape.bounds.Contains(point)) continue;
-    if (physics_detail::ShapeContains(shape, point, pieces)) out.push_back(p.collider);
+    if (physics_detail::ShapeContains(shape, point, pieces) && !found(p.collider)) return;
   }
 }
 
+}  // namespace
+
+void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, uint32_t layerMask) const {
+  out.clear();
+  VisitCollidersAt(impl_->proxies, impl_->queryPieces, point, layerMask, [&out](Collider2D* collider) {
+    out.push_back(collider);
+    return true;
+  });
+}
+
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) const {
-  auto& pieces = impl_->queryPieces;
-  for (const Proxy& p : impl_->proxies) {
-    if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
-    pieces.clear();
-    WorldShape shape;
-    if (!BuildShape(*p.collider, shape, pieces) || !shape.bounds.Contains(point)) continue;
-    if (physics_detail::ShapeContains(shape, point, pieces)) return p.collider;
-  }
-  return nullptr;
+  Collider2D* first = nullptr;
+  VisitCollidersAt(impl_->proxies, impl_->queryPieces, point, layerMask, [&first](Collider2D* collider) {
+    first = collider;
+    return false;
+  });
+  return first;
 }
 
 void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& out,
