@@ -90,7 +90,9 @@ void RadialFan(Vec2 centre, float start, float sweep, float dir, Vec2 min, Vec2 
     if (offset < 0) offset += 360.0f;
     if (offset > kEps && offset < sweep - kEps) passed[count++] = {offset, c};
   }
-  std::sort(passed, passed + count, [](const Passed& a, const Passed& b) { return a.offset < b.offset; });
+  // At most four corners: an insertion sort (std::sort here trips a false GCC 12 bounds warning).
+  for (int i = 1; i < count; ++i)
+    for (int j = i; j > 0 && passed[j].offset < passed[j - 1].offset; --j) std::swap(passed[j], passed[j - 1]);
   for (int i = 0; i < count; ++i) fan.push_back(passed[i].point);
   fan.push_back(BoxExit(centre, start + dir * sweep, min, max));
 }

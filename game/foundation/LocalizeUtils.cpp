@@ -39,7 +39,7 @@ void AppendArgument(std::string& out, const engine::FormatArg& arg) {
           text = engine::ShortestText(v);
         } else if constexpr (std::is_same_v<T, bool>) {
           type = 'b';
-          text = v ? "1" : "0";
+          text.assign(1, v ? '1' : '0');  // not = "1": GCC 12 warns falsely on that form
         } else {
           text = v;
         }

@@ -90,7 +90,11 @@ std::string TimeManager::FormatSecondsToDDHHMMSS(int64_t time, std::string_view 
 
 std::string TimeManager::FormatSecondsToHHMMSS(int64_t duration) {
   if (duration <= 0) return "00:00:00";
-  auto two = [](int64_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
+  auto two = [](int64_t v) {
+    std::string text = std::to_string(v);
+    if (v < 10) text.insert(text.begin(), '0');
+    return text;
+  };
   return two(duration / 3600) + ":" + two(duration % 3600 / 60) + ":" + two(duration % 60);
 }
 
