@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedDataFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
 #include "game/config/BaseData.h"
@@ -32,14 +33,8 @@ namespace {
 using namespace LocalData;
 namespace fs = std::filesystem;
 
-const fs::path kDataRoot = TD_DATA_DIR;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using shipped::kDataRoot;
+using shipped::ReadFile;
 
 // key -> text of one .lang file (comments and blank lines skipped).
 std::map<std::string, std::string> ReadLangFile(const fs::path& path) {
@@ -136,31 +131,11 @@ constexpr int kRewardVideoKinds = 5;    // CampaignBonus .. WorldMapReward2
 constexpr int kActivityDays = 8;        // seven days and the VIP day
 constexpr int kFirstBuyableHero = 2;    // hero 0 is owned from the start, hero 1 is the guardian
 
-class ShippedMetaDataTest : public ::testing::Test {
+class ShippedMetaDataTest : public shipped::ShippedDataFixture {
  protected:
-  static engine::EngineConfig Config() {
-    engine::EngineConfig config;
-    config.dataRoot = kDataRoot.string();
-    config.manualClock = true;
-    return config;
-  }
-
-  ShippedMetaDataTest() : engine_(Config()), binding_(engine_) {
-    Log::IsTest = true;
+  ShippedMetaDataTest() {
     // Only the lines of a meta loader at work are recorded: the manifest also
-    // names the unit loaders, whose tables are not part of this data set.
-    engine_.log().AddSink([this](const engine::LogLine& line) {
-      if (!recording_) return;
-      if (line.level != engine::LogLevel::Info || line.text.find("Parse data error") != std::string::npos)
-        recording_->push_back(line.text);
-    });
-    Data::BaseData::Reset();
-    LocalizeUtils::cachedLocalizeTexts.clear();
-    Texts().LoadFolder(kDataRoot / "texts");
-    Texts().SetCurrentLanguage("en");
-    build_.LoadConfiguration("release");
-
-    storage_.ConfigureFromData();
+    // names the unit loaders, which other tests check.
     Run<ShopDataLoader>();
     Run<VipDataLoader>();
     Run<InvestBundleDataLoader>();
@@ -178,24 +153,10 @@ class ShippedMetaDataTest : public ::testing::Test {
     // The wave files belong to the unit tables; only the list sizes matter here.
     storage_.ReloadData<MapDataLoader>();
   }
-  ~ShippedMetaDataTest() override {
-    Data::BaseData::Reset();
-    LocalizeUtils::cachedLocalizeTexts.clear();
-  }
 
   template <class T>
   void Run() {
-    recording_ = &problems_[std::string(T().Name())];
-    storage_.ReloadData<T>();
-    recording_ = nullptr;
-  }
-
-  engine::Localization& Texts() { return engine_.Service<LocalizationService>().store; }
-  Data::BaseData& Store() { return Data::BaseData::Instance(); }
-
-  template <class T>
-  std::vector<std::shared_ptr<T>> All(LocalDataType kind) {
-    return Store().GetAllLocalData<T>(kind).value_or(std::vector<std::shared_ptr<T>>{});
+    ShippedDataFixture::Run<T>(problems_[std::string(T().Name())]);
   }
 
   // The English text of a key; the key itself (and a failure) when it has none.
@@ -206,13 +167,8 @@ class ShippedMetaDataTest : public ::testing::Test {
 
   int CampaignMapCount() const { return static_cast<int>(ConfigStatics::ENEMY_IN_MAP.size()); }
 
-  engine::Engine engine_;
-  GameEngineBinding binding_;
-  LockScene build_;
-  DataStorage storage_;
   // Warnings, errors and quest parse failures, by loader.
   std::map<std::string, std::vector<std::string>> problems_;
-  std::vector<std::string>* recording_ = nullptr;
 };
 
 // Every reward record of the meta tables, labelled with its table for messages.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedDataFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
 #include "engine/text/Format.h"
@@ -42,7 +43,8 @@ namespace {
 using namespace LocalData;
 namespace fs = std::filesystem;
 
-const fs::path kDataRoot = TD_DATA_DIR;
+using shipped::kDataRoot;
+using shipped::ReadFile;
 
 constexpr int kTowerRows = 5;        // levels 0 to 2, then the two level-3 branches
 constexpr int kTowerFamilies = 4;    // archer, barracks, mage, golem (the elf barracks has one row)
@@ -54,12 +56,6 @@ constexpr int kGuardian = BaseHeroData::GUARDIAN_HERO_ID;
 constexpr int kDetailPlaceholders = 11;  // a hero skill text may use {0} to {10}
 constexpr int kTowerSkillValues = 5;     // value, ratio, fixed value, time, second ratio
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool HasPlaceholder(const std::string& text, int index) {
   return text.find("{" + std::to_string(index) + "}") != std::string::npos;
@@ -70,39 +66,9 @@ float DamagePerSecond(float minDamage, float maxDamage, float interval) {
   return interval > 0 ? (minDamage + maxDamage) / 2.0f / interval : 0.0f;
 }
 
-// The tower object templates belong to the battle; the tables only name their kinds.
-class NoTowerTemplates : public ITowersAssets {
- public:
-  std::vector<engine::GameObject*> GetAllPrefabArcher() const override { return {}; }
-  std::vector<engine::GameObject*> GetAllPrefabBarrack() const override { return {}; }
-  std::vector<engine::GameObject*> GetAllPrefabMage() const override { return {}; }
-  std::vector<engine::GameObject*> GetallPrefabGolem() const override { return {}; }
-  std::vector<engine::GameObject*> GetAllElfSentinePrefab() const override { return {}; }
-};
-
-class ShippedUnitDataTest : public ::testing::Test {
+class ShippedUnitDataTest : public shipped::ShippedDataFixture {
  protected:
-  static engine::EngineConfig Config() {
-    engine::EngineConfig config;
-    config.dataRoot = kDataRoot.string();
-    config.manualClock = true;
-    return config;
-  }
-
-  ShippedUnitDataTest() : engine_(Config()), binding_(engine_) {
-    Log::IsTest = true;
-    engine_.log().AddSink([this](const engine::LogLine& line) {
-      if (recording_ && line.level != engine::LogLevel::Info) recording_->push_back(line.text);
-    });
-    Data::BaseData::Reset();
-    LocalizeUtils::cachedLocalizeTexts.clear();
-    Texts().LoadFolder(kDataRoot / "texts");
-    Texts().SetCurrentLanguage("en");
-    build_.LoadConfiguration("release");
-    LockScene::Instance = &build_;
-    ConfigHooks::towersAssets = &towerTemplates_;
-
-    storage_.ConfigureFromData();
+  ShippedUnitDataTest() {
     // In manifest order: the research loader attaches to the tower and hero rows.
     Run<TowerDataLoader>();
     Run<PowerUpDataLoader>();
@@ -110,36 +76,10 @@ class ShippedUnitDataTest : public ::testing::Test {
     Run<UpgradeDataLoader>();
     Run<RuneDataLoader>();
   }
-  ~ShippedUnitDataTest() override {
-    LockScene::Instance = nullptr;
-    ConfigHooks::Clear();
-    Data::BaseData::Reset();
-    LocalizeUtils::cachedLocalizeTexts.clear();
-  }
 
   template <class T>
   void Run() {
-    recording_ = &problems_[std::string(T().Name())];
-    storage_.ReloadData<T>();
-    recording_ = nullptr;
-  }
-
-  // Records what a block logs at warning level or above.
-  template <class F>
-  std::vector<std::string> Logged(F&& block) {
-    std::vector<std::string> lines;
-    recording_ = &lines;
-    block();
-    recording_ = nullptr;
-    return lines;
-  }
-
-  engine::Localization& Texts() { return engine_.Service<LocalizationService>().store; }
-  Data::BaseData& Store() { return Data::BaseData::Instance(); }
-
-  template <class T>
-  std::vector<std::shared_ptr<T>> All(LocalDataType kind) {
-    return Store().GetAllLocalData<T>(kind).value_or(std::vector<std::shared_ptr<T>>{});
+    ShippedDataFixture::Run<T>(problems_[std::string(T().Name())]);
   }
 
   // The English text of a key; empty (and a failure) when it has none.
@@ -164,13 +104,7 @@ class ShippedUnitDataTest : public ::testing::Test {
     return files;
   }
 
-  engine::Engine engine_;
-  GameEngineBinding binding_;
-  LockScene build_;
-  NoTowerTemplates towerTemplates_;
-  DataStorage storage_;
   std::map<std::string, std::vector<std::string>> problems_;
-  std::vector<std::string>* recording_ = nullptr;
 };
 
 TEST_F(ShippedUnitDataTest, EveryUnitLoaderReadsItsTablesWithoutAComplaint) {

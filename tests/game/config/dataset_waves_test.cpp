@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedDataFixture.h"
 #include "engine/core/Engine.h"
 #include "game/config/BaseData.h"
 #include "game/config/ConfigStatics.h"
@@ -31,7 +32,7 @@ namespace {
 using namespace LocalData;
 namespace fs = std::filesystem;
 
-const fs::path kDataRoot = TD_DATA_DIR;
+using shipped::kDataRoot;
 
 // One spawn entry as the wave reader hands it to the battle.
 struct Spawn {
@@ -119,32 +120,10 @@ const std::vector<std::string> kEnemyTextPrefixes = {"enemy/enemy_name", "enemy/
 constexpr int kHeartRule = static_cast<int>(ChallengeConditionType::HEART);
 constexpr int kTowerKinds = 4;  // archer, barracks, mage, golem
 
-class ShippedWaveDataTest : public ::testing::Test {
+class ShippedWaveDataTest : public shipped::ShippedDataFixture {
  protected:
-  static engine::EngineConfig Config() {
-    engine::EngineConfig config;
-    config.dataRoot = kDataRoot.string();
-    config.manualClock = true;
-    return config;
-  }
-
-  ShippedWaveDataTest() : engine_(Config()), binding_(engine_) {
-    Log::IsTest = true;
-    engine_.log().AddSink([this](const engine::LogLine& line) {
-      if (recording_ && line.level != engine::LogLevel::Info) recording_->push_back(line.text);
-    });
-    Data::BaseData::Reset();
-    LocalizeUtils::cachedLocalizeTexts.clear();
-    Texts().LoadFolder(kDataRoot / "texts");
-    Texts().SetCurrentLanguage("en");
-    build_.LoadConfiguration("release");
-    // Enemy skill rows are read up to the build's skill-level limit.
-    LockScene::Instance = &build_;
-
-    storage_.ConfigureFromData();
-    recording_ = &enemyProblems_;
-    storage_.ReloadData<EnemyDataLoader>();
-    recording_ = nullptr;
+  ShippedWaveDataTest() {
+    Run<EnemyDataLoader>(enemyProblems_);
     storage_.ReloadData<MapDataLoader>();
     storage_.ReloadData<TrialHeroDataLoader>();
     storage_.ReloadData<ChallengeDataLoader>();
@@ -152,20 +131,8 @@ class ShippedWaveDataTest : public ::testing::Test {
     ReadMapData::Reset();
     ReadMapData::Instance().SetTarget(&record_);
   }
-  ~ShippedWaveDataTest() override {
-    ReadMapData::Reset();
-    LockScene::Instance = nullptr;
-    Data::BaseData::Reset();
-    LocalizeUtils::cachedLocalizeTexts.clear();
-  }
+  ~ShippedWaveDataTest() override { ReadMapData::Reset(); }
 
-  engine::Localization& Texts() { return engine_.Service<LocalizationService>().store; }
-  Data::BaseData& Store() { return Data::BaseData::Instance(); }
-
-  template <class T>
-  std::vector<std::shared_ptr<T>> All(LocalDataType kind) {
-    return Store().GetAllLocalData<T>(kind).value_or(std::vector<std::shared_ptr<T>>{});
-  }
   std::vector<BaseEnemyDataRef> Enemies(LocalDataType kind) { return All<BaseEnemyData>(kind); }
   int EnemyCount() { return Store().GetNumberFromMap(LocalDataType::EnemyNormal); }
 
@@ -200,13 +167,8 @@ class ShippedWaveDataTest : public ::testing::Test {
     return health;
   }
 
-  engine::Engine engine_;
-  GameEngineBinding binding_;
-  LockScene build_;
-  DataStorage storage_;
   WaveRecord record_;
   std::vector<std::string> enemyProblems_;
-  std::vector<std::string>* recording_ = nullptr;
 };
 
 TEST_F(ShippedWaveDataTest, TheFourEnemySetsLoadWholeWithTheSameIdsAndSaneStats) {
