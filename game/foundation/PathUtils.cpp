@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/ItemKind.h"
-#include "game/foundation/LanguageType.h"
-#include "game/foundation/ShellHooks.h"
+#include "game/foundation/text/LanguageType.h"
+#include "game/foundation/shell/ShellHooks.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "game/foundation/EventManager.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/ServiceHooks.h"
-#include "game/foundation/TimeManager.h"
+#include "game/foundation/platform/TimeManager.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/config/BaseData.h"
+#include "game/config/tables/BaseData.h"
 #include "game/foundation/GameEngine.h"
-#include "game/foundation/LocalizeUtils.h"
+#include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/Log.h"
 
 class ConfigTest : public ::testing::Test {

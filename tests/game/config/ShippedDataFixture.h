@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/config/BaseData.h"
+#include "game/config/tables/BaseData.h"
 #include "game/config/ConfigHooks.h"
-#include "game/config/DataLoader.h"
+#include "game/config/loading/DataLoader.h"
 #include "game/foundation/GameEngine.h"
-#include "game/foundation/LocalizeUtils.h"
-#include "game/foundation/LockScene.h"
+#include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/platform/LockScene.h"
 #include "game/foundation/Log.h"
 
 namespace shipped {

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "ConfigTestSupport.h"
-#include "game/config/CSVReader.h"
+#include "game/config/tables/CSVReader.h"
 #include "game/config/ConfigHooks.h"
-#include "game/config/DataLoader.h"
-#include "game/foundation/LockScene.h"
+#include "game/config/loading/DataLoader.h"
+#include "game/foundation/platform/LockScene.h"
 #include "game/foundation/ServiceHooks.h"
 
 class UnitConfigTest : public ConfigTest {

@@ -16,16 +16,16 @@
 #include "ShippedDataFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
-#include "game/config/BaseData.h"
+#include "game/config/tables/BaseData.h"
 #include "game/config/ConfigStatics.h"
-#include "game/config/GameConstants.h"
-#include "game/config/Loaders.h"
-#include "game/config/QuestData.h"
-#include "game/config/ShopData.h"
+#include "game/config/names/GameConstants.h"
+#include "game/config/loading/Loaders.h"
+#include "game/config/meta/QuestData.h"
+#include "game/config/meta/ShopData.h"
 #include "game/foundation/GameEngine.h"
-#include "game/foundation/LanguageType.h"
-#include "game/foundation/LocalizeUtils.h"
-#include "game/foundation/LockScene.h"
+#include "game/foundation/text/LanguageType.h"
+#include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/platform/LockScene.h"
 #include "game/foundation/Log.h"
 
 namespace {
@@ -49,9 +49,9 @@ std::map<std::string, std::string> ReadLangFile(const fs::path& path) {
   return texts;
 }
 
-// Every key written in game/config/LocalizeKey.h, in file order.
+// Every key written in game/config/names/LocalizeKey.h, in file order.
 std::vector<std::string> LocalizeKeys() {
-  const std::string header = ReadFile(kDataRoot / ".." / "game" / "config" / "LocalizeKey.h");
+  const std::string header = ReadFile(kDataRoot / ".." / "game" / "config" / "names" / "LocalizeKey.h");
   std::vector<std::string> keys;
   std::istringstream lines(header);
   for (std::string line; std::getline(lines, line);) {

@@ -16,15 +16,15 @@
 
 #include "ShippedDataFixture.h"
 #include "engine/core/Engine.h"
-#include "game/config/BaseData.h"
+#include "game/config/tables/BaseData.h"
 #include "game/config/ConfigStatics.h"
-#include "game/config/Loaders.h"
-#include "game/config/ModeData.h"
-#include "game/config/ReadMapData.h"
-#include "game/config/UnitLoaders.h"
+#include "game/config/loading/Loaders.h"
+#include "game/config/meta/ModeData.h"
+#include "game/config/loading/ReadMapData.h"
+#include "game/config/loading/UnitLoaders.h"
 #include "game/foundation/GameEngine.h"
-#include "game/foundation/LocalizeUtils.h"
-#include "game/foundation/LockScene.h"
+#include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/platform/LockScene.h"
 #include "game/foundation/Log.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "FoundationFixture.h"
-#include "game/foundation/DescriptionUtils.h"
+#include "game/foundation/text/DescriptionUtils.h"
 #include "game/foundation/ItemKind.h"
-#include "game/foundation/LocalizeUtils.h"
-#include "game/foundation/ShellHooks.h"
+#include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/shell/ShellHooks.h"
 
 namespace {
 

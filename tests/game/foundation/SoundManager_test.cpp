@@ -7,7 +7,7 @@
 
 #include "FoundationFixture.h"
 #include "engine/audio/AudioSystem.h"
-#include "game/foundation/EventManager.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/ServiceHooks.h"
 

@@ -4,10 +4,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
-#include "game/foundation/CommonPopups.h"
+#include "game/foundation/shell/CommonPopups.h"
 #include "game/foundation/Log.h"
-#include "game/foundation/SSApplication.h"
-#include "game/foundation/SSMotion.h"
+#include "game/foundation/shell/SSApplication.h"
+#include "game/foundation/shell/SSMotion.h"
 #include "game/foundation/ServiceHooks.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/foundation/GameEngine.h"
-#include "game/foundation/SSController.h"
-#include "game/foundation/SSSceneManager.h"
+#include "game/foundation/shell/SSController.h"
+#include "game/foundation/shell/SSSceneManager.h"
 
 // Transitions a test scene carries.
 enum class TestMotion { None, Slide, Scale };

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "FoundationFixture.h"
-#include "game/foundation/DeviceUtils.h"
+#include "game/foundation/platform/DeviceUtils.h"
 #include "game/foundation/GameObjectUtils.h"
-#include "game/foundation/GlobalFunction.h"
-#include "game/foundation/LockScene.h"
+#include "game/foundation/text/GlobalFunction.h"
+#include "game/foundation/platform/LockScene.h"
 #include "game/foundation/MathUtils.h"
-#include "game/foundation/NativeHelper.h"
+#include "game/foundation/platform/NativeHelper.h"
 #include "game/foundation/RandomUtils.h"
-#include "game/foundation/StringUtils.h"
-#include "game/foundation/WaitUtils.h"
+#include "game/foundation/text/StringUtils.h"
+#include "game/foundation/events/WaitUtils.h"
 
 namespace {
 

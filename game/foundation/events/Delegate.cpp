@@ -1,0 +1,19 @@
+#include "game/foundation/events/Delegate.h"
+
+#include "engine/core/Message.h"
+
+static_assert(std::is_trivially_copyable_v<engine::MessageId>);
+
+MethodId MethodId::Named(std::string_view name) {
+  MethodId id(Kind::Named);
+  engine::MessageId interned(name);
+  std::memcpy(id.bytes_.data(), &interned, sizeof(interned));
+  return id;
+}
+
+std::string_view MethodId::name() const {
+  if (kind_ != Kind::Named) return {};
+  engine::MessageId interned;
+  std::memcpy(&interned, bytes_.data(), sizeof(interned));
+  return interned.name();
+}

@@ -1,0 +1,179 @@
+#include "game/foundation/events/InvokeCallbackUtils.h"
+
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "game/foundation/GameEngine.h"
+#include "game/foundation/Log.h"
+#include "game/foundation/platform/TimeManager.h"
+
+namespace Invoke {
+
+namespace {
+
+void RunGuarded(const Action& callback) {
+  try {
+    callback();
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+  } catch (...) {
+    Log::Exception("[Invoke] unknown exception in a scheduled callback");
+  }
+}
+
+const Action& CallbackOf(const PendingCallback& pending) {
+  return std::visit([](const CallbackAction& a) -> const Action& { return a.callback; }, pending);
+}
+
+// Removes, from the last to the first, every pending callback equal to `callback`.
+void RemoveEqual(std::vector<PendingCallback>& list, const Action& callback) {
+  for (size_t i = list.size(); i-- > 0;)
+    if (CallbackOf(list[i]) == callback) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+}  // namespace
+
+void CallbackAction::Run() const { RunGuarded(callback); }
+
+bool DoOnceAction::Update(float deltaTime) {
+  if (!callback) return true;
+  currentTime -= deltaTime;
+  if (currentTime > 0) return false;
+  Run();
+  return true;
+}
+
+bool RepeatAction::Update(float deltaTime) {
+  if (!callback) return true;
+  currentTime -= deltaTime;
+  if (currentTime > 0) return false;
+  currentTime = interval;
+  Run();
+  return false;
+}
+
+InvokeTable::Entry& InvokeTable::FindOrAdd(engine::Component& caller) {
+  if (Entry* entry = Find(caller)) return *entry;
+  index_.emplace(caller.GetInstanceID(), entries_.size());
+  entries_.push_back(Entry{engine::Handle<engine::Component>(&caller), caller.GetInstanceID(), {}});
+  return entries_.back();
+}
+
+InvokeTable::Entry* InvokeTable::Find(engine::Component& caller) {
+  auto it = index_.find(caller.GetInstanceID());
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+void InvokeTable::RemoveDestroyed() {
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].caller.IsDestroyed()) continue;
+    if (kept != i) entries_[kept] = std::move(entries_[i]);
+    ++kept;
+  }
+  if (kept == entries_.size()) return;
+  entries_.resize(kept);
+  index_.clear();
+  for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].id, i);
+}
+
+void AddCommand::DoCommand(InvokeTable& invokes) const {
+  engine::Component* owner = std::visit([](const CallbackAction& a) { return a.caller.Get(); }, action);
+  if (!owner) return;
+  auto& list = invokes.FindOrAdd(*owner).callbacks;
+  RemoveEqual(list, CallbackOf(action));
+  list.push_back(action);
+}
+
+void CancelAllCommand::DoCommand(InvokeTable& invokes) const {
+  engine::Component* owner = caller.Get();
+  if (!owner) return;
+  if (InvokeTable::Entry* entry = invokes.Find(*owner)) entry->callbacks.clear();
+}
+
+void CancelOneCommand::DoCommand(InvokeTable& invokes) const {
+  engine::Component* owner = caller.Get();
+  if (!owner) return;
+  if (InvokeTable::Entry* entry = invokes.Find(*owner)) RemoveEqual(entry->callbacks, callback);
+}
+
+InvokeCallbackUtils::~InvokeCallbackUtils() {
+  if (Instance == this) Instance = nullptr;
+}
+
+InvokeCallbackUtils& InvokeCallbackUtils::EnsureInstance() {
+  if (Instance) return *Instance;
+  engine::Engine& e = GameEngine::Get();
+  engine::GameObject& object = e.CreateObject("InvokeCallbackUtils");
+  auto& scheduler = object.AddComponent<InvokeCallbackUtils>();
+  // An inactive place would leave it unwoken; register it all the same.
+  if (!Instance) Instance = &scheduler;
+  return *Instance;
+}
+
+void InvokeCallbackUtils::Awake() {
+  if (Instance && Instance != this) return;
+  Instance = this;
+  commands.reserve(64);
+  engine().scenes().DontDestroyOnLoad(gameObject());
+}
+
+void InvokeCallbackUtils::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void InvokeCallbackUtils::Update() {
+  if (Instance != this) return;
+  for (size_t i = 0; i < commands.size(); ++i)
+    std::visit([this](const ManageInvokeCommand& c) { c.DoCommand(invokes); }, commands[i]);
+  commands.clear();
+
+  const float step = TimeManager::GetDeltaTime();
+  bool sawDestroyed = false;
+  for (InvokeTable::Entry& entry : invokes.entries()) {
+    if (entry.caller.IsDestroyed()) {
+      entry.callbacks.clear();
+      sawDestroyed = true;
+      continue;
+    }
+    auto& list = entry.callbacks;
+    for (size_t i = list.size(); i-- > 0;) {
+      bool done = std::visit([step](CallbackAction& a) { return a.Update(step); }, list[i]);
+      if (done) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  // A destroyed caller's id never comes back, so its entry can go.
+  if (sawDestroyed) invokes.RemoveDestroyed();
+}
+
+void InvokeCallbackUtils::CancelInvoke(engine::Component* caller) {
+  if (!IsUsable(caller)) return;
+  commands.emplace_back(CancelAllCommand(caller));
+}
+
+void InvokeCallbackUtils::CancelInvoke(engine::Component* caller, const Action& method) {
+  if (!IsUsable(caller) || !method) return;
+  commands.emplace_back(CancelOneCommand(caller, method));
+}
+
+void InvokeCallbackUtils::Invoke(engine::Component* caller, const Action& method, float time) {
+  if (!IsUsable(caller) || !method) return;
+  if (time <= 0) {
+    RunGuarded(method);
+    return;
+  }
+  commands.emplace_back(AddCommand(DoOnceAction(caller, method, time)));
+}
+
+void InvokeCallbackUtils::InvokeRepeating(engine::Component* caller, const Action& method, float time,
+                                          float repeatRate) {
+  if (!IsUsable(caller) || !method) return;
+  commands.emplace_back(AddCommand(RepeatAction(caller, method, time, repeatRate)));
+}
+
+size_t InvokeCallbackUtils::PendingCount(engine::Component& caller) {
+  InvokeTable::Entry* entry = invokes.Find(caller);
+  return entry ? entry->callbacks.size() : 0;
+}
+
+}  // namespace Invoke

@@ -1,0 +1,80 @@
+#include "game/foundation/events/UpdateManager.h"
+
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "game/foundation/Log.h"
+
+namespace ModuleUpdateManager {
+
+namespace {
+constexpr size_t kInitialModules = 256;
+}
+
+ModuleTable::ModuleTable() {
+  entries_.reserve(kInitialModules);
+  index_.reserve(kInitialModules);
+}
+
+void ModuleTable::SetEnabled(IUpdatable* module) {
+  if (!module) return;
+  auto it = index_.find(module);
+  if (it == index_.end()) {
+    index_.emplace(module, entries_.size());
+    entries_.push_back(Entry{module, {}, true});
+    it = index_.find(module);
+  }
+  Entry& entry = entries_[it->second];
+  entry.enabled = true;
+  // Refreshed on every registration: a new module may live where a freed one did.
+  entry.component = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(module));
+}
+
+void ModuleTable::SetDisabled(IUpdatable* module) {
+  auto it = index_.find(module);
+  if (it != index_.end()) entries_[it->second].enabled = false;
+}
+
+bool ModuleTable::IsEnabled(IUpdatable* module) const {
+  auto it = index_.find(module);
+  return it != index_.end() && entries_[it->second].enabled;
+}
+
+void ModuleTable::Clear() {
+  entries_.clear();
+  index_.clear();
+}
+
+UpdateManager::UpdateManager() { commands.reserve(kInitialModules); }
+
+void UpdateManager::Register(IUpdatable* updatable) { commands.emplace_back(AddIUpdatableCommand(updatable)); }
+
+void UpdateManager::Unregister(IUpdatable* updatable) { commands.emplace_back(RemoveIUpdatableCommand(updatable)); }
+
+void UpdateManager::Update() {
+  for (size_t i = 0; i < commands.size(); ++i) {
+    Command command = commands[i];
+    std::visit([this](const ManageIUpdatableCommand& c) { c.DoCommand(modules_); }, command);
+  }
+  commands.clear();
+
+  for (size_t i = 0; i < modules_.size(); ++i) {
+    const ModuleTable::Entry& entry = modules_.at(i);
+    if (!entry.enabled || !entry.module) continue;
+    if (!entry.component.IsEmpty() && entry.component.IsDestroyed()) continue;
+    try {
+      entry.module->UpdateManually();
+    } catch (const std::exception& e) {
+      Log::Exception(e);
+    } catch (...) {
+      Log::Exception("[UpdateManager] unknown exception in UpdateManually");
+    }
+  }
+}
+
+void UpdateManager::OnDestroy() {
+  modules_.Clear();
+  commands.clear();
+}
+
+}  // namespace ModuleUpdateManager

@@ -1,0 +1,660 @@
+#include "game/foundation/shell/SSSceneManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/Log.h"
+#include "game/foundation/shell/SSMotion.h"
+#include "game/foundation/SoundManager.h"
+
+namespace {
+
+constexpr const char* kWorldMap = "WorldMap";
+constexpr const char* kEmptyScene = "SSEmpty";
+
+// The first transition component that is active and enabled, root first.
+SSMotion* FindMotion(engine::GameObject& root) {
+  std::vector<SSMotion*> motions;
+  root.GetComponentsInChildren<SSMotion>(motions, false);
+  for (SSMotion* motion : motions)
+    if (motion->enabled() && motion->gameObject().activeInHierarchy()) return motion;
+  return nullptr;
+}
+
+void PlaceMotion(SSMotion& motion, engine::Vec2 position) {
+  if (auto* rect = motion.GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(position);
+}
+
+// Starts the kind's transition and gives its duration.
+float PlayKind(SSMotion& motion, AnimType kind) {
+  switch (kind) {
+    case AnimType::SHOW:
+      motion.PlayShow();
+      return motion.TimeShow();
+    case AnimType::SHOW_BACK:
+      motion.PlayShowBack();
+      return motion.TimeShowBack();
+    case AnimType::HIDE:
+      motion.PlayHide();
+      return motion.TimeHide();
+    case AnimType::HIDE_BACK:
+      motion.PlayHideBack();
+      return motion.TimeHideBack();
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+SSSceneManager::SSSceneManager(const SSSceneManager& other)
+    : engine::ComponentT<SSSceneManager>(other),
+      IScreenStack(other),
+      canKeyBack(other.canKeyBack),
+      m_DefaultShieldColor(other.m_DefaultShieldColor),
+      m_DefaultShieldColor0(other.m_DefaultShieldColor0),
+      m_IsLoadAsync(other.m_IsLoadAsync),
+      m_ClearOnLoad(other.m_ClearOnLoad),
+      m_IsAllAdditive(other.m_IsAllAdditive),
+      m_AdditiveSceneList(other.m_AdditiveSceneList),
+      m_ListNoColorShield(other.m_ListNoColorShield),
+      m_ListNotOnKeyBack(other.m_ListNotOnKeyBack),
+      m_ListNoTargetRaycast(other.m_ListNoTargetRaycast) {}
+
+SSSceneManager::~SSSceneManager() {
+  if (m_Instance == this) m_Instance = nullptr;
+  if (ServiceHooks::screenStack == this) ServiceHooks::screenStack = nullptr;
+}
+
+// ---- creation ----
+
+void SSSceneManager::Awake() {
+  m_Instance = this;
+  ServiceHooks::screenStack = this;
+  engine::Engine& e = engine();
+  e.Service<engine::InputSystem>();
+  e.Service<engine::EventSystem>();
+  RegisterShellAssets(e);
+
+  engine::GameObject& solid = CreateCamera("SolidCamera");
+  solid.SetTag("MainCamera");
+  m_SolidCamera = &solid;
+  m_EffectCamera = &CreateCamera("EffectCamera");
+  m_Scenes = &e.CreateObject("Scenes", &gameObject());
+  m_Shields = &e.CreateObject("Shields", &gameObject());
+  e.scenes().DontDestroyOnLoad(gameObject());
+  Log::Info("[Root] Screen root ready with the cameras SolidCamera and EffectCamera");
+  CreateLoadingsThenLoadFirstScene();
+}
+
+void SSSceneManager::OnDestroy() {
+  if (m_Instance == this) m_Instance = nullptr;
+  if (ServiceHooks::screenStack == this) ServiceHooks::screenStack = nullptr;
+  SSApplication::Clear();
+}
+
+void SSSceneManager::CreateLoadingsThenLoadFirstScene() {
+  if (m_LoadingTop) {
+    OnFirstSceneLoad();
+    return;
+  }
+  SSApplication::LoadLevel("LoadingScene", m_IsLoadAsync, true, [this](engine::GameObject* root) {
+    if (root) {
+      CreateLoadingTop(*root);
+      Log::Info("[Root] Loading overlay LoadingScene ready");
+    } else {
+      Log::Error("[Root] No loading overlay: the scene LoadingScene did not load");
+    }
+    OnFirstSceneLoad();
+  });
+}
+
+void SSSceneManager::OnFirstSceneLoad() { Screen("MainMenu"); }
+
+// ---- helpers ----
+
+bool SSSceneManager::Contains(const std::vector<std::string>& list, std::string_view name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+bool SSSceneManager::IsAdditive(std::string_view sceneName) const {
+  return m_IsAllAdditive || Contains(m_AdditiveSceneList, sceneName);
+}
+
+bool SSSceneManager::IsInScreenStack(const std::string& name) const {
+  if (Contains(*m_CurrentStackScreen, name)) return true;
+  for (const auto& [key, stack] : m_DictScreen)
+    if (Contains(*stack, name)) return true;
+  return false;
+}
+
+engine::GameObject* SSSceneManager::GetRoot(std::string_view sceneName) const {
+  auto it = m_DictAllScene.find(sceneName);
+  return it == m_DictAllScene.end() ? nullptr : it->second.Get();
+}
+
+SSController* SSSceneManager::GetController(std::string_view sceneName) const {
+  engine::GameObject* root = GetRoot(sceneName);
+  return root ? root->GetComponentInChildren<SSController>(true) : nullptr;
+}
+
+bool SSSceneManager::IsSceneActive(std::string_view sceneName) const {
+  engine::GameObject* root = GetRoot(sceneName);
+  return root && root->activeInHierarchy();
+}
+
+bool SSSceneManager::IsSceneInAnyStack(std::string_view sceneName) const {
+  return Contains(*m_CurrentStackScreen, sceneName) || Contains(m_StackPopUp, sceneName);
+}
+
+void SSSceneManager::Guard(const char* what, const std::string& name, const Action& action) {
+  if (!action) return;
+  try {
+    action();
+  } catch (const std::exception& e) {
+    Log::Exception("[Screen] " + std::string(what) + " of " + name + " failed: " + e.what());
+  } catch (...) {
+    Log::Exception("[Screen] " + std::string(what) + " of " + name + " failed");
+  }
+}
+
+void SSSceneManager::StartRoutine(engine::Routine routine) { StartCoroutine(std::move(routine)); }
+
+void SSSceneManager::RegisterRoot(const std::string& name, engine::GameObject& root) {
+  m_DictAllScene[name] = &root;
+  if (m_Scenes) root.transform().SetParent(&m_Scenes->transform(), false);
+}
+
+void SSSceneManager::StoreCallbacks(const std::string& name, SSCallBackDelegate onActive,
+                                    SSCallBackDelegate onDeactive) {
+  if (SSController* controller = GetController(name)) {
+    controller->OnActive = std::move(onActive);
+    controller->OnDeactive = std::move(onDeactive);
+  }
+}
+
+void SSSceneManager::ActiveAScene(const std::string& name) {
+  engine::GameObject* root = GetRoot(name);
+  if (!root) return;
+  if (SSController* controller = GetController(name); controller && controller->OnActive) {
+    SSCallBackDelegate callback = std::exchange(controller->OnActive, nullptr);
+    Guard("OnActive", name, [&] { callback(controller); });
+  }
+  if (engine::GameObject* still = GetRoot(name)) still->SetActive(true);
+}
+
+void SSSceneManager::DeactiveAScene(const std::string& name) {
+  engine::GameObject* root = GetRoot(name);
+  if (!root) return;
+  if (SSController* controller = GetController(name); controller && controller->OnDeactive) {
+    SSCallBackDelegate callback = std::exchange(controller->OnDeactive, nullptr);
+    Guard("OnDeactive", name, [&] { callback(controller); });
+  }
+  if (engine::GameObject* still = GetRoot(name)) still->SetActive(false);
+}
+
+void SSSceneManager::MoveMotionOutOfView(engine::GameObject& root) {
+  if (SSMotion* motion = FindMotion(root)) PlaceMotion(*motion, {99999, 0});
+}
+
+engine::Routine SSSceneManager::WaitForBusy() {
+  while (m_IsBusy) co_await engine::WaitEndOfFrame();
+  m_IsBusy = true;
+}
+
+// ---- transitions ----
+
+engine::Routine SSSceneManager::IEPlayAnimation(std::string name, AnimType kind) {
+  engine::GameObject* root = GetRoot(name);
+  if (!root) co_return;
+  SSMotion* motion = FindMotion(*root);
+  if (kind == AnimType::NO_ANIM) {
+    if (motion) PlaceMotion(*motion, {0, 0});
+    co_return;
+  }
+  if (!motion) co_return;
+  engine::Handle<SSMotion> handle(motion);
+  motion->Reset(kind);
+  co_await engine::NextFrame();
+  // The scene may have gone meanwhile: the caller's bookkeeping still runs.
+  if (!handle) co_return;
+  const float duration = PlayKind(*handle, kind);
+  co_await engine::WaitRealSeconds(duration);
+  co_await engine::NextFrame();
+}
+
+engine::Routine SSSceneManager::CmOpen(std::string name, float layer, std::any data, bool immediate, Action endAction,
+                                       Action loadedAction, SSCallBackDelegate onActive,
+                                       SSCallBackDelegate onDeactive) {
+  ShowEmptyShield();
+  if (GetRoot(name)) {
+    StoreCallbacks(name, std::move(onActive), std::move(onDeactive));
+    ActiveAScene(name);
+  } else {
+    struct Load {
+      bool done = false;
+      engine::Handle<engine::GameObject> root;
+    };
+    auto load = std::make_shared<Load>();
+    SSApplication::LoadLevel(name, m_IsLoadAsync, IsAdditive(name), [load](engine::GameObject* root) {
+      load->root = root;
+      load->done = true;
+    });
+    if (!load->done) co_await engine::WaitUntil([load] { return load->done; });
+    engine::GameObject* root = load->root.Get();
+    if (!root) {
+      Log::Error("[Screen] Can't open " + name);
+      if (!m_StackPopUp.empty() && m_StackPopUp.back() == name) {
+        m_StackPopUp.pop_back();
+        ShieldOff();
+      }
+      HideEmptyShield();
+      m_IsBusy = false;
+      co_return;
+    }
+    MoveMotionOutOfView(*root);
+    RegisterRoot(name, *root);
+    StoreCallbacks(name, std::move(onActive), std::move(onDeactive));
+    ActiveAScene(name);
+  }
+  Guard("Loaded action", name, loadedAction);
+  SetCameras(name, layer);
+  SetCanvases(name, layer);
+  SetPosition(name, 0);
+  if (SSController* controller = GetController(name)) Guard("OnSet", name, [&] { controller->OnSet(data); });
+
+  co_await IEPlayAnimation(name, immediate ? AnimType::NO_ANIM : AnimType::SHOW);
+
+  if (SSController* controller = GetController(name)) Guard("OnShow", name, [&] { controller->OnShow(); });
+  HideEmptyShield();
+  Guard("End action", name, endAction);
+  m_IsBusy = false;
+}
+
+engine::Routine SSSceneManager::CmClose(std::string name, bool immediate, Action endAction, bool keep) {
+  if (SSController* controller = GetController(name)) {
+    ShowEmptyShield();
+    Guard("OnHide", name, [&] { controller->OnHide(); });
+    co_await IEPlayAnimation(name, immediate ? AnimType::NO_ANIM : AnimType::HIDE);
+    DeactiveAScene(name);
+    if (!keep) DestroyOrCache(name);
+    HideEmptyShield();
+  }
+  Guard("End action", name, endAction);
+  m_IsBusy = false;
+}
+
+// ---- screens ----
+
+void SSSceneManager::Screen(const std::string& sceneName, std::any data, SSCallBackDelegate onActive,
+                            SSCallBackDelegate onDeactive) {
+  StartRoutine(IEScreen(sceneName, std::move(data), std::move(onActive), std::move(onDeactive), true));
+}
+
+bool SSSceneManager::CanOpenScreen(const std::string& name) {
+  for (const auto& [key, stack] : m_DictScreen) {
+    const std::string bottom = StackScreenBottom(*stack);
+    if (stack == m_CurrentStackScreen && bottom == name) {
+      if (stack->size() > 1) BackToScreen();
+      return false;
+    }
+    if (bottom != name && Contains(*stack, name)) {
+      Log::Warning("This screen was added to stack!");
+      return false;
+    }
+  }
+  return true;
+}
+
+void SSSceneManager::StackScreen(const std::string& name) {
+  StackRef& stack = m_DictScreen[name];
+  if (!stack) stack = std::make_shared<Stack>();
+  m_CurrentStackScreen = stack;
+  if (stack->empty()) stack->push_back(name);
+}
+
+engine::Routine SSSceneManager::IEScreen(std::string name, std::any data, SSCallBackDelegate onActive,
+                                         SSCallBackDelegate onDeactive, bool waitBusy) {
+  if (waitBusy) co_await WaitForBusy();
+  if (!CanOpenScreen(name)) {
+    m_IsBusy = false;
+    co_return;
+  }
+  StackRef previous = m_CurrentStackScreen;
+  StackScreen(name);
+  if (m_ClearOnLoad) HideAll(previous);
+
+  auto cleared = std::make_shared<bool>(false);
+  SSApplication::LoadLevel(kEmptyScene, false, false, [cleared](engine::GameObject*) { *cleared = true; });
+  if (!*cleared) co_await engine::WaitUntil([cleared] { return *cleared; });
+
+  const std::string top = m_CurrentStackScreen->back();
+  if (top == name) {
+    HideHomeShield(name);
+    Action hidePrevious;
+    if (!m_ClearOnLoad) hidePrevious = [this, previous] { HideAll(previous); };
+    Log::Info("[Screen] Open screen " + name);
+    co_await CmOpen(name, 0, std::move(data), true, std::move(hidePrevious), {}, std::move(onActive),
+                    std::move(onDeactive));
+    co_return;
+  }
+  // Back to a stack whose top is another screen: shown again as it was.
+  if (!m_ClearOnLoad) HideAll(previous);
+  ActiveAScene(top);
+  if (SSController* controller = GetController(top)) Guard("OnShow", top, [&] { controller->OnShow(); });
+  m_IsBusy = false;
+}
+
+void SSSceneManager::HideAll(const StackRef& stack) {
+  CloseAllPopUp();
+  const std::string bottom = StackScreenBottom(*stack);
+  bool destroy = false;
+  if (!bottom.empty()) {
+    SSController* controller = GetController(bottom);
+    destroy = !IsAdditive(bottom) || (controller && !controller->IsCache());
+  }
+  if (!stack->empty()) {
+    if (m_CurrentStackScreen->size() <= 1) HideHomeShield("");
+    StartRoutine(CmClose(stack->back(), true, {}, true));
+  }
+  if (destroy) {
+    DestroyScenesFrom(bottom);
+    stack->clear();
+  }
+}
+
+void SSSceneManager::Reset(std::any data, SSCallBackDelegate onActive, SSCallBackDelegate onDeactive) {
+  CloseAllPopUp();
+  const std::string bottom = StackScreenBottom();
+  StackRef stack = m_CurrentStackScreen;
+  while (!stack->empty()) {
+    const std::string top = stack->back();
+    stack->pop_back();
+    DestroyScene(top);
+  }
+  m_CurrentStackScreen = std::make_shared<Stack>();
+  if (!bottom.empty()) Screen(bottom, std::move(data), std::move(onActive), std::move(onDeactive));
+}
+
+void SSSceneManager::AddScreen(const std::string& sceneName, std::any data, SSCallBackDelegate onActive,
+                               SSCallBackDelegate onDeactive) {
+  StartRoutine(IEAddScreen(sceneName, std::move(data), std::move(onActive), std::move(onDeactive)));
+}
+
+engine::Routine SSSceneManager::IEAddScreen(std::string name, std::any data, SSCallBackDelegate onActive,
+                                            SSCallBackDelegate onDeactive) {
+  co_await WaitForBusy();
+  if (IsInScreenStack(name)) {
+    Log::Warning("This screen was added to stack!");
+    m_IsBusy = false;
+    co_return;
+  }
+  if (m_CurrentStackScreen->empty()) {
+    Log::Warning("Main screen is not exist, can't add this screen above!");
+    m_IsBusy = false;
+    co_return;
+  }
+  const float layer = static_cast<float>(m_CurrentStackScreen->size()) / 10.0f + 0.3f;
+  const std::string covered = m_CurrentStackScreen->back();
+  if (name == kWorldMap)
+    HideHomeShield(name);
+  else
+    ShowHomeShield(name);
+
+  Action hideCovered = [this, covered] { StartRoutine(IEHideBack(covered)); };
+  Action push = [this, name] {
+    SSController* controller = GetController(name);
+    if (!controller) {
+      Log::Warning("[Screen] " + name + " went while it opened; it is not stacked");
+      return;
+    }
+    controller->SetIsCache(true);
+    m_CurrentStackScreen->push_back(name);
+  };
+  co_await CmOpen(name, layer, std::move(data), false, std::move(push), std::move(hideCovered), std::move(onActive),
+                  std::move(onDeactive));
+}
+
+engine::Routine SSSceneManager::IEHideBack(std::string covered) {
+  co_await IEPlayAnimation(covered, AnimType::HIDE_BACK);
+  DeactiveAScene(covered);
+}
+
+// ---- popups ----
+
+void SSSceneManager::PopUp(const std::string& sceneName, std::any data, SSCallBackDelegate onActive,
+                           SSCallBackDelegate onDeactive) {
+  StartRoutine(IEPopUp(sceneName, std::move(data), std::move(onActive), std::move(onDeactive)));
+}
+
+engine::Routine SSSceneManager::IEPopUp(std::string name, std::any data, SSCallBackDelegate onActive,
+                                        SSCallBackDelegate onDeactive) {
+  co_await WaitForBusy();
+  if (IsSceneActive(name)) {
+    // The same popup is still up: the next Close runs at once, and this waits for it.
+    m_CanClose = true;
+    while (IsSceneActive(name)) co_await engine::WaitEndOfFrame();
+    m_IsBusy = true;
+  }
+  OpenPopUp(name, std::move(data), std::move(onActive), std::move(onDeactive));
+}
+
+void SSSceneManager::OpenPopUp(const std::string& name, std::any data, SSCallBackDelegate onActive,
+                               SSCallBackDelegate onDeactive) {
+  if (Contains(m_StackPopUp, name)) {
+    Log::Warning("This popup was added to stack!");
+    m_IsBusy = false;
+    return;
+  }
+  const int n = static_cast<int>(m_StackPopUp.size());
+  const bool hasBelow = (!m_StackPopUp.empty() && GetController(m_StackPopUp.back())) ||
+                        (!m_CurrentStackScreen->empty() && GetController(m_CurrentStackScreen->back()));
+  if (hasBelow)
+    ShieldOn(n, !Contains(m_ListNoColorShield, name), !Contains(m_ListNoTargetRaycast, name));
+  else
+    ShieldOn(0, m_DefaultShieldColor, true);
+  m_StackPopUp.push_back(name);
+  StartRoutine(CmOpen(name, static_cast<float>(n + 1), std::move(data), false, {}, {}, std::move(onActive),
+                      std::move(onDeactive)));
+}
+
+// ---- menus ----
+
+void SSSceneManager::LoadMenu(const std::string& sceneName, std::any /*data*/, SSCallBackDelegate onActive,
+                              SSCallBackDelegate onDeactive) {
+  StartRoutine(IELoadMenu(sceneName, std::move(onActive), std::move(onDeactive)));
+}
+
+engine::Routine SSSceneManager::IELoadMenu(std::string name, SSCallBackDelegate onActive,
+                                           SSCallBackDelegate onDeactive) {
+  co_await engine::NextFrame();
+  if (name == kWorldMap)
+    HideHomeShield(name);
+  else
+    ShowHomeShield(name);
+  Action remember = [this, name] { m_Menu = GetRoot(name); };
+  co_await CmOpen(name, 0.8f, {}, true, {}, std::move(remember), std::move(onActive), std::move(onDeactive));
+}
+
+void SSSceneManager::ShowMenu() {
+  if (m_Menu) m_Menu->SetActive(true);
+}
+
+void SSSceneManager::HideMenu() {
+  if (m_Menu) m_Menu->SetActive(false);
+}
+
+// ---- closing ----
+
+void SSSceneManager::Close(bool immediate, NoParamCallback callback) {
+  StartRoutine(IEClose(immediate, std::move(callback)));
+}
+
+engine::Routine SSSceneManager::IEClose(bool immediate, NoParamCallback callback) {
+  if (m_CanClose)
+    m_CanClose = false;
+  else
+    co_await WaitForBusy();
+  CloseAny(immediate, std::move(callback));
+}
+
+void SSSceneManager::CloseAny(bool immediate, NoParamCallback callback) {
+  if (!m_StackPopUp.empty()) {
+    ClosePopUp(immediate, std::move(callback));
+  } else if (m_CurrentStackScreen->size() > 1) {
+    CloseScreen(immediate, std::move(callback));
+  } else {
+    if (callback && m_CurrentStackScreen->size() == 1) Guard("Close callback", StackScreenBottom(), callback);
+    m_IsBusy = false;
+  }
+}
+
+void SSSceneManager::ClosePopUp(bool immediate, NoParamCallback callback) {
+  const std::string name = m_StackPopUp.back();
+  m_StackPopUp.pop_back();
+  const int n = static_cast<int>(m_StackPopUp.size());
+  if (engine::GameObject* shield = GetShield(n)) SetShieldAnimation(*shield, false, SHIELD_FADE_TIME);
+  Action end = [this, callback = std::move(callback)] {
+    ShieldOff();
+    if (callback) callback();
+  };
+  StartRoutine(CmClose(name, immediate, std::move(end), false));
+}
+
+void SSSceneManager::CloseScreen(bool immediate, NoParamCallback callback) {
+  const std::string closing = m_CurrentStackScreen->back();
+  m_CurrentStackScreen->pop_back();
+  const std::string next = m_CurrentStackScreen->back();
+  HideHomeShield("");
+  StartRoutine(CmClose(closing, immediate, std::move(callback), false));
+  ActiveAScene(next);
+  StartRoutine(IEPlayAnimation(next, immediate ? AnimType::NO_ANIM : AnimType::SHOW_BACK));
+}
+
+void SSSceneManager::CloseAllPopUp() {
+  while (!m_StackPopUp.empty()) ClosePopUp(true, {});
+}
+
+void SSSceneManager::BackToScreen() { StartRoutine(IEBackScreen()); }
+
+engine::Routine SSSceneManager::IEBackScreen() {
+  co_await WaitForBusy();
+  CloseAllPopUp();
+  if (m_CurrentStackScreen->size() == 2) {
+    CloseAny(false, {});
+    co_return;
+  }
+  while (m_CurrentStackScreen->size() >= 2) CloseAny(true, {});
+  // Nothing may have been left to close: the flag is not kept.
+  m_IsBusy = false;
+}
+
+void SSSceneManager::DestroyOrCache(const std::string& name) {
+  SSController* controller = GetController(name);
+  if (!IsAdditive(name) || (controller && !controller->IsCache())) DestroyScene(name);
+}
+
+void SSSceneManager::GoHome() {
+  if (!m_CurrentStackScreen->empty() && m_CurrentStackScreen->back() == kWorldMap) return;
+  DestroyInactiveScenes({});
+  engine().time().SetTimeScale(1);
+  StartRoutine(IEScreen(kWorldMap, {}, {}, {}, false));
+}
+
+// ---- unloading ----
+
+void SSSceneManager::DestroyScene(const std::string& sceneName) {
+  auto it = m_DictAllScene.find(sceneName);
+  if (it == m_DictAllScene.end()) return;
+  engine::GameObject* root = it->second.Get();
+  m_DictAllScene.erase(it);
+  if (!root) return;
+  if (m_Menu == root) m_Menu = nullptr;
+  SSApplication::OnUnloaded(*root);
+  engine().Destroy(*root);
+}
+
+void SSSceneManager::DestroyScene(engine::GameObject& root) {
+  for (const auto& [name, handle] : m_DictAllScene) {
+    if (handle.Get() != &root) continue;
+    const std::string key = name;
+    DestroyScene(key);
+    return;
+  }
+  SSApplication::OnUnloaded(root);
+  engine().Destroy(root);
+}
+
+void SSSceneManager::DestroyScenesFrom(const std::string& sceneName) {
+  if (!GetRoot(sceneName)) {
+    Log::Warning("No exist scene to destroy: " + sceneName);
+    return;
+  }
+  if (Contains(m_StackPopUp, sceneName)) {
+    Log::Warning("This pop up is active now: " + sceneName);
+    return;
+  }
+  for (const auto& [key, stack] : m_DictScreen) {
+    if (!Contains(*stack, sceneName)) continue;
+    if (stack == m_CurrentStackScreen) {
+      Log::Warning("Can't destroy this scene. It's in an active stack: " + sceneName);
+      return;
+    }
+    while (!stack->empty()) {
+      const std::string top = stack->back();
+      stack->pop_back();
+      DestroyScene(top);
+      if (top == sceneName) break;
+    }
+    break;
+  }
+  if (GetRoot(sceneName)) DestroyScene(sceneName);
+}
+
+void SSSceneManager::DestroyInactiveScenes(const std::vector<std::string>& keep) {
+  for (const auto& [key, stack] : m_DictScreen) {
+    if (Contains(keep, key) || stack->empty()) continue;
+    DestroyScenesFrom(StackScreenBottom(*stack));
+  }
+  std::vector<std::string> names;
+  for (const auto& [name, root] : m_DictAllScene)
+    if (root && !Contains(keep, name)) names.push_back(name);
+  for (const std::string& name : names)
+    if (GetRoot(name)) DestroyScenesFrom(name);
+}
+
+void SSSceneManager::PreLoadScene(const std::string& sceneName) {
+  if (GetRoot(sceneName)) return;
+  SSApplication::LoadLevel(sceneName, m_IsLoadAsync, IsAdditive(sceneName),
+                           [this, sceneName](engine::GameObject* root) {
+                             if (!root) return;
+                             RegisterRoot(sceneName, *root);
+                             root->SetActive(false);
+                           });
+}
+
+// ---- back key ----
+
+void SSSceneManager::Update() {
+  if (!canKeyBack) return;
+  auto* input = engine().FindService<engine::InputSystem>();
+  if (!input || !input->GetKeyDown(engine::kBackKey)) return;
+  std::string top;
+  if (!m_StackPopUp.empty())
+    top = m_StackPopUp.back();
+  else if (!m_CurrentStackScreen->empty())
+    top = m_CurrentStackScreen->back();
+  SSController* controller = top.empty() ? nullptr : GetController(top);
+  if (controller && !Contains(m_ListNotOnKeyBack, controller->gameObject().name())) {
+    if (controller->CanProcessBackKey())
+      Guard("OnBackKeyPressed", top, [&] { controller->OnBackKeyPressed(); });
+    else
+      Close(false, {});
+  }
+  if (SoundManager::Instance) SoundManager::Instance->PlayUISound(SoundManager::UI_SOUND::POPUP_CLOSE);
+}

@@ -1,0 +1,76 @@
+#include "game/foundation/events/Delegate.h"
+
+#include "FoundationFixture.h"
+
+namespace {
+
+struct Base {
+  virtual ~Base() = default;
+  void Plain() { ++calls; }
+  virtual void Virtual() { ++calls; }
+  void Other() {}
+  int calls = 0;
+};
+struct Derived : Base {
+  void Virtual() override { calls += 10; }
+};
+
+void FreeA() {}
+void FreeB() {}
+
+struct Listener : engine::ComponentT<Listener> {
+  void Handle() { ++calls; }
+  int calls = 0;
+};
+
+TEST(DelegateTest, EqualityIsTheTargetAndTheMethod) {
+  Derived d, e;
+  struct Case {
+    const char* name;
+    Delegate<> a, b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"same object, same method", {&d, &Base::Plain}, {&d, &Base::Plain}, true},
+      {"method named through the derived class", {&d, &Derived::Plain}, {&d, &Base::Plain}, true},
+      {"same object, other method", {&d, &Base::Plain}, {&d, &Base::Other}, false},
+      {"other object, same method", {&d, &Base::Plain}, {&e, &Base::Plain}, false},
+      {"same free function", {&FreeA}, {&FreeA}, true},
+      {"other free function", {&FreeA}, {&FreeB}, false},
+      {"same explicit key, other callables", {&d, MethodId::Named("k"), [] {}}, {&d, MethodId::Named("k"), [] {}}, true},
+      {"other explicit name", {&d, MethodId::Named("k"), [] {}}, {&d, MethodId::Named("j"), [] {}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.a == c.b, c.equal);
+  }
+}
+
+TEST(DelegateTest, CallsTheBoundMethodVirtuallyAndReportsMissing) {
+  Derived d;
+  Delegate<> v(&d, &Base::Virtual);
+  v();
+  EXPECT_EQ(d.calls, 10);
+  EXPECT_FALSE(Delegate<>());
+  EXPECT_FALSE(Delegate<>(&d, MethodId::Named("none"), nullptr));
+  EXPECT_EQ(MethodId::Named("HandleOnX").name(), "HandleOnX");
+}
+
+class DelegateComponentTest : public FoundationFixture {};
+
+TEST_F(DelegateComponentTest, BoundToAComponentSeesItDestroyed) {
+  auto& object = engine().CreateObject("listener");
+  auto& listener = object.AddComponent<Listener>();
+  Delegate<> d(&listener, &Listener::Handle);
+  Delegate<> plain(&listener, MethodId::Named("plain"), [] {});
+  EXPECT_EQ(d.TargetComponent(), &listener);
+  EXPECT_FALSE(d.IsTargetDestroyed());
+  engine().Destroy(object);
+  engine().Step(0.02);
+  EXPECT_TRUE(d.IsTargetDestroyed());
+  EXPECT_TRUE(plain.IsTargetDestroyed());
+  EXPECT_EQ(d.TargetComponent(), nullptr);
+  EXPECT_FALSE(Delegate<>(&FreeA).IsTargetDestroyed());
+}
+
+}  // namespace
