@@ -245,7 +245,8 @@ engine::Routine SSSceneManager::CmOpen(std::string name, float layer, std::any d
       load->root = root;
       load->done = true;
     });
-    if (!load->done) co_await engine::WaitUntil([load] { return load->done; });
+    auto loaded = [load] { return load->done; };
+    if (!load->done) co_await engine::WaitUntil(loaded);
     engine::GameObject* root = load->root.Get();
     if (!root) {
       Log::Error("[Screen] Can't open " + name);
@@ -331,7 +332,8 @@ engine::Routine SSSceneManager::IEScreen(std::string name, std::any data, SSCall
 
   auto cleared = std::make_shared<bool>(false);
   SSApplication::LoadLevel(kEmptyScene, false, false, [cleared](engine::GameObject*) { *cleared = true; });
-  if (!*cleared) co_await engine::WaitUntil([cleared] { return *cleared; });
+  auto isCleared = [cleared] { return *cleared; };
+  if (!*cleared) co_await engine::WaitUntil(isCleared);
 
   const std::string top = m_CurrentStackScreen->back();
   if (top == name) {
