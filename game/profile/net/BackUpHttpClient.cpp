@@ -103,7 +103,7 @@ void BackUpHttpClient::LoadFromCloud(GameClient::TextCallback callback, bool isS
     if (callback) callback(text, code);
   };
   client_.CreateGET(BackUpAddress(client_, GameAPI::BACK_UP_LOAD), PrepareSecurityHeader(BackUpHeader()), {},
-                    GameClient::TextCallback(std::move(onReply)), isShowLoading);
+                    GameClient::TextCallback(std::move(onReply)), isShowLoading, true);
 }
 
 void BackUpHttpClient::LogExceptionToServer(const std::string& errorLog) {

@@ -35,11 +35,12 @@ void DataService::VerifyTournamentVersion(VerifyCallback callback, bool isShowLo
     if (callback) callback(nullptr);
     return;
   }
-  auto onReply = [this, callback = std::move(callback)](const std::string& message, int code) {
+  // The service may be reset while the request is out: reach it afresh.
+  auto onReply = [callback = std::move(callback)](const std::string& message, int code) {
     std::string error;
     std::optional<ParseVerifyGameVersion> record;
     if (code == 200 && !message.empty()) record = engine::FromJsonText<ParseVerifyGameVersion>(message, error);
-    const bool known = record && static_cast<int>(record->code) >= 0 && record->code <= VerifyResponseCode::None;
+    const bool known = record && static_cast<int>(record->code) >= 0 && record->code < VerifyResponseCode::None;
     if (!known) {
       // The stored answer stays; the caller still hears back.
       Log::Error("[Version] Unreadable version reply (code " + std::to_string(code) + ")" +
@@ -47,7 +48,7 @@ void DataService::VerifyTournamentVersion(VerifyCallback callback, bool isShowLo
       if (callback) callback(nullptr);
       return;
     }
-    clientVerifyResponseCode = record->code;
+    Instance().clientVerifyResponseCode = record->code;
     if (NetHooks::prefs) NetHooks::prefs->SetInt(kVerifyClientCodeKey, static_cast<int>(record->code));
     if (callback) callback(&*record);
   };
@@ -65,10 +66,10 @@ void DataService::CheckVerifyVersion(std::function<void(bool)> callback) {
     return;
   }
   VerifyTournamentVersion(
-      [this, callback = std::move(callback)](const ParseVerifyGameVersion*) {
-        const bool playable = IsPlayable(clientVerifyResponseCode);
-        if (!playable)
-          Notify(clientVerifyResponseCode == VerifyResponseCode::None ? "social/connect_internet" : "social/error");
+      [callback = std::move(callback)](const ParseVerifyGameVersion*) {
+        const VerifyResponseCode stored = Instance().clientVerifyResponseCode;
+        const bool playable = IsPlayable(stored);
+        if (!playable) Notify(stored == VerifyResponseCode::None ? "social/connect_internet" : "social/error");
         if (callback) callback(playable);
       },
       true);

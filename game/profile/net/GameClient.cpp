@@ -56,6 +56,11 @@ GameClient::GameClient(GameClientSettings settings) : settings_(std::move(settin
 }
 
 GameClient::~GameClient() {
+  alive_.reset();
+  if (engine::Engine* engine = GameEngine::TryGet()) {
+    engine::HttpClient& http = engine->Service<engine::HttpService>().client();
+    for (std::uint64_t id : pending_) http.Cancel(id);
+  }
   if (ServiceHooks::exceptionLog == backUpClient_.get()) ServiceHooks::exceptionLog = nullptr;
   if (ServiceHooks::regionClient == regionHttpClient_.get()) ServiceHooks::regionClient = nullptr;
   if (Instance == this) Instance = nullptr;
@@ -90,10 +95,11 @@ std::string GameClient::HeaderForLog(const engine::OrderedJson& header) {
 }
 
 void GameClient::CreateGET(const std::string& url, const engine::OrderedJson& header,
-                           const engine::OrderedJson& param, TextCallback callback, bool isShowLoading) {
+                           const engine::OrderedJson& param, TextCallback callback, bool isShowLoading,
+                           bool logBodyBySize) {
   Log::Info("[Get] Url=" + url + " \nHeader=" + HeaderForLog(header));
   Send(engine::HttpRequest::Get(url, ToFields(param), ToFields(header)),
-       Sent{"Get", isShowLoading, false, std::move(callback), {}});
+       Sent{"Get", isShowLoading, logBodyBySize, std::move(callback), {}});
 }
 
 void GameClient::CreateGET(const std::string& url, const engine::OrderedJson& header,
@@ -129,8 +135,14 @@ void GameClient::Send(engine::HttpRequest request, Sent sent) {
   if (sent.showedLoading) ServiceHooks::screenStack->ShowLoading(0, settings_.TimeOut, true, {});
   // The engine refuses an empty address or a header holding CR or LF: that
   // arrives at the next poll as "no reply", like every other failure.
-  Http().Send(std::move(request), [this, sent = std::move(sent)](engine::HttpResponse response) {
-    LogRequest(sent, response);
+  auto id = std::make_shared<engine::HttpRequestId>(0);
+  std::weak_ptr<GameClient*> alive = alive_;
+  auto onDone = [alive, id, sent = std::move(sent)](engine::HttpResponse response) {
+    const std::shared_ptr<GameClient*> self = alive.lock();
+    if (!self) return;
+    GameClient& client = **self;
+    client.pending_.erase(*id);
+    client.LogRequest(sent, response);
     if (sent.showedLoading && ServiceHooks::screenStack != nullptr) ServiceHooks::screenStack->HideLoading(false);
     const engine::HttpResponse* reply = response.HasReply() ? &response : nullptr;
     if (sent.raw) sent.raw(reply);
@@ -138,7 +150,9 @@ void GameClient::Send(engine::HttpRequest request, Sent sent) {
       auto [message, code] = ParseResponse(reply);
       sent.text(message, code);
     }
-  });
+  };
+  *id = Http().Send(std::move(request), std::move(onDone));
+  pending_.insert(*id);
 }
 
 std::pair<std::string, int> GameClient::ParseResponse(const engine::HttpResponse* response) {

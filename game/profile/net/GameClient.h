@@ -12,11 +12,14 @@
 // holding CR or LF is refused (500). Logs mask the login token, the client
 // key and the security header. Create one after the engine is bound; it
 // registers itself as Instance and as the foundation's exception-log and
-// region client, and unregisters when destroyed.
+// region client, and unregisters when destroyed. Trap: destroying it cancels
+// its pending requests, whose callbacks are then never called.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -56,12 +59,13 @@ class GameClient {
 
   // `header` and `param` are JSON objects, or null for none; values go out in
   // their plain text form (numbers in decimal, texts without quotes).
+  // `logBodyBySize` keeps profile and cloud texts out of the log (only their
+  // size is written).
   void CreateGET(const std::string& url, const engine::OrderedJson& header, const engine::OrderedJson& param,
-                 TextCallback callback, bool isShowLoading);
+                 TextCallback callback, bool isShowLoading, bool logBodyBySize = false);
   void CreateGET(const std::string& url, const engine::OrderedJson& header, const engine::OrderedJson& param,
                  RawCallback callback, bool isShowLoading);
-  // The raw body is sent as its UTF-8 bytes. `logBodyBySize` keeps profile and
-  // cloud texts out of the log (only their size is written).
+  // The raw body is sent as its UTF-8 bytes.
   void CreatePOST(const std::string& url, const engine::OrderedJson& header, const std::string& rawBody,
                   TextCallback callback, bool isShowLoading, bool logBodyBySize = false);
   // One form field per member, in member order; a null `form` sends no body.
@@ -116,6 +120,9 @@ class GameClient {
 
   GameClientSettings settings_;
   bool warnedNoServer_ = false;
+  // Completions check it, so none reaches a destroyed client.
+  std::shared_ptr<GameClient*> alive_ = std::make_shared<GameClient*>(this);
+  std::set<std::uint64_t> pending_;
   std::unique_ptr<RegionHttpClient> regionHttpClient_;
   std::unique_ptr<TournamentHttpClient> tournamentClient_;
   std::unique_ptr<PlayerHttpClient> playerClient_;
