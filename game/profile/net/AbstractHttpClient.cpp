@@ -1,9 +1,10 @@
 #include "game/profile/net/AbstractHttpClient.h"
 
 #include "game/foundation/Log.h"
+#include "game/profile/BaseUser.h"
+#include "game/profile/sections/UserInfo.h"
 #include "game/foundation/platform/DataEncryption.h"
 #include "game/profile/net/GameClient.h"
-#include "game/profile/net/NetHooks.h"
 #include "game/profile/net/SecurityHeader.h"
 
 engine::OrderedJson AbstractHttpClient::PrepareHeader(int apiVersion, const std::string& clientKey) const {
@@ -12,8 +13,9 @@ engine::OrderedJson AbstractHttpClient::PrepareHeader(int apiVersion, const std:
     header["auth_provider"] = client_.GetFakeAuthProvider();
     header["auth_token"] = client_.GetFakeAuthToken();
   } else {
-    header["auth_provider"] = NetHooks::profile ? NetHooks::profile->AuthProvider() : 0;
-    header["auth_token"] = NetHooks::profile ? NetHooks::profile->TokenId() : std::string();
+    const Data::UserInfo& user = Data::BaseUser::Instance().UserInfoData();
+    header["auth_provider"] = user.auth_provider;
+    header["auth_token"] = user.token_id;
   }
   header["api_version"] = apiVersion;
   header["client_key"] = clientKey;

@@ -1,12 +1,14 @@
 #include "game/profile/net/BackUpHttpClient.h"
 
-#include "engine/storage/KeyValueStore.h"
 #include "game/config/names/GameConstants.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/platform/TimeManager.h"
+#include "game/profile/BaseUser.h"
+#include "game/profile/PlayerPrefs.h"
+#include "game/profile/sections/Info.h"
 #include "game/profile/net/GameAPI.h"
 #include "game/profile/net/NetHooks.h"
 #include "game/profile/net/StringCompressor.h"
@@ -49,15 +51,8 @@ void BackUpHttpClient::SaveToCloud(BackUpType type, const std::string& descripti
   if (RefusedForFakeUser("Can't save data to cloud: fake user is turned on")) return;
   if (type == BackUpType::AUTO && LoginUserId().empty()) return;
 
-  const std::string plain = NetHooks::profile ? NetHooks::profile->GetDataCloud() : std::string();
+  const std::string plain = Data::BaseUser::Instance().GetDataCloud();
   Log::Info("[SAVE TO CLOUD] Plain data: " + Size(plain));
-  std::string url = BackUpAddress(client_, GameAPI::BACK_UP_SAVE);
-  // An empty profile text would replace the player's backup with nothing:
-  // send nowhere, so the caller gets the usual no-reply answer.
-  if (plain.empty()) {
-    Log::Error("[SAVE TO CLOUD] No profile text to save");
-    url.clear();
-  }
   const std::string compressed = StringCompressor::CompressString(plain);
   Log::Info("[SAVE TO CLOUD] Compressed data: " + Size(compressed));
 
@@ -69,18 +64,15 @@ void BackUpHttpClient::SaveToCloud(BackUpType type, const std::string& descripti
 
   auto onReply = [callback = std::move(callback)](const std::string& message, int code) {
     Log::Info("[SAVE TO CLOUD] code=" + std::to_string(code));
-    if (code == 200) {
-      if (NetHooks::prefs) NetHooks::prefs->SetString(PlayerPrefsConstants::TIME_BACKUP,
-                                                      TimeManager::Instance().Now().ToString());
-      else Log::Warning("[SAVE TO CLOUD] No settings store: backup time not kept");
-    }
+    if (code == 200) PlayerPrefs::SetString(PlayerPrefsConstants::TIME_BACKUP, TimeManager::Instance().Now().ToString());
     if (callback) callback(message, code);
   };
-  client_.CreatePOST(url, header, compressed, std::move(onReply), isShowLoading, true);
+  client_.CreatePOST(BackUpAddress(client_, GameAPI::BACK_UP_SAVE), header, compressed, std::move(onReply),
+                     isShowLoading, true);
 }
 
 void BackUpHttpClient::AutoSaveToCloud(const std::string& description) {
-  if (!NetHooks::profile || !NetHooks::profile->CheckUnlockMap(3)) return;
+  if (!Data::BaseUser::Instance().InfoData().CheckUnlockMap(3)) return;
   SaveToCloud(BackUpType::AUTO, description, {}, false);
 }
 

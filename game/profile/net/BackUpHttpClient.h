@@ -28,8 +28,8 @@ class BackUpHttpClient : public AbstractHttpClient, public IExceptionLogClient {
   ~BackUpHttpClient() override;
 
   // Uploads the profile's cloud text. Refused (logged, no callback) for the
-  // fake user; an AUTO backup without a login id stops silently; an empty
-  // cloud text is refused with a failure callback. On 200 stores "time_backup".
+  // fake user; an AUTO backup without a login id stops silently. On 200
+  // stores "time_backup".
   void SaveToCloud(BackUpType type, const std::string& description, GameClient::TextCallback callback,
                    bool isShowLoading);
   // SaveToCloud(AUTO) once map index 3 has a star.

@@ -1,13 +1,12 @@
 #include "game/profile/net/DataService.h"
 
 #include "engine/core/Engine.h"
-#include "engine/storage/KeyValueStore.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/ServiceHooks.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/profile/net/FamilyClients.h"
-#include "game/profile/net/NetHooks.h"
+#include "game/profile/PlayerPrefs.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void DataService::VerifyTournamentVersion(VerifyCallback callback, bool isShowLo
       return;
     }
     Instance().clientVerifyResponseCode = record->code;
-    if (NetHooks::prefs) NetHooks::prefs->SetInt(kVerifyClientCodeKey, static_cast<int>(record->code));
+    PlayerPrefs::SetInt(kVerifyClientCodeKey, static_cast<int>(record->code));
     if (callback) callback(&*record);
   };
   GameClient::Instance->dataClient().CheckGameVersion(std::move(onReply), isShowLoading);

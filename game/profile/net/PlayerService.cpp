@@ -2,7 +2,8 @@
 
 #include "game/foundation/Log.h"
 #include "game/profile/net/FamilyClients.h"
-#include "game/profile/net/NetHooks.h"
+#include "game/profile/BaseUser.h"
+#include "game/profile/sections/UserInfo.h"
 
 void PlayerService::UpdateUserInfo(const std::string& name, const std::string& country, const std::string& language,
                                    std::function<void(int code)> callback, bool isShowLoading) {
@@ -17,13 +18,10 @@ void PlayerService::UpdateUserInfo(const std::string& name, const std::string& c
 }
 
 void PlayerService::UpdateUserInfoFromLanguage(const std::string& code, bool isShowLoading) {
-  INetProfile* profile = NetHooks::profile;
-  if (profile == nullptr || code.size() != 2) return;
-  const std::string name = profile->UserName();
-  const std::string country = profile->UserCountry();
-  const std::string language = profile->UserLanguage();
-  if (name.empty() || country.empty() || language.empty() || profile->TokenId().empty()) return;
-  if (code == language) return;
-  profile->SetUserLanguage(code);
-  UpdateUserInfo(name, country, code, {}, isShowLoading);
+  Data::UserInfo& user = Data::BaseUser::Instance().UserInfoData();
+  if (user.name.empty() || user.country.empty() || user.language.empty() || user.token_id.empty()) return;
+  if (code == user.language || code.size() != 2) return;
+  user.language = code;
+  user.SaveData();
+  UpdateUserInfo(user.name, user.country, code, {}, isShowLoading);
 }

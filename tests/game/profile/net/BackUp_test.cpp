@@ -55,14 +55,15 @@ TEST_F(BackUpTest, SaveThenLoadGivesTheSameProfileAndStampsTheBackupTime) {
   backUp().SaveToCloud(BackUpType::MANUAL, "by hand", saved.Callback(), true);
   ASSERT_TRUE(PumpUntil([&] { return saved.calls > 0; }));
   EXPECT_EQ(saved.code, 200);
-  EXPECT_EQ(server_.SavedProfile(1, "player-token-0001"), profile_.cloud);
+  const std::string profile = CloudJson();
+  EXPECT_EQ(server_.SavedProfile(1, "player-token-0001"), profile);
   EXPECT_FALSE(prefs_.GetString(PlayerPrefsConstants::TIME_BACKUP).empty());
   EXPECT_EQ(screens_.shown, 1);
   EXPECT_EQ(screens_.hidden, 1);
 
   const Answer loaded = Load();
   EXPECT_EQ(loaded.code, 200);
-  EXPECT_EQ(loaded.text, profile_.cloud);
+  EXPECT_EQ(loaded.text, profile);
 }
 
 TEST_F(BackUpTest, AFailedOrRefusedBackupLeavesTheBackupTimeAlone) {
@@ -73,11 +74,11 @@ TEST_F(BackUpTest, AFailedOrRefusedBackupLeavesTheBackupTimeAlone) {
   ASSERT_TRUE(PumpUntil([&] { return failed.calls > 0; }));
   EXPECT_EQ(failed.code, 500);
 
-  profile_.cloud.clear();
-  Answer empty;
-  backUp().SaveToCloud(BackUpType::MANUAL, "nothing", empty.Callback(), false);
-  ASSERT_TRUE(PumpUntil([&] { return empty.calls > 0; }));
-  EXPECT_NE(empty.code, 200);
+  StartClient([](GameClientSettings& s) { s.isFakeUser = true; });
+  Answer refused;
+  backUp().SaveToCloud(BackUpType::MANUAL, "fake", refused.Callback(), false);
+  Settle();
+  EXPECT_EQ(refused.calls, 0);
   EXPECT_EQ(server_.RequestCount(), 1u);
   EXPECT_FALSE(prefs_.Has(PlayerPrefsConstants::TIME_BACKUP));
 }
@@ -99,7 +100,7 @@ TEST_F(BackUpTest, AnAutomaticBackupNeedsALoginAndTheFourthMap) {
     StartClient();
     server_.ClearRequests();
     login_.userId = c.userId;
-    profile_.map3Unlocked = c.map3;
+    WinMap3(c.map3);
     backUp().AutoSaveToCloud("Auto save when complete map 3");
     Settle();
     Settle();
@@ -125,7 +126,7 @@ TEST_F(BackUpTest, AnAutomaticBackupDuringAManualOneLeavesTheManualAnswerAlone) 
 
 TEST_F(BackUpTest, DownloadsThatAreEmptyCutOrOversizedAnswerCleanly) {
   StartClient();
-  const std::string plain = profile_.cloud;
+  const std::string plain = CloudJson();
   struct Case {
     const char* name;
     std::string body;

@@ -234,7 +234,7 @@ TEST_F(FamilyClientsTest, ServerRefusesWrongKeysVersionsAndHeaders) {
       EXPECT_EQ(answer.text, c.text);
     }
   }
-  profile_.token.clear();
+  User().token_id.clear();
   StartClient();
   Answer noLogin;
   client().tournamentClient().GetRanking(1, noLogin.Callback(), false);

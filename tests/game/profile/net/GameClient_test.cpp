@@ -74,7 +74,8 @@ TEST_F(GameClientTest, AHeaderValueWithALineBreakIsNeverSent) {
 }
 
 TEST_F(GameClientTest, TheLogNeverHoldsTheTokenTheSecurityHeaderOrTheProfile) {
-  profile_.token = "player-token-secret-42";
+  SignIn(2, "player-token-secret-42");
+  const std::string profile = CloudJson();
   StartClient();
   Answer saved;
   client().backUpClient().SaveToCloud(BackUpType::MANUAL, "by hand", saved.Callback(), false);
@@ -82,17 +83,17 @@ TEST_F(GameClientTest, TheLogNeverHoldsTheTokenTheSecurityHeaderOrTheProfile) {
   Answer loaded;
   client().backUpClient().LoadFromCloud(loaded.Callback(), false);
   ASSERT_TRUE(PumpUntil([&] { return loaded.calls > 0; }));
-  ASSERT_EQ(loaded.text, profile_.cloud);
+  ASSERT_EQ(loaded.text, profile);
   const std::string data = server_.Requests().at(0).Header("data");
   ASSERT_FALSE(data.empty());
   const std::string cloudText = server_.Requests().at(0).body;
   for (const auto& line : lines_) {
     EXPECT_EQ(line.text.find(cloudText.substr(8, 24)), std::string::npos) << line.text;
-    EXPECT_EQ(line.text.find(profile_.token), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("player-token-secret-42"), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find(data.substr(8, 24)), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("mai@example.invalid"), std::string::npos) << line.text;
   }
-  EXPECT_TRUE(Logged("[SAVE TO CLOUD] Plain data: " + std::to_string(profile_.cloud.size()) + " bytes"));
+  EXPECT_TRUE(Logged("[SAVE TO CLOUD] Plain data: " + std::to_string(profile.size()) + " bytes"));
 }
 
 TEST_F(GameClientTest, WithoutAServerEveryRequestFailsAtOnceAndSaysSoOnce) {

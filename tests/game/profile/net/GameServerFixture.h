@@ -1,6 +1,6 @@
 // A fresh engine bound to the game, a loopback game server and a GameClient
-// pointed at it with the shipped settings, plus a fake profile, login,
-// tournament, settings store and screen stack in the client's hooks.
+// pointed at it with the shipped settings; a signed-in profile on an
+// in-memory store, and a fake login, tournament, screen stack and notices.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,34 +22,15 @@
 #include "game/foundation/ServiceHooks.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/platform/TimeManager.h"
+#include "game/profile/BaseUser.h"
+#include "game/profile/PlayerPrefs.h"
+#include "game/profile/sections/Info.h"
+#include "game/profile/sections/UserInfo.h"
 #include "game/profile/net/DataService.h"
 #include "game/profile/net/GameClient.h"
 #include "game/profile/net/NetHooks.h"
 #include "game/profile/net/PlayerService.h"
 #include "support/gameserver/GameServer.h"
-
-struct FakeProfile : INetProfile {
-  int provider = 1;
-  std::string token = "player-token-0001";
-  std::string name = "Mai";
-  std::string country = "vn";
-  std::string language = "en";
-  std::string cloud = R"({"u":{"n":"Mai","g":"mai@example.invalid"},"m":{"g":120}})";
-  bool map3Unlocked = true;
-  int languageSaves = 0;
-
-  int AuthProvider() const override { return provider; }
-  std::string TokenId() const override { return token; }
-  std::string UserName() const override { return name; }
-  std::string UserCountry() const override { return country; }
-  std::string UserLanguage() const override { return language; }
-  void SetUserLanguage(const std::string& code) override {
-    language = code;
-    ++languageSaves;
-  }
-  std::string GetDataCloud() const override { return cloud; }
-  bool CheckUnlockMap(int mapIndex) const override { return mapIndex == 3 && map3Unlocked; }
-};
 
 struct FakeLogin : INetLogin {
   std::string userId = " player-token-0001 ";
@@ -100,7 +81,10 @@ class GameServerFixture : public ::testing::Test {
   }
 
   GameServerFixture()
-      : engine_(Config()), binding_(engine_), server_(test_support::GameServerSettings::FromDataRoot(TD_DATA_DIR)) {
+      : engine_(Config()),
+        binding_(engine_),
+        prefsBinding_(prefs_),
+        server_(test_support::GameServerSettings::FromDataRoot(TD_DATA_DIR)) {
     Log::IsTest = true;
     engine_.log().AddSink([this](const engine::LogLine& line) { lines_.push_back(line); });
     lockScene_.LogExceptionToServer = true;
@@ -109,16 +93,18 @@ class GameServerFixture : public ::testing::Test {
     DataService::Reset();
     PlayerService::Reset();
     Data::BaseData::Instance().SetServerMessages(Messages());
-    NetHooks::profile = &profile_;
+    Data::BaseUser::ResetInstance();
+    SignIn(1, "player-token-0001");
+    WinMap3(true);
     NetHooks::login = &login_;
     NetHooks::tournament = &tournament_;
-    NetHooks::prefs = &prefs_;
     ServiceHooks::screenStack = &screens_;
     ServiceHooks::noticePopup = &notices_;
   }
 
   ~GameServerFixture() override {
     client_.reset();
+    Data::BaseUser::ResetInstance();
     NetHooks::Clear();
     ServiceHooks::Clear();
     LockScene::Instance = nullptr;
@@ -142,6 +128,25 @@ class GameServerFixture : public ::testing::Test {
     return rows;
   }
   static constexpr std::string_view kNoConnection = "No connection.";
+
+  static Data::UserInfo& User() { return Data::BaseUser::Instance().UserInfoData(); }
+  static void SignIn(int provider, std::string token) {
+    Data::UserInfo& user = User();
+    user.auth_provider = provider;
+    user.token_id = std::move(token);
+    user.name = "Mai";
+    user.country = "vn";
+    user.language = "en";
+    user.Gmail = "mai@example.invalid";
+  }
+  // Maps 0 to 3, map 3 with a star when `won`.
+  static void WinMap3(bool won) {
+    Data::Info& info = Data::BaseUser::Instance().InfoData();
+    info.Maps.assign(4, Data::MapItem{});
+    for (int i = 0; i < 4; ++i) info.Maps[i].Id = i;
+    info.Maps[3].Star = won ? 1 : 0;
+  }
+  static std::string CloudJson() { return Data::BaseUser::Instance().GetDataCloud(); }
 
   // The shipped settings with every address on the loopback server.
   GameClientSettings Settings() {
@@ -180,16 +185,17 @@ class GameServerFixture : public ::testing::Test {
     return false;
   }
 
+  // Declared before the engine: its sink writes here until the engine is gone.
+  std::vector<engine::LogLine> lines_;
   engine::Engine engine_;
   GameEngineBinding binding_;
+  engine::MemoryKeyValueStore prefs_;
+  PlayerPrefsBinding prefsBinding_;
   test_support::GameServer server_;
   LockScene lockScene_;
-  FakeProfile profile_;
   FakeLogin login_;
   FakeTournament tournament_;
-  engine::MemoryKeyValueStore prefs_;
   CountingScreenStack screens_;
   RecordingNotices notices_;
-  std::vector<engine::LogLine> lines_;
   std::unique_ptr<GameClient> client_;
 };

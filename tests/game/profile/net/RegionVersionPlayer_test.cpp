@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/KeyValueStore.h"
+#include "game/config/names/GameConstants.h"
 #include "game/profile/net/FamilyClients.h"
 #include "game/profile/net/RegionHttpClient.h"
 #include "net/GameServerFixture.h"
@@ -200,6 +201,7 @@ TEST_F(RegionVersionPlayerTest, ALanguageChangeSendsOnlyANewTwoLetterCode) {
     bool sent;
   };
   const Case cases[] = {{"en", false}, {"eng", false}, {"", false}, {"VI", true}};
+  ASSERT_FALSE(prefs_.Has(PlayerPrefsConstants::USER_INFO));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     server_.ClearRequests();
@@ -210,10 +212,10 @@ TEST_F(RegionVersionPlayerTest, ALanguageChangeSendsOnlyANewTwoLetterCode) {
       EXPECT_EQ(server_.Requests()[0].Form().at(2).second, "vi");
     }
   }
-  EXPECT_EQ(profile_.language, "VI");
-  EXPECT_EQ(profile_.languageSaves, 1);
+  EXPECT_EQ(User().language, "VI");
+  EXPECT_TRUE(prefs_.Has(PlayerPrefsConstants::USER_INFO));
 
-  profile_.token.clear();
+  User().token_id.clear();
   server_.ClearRequests();
   PlayerService::Instance().UpdateUserInfoFromLanguage("fr", false);
   Settle();
