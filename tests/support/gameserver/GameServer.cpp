@@ -106,7 +106,6 @@ struct GameServer::Impl {
   using Body = std::function<Reply(const RecordedRequest&)>;
 
   const GameServerSettings& settings;
-  LoopbackServer loopback;
   engine::Bytes key;
   engine::Bytes iv;
 
@@ -125,6 +124,9 @@ struct GameServer::Impl {
   std::map<std::pair<int, std::string>, std::string> saves;
   std::map<std::string, std::string> names;  // token -> name
   std::vector<ExceptionReport> reports;
+  // Last, so it is destroyed first: its handler threads end while the state
+  // they use is still there.
+  LoopbackServer loopback;
 
   std::int64_t Now() const {
     std::lock_guard lock(mutex);
