@@ -19,7 +19,7 @@ std::unique_ptr<IData> StoredEventData::ParseCopy(std::string_view text, std::st
     return nullptr;
   }
   auto copy = std::make_unique<StoredEventData>();
-  copy->text_ = engine::DumpJson(*json);
+  copy->text_ = std::string(text);
   return copy;
 }
 

@@ -20,7 +20,7 @@ class EventData : public IData {
 
 class StoredEventData final : public EventData {
  public:
-  // The stored object as compact JSON text.
+  // The stored object, as it was stored.
   const std::string& Text() const { return text_; }
 
   void InitData() override { text_ = "{}"; }

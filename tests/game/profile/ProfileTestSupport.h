@@ -63,6 +63,7 @@ class ProfileTest : public ::testing::Test {
     build_.InitialRuneKey = 3;
     build_.InitialInventory = 30;
     build_.LimitNumberMap = kMaps;
+    build_.LimitNumberHero = kHeroes;
     build_.LimitMaxLevelHero = 30;
     build_.LimitMaxSkillHero = 5;
     build_.LimitMaxStarRune = 5;
