@@ -20,11 +20,11 @@ constexpr const char* kSalt = "ld-header-salt-3f90a6c1";
 constexpr const char* kHeaderJson =
     R"({"0":120,"1":"com.lanedefence.game","2":1767225600,"3":"lane-defence-passphrase-sample"})";
 
-// Made with OpenSSL 3 and coreutils:
-//   KDF=$(openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:"$PASSWORD" \
+// Made with OpenSSL 3 and coreutils (digest, ".", cipher text):
+//   KDF=$(openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:"$PASSWORD"
 //         -kdfopt salt:"$SALT" -kdfopt iter:100 PBKDF2 | tr -d : | tr A-F a-f)
-//   printf %s "$JSON" | md5sum; printf %s "$JSON" | \
-//     openssl enc -aes-128-cbc -K ${KDF:0:32} -iv ${KDF:32:32} -base64 -A
+//   printf %s "$JSON" | md5sum
+//   printf %s "$JSON" | openssl enc -aes-128-cbc -K ${KDF:0:32} -iv ${KDF:32:32} -base64 -A
 constexpr const char* kHeaderData =
     "866ebcc9d1b2882f07e316e2f0b6c28e.mwUv6LkfdiQF5sw2kekGD1/y+4mDA0JamFaSDpS5UysS6JFaLn98IOga+ZYZSMxSjis+lR/"
     "GBYTyi34nchRszLb8qbPnlY0Xox+HIfI+I9au/4TBw1rxQhu2TLRh4ajs";
@@ -86,6 +86,8 @@ TEST(StringCompressorTest, RefusesTextsThatAreCutPaddedOrOversized) {
   std::vector<std::uint8_t> cutMember(member.begin(), member.end() - 6);
   std::vector<std::uint8_t> padded = member;
   padded.push_back(0);
+  const std::uint32_t huge = (16u << 20) + 1;  // one byte above the limit, prefix and content agreeing
+  const std::vector<std::uint8_t> hugeMember = engine::GzipCompress(std::string(huge, 'a'));
   struct Case {
     const char* name;
     std::string text;
@@ -99,6 +101,7 @@ TEST(StringCompressorTest, RefusesTextsThatAreCutPaddedOrOversized) {
       {"prefix larger than the content", WithPrefix(58, member)},
       {"prefix smaller than the content", WithPrefix(56, member)},
       {"prefix above 16 MiB", WithPrefix(17u << 20, member)},
+      {"a true length above 16 MiB", WithPrefix(huge, hugeMember)},
       {"prefix negative as a signed number", WithPrefix(0x80000039u, member)},
       {"Base64 cut in the middle", good.substr(0, good.size() / 2 / 4 * 4)},
   };
