@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/net/HttpService.h"
+
 #include "game/profile/net/BackUpHttpClient.h"
 #include "game/profile/net/FamilyClients.h"
 #include "net/GameServerFixture.h"
@@ -49,6 +51,17 @@ TEST_F(GameClientTest, RepliesReachTheCallerAsTextAndHttpStatus) {
     EXPECT_EQ(answer.code, c.code);
     EXPECT_EQ(answer.text, c.text.value_or(Data::BaseData::DefaultMessage()));
   }
+}
+
+TEST_F(GameClientTest, AReplyTooLargeToAcceptGives500) {
+  StartClient();
+  engine_.Service<engine::HttpService>().client().SetMaxResponseBytes(1024);
+  server_.FailNext("game/event/get", Failure::Status, {.status = 200, .body = std::string(4096, 'x')});
+  Answer answer;
+  client().eventClient().GetAllEvent(answer.Callback(), false);
+  ASSERT_TRUE(PumpUntil([&] { return answer.calls > 0; }));
+  EXPECT_EQ(answer.code, 500);
+  EXPECT_EQ(answer.text, kNoConnection);
 }
 
 TEST_F(GameClientTest, AReplyLaterThanTheTimeOutGives500AndHidesTheOverlay) {
