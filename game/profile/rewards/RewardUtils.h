@@ -21,7 +21,8 @@ class RewardItem : public BaseItem {
  public:
   RewardItem() = default;
   explicit RewardItem(const BaseItem& item) : BaseItem(item.Id, item.Quantity, item.Type) {}
-  void ParseData(const LocalData::RewardItemData& row) { Id = row.Id(), Quantity = row.Quantity(), Type = row.Type(); }
+  // From a reward or any other configuration row.
+  void ParseData(const LocalData::BaseItemData& row) { Id = row.Id(), Quantity = row.Quantity(), Type = row.Type(); }
   void ParseData(const BaseItem& item) { Id = item.Id, Quantity = item.Quantity, Type = item.Type; }
   using BaseItem::ParseData;
 };

@@ -70,7 +70,7 @@ void Guide::RefreshData() {
   if (!enemies.empty()) enemies[0].Unlock = std::max(enemies[0].Unlock, 1);
   if (!towers.empty()) towers[0].Unlock = std::max(towers[0].Unlock, 1);
   CheckUnlockEnemy();
-  SaveData();
+  SaveDataIfChanged();
 }
 
 void Guide::ClearData() {

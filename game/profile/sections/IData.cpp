@@ -14,6 +14,13 @@ bool IData::SaveData() {
   return PlayerPrefs::SetString(key, ToJsonText());
 }
 
+bool IData::SaveDataIfChanged() {
+  if (key.empty()) return true;
+  const std::string text = ToJsonText();
+  if (PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) == text) return true;
+  return PlayerPrefs::SetString(key, text);
+}
+
 void IData::ClearData() {
   if (!key.empty()) PlayerPrefs::DeleteKey(key);
 }

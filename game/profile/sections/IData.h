@@ -35,6 +35,9 @@ class IData : public IChildrenData {
   // Writes the section's JSON under the key; false (logged) when the store
   // refused, in which case the next save writes it again.
   virtual bool SaveData();
+  // SaveData, skipped when the store holds that text already (the loads and
+  // refreshes that save, so an unchanged profile costs no disk flush).
+  bool SaveDataIfChanged();
   // Deletes the entry under the key; nothing for an empty key.
   virtual void ClearData();
 

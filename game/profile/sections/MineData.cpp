@@ -41,7 +41,7 @@ void MineData::InsertData(const IChildrenData& data) {
   finishUpgrade = stored->finishUpgrade;
   currentStorage = stored->currentStorage;
   CheckUpgradeDone();
-  SaveData();
+  SaveDataIfChanged();
 }
 
 std::shared_ptr<ResourcesMine::CrystalMineData> MineData::GetDataByLevel() const {
@@ -104,7 +104,7 @@ void MineData::Upgrade(const ResourcesMine::CrystalMineData& row) {
 void MineData::DecreaseUpgradeTime() {
   finishUpgrade -= kDecreaseUpgradeSeconds;
   CheckUpgradeDone();
-  SaveData();
+  SaveDataIfChanged();
 }
 
 bool MineData::CheckUpgradeDone() {

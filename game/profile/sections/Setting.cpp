@@ -56,7 +56,7 @@ void Setting::InsertData(const IChildrenData& data) {
   // The stored quality is the player's choice: apply it, not the default.
   DeviceUtils::SetUpQualityLevel(qualityLevel);
   for (int slot = 0; slot < kSlotCount; ++slot) TakeSlot(slot, stored->selectedHero[slot]);
-  SaveData();
+  SaveDataIfChanged();
 }
 
 void Setting::SetLanguage(Language::LanguageType value) {

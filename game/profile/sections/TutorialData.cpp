@@ -54,7 +54,7 @@ void TutorialData::RefreshData() {
   isCheckCompleteTournament = 1;
   if (HasStar(2)) completeTournament = 1;
   if (HasStar(20)) completeSelectWorldmapTheme2 = 1;
-  SaveData();
+  SaveDataIfChanged();
 }
 
 void TutorialData::ClearData() {

@@ -130,3 +130,33 @@ TEST_F(ShopTest, PurchasesIgnoreEmptyIds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopTest, SaleBundlesAndTheChampionOffer) {
+  Load();
+  Data::ShopData& shop = User().ShopData();
+  LocalData::SaleBundleItemData heroOffer, starter, pack;
+  heroOffer.SetId(7);
+  starter.SetId(0);
+  pack.SetId(3);
+  pack.productID = "pack";
+  pack.consumable = 1;
+  EXPECT_TRUE(shop.CheckOpenSalebundle(&heroOffer));  // hero 6 locked, whatever the stars
+  EXPECT_FALSE(shop.CheckOpenSalebundle(&pack));      // map 4 not cleared
+  EXPECT_FALSE(shop.CheckOpenSalebundleChampion());
+  User().InfoData().Maps[4].Star = 1;
+  EXPECT_TRUE(shop.CheckOpenSalebundleChampion());
+  EXPECT_FALSE(shop.CheckOpenSalebundle(&starter));  // the champion offer is on show
+  EXPECT_TRUE(shop.CheckOpenSalebundle(&pack));
+  shop.AddItemPurchase("pack");
+  EXPECT_FALSE(shop.CheckOpenSalebundle(&pack));
+  shop.SetTimeRemainSalebundleChampion(TimeManager::Instance().NowInSeconds() - 1);
+  EXPECT_FALSE(shop.CheckOpenSalebundleChampion());
+  EXPECT_TRUE(shop.CheckOpenSalebundle(&starter));
+  User().InfoData().Heroes[6].Unlock = 1;
+  EXPECT_FALSE(shop.CheckOpenSalebundle(&heroOffer));
+  EXPECT_FALSE(shop.CheckOpenSalebundle(nullptr));
+}
+
+}  // namespace
