@@ -6,12 +6,13 @@
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
 
-constexpr double kEpsilon = 1e-5;
+constexpr double kEpsilon = kTimeTolerance;
 constexpr int kMaxTransitionsPerTick = 16;
 constexpr int kMaxStepsPerTick = 1024;
 // A huge step over a tiny looping clip fires at most this many loops of events.
@@ -33,20 +34,29 @@ const char* TypeName(AnimatorParameterType type) {
 
 // --- life cycle ---------------------------------------------------------------
 
-void Animator::Awake() {
+void Animator::Awake() { Bind(); }
+
+// An animator that is not on an object yet (no engine) binds when it joins one.
+void Animator::Bind() {
+  if (slot_.bound || !IsAlive()) return;
+  slot_.bound = true;
   slot_.system = &engine().Service<AnimatorSystem>();
-  if (!controller_ && !controllerPath_.empty()) SetRuntimeAnimatorController(slot_.system->LoadController(controllerPath_));
+  if (!controller_ && !controllerPath_.empty()) {
+    SetRuntimeAnimatorController(slot_.system->LoadController(controllerPath_));
+    return;
+  }
+  Rebind();
 }
 
 void Animator::OnEnable() {
-  if (!slot_.everEnabled || !keepStateOnDisable) Rebind();
-  slot_.everEnabled = true;
+  Bind();
   slot_.system->Register(*this);
 }
 
 void Animator::OnDisable() {
   ++serial_;
   slot_.system->Unregister(*this);
+  if (!keepStateOnDisable) Rebind();
 }
 
 void Animator::VisitFields(FieldVisitor& visitor) {
@@ -65,6 +75,11 @@ void Animator::SetControllerPath(std::string path) {
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+  // A swap is a binding of its own: the path's controller is not loaded for it.
+  if (!slot_.bound && IsAlive()) {
+    slot_.bound = true;
+    slot_.system = &engine().Service<AnimatorSystem>();
+  }
   if (controller == controller_) return;
   std::vector<AnimatorValue> values;
   if (controller) {
@@ -89,6 +104,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
 }
 
 void Animator::Rebind() {
+  Bind();
   ++serial_;
   if (!controller_) return;
   const auto& params = controller_->parameters();
@@ -98,6 +114,7 @@ void Animator::Rebind() {
 }
 
 void Animator::Play(int stateHash, float normalizedTime) {
+  Bind();
   if (!controller_) return;
   int index = controller_->FindState(stateHash);
   if (index < 0) {
@@ -150,9 +167,11 @@ int Animator::Parameter(int id, AnimatorParameterType type, const char* use) con
 }
 
 void Animator::SetTrigger(int id) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[i].i = 1;
 }
 void Animator::ResetTrigger(int id) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) values_[i].i = 0;
 }
 bool Animator::IsTriggerSet(int id) const {
@@ -160,6 +179,7 @@ bool Animator::IsTriggerSet(int id) const {
   return i >= 0 && values_[i].i != 0;
 }
 void Animator::SetBool(int id, bool value) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Bool, "SetBool"); i >= 0) values_[i].i = value ? 1 : 0;
 }
 bool Animator::GetBool(int id) const {
@@ -167,6 +187,7 @@ bool Animator::GetBool(int id) const {
   return i >= 0 && values_[i].i != 0;
 }
 void Animator::SetFloat(int id, float value) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Float, "SetFloat"); i >= 0) values_[i].f = value;
 }
 float Animator::GetFloat(int id) const {
@@ -174,6 +195,7 @@ float Animator::GetFloat(int id) const {
   return i >= 0 ? values_[i].f : 0.0f;
 }
 void Animator::SetInteger(int id, int value) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Int, "SetInteger"); i >= 0) values_[i].i = value;
 }
 int Animator::GetInteger(int id) const {
@@ -319,9 +341,9 @@ bool Animator::FireEvents(const AnimatorState& s, double from, bool inclusive, d
   return true;
 }
 
-void Animator::Advance(float deltaTime) {
+void Animator::Advance(double deltaTime) {
   if (!controller_ || state_ < 0 || !slot_.system) return;
-  double budget = static_cast<double>(deltaTime) * speed_;  // animator seconds left in this tick
+  double budget = deltaTime * speed_;  // animator seconds left in this tick
   if (!(budget > 0)) return;
   const uint32_t serial = serial_;
   std::shared_ptr<const AnimatorController> keep;

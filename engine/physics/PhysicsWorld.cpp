@@ -448,9 +448,8 @@ void PhysicsWorld::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Physics) return;
   const Time& time = engine_.time();
   const double fixed = time.fixedDeltaTime();
-  impl_->accumulator += time.deltaTime();
-  // A hair of tolerance so float frame deltas that add up to a step make one.
-  while (impl_->accumulator + 1e-7 >= fixed) {
+  impl_->accumulator += time.preciseDeltaTime();
+  while (TimeReached(impl_->accumulator, fixed)) {
     impl_->accumulator -= fixed;
     Step(static_cast<float>(fixed));
   }
