@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ void Animator::Bind() {
 void Animator::OnEnable() {
   Bind();
   slot_.system->Register(*this);
+  SampleVisuals();
 }
 
 void Animator::OnDisable() {
@@ -66,7 +68,26 @@ void Animator::VisitFields(FieldVisitor& visitor) {
   visitor.Field("unscaledTime", unscaled);
   updateMode_ = unscaled ? AnimatorUpdateMode::UnscaledTime : AnimatorUpdateMode::Normal;
   visitor.Field("keepStateOnDisable", keepStateOnDisable);
+  visitor.Field("clipFrames", clipFrames_);
+  visitor.Field("spriteRenderer", spriteRenderer_);
   speed_ = std::max(speed_, 0.0f);
+}
+
+void Animator::SetClipFrames(std::vector<std::string> stateAndListNames) {
+  clipFrames_ = std::move(stateAndListNames);
+  visuals_.Unbind();
+}
+
+// Binds the visuals again whenever the controller changed since.
+void Animator::SampleVisuals() {
+  if (!controller_ || state_ < 0 || !IsAlive()) return;
+  if (visuals_.boundTo() != controller_.get()) {
+    SpriteRenderer* target = spriteRenderer_.Get();
+    if (!target) target = GetComponent<SpriteRenderer>();
+    if (!target) target = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    visuals_.Bind(engine(), controller_, clipFrames_, target);
+  }
+  visuals_.Sample(controller_->states()[state_], state_, time_);
 }
 
 void Animator::SetControllerPath(std::string path) {
@@ -342,6 +363,11 @@ bool Animator::FireEvents(const AnimatorState& s, double from, bool inclusive, d
 }
 
 void Animator::Advance(double deltaTime) {
+  Tick(deltaTime);
+  SampleVisuals();
+}
+
+void Animator::Tick(double deltaTime) {
   if (!controller_ || state_ < 0 || !slot_.system) return;
   double budget = deltaTime * speed_;  // animator seconds left in this tick
   if (!(budget > 0)) return;

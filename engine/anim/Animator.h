@@ -46,11 +46,13 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipVisual.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class AnimatorSystem;
+class SpriteRenderer;
 
 enum class AnimatorUpdateMode : uint8_t { Normal, UnscaledTime };
 
@@ -134,8 +136,15 @@ class Animator final : public ComponentT<Animator> {
   // a copied one from its defaults. Enable hooks of components before the
   // animator on its object run before its Awake, and must not lose what they set.
 
+  // What the clips show (ClipVisual.h) goes to this renderer: the one named in
+  // the template ("spriteRenderer"), else the one on the animator's object,
+  // else the first below it. "clipFrames" in a template gives states frame
+  // lists by name: ["attack", "orc_grunt/attack", "walk", "orc_grunt/walk"].
+  const std::vector<std::string>& clipFrames() const { return clipFrames_; }
+  void SetClipFrames(std::vector<std::string> stateAndListNames);
+
   // One tick of `deltaTime` seconds (the system passes the frame delta of the
-  // update mode). Public for tools and tests.
+  // update mode), then the clip's visuals are sampled. Public for tools and tests.
   void Advance(double deltaTime);
 
   void Awake() override;
@@ -147,6 +156,8 @@ class Animator final : public ComponentT<Animator> {
   friend class AnimatorSystem;
 
   void Bind();
+  void Tick(double deltaTime);
+  void SampleVisuals();
   int Parameter(int id, AnimatorParameterType type, const char* use) const;
   void Enter(int state, double time);
   void Wrap(const AnimatorState& state);
@@ -164,6 +175,9 @@ class Animator final : public ComponentT<Animator> {
   void Warn(int key, std::string_view text) const;
 
   std::string controllerPath_;
+  std::vector<std::string> clipFrames_;
+  Handle<SpriteRenderer> spriteRenderer_;
+  ClipVisualPlayer visuals_;
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<AnimatorValue> values_;
   // A copy wakes, registers and rebinds on its own.
