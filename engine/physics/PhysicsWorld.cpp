@@ -159,13 +159,13 @@ struct PhysicsWorld::Impl {
   // Ends every live pair of the collider in the slot; the exits go to the
   // queue. A slot taken since the last step may list its former owner's pairs,
   // which ended when it left.
-  void EndPairsOf(uint32_t slot, const Collider2D& collider) {
+  void EndPairsOf(uint32_t slot, const Collider2D& collider, bool report = true) {
     if (static_cast<size_t>(slot) + 1 >= pairsOfStart.size()) return;
     for (uint32_t k = pairsOfStart[slot]; k < pairsOfStart[slot + 1]; ++k) {
       Pair& p = pairs[pairsOf[k]];
       if (p.dead || (p.a != &collider && p.b != &collider)) continue;
       p.dead = true;
-      if (p.entered) events.push_back(Event{false, 0, p.a, p.b, p.entered});
+      if (report && p.entered) events.push_back(Event{false, 0, p.a, p.b, p.entered});
     }
   }
 
@@ -420,9 +420,11 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 
 void PhysicsWorld::Forget(Collider2D& collider) {
   collider.world_ = nullptr;
-  if (collider.proxy_ >= 0) impl_->ReleaseSlot(static_cast<uint32_t>(std::exchange(collider.proxy_, -1)));
-  for (Pair& p : impl_->pairs)
-    if (p.a == &collider || p.b == &collider) p.dead = true;
+  if (collider.proxy_ >= 0) {
+    const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.proxy_, -1));
+    impl_->EndPairsOf(slot, collider, false);
+    impl_->ReleaseSlot(slot);
+  }
   for (Event& e : impl_->events)
     if (e.a == &collider || e.b == &collider) e.sides = 0;
 }
