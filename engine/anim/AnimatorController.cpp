@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/anim/detail/ClipVisualReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -185,6 +186,9 @@ class AnimatorControllerReader {
       }
     }
     if (auto it = j.find("events"); it != j.end()) ReadEvents(*it, s);
+    std::vector<std::string> visualErrors;
+    ReadClipVisual(j, "state \"" + s.name + "\"", s.visual, visualErrors);
+    for (const std::string& e : visualErrors) Error(e);
     out_.states_.push_back(std::move(s));
   }
 
