@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -75,14 +76,8 @@ void Routine::promise_type::operator delete(void* p, size_t size) noexcept { Fra
 void Routine::promise_type::unhandled_exception() noexcept {
   if (entry == nullptr) return;
   entry->faulted = true;
-  std::string what = "unknown exception";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
-  entry->scheduler->log_.Exception("[Routine] " + (entry->tag.empty() ? std::string() : entry->tag + ": ") + what);
+  entry->scheduler->log_.Exception("[Routine] " + (entry->tag.empty() ? std::string() : entry->tag + ": ") +
+                                   CurrentExceptionMessage());
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noexcept {
@@ -296,12 +291,7 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
     RoutineEntry* e = active_[i];
     if (!e->active || e->running) continue;
     bool due = false;
-    try {
-      due = IsDue(*e, phase);
-    } catch (const std::exception& ex) {
-      log_.Exception(std::string("[Routine] wait condition threw: ") + ex.what());
-      RequestStop(*e);
-    }
+    if (!GuardedCall(log_, "Routine", "wait condition", [&] { due = IsDue(*e, phase); })) RequestStop(*e);
     if (due) Step(*e);
   }
   --resumeDepth_;

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 
 namespace engine {
 
@@ -58,11 +59,7 @@ void SceneManager::RunPendingLoads() {
   for (auto& load : loads) {
     Scene* scene = Build(load.name, load.mode);
     if (scene && load.onLoaded) {
-      try {
-        load.onLoaded(*scene);
-      } catch (const std::exception& e) {
-        engine_.log().Exception("[Scene] loaded callback of \"" + load.name + "\": " + e.what());
-      }
+      GuardedCall(engine_.log(), "Scene loaded", load.name, [&] { load.onLoaded(*scene); });
     }
   }
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/physics/detail/Geometry.h"
 
 namespace engine {
@@ -402,15 +403,8 @@ void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, bool enter) {
     if (!c.IsAlive()) continue;
     auto* listener = dynamic_cast<TriggerListener*>(&c);
     if (!listener) continue;
-    try {
-      enter ? listener->OnTriggerEnter2D(other) : listener->OnTriggerExit2D(other);
-    } catch (const std::exception& e) {
-      engine_.log().Exception(std::string(enter ? "[OnTriggerEnter2D] \"" : "[OnTriggerExit2D] \"") + object.name() +
-                              "\": " + e.what());
-    } catch (...) {
-      engine_.log().Exception(std::string(enter ? "[OnTriggerEnter2D] \"" : "[OnTriggerExit2D] \"") + object.name() +
-                              "\": unknown exception");
-    }
+    GuardedCall(engine_.log(), enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", object.name(),
+                [&] { enter ? listener->OnTriggerEnter2D(other) : listener->OnTriggerExit2D(other); });
   }
 }
 

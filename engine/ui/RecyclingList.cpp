@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -181,11 +182,8 @@ void RecyclingList::RefreshVisible() {
   IRecyclingListSource* source = dataSource();
   for (int index = first; source && index <= last; ++index) {
     if (GetCellViewAtDataIndex(index)) continue;
-    try {
-      Place(source->GetCellView(*this, index, index), index);
-    } catch (const std::exception& e) {
-      engine().log().Exception(std::string("[RecyclingList] cell view failed: ") + e.what());
-    }
+    GuardedCall(engine().log(), "RecyclingList", "cell view",
+                [&] { Place(source->GetCellView(*this, index, index), index); });
   }
   startIndex_ = first <= last ? first : -1;
   endIndex_ = first <= last ? last : -1;
@@ -205,14 +203,12 @@ void RecyclingList::ReloadData(float scrollPositionFactor) {
   sizes_.clear();
   offsets_.clear();
   if (IRecyclingListSource* source = dataSource()) {
-    try {
+    const bool ok = GuardedCall(engine().log(), "RecyclingList", "data source", [&] {
       int count = std::max(0, source->GetNumberOfCells(*this));
       sizes_.reserve(static_cast<size_t>(count));
       for (int i = 0; i < count; ++i) sizes_.push_back(Sanitized(source->GetCellViewSize(*this, i)));
-    } catch (const std::exception& e) {
-      engine().log().Exception(std::string("[RecyclingList] data source failed: ") + e.what());
-      sizes_.clear();
-    }
+    });
+    if (!ok) sizes_.clear();
   }
   float offset = paddingStart_;
   for (float size : sizes_) {
@@ -227,11 +223,7 @@ void RecyclingList::RefreshActiveCellViews() {
   for (const auto& h : active_) {
     RecyclingListCell* cell = h.Get();
     if (!cell) continue;
-    try {
-      cell->RefreshCellView();
-    } catch (const std::exception& e) {
-      engine().log().Exception(std::string("[RecyclingList] cell refresh failed: ") + e.what());
-    }
+    GuardedCall(engine().log(), "RecyclingList", "cell refresh", [&] { cell->RefreshCellView(); });
   }
 }
 
@@ -262,11 +254,7 @@ void RecyclingList::FinishJump() {
   auto done = std::move(jumpComplete_);
   jumpComplete_ = {};
   if (!done) return;
-  try {
-    done();
-  } catch (const std::exception& e) {
-    engine().log().Exception(std::string("[RecyclingList] jump callback failed: ") + e.what());
-  }
+  GuardedCall(engine().log(), "RecyclingList", "jump callback", done);
 }
 
 // --- life cycle ------------------------------------------------------------------------

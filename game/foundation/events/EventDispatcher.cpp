@@ -1,9 +1,9 @@
 #include "game/foundation/events/EventDispatcher.h"
 
 #include <array>
-#include <exception>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "game/foundation/text/EnumNames.h"
 #include "game/foundation/Log.h"
 
@@ -76,15 +76,12 @@ void EventDispatcher::PostEvent(engine::Component* sender, EventID eventID, cons
   }
   std::shared_ptr<const List> snapshot = it->second;
   for (const Listener& listener : *snapshot) {
-    try {
-      listener(sender, param);
-    } catch (const std::exception& e) {
-      Log::Warning("Error when PostEvent : " + EventIDName(eventID) + ", message : " + e.what());
-      Log::Exception(e);
-    } catch (...) {
-      Log::Warning("Error when PostEvent : " + EventIDName(eventID) + ", message : unknown exception");
-      Log::Exception("unknown exception");
-    }
+    engine::GuardedCall(
+        [&](std::string_view what) {
+          Log::Warning("Error when PostEvent : " + EventIDName(eventID) + ", message : " + std::string(what));
+          Log::Exception(what);
+        },
+        [&] { listener(sender, param); });
   }
 }
 

@@ -1,7 +1,5 @@
 #include "game/foundation/events/InvokeCallbackUtils.h"
 
-#include <exception>
-
 #include "engine/core/Engine.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
@@ -12,13 +10,7 @@ namespace Invoke {
 namespace {
 
 void RunGuarded(const Action& callback) {
-  try {
-    callback();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-  } catch (...) {
-    Log::Exception("[Invoke] unknown exception in a scheduled callback");
-  }
+  Log::Guarded(callback);
 }
 
 const Action& CallbackOf(const PendingCallback& pending) {

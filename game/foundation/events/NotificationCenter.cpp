@@ -1,7 +1,6 @@
 #include "game/foundation/events/NotificationCenter.h"
 
 #include <array>
-#include <exception>
 
 #include "engine/core/Engine.h"
 #include "game/foundation/text/EnumNames.h"
@@ -55,13 +54,7 @@ void NotificationCenter::Update() {
       ExecuteOnMainThread.pop_front();
     }
     if (!action) continue;
-    try {
-      action();
-    } catch (const std::exception& ex) {
-      Log::Exception(ex);
-    } catch (...) {
-      Log::Exception("[NotificationCenter] unknown exception in a queued action");
-    }
+    Log::Guarded(action);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "game/foundation/shell/SSSceneManager.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -154,13 +154,8 @@ bool SSSceneManager::IsSceneInAnyStack(std::string_view sceneName) const {
 
 void SSSceneManager::Guard(const char* what, const std::string& name, const Action& action) {
   if (!action) return;
-  try {
-    action();
-  } catch (const std::exception& e) {
-    Log::Exception("[Screen] " + std::string(what) + " of " + name + " failed: " + e.what());
-  } catch (...) {
-    Log::Exception("[Screen] " + std::string(what) + " of " + name + " failed");
-  }
+  engine::GuardedCall(
+      [&](std::string_view failure) { Log::Exception(engine::GuardedFailureLine(what, name, failure)); }, action);
 }
 
 void SSSceneManager::StartRoutine(engine::Routine routine) { StartCoroutine(std::move(routine)); }
