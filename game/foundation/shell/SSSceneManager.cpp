@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSMotion.h"
 #include "game/foundation/SoundManager.h"
 

@@ -42,7 +42,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
-#include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSController.h"
 #include "game/foundation/ServiceHooks.h"
 
@@ -128,7 +127,7 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
 
   // ---- unloading ----
   void DestroyScenesFrom(const std::string& sceneName);
-  void DestroyInactiveScenes(const std::vector<std::string>& keep);
+  void DestroyInactiveScenes(const std::vector<std::string>& keep) override;
   void DestroyScene(const std::string& sceneName);
   void DestroyScene(engine::GameObject& root);
   // Closes every popup at once.
@@ -187,8 +186,8 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
   // ---- cameras ----
   engine::Camera* GetSolidCamera() const;
   engine::Camera* GetEffectCamera() const;
-  void ShowCamera();
-  void HideCamera();
+  void ShowCamera() override;
+  void HideCamera() override;
   void ShowEffectCamera();
   void HideEffectCamera();
   void SetTagCameraMainTutorial(bool isMain);

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/shell/LoadingScene.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
 
