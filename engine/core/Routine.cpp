@@ -198,6 +198,21 @@ void RoutineScheduler::Step(RoutineEntry& e) {
   if (e.done || e.faulted || e.stopRequested) Finish(e);
 }
 
+// Keeps the indices of active_ stable while routines stop or resume inside a
+// walk over it; the outermost walk compacts the list once it is done.
+class RoutineScheduler::ResumeDepth {
+ public:
+  explicit ResumeDepth(RoutineScheduler& scheduler) : scheduler_(scheduler) { ++scheduler_.resumeDepth_; }
+  ~ResumeDepth() {
+    if (--scheduler_.resumeDepth_ == 0 && scheduler_.needsCompact_) scheduler_.Compact();
+  }
+  ResumeDepth(const ResumeDepth&) = delete;
+  ResumeDepth& operator=(const ResumeDepth&) = delete;
+
+ private:
+  RoutineScheduler& scheduler_;
+};
+
 void RoutineScheduler::Finish(RoutineEntry& e) {
   if (!e.active) return;
   e.active = false;
@@ -227,16 +242,14 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-  ++resumeDepth_;
+  ResumeDepth depth(*this);
   for (size_t i = 0; i < active_.size(); ++i)
     if (active_[i]->id == id) RequestStop(*active_[i]);
-  --resumeDepth_;
-  if (resumeDepth_ == 0 && needsCompact_) Compact();
 }
 
 int RoutineScheduler::KillRoutines(std::string_view tag) {
   int count = 0;
-  ++resumeDepth_;  // keep indices stable while frames are destroyed
+  ResumeDepth depth(*this);
   for (size_t i = 0; i < active_.size(); ++i) {
     RoutineEntry* e = active_[i];
     if (e->active && e->owner == nullptr && e->tag == tag) {
@@ -244,25 +257,19 @@ int RoutineScheduler::KillRoutines(std::string_view tag) {
       ++count;
     }
   }
-  --resumeDepth_;
-  if (resumeDepth_ == 0 && needsCompact_) Compact();
   return count;
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
   if (owner.routineCount_ == 0) return;
-  ++resumeDepth_;
+  ResumeDepth depth(*this);
   for (size_t i = 0; i < active_.size(); ++i)
     if (active_[i]->active && active_[i]->owner == &owner) RequestStop(*active_[i]);
-  --resumeDepth_;
-  if (resumeDepth_ == 0 && needsCompact_) Compact();
 }
 
 void RoutineScheduler::StopAll() {
-  ++resumeDepth_;
+  ResumeDepth depth(*this);
   for (size_t i = 0; i < active_.size(); ++i) RequestStop(*active_[i]);
-  --resumeDepth_;
-  if (resumeDepth_ == 0) Compact();
 }
 
 size_t RoutineScheduler::runningCount() const {
@@ -285,7 +292,7 @@ bool RoutineScheduler::IsDue(const RoutineEntry& e, RoutinePhase phase) const {
 }
 
 void RoutineScheduler::Resume(RoutinePhase phase) {
-  ++resumeDepth_;
+  ResumeDepth depth(*this);
   const size_t count = active_.size();  // routines started meanwhile wait for the next pass
   for (size_t i = 0; i < count; ++i) {
     RoutineEntry* e = active_[i];
@@ -294,8 +301,6 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
     if (!GuardedCall(log_, "Routine", "wait condition", [&] { due = IsDue(*e, phase); })) RequestStop(*e);
     if (due) Step(*e);
   }
-  --resumeDepth_;
-  if (resumeDepth_ == 0 && needsCompact_) Compact();
 }
 
 void RoutineScheduler::Compact() {

@@ -157,6 +157,10 @@ struct PhysicsWorld::Impl {
     return {clampCell((box.minX - originX) / cell, nx), clampCell((box.minY - originY) / cell, ny),
             clampCell((box.maxX - originX) / cell, nx), clampCell((box.maxY - originY) / cell, ny)};
   }
+  // Row-major index of a cell of the grid.
+  size_t CellIndex(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(nx) + static_cast<size_t>(x);
+  }
 };
 
 // --- shapes --------------------------------------------------------------------
@@ -530,7 +534,7 @@ void PhysicsWorld::BuildGrid() {
       const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
       for (int y = c.y0; y <= c.y1; ++y)
         for (int x = c.x0; x <= c.x1; ++x)
-          ++start[static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x) + 1];
+          ++start[m.CellIndex(x, y) + 1];
     }
     for (size_t i = 1; i <= cells; ++i) start[i] += start[i - 1];
     items.resize(start[cells]);
@@ -539,7 +543,7 @@ void PhysicsWorld::BuildGrid() {
       const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
       for (int y = c.y0; y <= c.y1; ++y)
         for (int x = c.x0; x <= c.x1; ++x)
-          items[m.fillCursor[static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x)]++] = r;
+          items[m.fillCursor[m.CellIndex(x, y)]++] = r;
     }
   }
 }
@@ -566,7 +570,7 @@ void PhysicsWorld::CollectPairs() {
       const auto& items = m.cellItems[layer];
       for (int y = c.y0; y <= c.y1; ++y) {
         for (int x = c.x0; x <= c.x1; ++x) {
-          const size_t cellIndex = static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x);
+          const size_t cellIndex = m.CellIndex(x, y);
           // Ranks ascend within a cell: walk down from the youngest and stop
           // at the first that is not younger than `a`.
           for (uint32_t k = start[cellIndex + 1]; k-- > start[cellIndex];) {

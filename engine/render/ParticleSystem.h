@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "engine/core/Resources.h"
+#include "engine/core/LazyResource.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -64,7 +64,7 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
 
   // What the backend may draw while particles are out.
   const SpriteRef& sprite() const;
-  void SetSprite(SpriteRef sprite);
+  void SetSprite(SpriteRef sprite) { sprite_.Set(std::move(sprite)); }
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
@@ -96,9 +96,7 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
   bool playOnAwake_ = true;
   bool useUnscaledTime_ = false;
   ParticleStopAction stopAction_ = ParticleStopAction::None;
-  std::string spritePath_;
-  mutable SpriteRef sprite_;
-  mutable bool spriteLoaded_ = false;
+  LazyResource<SpriteRef> sprite_;
   Color color_ = Color::White();
 
   bool playing_ = false;
