@@ -24,6 +24,14 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) 
   return it == factories_.end() ? nullptr : it->second();
 }
 
+std::vector<std::string> ComponentRegistry::TypeNames() const {
+  std::vector<std::string> names;
+  names.reserve(factories_.size());
+  for (const auto& entry : factories_) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 namespace {
 
 // Fills a component's fields from one JSON object. Missing members keep their

@@ -11,8 +11,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/core/GuardedCall.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/detail/Geometry.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-
 #include "engine/core/GuardedCall.h"
+
 namespace engine {
 
 namespace {

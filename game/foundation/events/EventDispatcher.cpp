@@ -34,7 +34,7 @@ void EventDispatcher::RegisterListener(EventID eventID, Listener listener) {
     Log::Error("AddListener, event " + EventIDName(eventID) + ", callback = null !!");
     return;
   }
-  auto& slot = listenerDictionary[eventID];
+  auto& slot = run_.listenerDictionary[eventID];
   auto next = slot ? std::make_shared<List>(*slot) : std::make_shared<List>();
   next->push_back(std::move(listener));
   slot = std::move(next);
@@ -45,8 +45,8 @@ void EventDispatcher::RemoveListener(EventID eventID, const Listener& listener) 
     Log::Error("RemoveListener, event " + EventIDName(eventID) + ", callback = null !!");
     return;
   }
-  auto it = listenerDictionary.find(eventID);
-  if (it == listenerDictionary.end()) {
+  auto it = run_.listenerDictionary.find(eventID);
+  if (it == run_.listenerDictionary.end()) {
     Log::Warning("RemoveListener, event : " + EventIDName(eventID) + ", no listener found");
     return;
   }
@@ -54,7 +54,7 @@ void EventDispatcher::RemoveListener(EventID eventID, const Listener& listener) 
   for (size_t i = 0; i < list.size(); ++i) {
     if (!(list[i] == listener)) continue;
     if (list.size() == 1) {
-      listenerDictionary.erase(it);
+      run_.listenerDictionary.erase(it);
       return;
     }
     auto next = std::make_shared<List>(list);
@@ -69,8 +69,8 @@ void EventDispatcher::PostEvent(engine::Component* sender, EventID eventID, cons
     Log::Error("PostEvent, event " + EventIDName(eventID) + ", sender = null !!");
     return;
   }
-  auto it = listenerDictionary.find(eventID);
-  if (it == listenerDictionary.end()) {
+  auto it = run_.listenerDictionary.find(eventID);
+  if (it == run_.listenerDictionary.end()) {
     Log::Warning("PostEvent, event : " + EventIDName(eventID) + ", no listener for this event");
     return;
   }
@@ -86,14 +86,14 @@ void EventDispatcher::PostEvent(engine::Component* sender, EventID eventID, cons
 }
 
 void EventDispatcher::RemoveRedundancies() {
-  for (auto it = listenerDictionary.begin(); it != listenerDictionary.end();) {
+  for (auto it = run_.listenerDictionary.begin(); it != run_.listenerDictionary.end();) {
     auto next = std::make_shared<List>(*it->second);
     for (size_t i = next->size(); i-- > 0;) {
       const Listener& l = (*next)[i];
       if (!l || l.IsTargetDestroyed()) next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (next->empty()) {
-      it = listenerDictionary.erase(it);
+      it = run_.listenerDictionary.erase(it);
       continue;
     }
     it->second = std::move(next);
@@ -101,7 +101,7 @@ void EventDispatcher::RemoveRedundancies() {
   }
 }
 
-void EventDispatcher::ClearAllListener() { listenerDictionary.clear(); }
+void EventDispatcher::ClearAllListener() { run_.listenerDictionary.clear(); }
 
 void EventDispatcherExtension::PostEvent(engine::Component* sender, EventID eventID, const std::any& param) {
   if (!EventDispatcher::Instance) {
