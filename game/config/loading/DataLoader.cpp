@@ -15,7 +15,6 @@ std::vector<TextAssetRef> LoadAssets(const AssetPaths& paths, std::string_view f
 
 }  // namespace
 
-
 TextAssetRef DataLoader::Asset(std::string_view field) const {
   auto found = paths_.find(field);
   if (found == paths_.end() || found->second.empty()) {
