@@ -1,11 +1,14 @@
 // The engine a test builds: a fresh one on the manual clock, reading the data
 // folder it is given, with every log line kept for the test to read. Module
-// fixtures derive from it and add what their module needs.
+// fixtures derive from it and add what their module needs. The engine shuts
+// down in TearDown, while the fixture's own members (journals the hooks write
+// into) still live.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,9 +21,10 @@ namespace test_support {
 class EngineFixture : public ::testing::Test {
  protected:
   explicit EngineFixture(std::filesystem::path dataRoot = engine::EngineConfig{}.dataRoot)
-      : engine_(Config(std::move(dataRoot))) {
+      : storage_(std::in_place, Config(std::move(dataRoot))), engine_(*storage_) {
     engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
   }
+  void TearDown() override { storage_.reset(); }
 
   static engine::EngineConfig Config(std::filesystem::path dataRoot) {
     engine::EngineConfig config;
@@ -48,7 +52,12 @@ class EngineFixture : public ::testing::Test {
 
   // Declared before the engine: its shutdown hooks may still log.
   std::vector<engine::LogLine> lines_;
-  engine::Engine engine_;
+
+ private:
+  std::optional<engine::Engine> storage_;
+
+ protected:
+  engine::Engine& engine_;
 };
 
 }  // namespace test_support

@@ -22,6 +22,8 @@ class ConfigTest : public test_support::EngineFixture {
     Data::BaseData::Reset();
     LocalizeUtils::cachedLocalizeTexts.clear();
   }
+  // The game lets go of the engine before it shuts down, so the engine goes with the fixture.
+  void TearDown() override {}
   ~ConfigTest() override {
     Data::BaseData::Reset();
     LocalizeUtils::cachedLocalizeTexts.clear();

@@ -16,6 +16,8 @@
 class FoundationFixture : public test_support::EngineFixture {
  protected:
   FoundationFixture() : EngineFixture(TD_DATA_DIR), binding_(engine_) { Log::IsTest = true; }
+  // The game lets go of the engine before it shuts down, so the engine goes with the fixture.
+  void TearDown() override {}
 
  public:
   engine::Engine& engine() { return engine_; }
