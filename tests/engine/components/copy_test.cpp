@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -112,9 +113,9 @@ class Recorder final : public engine::FieldVisitor {
   const GameObject& tree_;
 };
 
-class ComponentCopyTest : public ::testing::Test {
+class ComponentCopyTest : public test_support::EngineFixture {
  protected:
-  ComponentCopyTest() : engine_(Config()) {
+  ComponentCopyTest() : EngineFixture(TD_DATA_DIR) {
     engine::ComponentRegistry& registry = engine_.components();
     engine::RegisterUiComponents(registry);
     engine::RegisterPhysicsComponents(registry);
@@ -123,13 +124,6 @@ class ComponentCopyTest : public ::testing::Test {
     engine::RegisterRenderComponents(registry);
     engine::RegisterNavComponents(registry);
   }
-  static engine::EngineConfig Config() {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    config.dataRoot = TD_DATA_DIR;
-    return config;
-  }
-  engine::Engine engine_;
 };
 
 TEST_F(ComponentCopyTest, EveryRegisteredTypeKeepsEveryFieldThroughInstantiate) {
