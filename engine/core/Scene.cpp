@@ -80,11 +80,7 @@ Scene* SceneManager::Build(std::string_view name, LoadSceneMode mode) {
   Scene& scene = CreateScene(std::string(name));
   Scene* previousBuilding = building_;
   building_ = &scene;
-  try {
-    builders_.at(std::string(name))(engine_, scene);
-  } catch (const std::exception& e) {
-    engine_.log().Exception("[Scene] building \"" + std::string(name) + "\": " + e.what());
-  }
+  GuardedCall(engine_.log(), "Scene build", name, [&] { builders_.at(std::string(name))(engine_, scene); });
   building_ = previousBuilding;
   scene.loaded_ = true;
   if (mode == LoadSceneMode::Single || active_ == nullptr) active_ = &scene;
