@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"

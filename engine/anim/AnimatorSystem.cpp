@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 
 namespace engine {
 
@@ -78,11 +80,7 @@ void AnimatorSystem::Tick(std::vector<T*>& list, size_t& holes, double scaled, d
   for (size_t i = 0; i < count; ++i) {
     T* item = list[i];
     if (!item) continue;
-    try {
-      item->Advance(Unscaled(*item) ? unscaled : scaled);
-    } catch (const std::exception& e) {
-      engine_.log().Exception(std::string("[Animator] \"") + item->name() + "\": " + e.what());
-    }
+    GuardedCall(engine_.log(), "Animator", item->name(), [&] { item->Advance(Unscaled(*item) ? unscaled : scaled); });
   }
   if (holes > 0) Compact(list, holes);
 }

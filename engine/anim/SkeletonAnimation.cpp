@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 
 namespace engine {
 
@@ -168,11 +170,7 @@ void SkeletonAnimation::Dispatch(Listeners<F>& listeners, Args&&... args) {
   const size_t count = listeners.list.size();  // listeners added meanwhile wait for the next call
   for (size_t i = 0; i < count; ++i) {
     if (listeners.list[i].first == 0) continue;
-    try {
-      listeners.list[i].second(args...);
-    } catch (const std::exception& e) {
-      engine().log().Exception("[Skeleton] \"" + name() + "\" listener: " + e.what());
-    }
+    GuardedCall(engine().log(), "Skeleton listener", name(), [&] { listeners.list[i].second(args...); });
   }
   if (--listeners.depth == 0 && listeners.dirty) {
     std::erase_if(listeners.list, [](const auto& entry) { return entry.first == 0; });

@@ -10,26 +10,7 @@ namespace engine {
 
 AudioSystem* AudioSource::System() const { return &engine().Service<AudioSystem>(); }
 
-const AudioClipRef& AudioSource::clip() const {
-  if (!clipLoaded_) {
-    clipLoaded_ = true;
-    clip_ = clipPath_.empty() ? nullptr : engine().resources().LoadClip(clipPath_);
-  }
-  return clip_;
-}
-
-void AudioSource::SetClip(AudioClipRef clip) {
-  clipPath_ = clip ? clip->path : std::string();
-  clip_ = std::move(clip);
-  clipLoaded_ = true;
-}
-
-void AudioSource::SetClipPath(std::string_view path) {
-  if (path == clipPath_ && clipLoaded_) return;
-  clipPath_ = path;
-  clip_ = nullptr;
-  clipLoaded_ = false;
-}
+const AudioClipRef& AudioSource::clip() const { return clip_.Get(engine().resources()); }
 
 void AudioSource::Play() {
   if (!isActiveAndEnabled()) {
@@ -118,9 +99,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::VisitFields(FieldVisitor& visitor) {
-  std::string path = clipPath_;
-  visitor.Field("clip", path);
-  if (path != clipPath_) SetClipPath(path);
+  clip_.VisitField(visitor, "clip");
   visitor.Field("volume", volume_);
   visitor.Field("pitch", pitch_);
   visitor.Field("loop", loop_);

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Resources.h"
+#include "engine/core/LazyResource.h"
 
 namespace engine {
 
@@ -25,9 +25,9 @@ class AudioSource final : public ComponentT<AudioSource> {
   // The clip, loaded from clipPath() on first use; null when none or missing.
   const AudioClipRef& clip() const;
   // Takes effect at the next Play; what plays now goes on.
-  void SetClip(AudioClipRef clip);
-  const std::string& clipPath() const { return clipPath_; }
-  void SetClipPath(std::string_view path);
+  void SetClip(AudioClipRef clip) { clip_.Set(std::move(clip)); }
+  const std::string& clipPath() const { return clip_.path(); }
+  void SetClipPath(std::string_view path) { clip_.SetPath(path); }
 
   // Plays the clip from its start (restarting it when it plays already).
   // Nothing without a clip.
@@ -69,9 +69,7 @@ class AudioSource final : public ComponentT<AudioSource> {
   AudioSystem* System() const;
   void Changed();
 
-  std::string clipPath_;
-  mutable AudioClipRef clip_;
-  mutable bool clipLoaded_ = false;
+  LazyResource<AudioClipRef> clip_;
   float volume_ = 1;
   float pitch_ = 1;
   bool loop_ = false;

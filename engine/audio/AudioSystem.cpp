@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLength.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 

@@ -17,7 +17,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 

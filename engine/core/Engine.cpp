@@ -3,6 +3,8 @@
 #include <atomic>
 #include <unordered_map>
 
+#include "engine/core/GuardedCall.h"
+
 namespace engine {
 
 struct CloneMap {
@@ -83,13 +85,7 @@ Engine::~Engine() {
 
 template <class F>
 void Engine::Guarded(Component& component, const char* hook, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    log_.Exception(std::string("[") + hook + "] \"" + component.name() + "\": " + e.what());
-  } catch (...) {
-    log_.Exception(std::string("[") + hook + "] \"" + component.name() + "\": unknown exception");
-  }
+  GuardedCall(log_, hook, component.name(), std::forward<F>(call));
 }
 
 void Engine::Attach(Object& object) { object.AttachIdentity(table_, nextId_++); }
@@ -423,11 +419,8 @@ void Engine::UnsubscribePhase(FramePhase phase, EngineService& service) {
 void Engine::RunServices(FramePhase phase) {
   auto& list = phaseServices_[static_cast<int>(phase)];
   for (size_t i = 0; i < list.size(); ++i) {
-    try {
-      list[i]->OnPhase(phase);
-    } catch (const std::exception& e) {
-      log_.Exception(std::string("[Engine] service failed: ") + e.what());
-    }
+    EngineService& service = *list[i];
+    GuardedCall(log_, "Engine", "service", [&] { service.OnPhase(phase); });
   }
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/EngineService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -33,21 +34,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-
-enum class FramePhase { Input, Physics, Update, Routines, Animation, LateUpdate, EndOfFrame };
-inline constexpr int kFramePhaseCount = 7;
-
-// A pluggable part of the engine (physics world, animator system, input,
-// HTTP...). One instance per type per engine, made on first use by
-// Engine::Service<T>() with T(Engine&). Services are destroyed after every
-// object, in reverse order of creation.
-class EngineService {
- public:
-  virtual ~EngineService() = default;
-  // Called once per frame for each phase the service subscribed to, after the
-  // engine's own work of that phase.
-  virtual void OnPhase(FramePhase /*phase*/) {}
-};
 
 struct EngineConfig {
   std::filesystem::path dataRoot = "data";

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 
 namespace engine {
 
@@ -75,11 +76,7 @@ bool GameObject::SendMessage(MessageId id, const MessageArg& arg) {
   for (size_t i = 0; i < count && i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.destroyed_) continue;
-    try {
-      handled |= c.HandleMessage(id, arg);
-    } catch (const std::exception& e) {
-      engine_->log().Exception("[Message] " + std::string(id.name()) + " on \"" + name_ + "\": " + e.what());
-    }
+    GuardedCall(engine_->log(), id.name(), name_, [&] { handled |= c.HandleMessage(id, arg); });
   }
   return handled;
 }

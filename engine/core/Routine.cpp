@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -75,14 +76,8 @@ void Routine::promise_type::operator delete(void* p, size_t size) noexcept { Fra
 void Routine::promise_type::unhandled_exception() noexcept {
   if (entry == nullptr) return;
   entry->faulted = true;
-  std::string what = "unknown exception";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
-  entry->scheduler->log_.Exception("[Routine] " + (entry->tag.empty() ? std::string() : entry->tag + ": ") + what);
+  entry->scheduler->log_.Exception("[Routine] " + (entry->tag.empty() ? std::string() : entry->tag + ": ") +
+                                   CurrentExceptionMessage());
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noexcept {
@@ -203,6 +198,21 @@ void RoutineScheduler::Step(RoutineEntry& e) {
   if (e.done || e.faulted || e.stopRequested) Finish(e);
 }
 
+// Keeps the indices of active_ stable while routines stop or resume inside a
+// walk over it; the outermost walk compacts the list once it is done.
+class RoutineScheduler::ResumeDepth {
+ public:
+  explicit ResumeDepth(RoutineScheduler& scheduler) : scheduler_(scheduler) { ++scheduler_.resumeDepth_; }
+  ~ResumeDepth() {
+    if (--scheduler_.resumeDepth_ == 0 && scheduler_.needsCompact_) scheduler_.Compact();
+  }
+  ResumeDepth(const ResumeDepth&) = delete;
+  ResumeDepth& operator=(const ResumeDepth&) = delete;
+
+ private:
+  RoutineScheduler& scheduler_;
+};
+
 void RoutineScheduler::Finish(RoutineEntry& e) {
   if (!e.active) return;
   e.active = false;
@@ -232,16 +242,14 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-  ++resumeDepth_;
+  ResumeDepth depth(*this);
   for (size_t i = 0; i < active_.size(); ++i)
     if (active_[i]->id == id) RequestStop(*active_[i]);
-  --resumeDepth_;
-  if (resumeDepth_ == 0 && needsCompact_) Compact();
 }
 
 int RoutineScheduler::KillRoutines(std::string_view tag) {
   int count = 0;
-  ++resumeDepth_;  // keep indices stable while frames are destroyed
+  ResumeDepth depth(*this);
   for (size_t i = 0; i < active_.size(); ++i) {
     RoutineEntry* e = active_[i];
     if (e->active && e->owner == nullptr && e->tag == tag) {
@@ -249,25 +257,19 @@ int RoutineScheduler::KillRoutines(std::string_view tag) {
       ++count;
     }
   }
-  --resumeDepth_;
-  if (resumeDepth_ == 0 && needsCompact_) Compact();
   return count;
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
   if (owner.routineCount_ == 0) return;
-  ++resumeDepth_;
+  ResumeDepth depth(*this);
   for (size_t i = 0; i < active_.size(); ++i)
     if (active_[i]->active && active_[i]->owner == &owner) RequestStop(*active_[i]);
-  --resumeDepth_;
-  if (resumeDepth_ == 0 && needsCompact_) Compact();
 }
 
 void RoutineScheduler::StopAll() {
-  ++resumeDepth_;
+  ResumeDepth depth(*this);
   for (size_t i = 0; i < active_.size(); ++i) RequestStop(*active_[i]);
-  --resumeDepth_;
-  if (resumeDepth_ == 0) Compact();
 }
 
 size_t RoutineScheduler::runningCount() const {
@@ -290,22 +292,15 @@ bool RoutineScheduler::IsDue(const RoutineEntry& e, RoutinePhase phase) const {
 }
 
 void RoutineScheduler::Resume(RoutinePhase phase) {
-  ++resumeDepth_;
+  ResumeDepth depth(*this);
   const size_t count = active_.size();  // routines started meanwhile wait for the next pass
   for (size_t i = 0; i < count; ++i) {
     RoutineEntry* e = active_[i];
     if (!e->active || e->running) continue;
     bool due = false;
-    try {
-      due = IsDue(*e, phase);
-    } catch (const std::exception& ex) {
-      log_.Exception(std::string("[Routine] wait condition threw: ") + ex.what());
-      RequestStop(*e);
-    }
+    if (!GuardedCall(log_, "Routine", "wait condition", [&] { due = IsDue(*e, phase); })) RequestStop(*e);
     if (due) Step(*e);
   }
-  --resumeDepth_;
-  if (resumeDepth_ == 0 && needsCompact_) Compact();
 }
 
 void RoutineScheduler::Compact() {

@@ -179,6 +179,7 @@ class RoutineScheduler {
   void Finish(RoutineEntry& entry);
   void RequestStop(RoutineEntry& entry);
   void Compact();
+  class ResumeDepth;
 
   const Time& time_;
   Logger& log_;

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 
 namespace engine {
 
@@ -58,11 +59,7 @@ void SceneManager::RunPendingLoads() {
   for (auto& load : loads) {
     Scene* scene = Build(load.name, load.mode);
     if (scene && load.onLoaded) {
-      try {
-        load.onLoaded(*scene);
-      } catch (const std::exception& e) {
-        engine_.log().Exception("[Scene] loaded callback of \"" + load.name + "\": " + e.what());
-      }
+      GuardedCall(engine_.log(), "Scene loaded", load.name, [&] { load.onLoaded(*scene); });
     }
   }
 }
@@ -83,11 +80,7 @@ Scene* SceneManager::Build(std::string_view name, LoadSceneMode mode) {
   Scene& scene = CreateScene(std::string(name));
   Scene* previousBuilding = building_;
   building_ = &scene;
-  try {
-    builders_.at(std::string(name))(engine_, scene);
-  } catch (const std::exception& e) {
-    engine_.log().Exception("[Scene] building \"" + std::string(name) + "\": " + e.what());
-  }
+  GuardedCall(engine_.log(), "Scene build", name, [&] { builders_.at(std::string(name))(engine_, scene); });
   building_ = previousBuilding;
   scene.loaded_ = true;
   if (mode == LoadSceneMode::Single || active_ == nullptr) active_ = &scene;

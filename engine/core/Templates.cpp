@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 
 namespace engine {
 
@@ -19,6 +22,14 @@ bool ComponentRegistry::IsRegistered(std::string_view typeName) const {
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) const {
   auto it = factories_.find(std::string(typeName));
   return it == factories_.end() ? nullptr : it->second();
+}
+
+std::vector<std::string> ComponentRegistry::TypeNames() const {
+  std::vector<std::string> names;
+  names.reserve(factories_.size());
+  for (const auto& entry : factories_) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 namespace {
@@ -280,11 +291,7 @@ GameObject* TemplateLibrary::Load(std::string_view path) {
   if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
   if (auto b = builders_.find(key); b != builders_.end()) {
     GameObject& root = NewRoot(path);
-    try {
-      b->second(engine_, root);
-    } catch (const std::exception& e) {
-      engine_.log().Exception("[Template] building \"" + key + "\": " + e.what());
-    }
+    GuardedCall(engine_.log(), "Template build", key, [&] { b->second(engine_, root); });
     return &root;
   }
   if (auto text = engine_.resources().LoadText("templates/" + key + ".json")) return LoadFromJson(path, *text);

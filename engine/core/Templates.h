@@ -24,6 +24,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +44,8 @@ class ComponentRegistry {
   bool IsRegistered(std::string_view typeName) const;
   // Null for an unknown type.
   std::unique_ptr<Component> Create(std::string_view typeName) const;
+  // Every registered type name, sorted.
+  std::vector<std::string> TypeNames() const;
 
  private:
   std::unordered_map<std::string, Factory> factories_;

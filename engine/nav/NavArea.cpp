@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/nav/PathAgent.h"
 
 namespace engine {
@@ -206,16 +207,16 @@ bool NavArea::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& corners) const {
 }
 
 void NavArea::Add(PathAgent& agent) {
-  if (agent.listIndex_ >= 0) return;
-  agent.listIndex_ = static_cast<int32_t>(agents_.size());
+  if (agent.run_.listIndex >= 0) return;
+  agent.run_.listIndex = static_cast<int32_t>(agents_.size());
   agents_.push_back(&agent);
 }
 
 void NavArea::Remove(PathAgent& agent) {
-  if (agent.listIndex_ < 0) return;
+  if (agent.run_.listIndex < 0) return;
   // Only marked: the list may be walked right now (a callback disabling an agent).
-  agents_[static_cast<size_t>(agent.listIndex_)] = nullptr;
-  agent.listIndex_ = -1;
+  agents_[static_cast<size_t>(agent.run_.listIndex)] = nullptr;
+  agent.run_.listIndex = -1;
   ++holes_;
 }
 
@@ -229,7 +230,7 @@ void NavArea::OnPhase(FramePhase phase) {
   size_t kept = 0;
   for (PathAgent* a : agents_) {
     if (!a) continue;
-    a->listIndex_ = static_cast<int32_t>(kept);
+    a->run_.listIndex = static_cast<int32_t>(kept);
     agents_[kept++] = a;
   }
   agents_.resize(kept);

@@ -12,65 +12,62 @@ constexpr float kArrived = 1e-4f;
 
 }  // namespace
 
-PathAgent::PathAgent(const PathAgent& other)
-    : ComponentT<PathAgent>(other), speed_(other.speed_), stoppingDistance_(other.stoppingDistance_) {}
-
 bool PathAgent::SetDestination(Vec2 point) {
   if (!isActiveAndEnabled()) {
     engine().log().Warning("[Nav] \"" + name() + "\" cannot take a destination while its agent is disabled");
     return false;
   }
   Stop();
-  held_ = false;
+  run_.held = false;
   NavArea& area = engine().Service<NavArea>();
   Vec2 resolved;
-  if (!area.ResolveDestination(point, resolved) || !area.FindPath(transform().position().xy(), resolved, corners_)) {
-    corners_.clear();
-    invalidPending_ = true;
+  if (!area.ResolveDestination(point, resolved) || !area.FindPath(transform().position().xy(), resolved, run_.corners)) {
+    run_.corners.clear();
+    run_.invalidPending = true;
     return false;
   }
-  destination_ = resolved;
-  startPending_ = true;
+  run_.destination = resolved;
+  run_.startPending = true;
   return true;
 }
 
 void PathAgent::Stop() {
-  ++generation_;
-  corners_.clear();
-  next_ = 0;
-  startPending_ = invalidPending_ = false;
-  velocity_ = {};
+  ++run_.generation;
+  run_.corners.clear();
+  run_.next = 0;
+  run_.startPending = run_.invalidPending = false;
+  run_.velocity = {};
 }
 
 void PathAgent::SetStopped(bool stopped) {
-  held_ = stopped;
-  if (stopped) velocity_ = {};
+  run_.held = stopped;
+  if (stopped) run_.velocity = {};
 }
 
 float PathAgent::remainingDistance() const {
-  if (corners_.empty()) return 0;
-  float total = Vec2::Distance(transform().position().xy(), corners_[next_]);
-  for (size_t i = next_ + 1; i < corners_.size(); ++i) total += Vec2::Distance(corners_[i - 1], corners_[i]);
+  if (run_.corners.empty()) return 0;
+  float total = Vec2::Distance(transform().position().xy(), run_.corners[run_.next]);
+  for (size_t i = run_.next + 1; i < run_.corners.size(); ++i) total += Vec2::Distance(run_.corners[i - 1], run_.corners[i]);
   return total;
 }
 
-Vec2 PathAgent::steeringTarget() const { return corners_.empty() ? transform().position().xy() : corners_[next_]; }
+Vec2 PathAgent::steeringTarget() const { return run_.corners.empty() ? transform().position().xy() : run_.corners[run_.next]; }
 
 void PathAgent::Step(float dt) {
-  velocity_ = {};
-  const uint32_t generation = generation_;
-  if (invalidPending_) {
-    invalidPending_ = false;
-    if (events_.invalid) events_.invalid();
+  run_.velocity = {};
+  const uint32_t generation = run_.generation;
+  if (run_.invalidPending) {
+    run_.invalidPending = false;
+    if (run_.events.invalid) run_.events.invalid();
     return;
   }
-  if (corners_.empty()) return;
-  if (startPending_) {
-    startPending_ = false;
-    if (events_.started) events_.started();
-    if (generation != generation_) return;
+  if (run_.corners.empty()) return;
+  if (run_.startPending) {
+    run_.startPending = false;
+    if (run_.events.started) run_.events.started();
+    if (generation != run_.generation) return;
   }
-  if (held_) return;
+  if (run_.held) return;
 
   Transform& t = transform();
   Vec3 at = t.position();
@@ -78,8 +75,8 @@ void PathAgent::Step(float dt) {
   Vec2 pos = from;
   // Never past the point where the stopping distance is left.
   float travel = std::clamp(remainingDistance() - stoppingDistance_, 0.0f, speed_ * dt);
-  while (next_ < corners_.size()) {
-    Vec2 target = corners_[next_];
+  while (run_.next < run_.corners.size()) {
+    Vec2 target = run_.corners[run_.next];
     float d = Vec2::Distance(pos, target);
     if (d > travel) {
       if (travel > 0) pos += (target - pos) * (travel / d);
@@ -87,24 +84,24 @@ void PathAgent::Step(float dt) {
     }
     pos = target;
     travel -= d;
-    if (next_ + 1 == corners_.size()) break;
-    ++next_;
+    if (run_.next + 1 == run_.corners.size()) break;
+    ++run_.next;
     t.SetPosition({pos.x, pos.y, at.z});
-    if (events_.pointReached) events_.pointReached(target);
-    if (generation != generation_) return;
+    if (run_.events.pointReached) run_.events.pointReached(target);
+    if (generation != run_.generation) return;
     at = t.position();  // the listener may have moved it (its depth, say)
     pos = at.xy();
   }
   t.SetPosition({pos.x, pos.y, at.z});
-  if (dt > 0) velocity_ = (pos - from) / dt;
+  if (dt > 0) run_.velocity = (pos - from) / dt;
   if (remainingDistance() <= stoppingDistance_ + kArrived) Arrive();
 }
 
 void PathAgent::Arrive() {
-  ++generation_;
-  corners_.clear();
-  next_ = 0;
-  if (events_.reached) events_.reached();
+  ++run_.generation;
+  run_.corners.clear();
+  run_.next = 0;
+  if (run_.events.reached) run_.events.reached();
 }
 
 void PathAgent::OnEnable() { engine().Service<NavArea>().Add(*this); }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -29,14 +30,14 @@ class PathAgent final : public ComponentT<PathAgent> {
   PathAgent() = default;
   // A copy has the settings only: no path and no listeners (they belong to
   // the agent they were given to).
-  PathAgent(const PathAgent& other);
+  PathAgent(const PathAgent&) = default;
 
   // False when the destination is invalid (see NavArea) or the agent is not
   // active and enabled (logged; no event then). The old path is dropped
   // either way.
   bool SetDestination(Vec2 point);
   void Stop();
-  bool isStopped() const { return held_; }
+  bool isStopped() const { return run_.held; }
   void SetStopped(bool stopped);
   void Resume() { SetStopped(false); }
 
@@ -45,25 +46,25 @@ class PathAgent final : public ComponentT<PathAgent> {
   float stoppingDistance() const { return stoppingDistance_; }
   void SetStoppingDistance(float distance) { stoppingDistance_ = distance > 0 ? distance : 0; }
 
-  bool hasPath() const { return !corners_.empty(); }
+  bool hasPath() const { return !run_.corners.empty(); }
   // True between SetDestination and the step that reports the start.
-  bool pathPending() const { return startPending_; }
+  bool pathPending() const { return run_.startPending; }
   // The walkable point the agent goes to (the wanted one, or its nearest walkable point).
-  Vec2 destination() const { return destination_; }
+  Vec2 destination() const { return run_.destination; }
   // Along the rest of the path; 0 without a path.
   float remainingDistance() const;
   // The corner it heads for now (its own position without a path).
   Vec2 steeringTarget() const;
   // The corners still ahead, the last being the destination.
-  const std::vector<Vec2>& corners() const { return corners_; }
-  size_t nextCorner() const { return next_; }
+  const std::vector<Vec2>& corners() const { return run_.corners; }
+  size_t nextCorner() const { return run_.next; }
   // World units per second during the last step.
-  Vec2 velocity() const { return velocity_; }
+  Vec2 velocity() const { return run_.velocity; }
 
-  void SetOnNavigationStarted(std::function<void()> callback) { events_.started = std::move(callback); }
-  void SetOnPointReached(std::function<void(Vec2 point)> callback) { events_.pointReached = std::move(callback); }
-  void SetOnDestinationReached(std::function<void()> callback) { events_.reached = std::move(callback); }
-  void SetOnDestinationInvalid(std::function<void()> callback) { events_.invalid = std::move(callback); }
+  void SetOnNavigationStarted(std::function<void()> callback) { run_.events.started = std::move(callback); }
+  void SetOnPointReached(std::function<void(Vec2 point)> callback) { run_.events.pointReached = std::move(callback); }
+  void SetOnDestinationReached(std::function<void()> callback) { run_.events.reached = std::move(callback); }
+  void SetOnDestinationInvalid(std::function<void()> callback) { run_.events.invalid = std::move(callback); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -83,16 +84,20 @@ class PathAgent final : public ComponentT<PathAgent> {
 
   float speed_ = 3.5f;
   float stoppingDistance_ = 0;
-  Events events_;
-  std::vector<Vec2> corners_;
-  size_t next_ = 0;
-  Vec2 destination_;
-  Vec2 velocity_;
-  bool held_ = false;
-  bool startPending_ = false;
-  bool invalidPending_ = false;
-  uint32_t generation_ = 0;  // bumped by every new path or stop
-  int32_t listIndex_ = -1;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    Events events;
+    std::vector<Vec2> corners;
+    size_t next = 0;
+    Vec2 destination;
+    Vec2 velocity;
+    bool held = false;
+    bool startPending = false;
+    bool invalidPending = false;
+    uint32_t generation = 0;  // bumped by every new path or stop
+    int32_t listIndex = -1;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine

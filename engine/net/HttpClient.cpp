@@ -3,13 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -369,13 +369,7 @@ void HttpClient::Impl::CollectFinished() {
 
 void HttpClient::Impl::Deliver(Finished& finished) {
   if (!finished.callback) return;
-  try {
-    finished.callback(std::move(finished.response));
-  } catch (const std::exception& error) {
-    log.Exception(std::string("HTTP completion callback failed: ") + error.what());
-  } catch (...) {
-    log.Exception("HTTP completion callback failed with an unknown error");
-  }
+  GuardedCall(log, "HTTP", "completion callback", [&] { finished.callback(std::move(finished.response)); });
 }
 
 void HttpClient::Poll() {

@@ -1,5 +1,7 @@
 #include "engine/net/HttpService.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 HttpService::HttpService(Engine& engine) : engine_(engine), client_(engine.log()) {

@@ -3,7 +3,7 @@
 // in the frame they finish. Get it with engine.Service<HttpService>().
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine {

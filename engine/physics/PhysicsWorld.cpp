@@ -9,7 +9,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/detail/Geometry.h"
 
@@ -219,6 +221,10 @@ struct PhysicsWorld::Impl {
     auto clampCell = [](float v, int n) { return std::clamp(static_cast<int>(std::floor(v)), 0, n - 1); };
     return {clampCell((box.minX - originX) / cell, nx), clampCell((box.minY - originY) / cell, ny),
             clampCell((box.maxX - originX) / cell, nx), clampCell((box.maxY - originY) / cell, ny)};
+  }
+  // Row-major index of a cell of the grid.
+  size_t CellIndex(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(nx) + static_cast<size_t>(x);
   }
 };
 
@@ -475,15 +481,8 @@ void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, bool enter) {
     if (!c.IsAlive()) continue;
     auto* listener = dynamic_cast<TriggerListener*>(&c);
     if (!listener) continue;
-    try {
-      enter ? listener->OnTriggerEnter2D(other) : listener->OnTriggerExit2D(other);
-    } catch (const std::exception& e) {
-      engine_.log().Exception(std::string(enter ? "[OnTriggerEnter2D] \"" : "[OnTriggerExit2D] \"") + object.name() +
-                              "\": " + e.what());
-    } catch (...) {
-      engine_.log().Exception(std::string(enter ? "[OnTriggerEnter2D] \"" : "[OnTriggerExit2D] \"") + object.name() +
-                              "\": unknown exception");
-    }
+    GuardedCall(engine_.log(), enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", object.name(),
+                [&] { enter ? listener->OnTriggerEnter2D(other) : listener->OnTriggerExit2D(other); });
   }
 }
 
@@ -607,7 +606,7 @@ void PhysicsWorld::BuildGrid() {
       const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
       for (int y = c.y0; y <= c.y1; ++y)
         for (int x = c.x0; x <= c.x1; ++x)
-          ++start[static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x) + 1];
+          ++start[m.CellIndex(x, y) + 1];
     }
     for (size_t i = 1; i <= cells; ++i) start[i] += start[i - 1];
     items.resize(start[cells]);
@@ -616,7 +615,7 @@ void PhysicsWorld::BuildGrid() {
       const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
       for (int y = c.y0; y <= c.y1; ++y)
         for (int x = c.x0; x <= c.x1; ++x)
-          items[m.fillCursor[static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x)]++] = r;
+          items[m.fillCursor[m.CellIndex(x, y)]++] = r;
     }
   }
 }
@@ -643,7 +642,7 @@ void PhysicsWorld::CollectPairs() {
       const auto& items = m.cellItems[layer];
       for (int y = c.y0; y <= c.y1; ++y) {
         for (int x = c.x0; x <= c.x1; ++x) {
-          const size_t cellIndex = static_cast<size_t>(y) * static_cast<size_t>(m.nx) + static_cast<size_t>(x);
+          const size_t cellIndex = m.CellIndex(x, y);
           // Ranks ascend within a cell: walk down from the youngest and stop
           // at the first that is not younger than `a`.
           for (uint32_t k = start[cellIndex + 1]; k-- > start[cellIndex];) {

@@ -171,19 +171,7 @@ void ParticleSystem::Finished() {
   }
 }
 
-const SpriteRef& ParticleSystem::sprite() const {
-  if (!spriteLoaded_) {
-    spriteLoaded_ = true;
-    sprite_ = spritePath_.empty() ? nullptr : engine().resources().LoadSprite(spritePath_);
-  }
-  return sprite_;
-}
-
-void ParticleSystem::SetSprite(SpriteRef sprite) {
-  spritePath_ = sprite ? sprite->path : std::string();
-  sprite_ = std::move(sprite);
-  spriteLoaded_ = true;
-}
+const SpriteRef& ParticleSystem::sprite() const { return sprite_.Get(engine().resources()); }
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
@@ -205,13 +193,7 @@ void ParticleSystem::VisitFields(FieldVisitor& visitor) {
   visitor.Field("playOnAwake", playOnAwake_);
   visitor.Field("useUnscaledTime", useUnscaledTime_);
   visitor.Field("stopAction", stopAction_);
-  std::string path = spritePath_;
-  visitor.Field("sprite", path);
-  if (path != spritePath_) {
-    spritePath_ = path;
-    sprite_ = nullptr;
-    spriteLoaded_ = false;
-  }
+  sprite_.VisitField(visitor, "sprite");
   visitor.Field("color", color_);
   visitor.Field("emissionRate", emissionRate_);
   visitor.Field("maxParticles", maxParticles_);

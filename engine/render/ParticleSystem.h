@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Resources.h"
+#include "engine/core/LazyResource.h"
 #include "engine/core/Vector.h"
 #include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
@@ -87,7 +87,7 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
 
   // What the backend draws for each particle.
   const SpriteRef& sprite() const;
-  void SetSprite(SpriteRef sprite);
+  void SetSprite(SpriteRef sprite) { sprite_.Set(std::move(sprite)); }
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
@@ -149,9 +149,7 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
   bool playOnAwake_ = true;
   bool useUnscaledTime_ = false;
   ParticleStopAction stopAction_ = ParticleStopAction::None;
-  std::string spritePath_;
-  mutable SpriteRef sprite_;
-  mutable bool spriteLoaded_ = false;
+  LazyResource<SpriteRef> sprite_;
   Color color_ = Color::White();
   float emissionRate_ = 10;
   int maxParticles_ = 50;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -29,26 +30,26 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) { engine_.Subscribe
 RenderSystem::~RenderSystem() { engine_.UnsubscribePhase(FramePhase::LateUpdate, *this); }
 
 void RenderSystem::Add(Renderer& renderer) {
-  if (renderer.drawIndex_ >= 0) return;
-  renderer.drawIndex_ = static_cast<int32_t>(renderers_.size());
+  if (renderer.run_.drawIndex >= 0) return;
+  renderer.run_.drawIndex = static_cast<int32_t>(renderers_.size());
   renderers_.push_back(&renderer);
   if (!renderer.ticks()) return;
-  renderer.tickIndex_ = static_cast<int32_t>(ticking_.size());
+  renderer.run_.tickIndex = static_cast<int32_t>(ticking_.size());
   ticking_.push_back(&renderer);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
-  if (renderer.drawIndex_ >= 0) {
-    size_t i = static_cast<size_t>(renderer.drawIndex_);
+  if (renderer.run_.drawIndex >= 0) {
+    size_t i = static_cast<size_t>(renderer.run_.drawIndex);
     renderers_[i] = renderers_.back();
-    renderers_[i]->drawIndex_ = static_cast<int32_t>(i);
+    renderers_[i]->run_.drawIndex = static_cast<int32_t>(i);
     renderers_.pop_back();
-    renderer.drawIndex_ = -1;
+    renderer.run_.drawIndex = -1;
   }
-  if (renderer.tickIndex_ >= 0) {
+  if (renderer.run_.tickIndex >= 0) {
     // Only marked: the list may be walked right now (a stop action disabling its object).
-    ticking_[static_cast<size_t>(renderer.tickIndex_)] = nullptr;
-    renderer.tickIndex_ = -1;
+    ticking_[static_cast<size_t>(renderer.run_.tickIndex)] = nullptr;
+    renderer.run_.tickIndex = -1;
     ++tickHoles_;
   }
 }
@@ -63,7 +64,7 @@ void RenderSystem::OnPhase(FramePhase phase) {
   size_t kept = 0;
   for (Renderer* r : ticking_) {
     if (!r) continue;
-    r->tickIndex_ = static_cast<int32_t>(kept);
+    r->run_.tickIndex = static_cast<int32_t>(kept);
     ticking_[kept++] = r;
   }
   ticking_.resize(kept);

@@ -5,9 +5,6 @@
 
 namespace engine {
 
-Renderer::Renderer(const Renderer& other)
-    : Component(other), sortingLayer_(other.sortingLayer_), sortingOrder_(other.sortingOrder_), unknownLayer_(other.unknownLayer_) {}
-
 void Renderer::SetSortingLayerName(std::string_view name) {
   int id = SortingLayer::NameToID(name);
   sortingLayer_ = id >= 0 ? id : SortingLayer::kDefault;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ enum class DrawKind : uint8_t { Sprite, Trail, Particles, Text };
 class Renderer : public Component {
  public:
   Renderer() = default;
-  Renderer(const Renderer& other);
+  Renderer(const Renderer&) = default;
 
   virtual DrawKind drawKind() const = 0;
 
@@ -54,8 +55,12 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   // A layer name read from data that no layer has; reported at Awake.
   std::string unknownLayer_;
-  int32_t drawIndex_ = -1;
-  int32_t tickIndex_ = -1;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    int32_t drawIndex = -1;
+    int32_t tickIndex = -1;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine

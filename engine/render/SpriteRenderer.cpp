@@ -6,31 +6,7 @@
 
 namespace engine {
 
-const SpriteRef& SpriteRenderer::sprite() const {
-  if (!spriteLoaded_) {
-    spriteLoaded_ = true;
-    sprite_ = spritePath_.empty() ? nullptr : engine().resources().LoadSprite(spritePath_);
-  }
-  return sprite_;
-}
-
-void SpriteRenderer::SetSprite(SpriteRef sprite) {
-  // Assigned in place, so an animator flipping frames reuses the string's memory.
-  if (sprite) {
-    spritePath_ = sprite->path;
-  } else {
-    spritePath_.clear();
-  }
-  sprite_ = std::move(sprite);
-  spriteLoaded_ = true;
-}
-
-void SpriteRenderer::SetSpritePath(std::string_view path) {
-  if (path == spritePath_ && spriteLoaded_) return;
-  spritePath_ = path;
-  sprite_ = nullptr;
-  spriteLoaded_ = false;
-}
+const SpriteRef& SpriteRenderer::sprite() const { return sprite_.Get(engine().resources()); }
 
 Vec2 SpriteRenderer::drawnSize() const {
   if (size_.x != 0 || size_.y != 0) return size_;
@@ -55,9 +31,7 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::VisitFields(FieldVisitor& visitor) {
   Renderer::VisitFields(visitor);
-  std::string path = spritePath_;
-  visitor.Field("sprite", path);
-  if (path != spritePath_) SetSpritePath(path);
+  sprite_.VisitField(visitor, "sprite");
   visitor.Field("color", color_);
   visitor.Field("flipX", flipX_);
   visitor.Field("flipY", flipY_);

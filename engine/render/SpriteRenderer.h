@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Resources.h"
+#include "engine/core/LazyResource.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Renderer.h"
 
@@ -19,9 +19,9 @@ class SpriteRenderer final : public ComponentT<SpriteRenderer, Renderer> {
 
   // The sprite, loaded from spritePath() on first use; null when none or missing.
   const SpriteRef& sprite() const;
-  void SetSprite(SpriteRef sprite);
-  const std::string& spritePath() const { return spritePath_; }
-  void SetSpritePath(std::string_view path);
+  void SetSprite(SpriteRef sprite) { sprite_.Set(std::move(sprite)); }
+  const std::string& spritePath() const { return sprite_.path(); }
+  void SetSpritePath(std::string_view path) { sprite_.SetPath(path); }
 
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
@@ -46,9 +46,7 @@ class SpriteRenderer final : public ComponentT<SpriteRenderer, Renderer> {
   void VisitFields(FieldVisitor& visitor) override;
 
  private:
-  std::string spritePath_;
-  mutable SpriteRef sprite_;
-  mutable bool spriteLoaded_ = false;
+  LazyResource<SpriteRef> sprite_;
   Color color_ = Color::White();
   bool flipX_ = false;
   bool flipY_ = false;

@@ -5,7 +5,9 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 
 namespace engine {
 
@@ -132,13 +134,7 @@ template <class F>
 void TweenManager::Call(F& callback, const char* what) {
   if (!callback) return;
   ++busy_;
-  try {
-    callback();
-  } catch (const std::exception& e) {
-    engine_.log().Exception(std::string("[Tween] ") + what + " failed: " + e.what());
-  } catch (...) {
-    engine_.log().Exception(std::string("[Tween] ") + what + " failed");
-  }
+  GuardedCall(engine_.log(), "Tween", what, callback);
   --busy_;
 }
 
@@ -406,12 +402,9 @@ void TweenManager::OnPhase(FramePhase phase) {
   for (size_t i = 0; i < count; ++i) {
     Record* r = Find(active_[i].index, active_[i].generation);
     if (!r) continue;
-    try {
-      Update(*r, r->unscaled ? unscaled : scaled);
-    } catch (const std::exception& e) {
-      engine_.log().Exception(std::string("[Tween] a getter or setter failed; the tween ends: ") + e.what());
-      if (r->alive && r->generation == active_[i].generation) Release(*r);
-    }
+    // A getter or setter that throws ends its tween.
+    const bool ok = GuardedCall(engine_.log(), "Tween", "getter or setter", [&] { Update(*r, r->unscaled ? unscaled : scaled); });
+    if (!ok && r->alive && r->generation == active_[i].generation) Release(*r);
   }
   std::erase_if(active_, [this](const Active& a) { return Find(a.index, a.generation) == nullptr; });
   --busy_;

@@ -36,12 +36,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/math/Random.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
+
+class GameObject;
 
 enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 

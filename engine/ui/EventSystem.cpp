@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ EventSystem::EventSystem(Engine& engine)
 
 EventSystem::~EventSystem() { engine_.UnsubscribePhase(FramePhase::Input, *this); }
 
-void EventSystem::LogHandlerFailure(const char* what) {
-  engine_.log().Exception(std::string("[EventSystem] handler failed: ") + what);
+void EventSystem::LogHandlerFailure(std::string_view what) {
+  engine_.log().Exception(GuardedFailureLine("EventSystem", "handler", what));
 }
 
 void EventSystem::SetEnabled(bool enabled) {

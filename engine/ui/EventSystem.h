@@ -21,10 +21,12 @@
 // lands on UI, so battle taps on the HUD do not reach the map.
 #pragma once
 
-#include <exception>
+#include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/UiSystem.h"
@@ -187,7 +189,7 @@ class EventSystem final : public EngineService {
   void RaycastInto(PointerEventData& data);
   void DeselectIfSelectionChanged(GameObject* pressedObject);
   void ReleaseAll();
-  void LogHandlerFailure(const char* what);
+  void LogHandlerFailure(std::string_view what);
 
   Engine& engine_;
   InputSystem& input_;
@@ -221,13 +223,7 @@ bool EventSystem::Execute(GameObject* target, F&& call) {
     auto* handler = dynamic_cast<H*>(&c);
     if (!handler || !c.isActiveAndEnabled()) continue;
     any = true;
-    try {
-      call(*handler);
-    } catch (const std::exception& e) {
-      LogHandlerFailure(e.what());
-    } catch (...) {
-      LogHandlerFailure("unknown exception");
-    }
+    GuardedCall([this](std::string_view what) { LogHandlerFailure(what); }, [&] { call(*handler); });
   }
   return any;
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 Color Graphic::drawColor() const {
-  return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * crossFadeAlpha_};
+  return {color_.r * run_.tint.r, color_.g * run_.tint.g, color_.b * run_.tint.b, color_.a * run_.tint.a * run_.crossFadeAlpha};
 }
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }

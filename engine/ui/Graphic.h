@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -27,10 +28,10 @@ class Graphic : public Component {
   void SetGrey(bool value) { grey_ = value; }
 
   // Run-time multipliers (not saved, not cloned).
-  Color tint() const { return tint_; }
-  void SetTint(Color c) { tint_ = c; }
-  float crossFadeAlpha() const { return crossFadeAlpha_; }
-  void SetCrossFadeAlpha(float a) { crossFadeAlpha_ = a; }
+  Color tint() const { return run_.tint; }
+  void SetTint(Color c) { run_.tint = c; }
+  float crossFadeAlpha() const { return run_.crossFadeAlpha; }
+  void SetCrossFadeAlpha(float a) { run_.crossFadeAlpha = a; }
   // The colour to draw with: colour x tint, alpha x cross-fade alpha.
   Color drawColor() const;
 
@@ -42,15 +43,18 @@ class Graphic : public Component {
 
  protected:
   Graphic() = default;
-  Graphic(const Graphic& other)
-      : Component(other), color_(other.color_), raycastTarget_(other.raycastTarget_), grey_(other.grey_) {}
+  Graphic(const Graphic&) = default;
 
  private:
   Color color_ = Color::White();
   bool raycastTarget_ = true;
   bool grey_ = false;
-  Color tint_ = Color::White();
-  float crossFadeAlpha_ = 1;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    Color tint = Color::White();
+    float crossFadeAlpha = 1;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine

@@ -10,25 +10,7 @@
 
 namespace engine {
 
-SpriteRef Image::sprite() const {
-  if (!spriteResolved_) {
-    spriteResolved_ = true;
-    if (!sprite_ && !spritePath_.empty()) sprite_ = engine().resources().LoadSprite(spritePath_);
-  }
-  return sprite_;
-}
-
-void Image::SetSprite(SpriteRef sprite) {
-  spritePath_ = sprite ? sprite->path : std::string();
-  sprite_ = std::move(sprite);
-  spriteResolved_ = true;
-}
-
-void Image::SetSpritePath(std::string_view path) {
-  spritePath_ = path;
-  sprite_.reset();
-  spriteResolved_ = false;
-}
+SpriteRef Image::sprite() const { return sprite_.Get(engine().resources()); }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f); }
 
@@ -40,9 +22,7 @@ void Image::FillShape(const Rect& rect, std::vector<Vec2>& fan) const {
 
 void Image::VisitFields(FieldVisitor& v) {
   Graphic::VisitFields(v);
-  std::string path = spritePath_;
-  v.Field("sprite", path);
-  if (path != spritePath_) SetSpritePath(path);
+  sprite_.VisitField(v, "sprite");
   v.Field("imageType", type_);  // "type" names the component in templates
   v.Field("fillMethod", fillMethod_);
   v.Field("fillOrigin", fillOrigin_);

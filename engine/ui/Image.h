@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Resources.h"
+#include "engine/core/LazyResource.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -32,9 +32,9 @@ class Image final : public ComponentT<Image, Graphic> {
   // The sprite; a path set from data is loaded through the engine's
   // resources on first use (a missing picture gives null, logged once).
   SpriteRef sprite() const;
-  void SetSprite(SpriteRef sprite);
-  const std::string& spritePath() const { return spritePath_; }
-  void SetSpritePath(std::string_view path);
+  void SetSprite(SpriteRef sprite) { sprite_.Set(std::move(sprite)); }
+  const std::string& spritePath() const { return sprite_.path(); }
+  void SetSpritePath(std::string_view path) { sprite_.SetPath(path); }
 
   ImageType type() const { return type_; }
   void SetType(ImageType type) { type_ = type; }
@@ -61,9 +61,7 @@ class Image final : public ComponentT<Image, Graphic> {
   void VisitFields(FieldVisitor& visitor) override;
 
  private:
-  mutable SpriteRef sprite_;
-  mutable bool spriteResolved_ = false;
-  std::string spritePath_;
+  LazyResource<SpriteRef> sprite_;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   int fillOrigin_ = 0;

@@ -36,14 +36,6 @@ bool IsAsciiAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >=
 
 }  // namespace
 
-InputField::InputField(const InputField& other)
-    : ComponentT(other),
-      text_(other.text_),
-      characterLimit_(other.characterLimit_),
-      contentType_(other.contentType_),
-      textComponent_(other.textComponent_),
-      placeholder_(other.placeholder_) {}
-
 bool InputField::Accepts(std::string_view current, std::string_view ch) const {
   if (ch.empty() || static_cast<unsigned char>(ch[0]) < 0x20 || ch[0] == 0x7f) return false;
   if (characterLimit_ > 0 && Utf8Length(current) >= static_cast<size_t>(characterLimit_)) return false;
@@ -77,7 +69,7 @@ void InputField::Apply(std::string text, bool notify) {
   if (text == text_) return;
   text_ = std::move(text);
   UpdateLabel();
-  if (notify) onValueChanged_.Invoke(text_);
+  if (notify) run_.onValueChanged.Invoke(text_);
 }
 
 void InputField::SetText(std::string_view text) { Apply(Filtered(text), true); }
@@ -123,13 +115,13 @@ void InputField::UpdateLabel() {
 void InputField::ActivateInputField() {
   if (!IsInteractable()) return;
   engine().Service<EventSystem>().SetSelectedGameObject(&gameObject());
-  focused_ = true;
+  run_.focused = true;
 }
 
 void InputField::EndEdit() {
-  if (!focused_) return;
-  focused_ = false;
-  onEndEdit_.Invoke(text_);
+  if (!run_.focused) return;
+  run_.focused = false;
+  run_.onEndEdit.Invoke(text_);
 }
 
 void InputField::DeactivateInputField() {
@@ -142,7 +134,7 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
 void InputField::OnSelect() {
   Selectable::OnSelect();
-  if (IsInteractable()) focused_ = true;
+  if (IsInteractable()) run_.focused = true;
 }
 
 void InputField::OnDeselect() {
@@ -151,7 +143,7 @@ void InputField::OnDeselect() {
 }
 
 void InputField::OnUpdateSelected() {
-  if (!focused_) return;
+  if (!run_.focused) return;
   const std::string& typed = engine().Service<InputSystem>().inputString();
   if (typed.empty()) return;
   bool end = false;
@@ -167,7 +159,7 @@ void InputField::OnUpdateSelected() {
       next += ch;
     }
     Apply(std::move(next), true);
-    return focused_;  // a listener may have ended the edit
+    return run_.focused;  // a listener may have ended the edit
   });
   if (end) DeactivateInputField();
 }

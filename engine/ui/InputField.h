@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -33,7 +34,7 @@ class InputField final : public ComponentT<InputField, Selectable>,
                          public IUpdateSelectedHandler {
  public:
   InputField() = default;
-  InputField(const InputField& other);
+  InputField(const InputField&) = default;
 
   const std::string& text() const { return text_; }
   // Filters and limits the text; reports to onValueChanged when it changed.
@@ -50,13 +51,13 @@ class InputField final : public ComponentT<InputField, Selectable>,
   Graphic* placeholder() const;
   void SetPlaceholder(Graphic* placeholder);
 
-  bool isFocused() const { return focused_; }
+  bool isFocused() const { return run_.focused; }
   // Starts editing (selects the field) / ends it (reports onEndEdit).
   void ActivateInputField();
   void DeactivateInputField();
 
-  UiEvent<const std::string&>& onValueChanged() { return onValueChanged_; }
-  UiEvent<const std::string&>& onEndEdit() { return onEndEdit_; }
+  UiEvent<const std::string&>& onValueChanged() { return run_.onValueChanged; }
+  UiEvent<const std::string&>& onEndEdit() { return run_.onEndEdit; }
 
   void OnPointerClick(PointerEventData& data) override;
   void OnSelect() override;
@@ -79,9 +80,13 @@ class InputField final : public ComponentT<InputField, Selectable>,
   InputContentType contentType_ = InputContentType::Standard;
   Handle<Text> textComponent_;
   Handle<Graphic> placeholder_;
-  UiEvent<const std::string&> onValueChanged_;
-  UiEvent<const std::string&> onEndEdit_;
-  bool focused_ = false;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    UiEvent<const std::string&> onValueChanged;
+    UiEvent<const std::string&> onEndEdit;
+    bool focused = false;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine

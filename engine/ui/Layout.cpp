@@ -30,14 +30,14 @@ void LayoutController::OnDisable() {
 // --- LayoutGroup ------------------------------------------------------------------
 
 const std::vector<RectTransform*>& LayoutGroup::CollectChildren() {
-  children_.clear();
+  run_.children.clear();
   GameObject& self = gameObject();
   for (size_t i = 0; i < self.childCount(); ++i) {
     GameObject& child = self.child(i);
     if (!child.activeSelf()) continue;
-    if (auto* rect = child.GetComponent<RectTransform>()) children_.push_back(rect);
+    if (auto* rect = child.GetComponent<RectTransform>()) run_.children.push_back(rect);
   }
-  return children_;
+  return run_.children;
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {

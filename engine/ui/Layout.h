@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/UiTypes.h"
 
@@ -32,7 +33,7 @@ class LayoutController : public Component {
 
  protected:
   LayoutController() = default;
-  LayoutController(const LayoutController& other) : Component(other) {}
+  LayoutController(const LayoutController&) = default;
 };
 
 struct Padding {
@@ -56,8 +57,7 @@ class LayoutGroup : public LayoutController {
 
  protected:
   LayoutGroup() = default;
-  LayoutGroup(const LayoutGroup& other)
-      : LayoutController(other), padding_(other.padding_), childAlignment_(other.childAlignment_) {}
+  LayoutGroup(const LayoutGroup&) = default;
   // Active children with a RectTransform, in sibling order (reused list).
   const std::vector<RectTransform*>& CollectChildren();
   // Places a child along an axis at `position` from the top-left inner edge.
@@ -69,7 +69,11 @@ class LayoutGroup : public LayoutController {
  private:
   Padding padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
-  std::vector<RectTransform*> children_;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    std::vector<RectTransform*> children;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };

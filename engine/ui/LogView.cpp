@@ -6,34 +6,34 @@ namespace engine {
 
 void LogView::SetMaxLines(int n) {
   maxLines_ = n > 0 ? n : 1;
-  while (lines_.size() > static_cast<size_t>(maxLines_)) lines_.pop_front();
+  while (run_.lines.size() > static_cast<size_t>(maxLines_)) run_.lines.pop_front();
 }
 
 void LogView::Add(const LogLine& line) {
-  lines_.push_back(line);
-  while (lines_.size() > static_cast<size_t>(maxLines_)) lines_.pop_front();
+  run_.lines.push_back(line);
+  while (run_.lines.size() > static_cast<size_t>(maxLines_)) run_.lines.pop_front();
 }
 
 void LogView::OnEnable() {
-  sink_ = engine().log().AddSink([this](const LogLine& line) { Add(line); });
+  run_.sink = engine().log().AddSink([this](const LogLine& line) { Add(line); });
   engine().Service<UiSystem>().RegisterImmediateGui(*this);
 }
 
 void LogView::OnDisable() {
-  engine().log().RemoveSink(sink_);
-  sink_ = 0;
+  engine().log().RemoveSink(run_.sink);
+  run_.sink = 0;
   if (auto* ui = engine().FindService<UiSystem>()) ui->UnregisterImmediateGui(*this);
 }
 
 void LogView::OnGui(UiSystem& ui) {
-  if (!visible_ || lines_.empty()) return;
+  if (!visible_ || run_.lines.empty()) return;
   const Vec2 screen = ui.screenSize();
   const float lineHeight = static_cast<float>(fontSize_) * 1.2f;
   LabelStyle style;
   style.fontSize = fontSize_;
   style.alignment = TextAnchor::LowerLeft;
   float y = 0;
-  for (auto it = lines_.rbegin(); it != lines_.rend() && y + lineHeight <= screen.y; ++it) {
+  for (auto it = run_.lines.rbegin(); it != run_.lines.rend() && y + lineHeight <= screen.y; ++it) {
     switch (it->level) {
       case LogLevel::Info:
         style.color = Color::White();

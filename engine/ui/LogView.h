@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiSystem.h"
 
@@ -18,8 +19,7 @@ namespace engine {
 class LogView final : public ComponentT<LogView>, public IImmediateGui {
  public:
   LogView() = default;
-  LogView(const LogView& other)
-      : ComponentT(other), maxLines_(other.maxLines_), visible_(other.visible_), fontSize_(other.fontSize_) {}
+  LogView(const LogView&) = default;
 
   int maxLines() const { return maxLines_; }
   // At least 1; older lines beyond the new limit are dropped.
@@ -29,8 +29,8 @@ class LogView final : public ComponentT<LogView>, public IImmediateGui {
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
 
-  const std::deque<LogLine>& lines() const { return lines_; }
-  void Clear() { lines_.clear(); }
+  const std::deque<LogLine>& lines() const { return run_.lines; }
+  void Clear() { run_.lines.clear(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -43,8 +43,12 @@ class LogView final : public ComponentT<LogView>, public IImmediateGui {
   int maxLines_ = 100;
   bool visible_ = true;
   int fontSize_ = 14;
-  std::deque<LogLine> lines_;
-  Logger::SinkId sink_ = 0;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    std::deque<LogLine> lines;
+    Logger::SinkId sink = 0;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine

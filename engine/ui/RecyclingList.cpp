@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -14,13 +15,6 @@ float Sanitized(float size) { return std::isfinite(size) && size > 0 ? size : 0;
 
 }  // namespace
 
-RecyclingList::RecyclingList(const RecyclingList& other)
-    : ComponentT(other),
-      direction_(other.direction_),
-      spacing_(other.spacing_),
-      paddingStart_(other.paddingStart_),
-      paddingEnd_(other.paddingEnd_) {}
-
 ScrollRect* RecyclingList::scroll() const { return GetComponent<ScrollRect>(); }
 
 RectTransform* RecyclingList::content() const {
@@ -29,15 +23,15 @@ RectTransform* RecyclingList::content() const {
 }
 
 IRecyclingListSource* RecyclingList::dataSource() const {
-  if (sourceIsComponent_ && !sourceComponent_.Get()) return nullptr;
-  return source_;
+  if (run_.sourceIsComponent && !run_.sourceComponent.Get()) return nullptr;
+  return run_.source;
 }
 
 void RecyclingList::SetDataSource(IRecyclingListSource* source) {
-  source_ = source;
+  run_.source = source;
   auto* component = dynamic_cast<Component*>(source);
-  sourceComponent_ = component;
-  sourceIsComponent_ = component != nullptr;
+  run_.sourceComponent = component;
+  run_.sourceIsComponent = component != nullptr;
 }
 
 // --- geometry ---------------------------------------------------------------------
@@ -52,12 +46,12 @@ float RecyclingList::viewportLength() const {
 
 float RecyclingList::CellOffset(int dataIndex) const {
   if (dataIndex < 0 || dataIndex >= numberOfCells()) return 0;
-  return offsets_[static_cast<size_t>(dataIndex)];
+  return run_.offsets[static_cast<size_t>(dataIndex)];
 }
 
 float RecyclingList::scrollSize() const {
   float length = paddingStart_ + paddingEnd_;
-  if (!sizes_.empty()) length = offsets_.back() + sizes_.back() + paddingEnd_;
+  if (!run_.sizes.empty()) length = run_.offsets.back() + run_.sizes.back() + paddingEnd_;
   return std::max(0.0f, length - viewportLength());
 }
 
@@ -87,7 +81,7 @@ void RecyclingList::LayOutContent() {
   RectTransform* c = content();
   if (!c) return;
   float length = paddingStart_ + paddingEnd_;
-  if (!sizes_.empty()) length = offsets_.back() + sizes_.back() + paddingEnd_;
+  if (!run_.sizes.empty()) length = run_.offsets.back() + run_.sizes.back() + paddingEnd_;
   Vec2 position = c->anchoredPosition();
   if (direction_ == Direction::Vertical) {
     c->SetAnchors({0, 1}, {1, 1});
@@ -105,10 +99,10 @@ void RecyclingList::LayOutContent() {
 // --- cells -----------------------------------------------------------------------------
 
 RecyclingListCell& RecyclingList::GetCellView(const GameObject& cellTemplate) {
-  for (size_t i = 0; i < recycled_.size(); ++i) {
-    RecyclingListCell* cell = recycled_[i].Get();
-    if (!cell || cell->template_.Get() != &cellTemplate) continue;
-    recycled_.erase(recycled_.begin() + static_cast<std::ptrdiff_t>(i));
+  for (size_t i = 0; i < run_.recycled.size(); ++i) {
+    RecyclingListCell* cell = run_.recycled[i].Get();
+    if (!cell || cell->run_.cellTemplate.Get() != &cellTemplate) continue;
+    run_.recycled.erase(run_.recycled.begin() + static_cast<std::ptrdiff_t>(i));
     cell->gameObject().SetActive(true);
     return *cell;
   }
@@ -118,28 +112,28 @@ RecyclingListCell& RecyclingList::GetCellView(const GameObject& cellTemplate) {
   auto* cell = copy.GetComponent<RecyclingListCell>();
   if (!cell) cell = &copy.AddComponent<RecyclingListCell>();
   if (!copy.GetComponent<RectTransform>()) copy.AddComponent<RectTransform>();
-  cell->template_ = &cellTemplate;
+  cell->run_.cellTemplate = &cellTemplate;
   return *cell;
 }
 
 void RecyclingList::Recycle(RecyclingListCell& cell) {
-  cell.dataIndex_ = -1;
-  cell.cellIndex_ = -1;
+  cell.run_.dataIndex = -1;
+  cell.run_.cellIndex = -1;
   cell.gameObject().SetActive(false);
-  recycled_.emplace_back(&cell);
+  run_.recycled.emplace_back(&cell);
 }
 
 void RecyclingList::Place(RecyclingListCell& cell, int dataIndex) {
-  cell.dataIndex_ = dataIndex;
-  cell.cellIndex_ = dataIndex;
+  cell.run_.dataIndex = dataIndex;
+  cell.run_.cellIndex = dataIndex;
   GameObject& object = cell.gameObject();
   if (RectTransform* c = content(); c && object.parent() != &c->gameObject())
     object.transform().SetParent(&c->transform(), false);
   object.SetActive(true);
   RectTransform* rect = object.GetComponent<RectTransform>();
   if (!rect) rect = &object.AddComponent<RectTransform>();
-  float offset = offsets_[static_cast<size_t>(dataIndex)];
-  float size = sizes_[static_cast<size_t>(dataIndex)];
+  float offset = run_.offsets[static_cast<size_t>(dataIndex)];
+  float size = run_.sizes[static_cast<size_t>(dataIndex)];
   if (direction_ == Direction::Vertical) {
     rect->SetAnchors({0, 1}, {1, 1});
     rect->SetPivot({0.5f, 1});
@@ -151,72 +145,67 @@ void RecyclingList::Place(RecyclingListCell& cell, int dataIndex) {
     rect->SetSizeDelta({size, 0});
     rect->SetAnchoredPosition({offset, 0});
   }
-  for (const auto& h : active_)
+  for (const auto& h : run_.active)
     if (h.Get() == &cell) return;
-  active_.emplace_back(&cell);
+  run_.active.emplace_back(&cell);
 }
 
 void RecyclingList::RefreshVisible() {
-  if (refreshing_) return;
-  refreshing_ = true;
+  if (run_.refreshing) return;
+  run_.refreshing = true;
   const float position = scrollPosition();
-  lastPosition_ = position;
+  run_.lastPosition = position;
   const float viewStart = position, viewEnd = position + viewportLength();
   const int n = numberOfCells();
   // The cells overlapping [viewStart, viewEnd).
   int first = 0;
-  while (first < n && offsets_[static_cast<size_t>(first)] + sizes_[static_cast<size_t>(first)] <= viewStart) ++first;
+  while (first < n && run_.offsets[static_cast<size_t>(first)] + run_.sizes[static_cast<size_t>(first)] <= viewStart) ++first;
   int last = first - 1;
-  while (last + 1 < n && offsets_[static_cast<size_t>(last + 1)] < viewEnd) ++last;
+  while (last + 1 < n && run_.offsets[static_cast<size_t>(last + 1)] < viewEnd) ++last;
 
-  for (size_t i = 0; i < active_.size();) {
-    RecyclingListCell* cell = active_[i].Get();
-    if (cell && cell->dataIndex_ >= first && cell->dataIndex_ <= last) {
+  for (size_t i = 0; i < run_.active.size();) {
+    RecyclingListCell* cell = run_.active[i].Get();
+    if (cell && cell->run_.dataIndex >= first && cell->run_.dataIndex <= last) {
       ++i;
       continue;
     }
     if (cell) Recycle(*cell);
-    active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(i));
+    run_.active.erase(run_.active.begin() + static_cast<std::ptrdiff_t>(i));
   }
   IRecyclingListSource* source = dataSource();
   for (int index = first; source && index <= last; ++index) {
     if (GetCellViewAtDataIndex(index)) continue;
-    try {
-      Place(source->GetCellView(*this, index, index), index);
-    } catch (const std::exception& e) {
-      engine().log().Exception(std::string("[RecyclingList] cell view failed: ") + e.what());
-    }
+    GuardedCall(engine().log(), "RecyclingList", "cell view",
+                [&] { Place(source->GetCellView(*this, index, index), index); });
   }
-  startIndex_ = first <= last ? first : -1;
-  endIndex_ = first <= last ? last : -1;
-  refreshing_ = false;
+  run_.startIndex = first <= last ? first : -1;
+  run_.endIndex = first <= last ? last : -1;
+  run_.refreshing = false;
 }
 
 RecyclingListCell* RecyclingList::GetCellViewAtDataIndex(int dataIndex) const {
-  for (const auto& h : active_)
-    if (RecyclingListCell* cell = h.Get(); cell && cell->dataIndex_ == dataIndex) return cell;
+  for (const auto& h : run_.active)
+    if (RecyclingListCell* cell = h.Get(); cell && cell->run_.dataIndex == dataIndex) return cell;
   return nullptr;
 }
 
 void RecyclingList::ReloadData(float scrollPositionFactor) {
-  for (const auto& h : active_)
+  for (const auto& h : run_.active)
     if (RecyclingListCell* cell = h.Get()) Recycle(*cell);
-  active_.clear();
-  sizes_.clear();
-  offsets_.clear();
+  run_.active.clear();
+  run_.sizes.clear();
+  run_.offsets.clear();
   if (IRecyclingListSource* source = dataSource()) {
-    try {
+    const bool ok = GuardedCall(engine().log(), "RecyclingList", "data source", [&] {
       int count = std::max(0, source->GetNumberOfCells(*this));
-      sizes_.reserve(static_cast<size_t>(count));
-      for (int i = 0; i < count; ++i) sizes_.push_back(Sanitized(source->GetCellViewSize(*this, i)));
-    } catch (const std::exception& e) {
-      engine().log().Exception(std::string("[RecyclingList] data source failed: ") + e.what());
-      sizes_.clear();
-    }
+      run_.sizes.reserve(static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) run_.sizes.push_back(Sanitized(source->GetCellViewSize(*this, i)));
+    });
+    if (!ok) run_.sizes.clear();
   }
   float offset = paddingStart_;
-  for (float size : sizes_) {
-    offsets_.push_back(offset);
+  for (float size : run_.sizes) {
+    run_.offsets.push_back(offset);
     offset += size + spacing_;
   }
   LayOutContent();
@@ -224,14 +213,10 @@ void RecyclingList::ReloadData(float scrollPositionFactor) {
 }
 
 void RecyclingList::RefreshActiveCellViews() {
-  for (const auto& h : active_) {
+  for (const auto& h : run_.active) {
     RecyclingListCell* cell = h.Get();
     if (!cell) continue;
-    try {
-      cell->RefreshCellView();
-    } catch (const std::exception& e) {
-      engine().log().Exception(std::string("[RecyclingList] cell refresh failed: ") + e.what());
-    }
+    GuardedCall(engine().log(), "RecyclingList", "cell refresh", [&] { cell->RefreshCellView(); });
   }
 }
 
@@ -239,34 +224,30 @@ void RecyclingList::RefreshActiveCellViews() {
 
 void RecyclingList::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, float tweenSeconds,
                                     std::function<void()> onComplete) {
-  if (jumping_) FinishJump();
+  if (run_.jumping) FinishJump();
   float target = 0;
   if (numberOfCells() > 0) {
     int i = std::clamp(dataIndex, 0, numberOfCells() - 1);
-    target = offsets_[static_cast<size_t>(i)] - scrollerOffset * viewportLength() +
-             cellOffset * sizes_[static_cast<size_t>(i)];
+    target = run_.offsets[static_cast<size_t>(i)] - scrollerOffset * viewportLength() +
+             cellOffset * run_.sizes[static_cast<size_t>(i)];
   }
   target = std::clamp(target, 0.0f, scrollSize());
-  jumping_ = true;
-  jumpFrom_ = scrollPosition();
-  jumpTo_ = target;
-  jumpSeconds_ = tweenSeconds;
-  jumpElapsed_ = 0;
-  jumpComplete_ = std::move(onComplete);
+  run_.jumping = true;
+  run_.jumpFrom = scrollPosition();
+  run_.jumpTo = target;
+  run_.jumpSeconds = tweenSeconds;
+  run_.jumpElapsed = 0;
+  run_.jumpComplete = std::move(onComplete);
   if (!(tweenSeconds > 0)) FinishJump();
 }
 
 void RecyclingList::FinishJump() {
-  jumping_ = false;
-  SetScrollPosition(jumpTo_);
-  auto done = std::move(jumpComplete_);
-  jumpComplete_ = {};
+  run_.jumping = false;
+  SetScrollPosition(run_.jumpTo);
+  auto done = std::move(run_.jumpComplete);
+  run_.jumpComplete = {};
   if (!done) return;
-  try {
-    done();
-  } catch (const std::exception& e) {
-    engine().log().Exception(std::string("[RecyclingList] jump callback failed: ") + e.what());
-  }
+  GuardedCall(engine().log(), "RecyclingList", "jump callback", done);
 }
 
 // --- life cycle ------------------------------------------------------------------------
@@ -275,32 +256,32 @@ void RecyclingList::OnEnable() {
   ScrollRect* s = scroll();
   if (!s) return;
   Handle<RecyclingList> self(this);
-  scrollListener_ = s->onValueChanged().AddListener([self](Vec2) {
+  run_.scrollListener = s->onValueChanged().AddListener([self](Vec2) {
     RecyclingList* list = self.Get();
-    if (list && list->scrollPosition() != list->lastPosition_) list->RefreshVisible();
+    if (list && list->scrollPosition() != list->run_.lastPosition) list->RefreshVisible();
   });
-  listenedScroll_ = s;
+  run_.listenedScroll = s;
 }
 
 void RecyclingList::OnDisable() {
-  if (jumping_) FinishJump();
-  if (ScrollRect* s = listenedScroll_.Get()) s->onValueChanged().RemoveListener(scrollListener_);
-  listenedScroll_ = nullptr;
+  if (run_.jumping) FinishJump();
+  if (ScrollRect* s = run_.listenedScroll.Get()) s->onValueChanged().RemoveListener(run_.scrollListener);
+  run_.listenedScroll = nullptr;
 }
 
 void RecyclingList::LateUpdate() {
-  if (jumping_) {
-    jumpElapsed_ += engine().time().unscaledDeltaTime();
-    float t = std::min(1.0f, jumpElapsed_ / jumpSeconds_);
+  if (run_.jumping) {
+    run_.jumpElapsed += engine().time().unscaledDeltaTime();
+    float t = std::min(1.0f, run_.jumpElapsed / run_.jumpSeconds);
     if (t >= 1) {
       FinishJump();
       return;
     }
     float eased = 1 - (1 - t) * (1 - t);
-    SetScrollPosition(jumpFrom_ + (jumpTo_ - jumpFrom_) * eased);
+    SetScrollPosition(run_.jumpFrom + (run_.jumpTo - run_.jumpFrom) * eased);
     return;
   }
-  if (scrollPosition() != lastPosition_) RefreshVisible();
+  if (scrollPosition() != run_.lastPosition) RefreshVisible();
 }
 
 void RecyclingList::VisitFields(FieldVisitor& v) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -33,19 +34,23 @@ class ScrollRect;
 class RecyclingListCell : public ComponentT<RecyclingListCell> {
  public:
   RecyclingListCell() = default;
-  RecyclingListCell(const RecyclingListCell& other) : ComponentT(other) {}
+  RecyclingListCell(const RecyclingListCell&) = default;
 
   // The data index the cell shows, -1 while recycled.
-  int dataIndex() const { return dataIndex_; }
-  int cellIndex() const { return cellIndex_; }
+  int dataIndex() const { return run_.dataIndex; }
+  int cellIndex() const { return run_.cellIndex; }
   // Called by RefreshActiveCellViews to redraw from the current data.
   virtual void RefreshCellView() {}
 
  private:
   friend class RecyclingList;
-  int dataIndex_ = -1;
-  int cellIndex_ = -1;
-  Handle<GameObject> template_;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    int dataIndex = -1;
+    int cellIndex = -1;
+    Handle<GameObject> cellTemplate;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 class IRecyclingListSource {
@@ -65,7 +70,7 @@ class RecyclingList final : public ComponentT<RecyclingList> {
   enum class Direction { Vertical, Horizontal };
 
   RecyclingList() = default;
-  RecyclingList(const RecyclingList& other);
+  RecyclingList(const RecyclingList&) = default;
 
   Direction direction() const { return direction_; }
   void SetDirection(Direction d) { direction_ = d; }
@@ -98,24 +103,24 @@ class RecyclingList final : public ComponentT<RecyclingList> {
   // it arrives (at once without a tween). A new jump completes a running one.
   void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0, float tweenSeconds = 0,
                        std::function<void()> onComplete = {});
-  bool isJumping() const { return jumping_; }
+  bool isJumping() const { return run_.jumping; }
 
   float scrollPosition() const;
   void SetScrollPosition(float position);
   // The scrollable length: content length minus viewport length, at least 0.
   float scrollSize() const;
   float viewportLength() const;
-  int numberOfCells() const { return static_cast<int>(sizes_.size()); }
+  int numberOfCells() const { return static_cast<int>(run_.sizes.size()); }
   // Where cell i starts along the scroll axis, from the content's start.
   float CellOffset(int dataIndex) const;
 
   // The cell in view showing dataIndex, or null.
   RecyclingListCell* GetCellViewAtDataIndex(int dataIndex) const;
-  size_t activeCellCount() const { return active_.size(); }
-  size_t recycledCellCount() const { return recycled_.size(); }
+  size_t activeCellCount() const { return run_.active.size(); }
+  size_t recycledCellCount() const { return run_.recycled.size(); }
   // First and last data index in view (-1 when empty).
-  int startDataIndex() const { return startIndex_; }
-  int endDataIndex() const { return endIndex_; }
+  int startDataIndex() const { return run_.startIndex; }
+  int endDataIndex() const { return run_.endIndex; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -136,23 +141,30 @@ class RecyclingList final : public ComponentT<RecyclingList> {
   float paddingStart_ = 0;
   float paddingEnd_ = 0;
 
-  IRecyclingListSource* source_ = nullptr;
-  Handle<Component> sourceComponent_;
-  bool sourceIsComponent_ = false;
-  std::vector<float> sizes_;
-  std::vector<float> offsets_;
-  std::vector<Handle<RecyclingListCell>> active_;
-  std::vector<Handle<RecyclingListCell>> recycled_;
-  int startIndex_ = -1;
-  int endIndex_ = -1;
-  float lastPosition_ = -1;
-  bool refreshing_ = false;
-  int scrollListener_ = 0;
-  Handle<ScrollRect> listenedScroll_;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    IRecyclingListSource* source = nullptr;
+    Handle<Component> sourceComponent;
+    bool sourceIsComponent = false;
+    std::vector<float> sizes;
+    std::vector<float> offsets;
+    std::vector<Handle<RecyclingListCell>> active;
+    std::vector<Handle<RecyclingListCell>> recycled;
+    int startIndex = -1;
+    int endIndex = -1;
+    float lastPosition = -1;
+    bool refreshing = false;
+    int scrollListener = 0;
+    Handle<ScrollRect> listenedScroll;
+    bool jumping = false;
+    float jumpFrom = 0;
+    float jumpTo = 0;
+    float jumpSeconds = 0;
+    float jumpElapsed = 0;
+    std::function<void()> jumpComplete;
+  };
+  FreshOnCopy<Run> run_;
 
-  bool jumping_ = false;
-  float jumpFrom_ = 0, jumpTo_ = 0, jumpSeconds_ = 0, jumpElapsed_ = 0;
-  std::function<void()> jumpComplete_;
 };
 
 }  // namespace engine

@@ -39,19 +39,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& other)
-    : ComponentT(other),
-      content_(other.content_),
-      viewport_(other.viewport_),
-      horizontal_(other.horizontal_),
-      vertical_(other.vertical_),
-      movement_(other.movement_),
-      elasticity_(other.elasticity_),
-      inertia_(other.inertia_),
-      decelerationRate_(other.decelerationRate_),
-      scrollSensitivity_(other.scrollSensitivity_),
-      dragEnabled_(other.dragEnabled_) {}
-
 RectTransform* ScrollRect::viewport() const {
   if (RectTransform* v = viewport_.Get()) return v;
   return GetComponent<RectTransform>();
@@ -59,7 +46,7 @@ RectTransform* ScrollRect::viewport() const {
 
 void ScrollRect::SetDragEnabled(bool value) {
   dragEnabled_ = value;
-  if (!value) dragging_ = false;
+  if (!value) run_.dragging = false;
 }
 
 Vec2 ScrollRect::ContentPosition() const {
@@ -73,10 +60,10 @@ void ScrollRect::UpdateBounds() {
   if (!view) return;
   view->SyncChain();
   Rect vr = view->rect();
-  view_ = {RectMin(vr), RectMax(vr)};
+  run_.view = {RectMin(vr), RectMax(vr)};
   RectTransform* content = content_.Get();
   if (!content) {
-    contentBounds_ = view_;
+    run_.contentBounds = run_.view;
     return;
   }
   content->SyncChain();
@@ -93,7 +80,7 @@ void ScrollRect::UpdateBounds() {
   }
   // Content smaller than the viewport counts as viewport-sized, placed by its pivot.
   Vec2 size = max - min, centre = (min + max) * 0.5f;
-  Vec2 viewSize = view_.size();
+  Vec2 viewSize = run_.view.size();
   Vec2 pivot = content->pivot();
   for (int axis = 0; axis < 2; ++axis) {
     float excess = At(viewSize, axis) - At(size, axis);
@@ -101,25 +88,25 @@ void ScrollRect::UpdateBounds() {
     At(centre, axis) -= excess * (At(pivot, axis) - 0.5f);
     At(size, axis) = At(viewSize, axis);
   }
-  contentBounds_ = {centre - size * 0.5f, centre + size * 0.5f};
+  run_.contentBounds = {centre - size * 0.5f, centre + size * 0.5f};
 }
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
   Vec2 offset{};
   if (movement_ == ScrollMovement::Unrestricted) return offset;
-  Vec2 min = contentBounds_.min + delta, max = contentBounds_.max + delta;
+  Vec2 min = run_.contentBounds.min + delta, max = run_.contentBounds.max + delta;
   if (horizontal_) {
-    if (min.x > view_.min.x) {
-      offset.x = view_.min.x - min.x;
-    } else if (max.x < view_.max.x) {
-      offset.x = view_.max.x - max.x;
+    if (min.x > run_.view.min.x) {
+      offset.x = run_.view.min.x - min.x;
+    } else if (max.x < run_.view.max.x) {
+      offset.x = run_.view.max.x - max.x;
     }
   }
   if (vertical_) {
-    if (max.y < view_.max.y) {
-      offset.y = view_.max.y - max.y;
-    } else if (min.y > view_.min.y) {
-      offset.y = view_.min.y - min.y;
+    if (max.y < run_.view.max.y) {
+      offset.y = run_.view.max.y - max.y;
+    } else if (min.y > run_.view.min.y) {
+      offset.y = run_.view.min.y - min.y;
     }
   }
   return offset;
@@ -140,9 +127,9 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
 
 float ScrollRect::NormalizedOnAxis(int axis) {
   UpdateBounds();
-  float contentSize = At(contentBounds_.size(), axis);
-  float viewSize = At(view_.size(), axis);
-  float viewMin = At(view_.min, axis), contentMin = At(contentBounds_.min, axis);
+  float contentSize = At(run_.contentBounds.size(), axis);
+  float viewSize = At(run_.view.size(), axis);
+  float viewMin = At(run_.view.min, axis), contentMin = At(run_.contentBounds.min, axis);
   if (contentSize <= viewSize + 1e-4f) return viewMin > contentMin ? 1.0f : 0.0f;
   return (viewMin - contentMin) / (contentSize - viewSize);
 }
@@ -160,21 +147,21 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
   RectTransform* content = content_.Get();
   if (!content || std::isnan(value)) return;
   UpdateBounds();
-  float hidden = At(contentBounds_.size(), axis) - At(view_.size(), axis);
-  float targetMin = At(view_.min, axis) - value * hidden;
+  float hidden = At(run_.contentBounds.size(), axis) - At(run_.view.size(), axis);
+  float targetMin = At(run_.view.min, axis) - value * hidden;
   Vec2 position = content->anchoredPosition();
-  float wanted = At(position, axis) + targetMin - At(contentBounds_.min, axis);
+  float wanted = At(position, axis) + targetMin - At(run_.contentBounds.min, axis);
   if (std::abs(At(position, axis) - wanted) <= 0.01f) return;
   At(position, axis) = wanted;
   content->SetAnchoredPosition(position);
-  At(velocity_, axis) = 0;
+  At(run_.velocity, axis) = 0;
   UpdateBounds();
 }
 
 // --- dragging ---------------------------------------------------------------------
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
-  if (dragEnabled_) velocity_ = {};
+  if (dragEnabled_) run_.velocity = {};
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
@@ -182,28 +169,28 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (!dragEnabled_ || !isActiveAndEnabled() || !view) return;
   UpdateBounds();
   // From where the finger went down, so the content stays under it.
-  pointerStart_ = view->ScreenToLocal(data.pressPosition);
-  contentStart_ = ContentPosition();
-  dragging_ = true;
+  run_.pointerStart = view->ScreenToLocal(data.pressPosition);
+  run_.contentStart = ContentPosition();
+  run_.dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
   RectTransform* view = viewport();
-  if (!dragging_ || !view) return;
+  if (!run_.dragging || !view) return;
   Vec2 cursor = view->ScreenToLocal(data.position);
   UpdateBounds();
-  Vec2 position = contentStart_ + (cursor - pointerStart_);
+  Vec2 position = run_.contentStart + (cursor - run_.pointerStart);
   Vec2 offset = CalculateOffset(position - ContentPosition());
   position += offset;
   if (movement_ == ScrollMovement::Elastic) {
-    Vec2 viewSize = view_.size();
+    Vec2 viewSize = run_.view.size();
     for (int axis = 0; axis < 2; ++axis)
       if (At(offset, axis) != 0) At(position, axis) -= RubberDelta(At(offset, axis), At(viewSize, axis));
   }
   SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) { run_.dragging = false; }
 
 void ScrollRect::OnScroll(PointerEventData& data) {
   if (!dragEnabled_ || !isActiveAndEnabled()) return;
@@ -230,12 +217,12 @@ void ScrollRect::LateUpdate() {
   UpdateBounds();
   const float dt = engine().time().unscaledDeltaTime();
   Vec2 offset = CalculateOffset({});
-  bool moving = !(offset == Vec2{}) || !(velocity_ == Vec2{});
-  if (!dragging_ && moving && dt > 0) {
+  bool moving = !(offset == Vec2{}) || !(run_.velocity == Vec2{});
+  if (!run_.dragging && moving && dt > 0) {
     Vec2 current = ContentPosition();
     Vec2 position = current;
     for (int axis = 0; axis < 2; ++axis) {
-      float& v = At(velocity_, axis);
+      float& v = At(run_.velocity, axis);
       if (movement_ == ScrollMovement::Elastic && At(offset, axis) != 0) {
         At(position, axis) = SmoothDamp(At(current, axis), At(current, axis) + At(offset, axis), v, elasticity_, dt);
         if (std::abs(v) < 1) v = 0;
@@ -250,23 +237,23 @@ void ScrollRect::LateUpdate() {
     if (movement_ == ScrollMovement::Clamped) position += CalculateOffset(position - ContentPosition());
     SetContentAnchoredPosition(position);
   }
-  if (dragging_ && inertia_ && dt > 0) {
-    Vec2 newVelocity = (ContentPosition() - prevPosition_) / dt;
-    velocity_ = Vec2::Lerp(velocity_, newVelocity, std::min(1.0f, dt * 10));
+  if (run_.dragging && inertia_ && dt > 0) {
+    Vec2 newVelocity = (ContentPosition() - run_.prevPosition) / dt;
+    run_.velocity = Vec2::Lerp(run_.velocity, newVelocity, std::min(1.0f, dt * 10));
   }
   Vec2 position = ContentPosition();
-  if (!hasPrev_ || !(view_ == prevView_) || !(contentBounds_ == prevContent_) || !(position == prevPosition_)) {
-    if (hasPrev_) onValueChanged_.Invoke(normalizedPosition());
-    prevView_ = view_;
-    prevContent_ = contentBounds_;
-    prevPosition_ = position;
-    hasPrev_ = true;
+  if (!run_.hasPrev || !(run_.view == run_.prevView) || !(run_.contentBounds == run_.prevContent) || !(position == run_.prevPosition)) {
+    if (run_.hasPrev) run_.onValueChanged.Invoke(normalizedPosition());
+    run_.prevView = run_.view;
+    run_.prevContent = run_.contentBounds;
+    run_.prevPosition = position;
+    run_.hasPrev = true;
   }
 }
 
 void ScrollRect::OnDisable() {
-  dragging_ = false;
-  velocity_ = {};
+  run_.dragging = false;
+  run_.velocity = {};
 }
 
 void ScrollRect::VisitFields(FieldVisitor& v) {

@@ -16,6 +16,7 @@
 // its own; its anchored position moves in viewport units.
 #pragma once
 
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystem.h"
@@ -34,7 +35,7 @@ class ScrollRect final : public ComponentT<ScrollRect>,
                          public IScrollHandler {
  public:
   ScrollRect() = default;
-  ScrollRect(const ScrollRect& other);
+  ScrollRect(const ScrollRect&) = default;
 
   RectTransform* content() const { return content_.Get(); }
   void SetContent(RectTransform* content) { content_ = content; }
@@ -67,12 +68,12 @@ class ScrollRect final : public ComponentT<ScrollRect>,
   float verticalNormalizedPosition();
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
-  Vec2 velocity() const { return velocity_; }
-  void SetVelocity(Vec2 v) { velocity_ = v; }
-  void StopMovement() { velocity_ = {}; }
-  bool isDragging() const { return dragging_; }
+  Vec2 velocity() const { return run_.velocity; }
+  void SetVelocity(Vec2 v) { run_.velocity = v; }
+  void StopMovement() { run_.velocity = {}; }
+  bool isDragging() const { return run_.dragging; }
 
-  UiEvent<Vec2>& onValueChanged() { return onValueChanged_; }
+  UiEvent<Vec2>& onValueChanged() { return run_.onValueChanged; }
 
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(PointerEventData& data) override;
@@ -108,15 +109,21 @@ class ScrollRect final : public ComponentT<ScrollRect>,
   float scrollSensitivity_ = 1;
   bool dragEnabled_ = true;
 
-  UiEvent<Vec2> onValueChanged_;
-  Vec2 velocity_{};
-  bool dragging_ = false;
-  Vec2 pointerStart_{};
-  Vec2 contentStart_{};
-  Bounds view_{}, contentBounds_{};
-  Bounds prevView_{}, prevContent_{};
-  Vec2 prevPosition_{};
-  bool hasPrev_ = false;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    UiEvent<Vec2> onValueChanged;
+    Vec2 velocity{};
+    bool dragging = false;
+    Vec2 pointerStart{};
+    Vec2 contentStart{};
+    Bounds view{};
+    Bounds contentBounds{};
+    Bounds prevView{};
+    Bounds prevContent{};
+    Vec2 prevPosition{};
+    bool hasPrev = false;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine

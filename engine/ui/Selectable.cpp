@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -9,25 +10,18 @@ Color Scaled(Color c, float m) { return {c.r * m, c.g * m, c.b * m, c.a * m}; }
 
 }  // namespace
 
-Selectable::Selectable(const Selectable& other)
-    : Component(other),
-      interactable_(other.interactable_),
-      colors_(other.colors_),
-      transition_(other.transition_),
-      targetGraphic_(other.targetGraphic_) {}
-
 bool Selectable::IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
 
 SelectableState Selectable::currentState() const {
   if (!IsInteractable()) return SelectableState::Disabled;
-  return pressed_ ? SelectableState::Pressed : SelectableState::Normal;
+  return run_.pressed ? SelectableState::Pressed : SelectableState::Normal;
 }
 
 void Selectable::SetInteractable(bool value) {
   if (interactable_ == value) return;
   interactable_ = value;
   if (!value) {
-    pressed_ = false;
+    run_.pressed = false;
     auto* events = engine().FindService<EventSystem>();
     if (events && events->currentSelectedGameObject() == &gameObject()) events->SetSelectedGameObject(nullptr);
   }
@@ -77,21 +71,21 @@ void Selectable::ApplyTransition() {
 
 void Selectable::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
-  pressed_ = true;
+  run_.pressed = true;
   engine().Service<EventSystem>().SetSelectedGameObject(&gameObject());
   ApplyTransition();
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
-  if (!pressed_) return;
-  pressed_ = false;
+  if (!run_.pressed) return;
+  run_.pressed = false;
   ApplyTransition();
 }
 
 void Selectable::OnEnable() { ApplyTransition(); }
 
 void Selectable::OnDisable() {
-  pressed_ = false;
+  run_.pressed = false;
   if (Graphic* g = targetGraphic(); g && transition_ == SelectableTransition::ColorTint) g->SetTint(Color::White());
 }
 

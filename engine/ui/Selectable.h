@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystem.h"
@@ -39,8 +40,8 @@ class Selectable : public Component,
   void SetInteractable(bool value);
   // Interactable, active and enabled.
   bool IsInteractable() const;
-  bool isPressed() const { return pressed_; }
-  bool isSelected() const { return selected_; }
+  bool isPressed() const { return run_.pressed; }
+  bool isSelected() const { return run_.selected; }
   SelectableState currentState() const;
 
   const ColorBlock& colors() const { return colors_; }
@@ -52,8 +53,8 @@ class Selectable : public Component,
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
-  void OnSelect() override { selected_ = true; }
-  void OnDeselect() override { selected_ = false; }
+  void OnSelect() override { run_.selected = true; }
+  void OnDeselect() override { run_.selected = false; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -61,7 +62,7 @@ class Selectable : public Component,
 
  protected:
   Selectable() = default;
-  Selectable(const Selectable& other);
+  Selectable(const Selectable&) = default;
   // Re-tints the target graphic for the current state.
   void ApplyTransition();
 
@@ -70,8 +71,12 @@ class Selectable : public Component,
   ColorBlock colors_;
   SelectableTransition transition_ = SelectableTransition::ColorTint;
   Handle<Graphic> targetGraphic_;
-  bool pressed_ = false;
-  bool selected_ = false;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    bool pressed = false;
+    bool selected = false;
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine

@@ -69,26 +69,26 @@ void Toggle::VisitFields(FieldVisitor& v) {
 // --- ToggleGroup ----------------------------------------------------------------
 
 void ToggleGroup::Register(Toggle& toggle) {
-  for (const auto& t : toggles_)
+  for (const auto& t : run_.toggles)
     if (t.Get() == &toggle) return;
-  toggles_.emplace_back(&toggle);
+  run_.toggles.emplace_back(&toggle);
 }
 
 void ToggleGroup::Unregister(Toggle& toggle) {
-  std::erase_if(toggles_, [&](const Handle<Toggle>& t) { return t.Get() == &toggle || !t; });
+  std::erase_if(run_.toggles, [&](const Handle<Toggle>& t) { return t.Get() == &toggle || !t; });
 }
 
 bool ToggleGroup::AnyTogglesOn() const { return FirstActiveToggle() != nullptr; }
 
 Toggle* ToggleGroup::FirstActiveToggle() const {
-  for (const auto& h : toggles_)
+  for (const auto& h : run_.toggles)
     if (Toggle* t = h.Get(); t && t->isOn()) return t;
   return nullptr;
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
   // Copy: listeners may move toggles in or out of the group.
-  std::vector<Handle<Toggle>> members = toggles_;
+  std::vector<Handle<Toggle>> members = run_.toggles;
   for (const auto& h : members) {
     Toggle* t = h.Get();
     if (!t || t == &toggle) continue;
@@ -99,17 +99,17 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
 void ToggleGroup::SetAllTogglesOff(bool notify) {
   bool old = allowSwitchOff_;
   allowSwitchOff_ = true;
-  std::vector<Handle<Toggle>> members = toggles_;
+  std::vector<Handle<Toggle>> members = run_.toggles;
   for (const auto& h : members)
     if (Toggle* t = h.Get()) t->Set(false, notify);
   allowSwitchOff_ = old;
 }
 
 void ToggleGroup::EnsureValidState() {
-  std::erase_if(toggles_, [](const Handle<Toggle>& t) { return !t; });
-  if (!allowSwitchOff_ && !AnyTogglesOn() && !toggles_.empty()) toggles_.front()->SetIsOn(true);
+  std::erase_if(run_.toggles, [](const Handle<Toggle>& t) { return !t; });
+  if (!allowSwitchOff_ && !AnyTogglesOn() && !run_.toggles.empty()) run_.toggles.front()->SetIsOn(true);
   Toggle* first = FirstActiveToggle();
-  std::vector<Handle<Toggle>> members = toggles_;
+  std::vector<Handle<Toggle>> members = run_.toggles;
   for (const auto& h : members)
     if (Toggle* t = h.Get(); t && t != first && t->isOn()) t->SetIsOn(false);
 }

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -60,7 +61,7 @@ class Toggle final : public ComponentT<Toggle, Selectable>, public IPointerClick
 class ToggleGroup final : public ComponentT<ToggleGroup> {
  public:
   ToggleGroup() = default;
-  ToggleGroup(const ToggleGroup& other) : ComponentT(other), allowSwitchOff_(other.allowSwitchOff_) {}
+  ToggleGroup(const ToggleGroup&) = default;
 
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void SetAllowSwitchOff(bool value) { allowSwitchOff_ = value; }
@@ -71,7 +72,7 @@ class ToggleGroup final : public ComponentT<ToggleGroup> {
   // Switches every toggle off (refusals aside), reporting when asked.
   void SetAllTogglesOff(bool notify = true);
   void EnsureValidState();
-  size_t toggleCount() const { return toggles_.size(); }
+  size_t toggleCount() const { return run_.toggles.size(); }
 
   void Start() override { EnsureValidState(); }
   void OnEnable() override;
@@ -84,7 +85,11 @@ class ToggleGroup final : public ComponentT<ToggleGroup> {
   void NotifyToggleOn(Toggle& toggle, bool notify);
 
   bool allowSwitchOff_ = false;
-  std::vector<Handle<Toggle>> toggles_;  // enabled members, in order of joining
+  // Runtime state: a copy starts without it.
+  struct Run {
+    std::vector<Handle<Toggle>> toggles;  // enabled members, in order of joining
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine

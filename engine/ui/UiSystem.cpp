@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -218,11 +220,7 @@ void UiSystem::RunImmediatePass() {
   inGuiPass_ = true;
   for (size_t i = 0; i < guis_.size(); ++i) {
     if (!guis_[i]) continue;
-    try {
-      guis_[i]->OnGui(*this);
-    } catch (const std::exception& e) {
-      engine_.log().Exception(std::string("[UI] immediate-mode pass failed: ") + e.what());
-    }
+    GuardedCall(engine_.log(), "UI", "immediate-mode pass", [&] { guis_[i]->OnGui(*this); });
   }
   inGuiPass_ = false;
   std::erase(guis_, nullptr);

@@ -8,6 +8,9 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/core/GuardedCall.h"
 
 class Log {
  public:
@@ -24,6 +27,13 @@ class Log {
   static void Error(std::string_view content);
   static void Exception(std::string_view content);
   static void Exception(const std::exception& e);
+
+  // Runs user code through the engine's guarded call: whatever it throws
+  // becomes one Exception line with its message. False when it threw.
+  template <class F>
+  static bool Guarded(F&& call) {
+    return engine::GuardedCall([](std::string_view what) { Exception(what); }, std::forward<F>(call));
+  }
 
   // Appends the buffer to dataPath when it holds any text, then empties it.
   static void FlushToLogFile();

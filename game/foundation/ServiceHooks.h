@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The server's exception log, reached through the backup client ("data/exception/log").
 class IExceptionLogClient {
@@ -32,6 +33,11 @@ class IScreenStack {
   virtual void ShowLoading(float alpha, float timeOut, bool isShowLoading, std::function<void()> callback) = 0;
   virtual void HideLoading(bool isForce) = 0;
   virtual bool IsSceneInAnyStack(std::string_view sceneName) const = 0;
+  // What the scene loader asks around a load; a stack without cameras or a
+  // cache of its own does nothing.
+  virtual void DestroyInactiveScenes(const std::vector<std::string>& /*keep*/) {}
+  virtual void ShowCamera() {}
+  virtual void HideCamera() {}
 };
 
 // The self-closing notice popup; the text is already localised.

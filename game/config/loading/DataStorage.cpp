@@ -1,11 +1,10 @@
+#include "game/config/loading/DataStorage.h"
+
 #include <exception>
 
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
-#include "game/config/meta/BaseItemData.h"
-#include "game/config/loading/DataLoader.h"
 #include "game/config/tables/LocalizedRows.h"
-#include "game/config/loading/UnitLoaders.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
 
@@ -71,15 +70,6 @@ bool ReadStrings(const engine::Json& manifest, const char* name, std::vector<std
   return ReadPaths(*member, out);
 }
 
-// Every asset a field names, in order; none for a field that is not set.
-std::vector<TextAssetRef> LoadAssets(const AssetPaths& paths, std::string_view field) {
-  std::vector<TextAssetRef> assets;
-  auto found = paths.find(field);
-  if (found == paths.end()) return assets;
-  for (const std::string& path : found->second) assets.push_back(LoadTextAsset(path));
-  return assets;
-}
-
 bool ReadString(const engine::Json& manifest, const char* name, std::string& out) {
   auto member = manifest.find(name);
   if (member == manifest.end()) return true;
@@ -88,19 +78,11 @@ bool ReadString(const engine::Json& manifest, const char* name, std::string& out
   return true;
 }
 
-}  // namespace
-
-bool DataStorage::Configure(std::string_view manifestText, std::string_view name) {
-  const std::string where = "[ReadData] Manifest " + std::string(name) + ": ";
-  std::string error;
-  std::optional<engine::Json> manifest = engine::ParseJson(manifestText, error);
-  if (!manifest || !manifest->is_object()) {
-    Log::Error(where + (error.empty() ? "not a JSON object" : error));
-    return false;
-  }
-  std::vector<std::unique_ptr<DataLoader>> loaders;
-  auto list = manifest->find("loaders");
-  if (list == manifest->end() || !list->is_array()) {
+// The "loaders" list: each entry's loader, made by name, with its asset fields.
+bool ReadLoaders(const engine::Json& manifest, const std::string& where,
+                 std::vector<std::unique_ptr<DataLoader>>& out) {
+  auto list = manifest.find("loaders");
+  if (list == manifest.end() || !list->is_array()) {
     Log::Error(where + "\"loaders\" must be a list");
     return false;
   }
@@ -139,45 +121,68 @@ bool DataStorage::Configure(std::string_view manifestText, std::string_view name
     }
     loader->SetAssetPaths(std::move(paths));
     loader->SetAssetGroups(std::move(groups));
-    loaders.push_back(std::move(loader));
+    out.push_back(std::move(loader));
   }
+  return true;
+}
 
-  DataStorage parsed;
-  const bool sprites = ReadStrings(*manifest, "gemSprites", parsed.gemSprites) &&
-                       ReadStrings(*manifest, "powerUpSprites", parsed.powerUpSprites) &&
-                       ReadStrings(*manifest, "questSprites", parsed.questSprites) &&
-                       ReadStrings(*manifest, "gemSpriteNames", parsed.gemSpriteNames) &&
-                       ReadString(*manifest, "eloSprite", parsed.eloSprite) &&
-                       ReadString(*manifest, "rewardVideoSprite", parsed.rewardVideoSprite);
-  if (!sprites) {
-    Log::Error(where + "picture entries must be paths or lists of paths");
+// The picture paths of the picture sets.
+bool ReadPictures(const engine::Json& manifest, const std::string& where, DataStorage& out) {
+  const bool sprites = ReadStrings(manifest, "gemSprites", out.gemSprites) &&
+                       ReadStrings(manifest, "powerUpSprites", out.powerUpSprites) &&
+                       ReadStrings(manifest, "questSprites", out.questSprites) &&
+                       ReadStrings(manifest, "gemSpriteNames", out.gemSpriteNames) &&
+                       ReadString(manifest, "eloSprite", out.eloSprite) &&
+                       ReadString(manifest, "rewardVideoSprite", out.rewardVideoSprite);
+  if (!sprites) Log::Error(where + "picture entries must be paths or lists of paths");
+  return sprites;
+}
+
+// The "saleBundleColor" list: four colours per card.
+bool ReadColors(const engine::Json& manifest, const std::string& where, std::vector<Shop::SaleBundleColor>& out) {
+  auto colors = manifest.find("saleBundleColor");
+  if (colors == manifest.end()) return true;
+  if (!colors->is_array()) {
+    Log::Error(where + "\"saleBundleColor\" must be a list");
     return false;
   }
-  if (auto colors = manifest->find("saleBundleColor"); colors != manifest->end()) {
-    if (!colors->is_array()) {
-      Log::Error(where + "\"saleBundleColor\" must be a list");
-      return false;
-    }
-    for (const engine::Json& entry : *colors) {
-      Shop::SaleBundleColor color;
-      std::pair<const char*, engine::Color*> parts[] = {{"GradientColor", &color.GradientColor},
-                                                         {"GradientColor1", &color.GradientColor1},
-                                                         {"OulineColor", &color.OulineColor},
-                                                         {"ShadowColor", &color.ShadowColor}};
-      for (auto& [part, target] : parts) {
-        auto member = entry.is_object() ? entry.find(part) : entry.end();
-        std::optional<engine::Color> value = member != entry.end() ? ReadColor(*member) : std::nullopt;
-        if (!value) {
-          Log::Error(where + "sale-bundle colour " + part + " must be \"#RRGGBB\" or \"#RRGGBBAA\"");
-          return false;
-        }
-        *target = *value;
+  for (const engine::Json& entry : *colors) {
+    Shop::SaleBundleColor color;
+    std::pair<const char*, engine::Color*> parts[] = {{"GradientColor", &color.GradientColor},
+                                                       {"GradientColor1", &color.GradientColor1},
+                                                       {"OulineColor", &color.OulineColor},
+                                                       {"ShadowColor", &color.ShadowColor}};
+    for (auto& [part, target] : parts) {
+      auto member = entry.is_object() ? entry.find(part) : entry.end();
+      std::optional<engine::Color> value = member != entry.end() ? ReadColor(*member) : std::nullopt;
+      if (!value) {
+        Log::Error(where + "sale-bundle colour " + part + " must be \"#RRGGBB\" or \"#RRGGBBAA\"");
+        return false;
       }
-      parsed.saleBundleColor.push_back(color);
+      *target = *value;
     }
+    out.push_back(color);
   }
+  return true;
+}
 
-  dataLoaders = std::move(loaders);
+}  // namespace
+
+bool DataStorage::Configure(std::string_view manifestText, std::string_view name) {
+  const std::string where = "[ReadData] Manifest " + std::string(name) + ": ";
+  std::string error;
+  std::optional<engine::Json> manifest = engine::ParseJson(manifestText, error);
+  if (!manifest || !manifest->is_object()) {
+    Log::Error(where + (error.empty() ? "not a JSON object" : error));
+    return false;
+  }
+  // Nothing changes unless every part reads.
+  DataStorage parsed;
+  if (!ReadLoaders(*manifest, where, parsed.dataLoaders) || !ReadPictures(*manifest, where, parsed) ||
+      !ReadColors(*manifest, where, parsed.saleBundleColor)) {
+    return false;
+  }
+  dataLoaders = std::move(parsed.dataLoaders);
   gemSprites = std::move(parsed.gemSprites);
   powerUpSprites = std::move(parsed.powerUpSprites);
   questSprites = std::move(parsed.questSprites);
@@ -223,7 +228,7 @@ bool DataStorage::LoadData() {
   loadErrors_.clear();
   if (!configured_ && !ConfigureFromData()) loadErrors_.push_back("[ReadData] No usable manifest");
   for (const auto& loader : dataLoaders) RunLoader(*loader);
-  ApplyPowerUpResearch();
+  RunAfterLoadHooks();
   ReadSkillData();
   ReadSpriteData();
   ReadColorData();
@@ -233,27 +238,17 @@ bool DataStorage::LoadData() {
   return loadErrors_.empty();
 }
 
-// The power-up rows are read before the research tables, so the bought
-// research is applied again once every table is in.
-void DataStorage::ApplyPowerUpResearch() {
-  PowerUpDataLoader* powerUps = GetDataLoader<PowerUpDataLoader>();
-  if (!powerUps) return;
-  try {
-    powerUps->ApplyResearch();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-  }
+void DataStorage::RunAfterLoadHooks() {
+  for (const auto& loader : dataLoaders) Log::Guarded([&] { loader->AfterAllLoaded(); });
 }
 
 void DataStorage::ReadSkillData() {
   for (ITowerSkillData* skill : skillData) {
     if (!skill) continue;
-    try {
+    Log::Guarded([&] {
       skill->ReadSkillData();
       skill->ReadPriceCached();
-    } catch (const std::exception& e) {
-      Log::Exception(e);
-    }
+    });
   }
 }
 
@@ -289,42 +284,4 @@ void DataStorage::ConfigData() {
       store.GetNumberFromMap(LocalDataType::Mage) + store.GetNumberFromMap(LocalDataType::Golem);
   store.configQuest.MaxNumberQuest = store.GetNumberQuest();
   store.configData.TournamentMaxNumberMap = static_cast<int>(store.tournament_map_data.size());
-}
-
-// ---- DataLoader ----
-
-TextAssetRef DataLoader::Asset(std::string_view field) const {
-  auto found = paths_.find(field);
-  if (found == paths_.end() || found->second.empty()) {
-    Log::Error("[ReadData] " + std::string(Name()) + "." + std::string(field) + " names no asset");
-    return nullptr;
-  }
-  if (found->second.size() > 1) {
-    Log::Warning("[ReadData] " + std::string(Name()) + "." + std::string(field) + " names a list; the first is read");
-  }
-  return LoadTextAsset(found->second.front());
-}
-
-std::vector<TextAssetRef> DataLoader::Assets(std::string_view field) const { return LoadAssets(paths_, field); }
-
-const std::vector<AssetGroup>& DataLoader::Groups(std::string_view field) const {
-  static const std::vector<AssetGroup> none;
-  auto found = groups_.find(field);
-  return found == groups_.end() ? none : found->second;
-}
-
-TextAssetRef AssetGroup::Asset(std::string_view field) const {
-  auto found = paths.find(field);
-  if (found == paths.end() || found->second.empty()) {
-    Log::Error("[ReadData] Asset group names no " + std::string(field));
-    return nullptr;
-  }
-  return LoadTextAsset(found->second.front());
-}
-
-std::vector<TextAssetRef> AssetGroup::Assets(std::string_view field) const { return LoadAssets(paths, field); }
-
-void DataLoader::Store(LocalTable table, LocalDataType type) {
-  Data::BaseData::Instance().SetLocalData(std::move(table), type);
-  stored_.insert(type);
 }

@@ -50,7 +50,7 @@ class TowerDataLoader : public DataLoader {
 //
 // The stored rows are always the table values with the player's bought
 // research applied (ConfigHooks::powerUpResearch): LoadData applies it, and
-// DataStorage::LoadData applies it again once the research tables are read.
+// AfterAllLoaded applies it again once the research tables are read.
 // The upgrade step after a purchase calls ApplyResearch (or reloads this
 // loader); never apply research steps on top of the stored rows.
 class PowerUpDataLoader : public DataLoader {
@@ -58,6 +58,7 @@ class PowerUpDataLoader : public DataLoader {
   std::string_view Name() const override { return "PowerUpDataLoader"; }
   std::vector<LocalDataType> Kinds() const override;
   void LoadData() override;
+  void AfterAllLoaded() override { ApplyResearch(); }
   // Stores fresh copies of the table rows with the bought steps applied in
   // step order; applying again gives the same rows.
   void ApplyResearch();

@@ -3,8 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
 #include "game/config/meta/BaseItemData.h"
-#include "game/config/ConfigHooks.h"
-#include "game/config/units/HeroData.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
@@ -88,29 +86,6 @@ int BaseData::GetNumberQuest() const {
 LocalDataType BaseData::PowerUpUpgradeKind(int powerType) {
   if (powerType < 0 || powerType > 4) return LocalDataType::PowerUpMeteorUpgradeStat;
   return static_cast<LocalDataType>(static_cast<int>(LocalDataType::PowerUpMeteorUpgradeStat) + powerType);
-}
-
-void BaseData::UpdateCacheHero(int heroId) {
-  const IHeroStatsSource* player = ConfigHooks::heroStats;
-  if (!player) {
-    Log::Error("[HeroCache] No player records registered; hero stats not rebuilt");
-    return;
-  }
-  if (!HasLocalData(LocalDataType::Hero)) return;
-  const int researchLevel = player->HeroResearchLevel();
-  auto rebuild = [&](BaseHeroData& hero) {
-    std::optional<int> level = player->HeroLevel(hero.Id);
-    if (!level) Log::Warning("[HeroCache] No record of hero " + std::to_string(hero.Id) + "; rebuilt at level 0");
-    hero.UpdateCacheData(level.value_or(0), researchLevel, player->HeroRunes(hero.Id), player);
-  };
-  if (heroId >= 0) {
-    if (auto hero = GetLocalData<BaseHeroData>(LocalDataType::Hero, heroId)) rebuild(*hero);
-    return;
-  }
-  const auto heroes = GetAllLocalData<BaseHeroData>(LocalDataType::Hero);
-  for (const auto& hero : heroes.value_or(std::vector<std::shared_ptr<BaseHeroData>>{})) {
-    if (hero) rebuild(*hero);
-  }
 }
 
 std::string BaseData::NotReadyReason() const {

@@ -1,5 +1,6 @@
 #include "game/config/units/HeroData.h"
 
+#include "game/config/ConfigHooks.h"
 #include "game/config/tables/BaseData.h"
 #include "game/config/units/PassiveStats.h"
 #include "game/config/units/RuneRows.h"
@@ -186,4 +187,29 @@ const BaseHeroCacheData& BaseHeroData::GetLayer(CacheType type) const {
   const auto index = static_cast<size_t>(type);
   if (index >= statsCache.size() || !statsCache[index]) return empty;
   return *statsCache[index];
+}
+
+// The store's rebuild of the hero caches lives with the hero rows, so the
+// tables know no row type.
+void Data::BaseData::UpdateCacheHero(int heroId) {
+  const IHeroStatsSource* player = ConfigHooks::heroStats;
+  if (!player) {
+    Log::Error("[HeroCache] No player records registered; hero stats not rebuilt");
+    return;
+  }
+  if (!HasLocalData(LocalDataType::Hero)) return;
+  const int researchLevel = player->HeroResearchLevel();
+  auto rebuild = [&](BaseHeroData& hero) {
+    std::optional<int> level = player->HeroLevel(hero.Id);
+    if (!level) Log::Warning("[HeroCache] No record of hero " + std::to_string(hero.Id) + "; rebuilt at level 0");
+    hero.UpdateCacheData(level.value_or(0), researchLevel, player->HeroRunes(hero.Id), player);
+  };
+  if (heroId >= 0) {
+    if (auto hero = GetLocalData<BaseHeroData>(LocalDataType::Hero, heroId)) rebuild(*hero);
+    return;
+  }
+  const auto heroes = GetAllLocalData<BaseHeroData>(LocalDataType::Hero);
+  for (const auto& hero : heroes.value_or(std::vector<std::shared_ptr<BaseHeroData>>{})) {
+    if (hero) rebuild(*hero);
+  }
 }

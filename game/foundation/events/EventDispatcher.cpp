@@ -1,9 +1,9 @@
 #include "game/foundation/events/EventDispatcher.h"
 
 #include <array>
-#include <exception>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "game/foundation/text/EnumNames.h"
 #include "game/foundation/Log.h"
 
@@ -34,7 +34,7 @@ void EventDispatcher::RegisterListener(EventID eventID, Listener listener) {
     Log::Error("AddListener, event " + EventIDName(eventID) + ", callback = null !!");
     return;
   }
-  auto& slot = listenerDictionary[eventID];
+  auto& slot = run_.listenerDictionary[eventID];
   auto next = slot ? std::make_shared<List>(*slot) : std::make_shared<List>();
   next->push_back(std::move(listener));
   slot = std::move(next);
@@ -45,8 +45,8 @@ void EventDispatcher::RemoveListener(EventID eventID, const Listener& listener) 
     Log::Error("RemoveListener, event " + EventIDName(eventID) + ", callback = null !!");
     return;
   }
-  auto it = listenerDictionary.find(eventID);
-  if (it == listenerDictionary.end()) {
+  auto it = run_.listenerDictionary.find(eventID);
+  if (it == run_.listenerDictionary.end()) {
     Log::Warning("RemoveListener, event : " + EventIDName(eventID) + ", no listener found");
     return;
   }
@@ -54,7 +54,7 @@ void EventDispatcher::RemoveListener(EventID eventID, const Listener& listener) 
   for (size_t i = 0; i < list.size(); ++i) {
     if (!(list[i] == listener)) continue;
     if (list.size() == 1) {
-      listenerDictionary.erase(it);
+      run_.listenerDictionary.erase(it);
       return;
     }
     auto next = std::make_shared<List>(list);
@@ -69,8 +69,8 @@ void EventDispatcher::PostEvent(engine::Component* sender, EventID eventID, cons
     Log::Error("PostEvent, event " + EventIDName(eventID) + ", sender = null !!");
     return;
   }
-  auto it = listenerDictionary.find(eventID);
-  if (it == listenerDictionary.end()) {
+  auto it = run_.listenerDictionary.find(eventID);
+  if (it == run_.listenerDictionary.end()) {
     Log::Warning("PostEvent, event : " + EventIDName(eventID) + ", no listener for this event");
     return;
   }
@@ -81,22 +81,19 @@ void EventDispatcher::PostEvent(engine::Component* sender, EventID eventID, cons
       dead = true;
       continue;
     }
-    try {
-      listener(sender, param);
-    } catch (const std::exception& e) {
-      Log::Warning("Error when PostEvent : " + EventIDName(eventID) + ", message : " + e.what());
-      Log::Exception(e);
-    } catch (...) {
-      Log::Warning("Error when PostEvent : " + EventIDName(eventID) + ", message : unknown exception");
-      Log::Exception("unknown exception");
-    }
+    engine::GuardedCall(
+        [&](std::string_view what) {
+          Log::Warning("Error when PostEvent : " + EventIDName(eventID) + ", message : " + std::string(what));
+          Log::Exception(what);
+        },
+        [&] { listener(sender, param); });
   }
   if (dead) DropDestroyed(eventID);
 }
 
 void EventDispatcher::DropDestroyed(EventID eventID) {
-  auto it = listenerDictionary.find(eventID);
-  if (it == listenerDictionary.end()) return;
+  auto it = run_.listenerDictionary.find(eventID);
+  if (it == run_.listenerDictionary.end()) return;
   auto next = std::make_shared<List>();
   for (const Listener& listener : *it->second) {
     if (listener.IsTargetDestroyed())
@@ -106,20 +103,20 @@ void EventDispatcher::DropDestroyed(EventID eventID) {
       next->push_back(listener);
   }
   if (next->empty())
-    listenerDictionary.erase(it);
+    run_.listenerDictionary.erase(it);
   else
     it->second = std::move(next);
 }
 
 void EventDispatcher::RemoveRedundancies() {
-  for (auto it = listenerDictionary.begin(); it != listenerDictionary.end();) {
+  for (auto it = run_.listenerDictionary.begin(); it != run_.listenerDictionary.end();) {
     auto next = std::make_shared<List>(*it->second);
     for (size_t i = next->size(); i-- > 0;) {
       const Listener& l = (*next)[i];
       if (!l || l.IsTargetDestroyed()) next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (next->empty()) {
-      it = listenerDictionary.erase(it);
+      it = run_.listenerDictionary.erase(it);
       continue;
     }
     it->second = std::move(next);
@@ -127,7 +124,7 @@ void EventDispatcher::RemoveRedundancies() {
   }
 }
 
-void EventDispatcher::ClearAllListener() { listenerDictionary.clear(); }
+void EventDispatcher::ClearAllListener() { run_.listenerDictionary.clear(); }
 
 void EventDispatcherExtension::PostEvent(engine::Component* sender, EventID eventID, const std::any& param) {
   if (!EventDispatcher::Instance) {

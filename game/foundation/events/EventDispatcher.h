@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "game/foundation/events/Delegate.h"
 
 enum class EventID : int {
@@ -47,7 +48,7 @@ class EventDispatcher : public engine::ComponentT<EventDispatcher> {
 
   EventDispatcher() = default;
   // A copy is a new, empty bus.
-  EventDispatcher(const EventDispatcher& other) : engine::ComponentT<EventDispatcher>(other) {}
+  EventDispatcher(const EventDispatcher&) = default;
   ~EventDispatcher() override;
 
   // Registers itself and keeps its object across scene loads.
@@ -77,12 +78,16 @@ class EventDispatcher : public engine::ComponentT<EventDispatcher> {
   void RemoveRedundancies();
   void ClearAllListener();
   // The number of ids that have listeners (not the number of listeners).
-  int ListenerCount() const { return static_cast<int>(listenerDictionary.size()); }
+  int ListenerCount() const { return static_cast<int>(run_.listenerDictionary.size()); }
 
  private:
   using List = std::vector<Listener>;
   void DropDestroyed(EventID eventID);
-  std::map<EventID, std::shared_ptr<const List>> listenerDictionary;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    std::map<EventID, std::shared_ptr<const List>> listenerDictionary;
+  };
+  engine::FreshOnCopy<Run> run_;
 };
 
 // Posting through the live dispatcher.

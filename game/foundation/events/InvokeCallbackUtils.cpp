@@ -1,7 +1,5 @@
 #include "game/foundation/events/InvokeCallbackUtils.h"
 
-#include <exception>
-
 #include "engine/core/Engine.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
@@ -12,13 +10,7 @@ namespace Invoke {
 namespace {
 
 void RunGuarded(const Action& callback) {
-  try {
-    callback();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-  } catch (...) {
-    Log::Exception("[Invoke] unknown exception in a scheduled callback");
-  }
+  Log::Guarded(callback);
 }
 
 const Action& CallbackOf(const PendingCallback& pending) {
@@ -114,7 +106,7 @@ InvokeCallbackUtils& InvokeCallbackUtils::EnsureInstance() {
 void InvokeCallbackUtils::Awake() {
   if (Instance && Instance != this) return;
   Instance = this;
-  commands.reserve(64);
+  run_.commands.reserve(64);
   engine().scenes().DontDestroyOnLoad(gameObject());
 }
 
@@ -124,13 +116,13 @@ void InvokeCallbackUtils::OnDestroy() {
 
 void InvokeCallbackUtils::Update() {
   if (Instance != this) return;
-  for (size_t i = 0; i < commands.size(); ++i)
-    std::visit([this](const ManageInvokeCommand& c) { c.DoCommand(invokes); }, commands[i]);
-  commands.clear();
+  for (size_t i = 0; i < run_.commands.size(); ++i)
+    std::visit([this](const ManageInvokeCommand& c) { c.DoCommand(run_.invokes); }, run_.commands[i]);
+  run_.commands.clear();
 
   const float step = TimeManager::GetDeltaTime();
   bool sawDestroyed = false;
-  for (InvokeTable::Entry& entry : invokes.entries()) {
+  for (InvokeTable::Entry& entry : run_.invokes.entries()) {
     if (entry.caller.IsDestroyed()) {
       entry.callbacks.clear();
       sawDestroyed = true;
@@ -143,17 +135,17 @@ void InvokeCallbackUtils::Update() {
     }
   }
   // A destroyed caller's id never comes back, so its entry can go.
-  if (sawDestroyed) invokes.RemoveDestroyed();
+  if (sawDestroyed) run_.invokes.RemoveDestroyed();
 }
 
 void InvokeCallbackUtils::CancelInvoke(engine::Component* caller) {
   if (!IsUsable(caller)) return;
-  commands.emplace_back(CancelAllCommand(caller));
+  run_.commands.emplace_back(CancelAllCommand(caller));
 }
 
 void InvokeCallbackUtils::CancelInvoke(engine::Component* caller, const Action& method) {
   if (!IsUsable(caller) || !method) return;
-  commands.emplace_back(CancelOneCommand(caller, method));
+  run_.commands.emplace_back(CancelOneCommand(caller, method));
 }
 
 void InvokeCallbackUtils::Invoke(engine::Component* caller, const Action& method, float time) {
@@ -162,17 +154,17 @@ void InvokeCallbackUtils::Invoke(engine::Component* caller, const Action& method
     RunGuarded(method);
     return;
   }
-  commands.emplace_back(AddCommand(DoOnceAction(caller, method, time)));
+  run_.commands.emplace_back(AddCommand(DoOnceAction(caller, method, time)));
 }
 
 void InvokeCallbackUtils::InvokeRepeating(engine::Component* caller, const Action& method, float time,
                                           float repeatRate) {
   if (!IsUsable(caller) || !method) return;
-  commands.emplace_back(AddCommand(RepeatAction(caller, method, time, repeatRate)));
+  run_.commands.emplace_back(AddCommand(RepeatAction(caller, method, time, repeatRate)));
 }
 
 size_t InvokeCallbackUtils::PendingCount(engine::Component& caller) {
-  InvokeTable::Entry* entry = invokes.Find(caller);
+  InvokeTable::Entry* entry = run_.invokes.Find(caller);
   return entry ? entry->callbacks.size() : 0;
 }
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 #include "game/foundation/events/Delegate.h"
 
@@ -148,7 +149,7 @@ class InvokeCallbackUtils : public engine::ComponentT<InvokeCallbackUtils>, publ
 
   InvokeCallbackUtils() = default;
   // A copy is a new scheduler with nothing pending.
-  InvokeCallbackUtils(const InvokeCallbackUtils& other) : engine::ComponentT<InvokeCallbackUtils>(other) {}
+  InvokeCallbackUtils(const InvokeCallbackUtils&) = default;
   ~InvokeCallbackUtils() override;
 
   // The live scheduler, made on a kept object of the bound engine when there is none.
@@ -169,14 +170,18 @@ class InvokeCallbackUtils : public engine::ComponentT<InvokeCallbackUtils>, publ
 
   // Pending callbacks of the caller (queued requests not yet applied are not counted).
   size_t PendingCount(engine::Component& caller);
-  size_t CallerCount() { return invokes.entries().size(); }
+  size_t CallerCount() { return run_.invokes.entries().size(); }
 
  private:
   using Command = std::variant<AddCommand, CancelAllCommand, CancelOneCommand>;
   static bool IsUsable(engine::Component* caller) { return caller && caller->IsAlive(); }
 
-  InvokeTable invokes;
-  std::vector<Command> commands;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    InvokeTable invokes;
+    std::vector<Command> commands;
+  };
+  engine::FreshOnCopy<Run> run_;
 };
 
 // Hands out the scheduler as an IInvoke.

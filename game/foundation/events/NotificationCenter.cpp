@@ -1,7 +1,6 @@
 #include "game/foundation/events/NotificationCenter.h"
 
 #include <array>
-#include <exception>
 
 #include "engine/core/Engine.h"
 #include "game/foundation/text/EnumNames.h"
@@ -49,19 +48,13 @@ void NotificationCenter::Update() {
   for (;;) {
     std::function<void()> action;
     {
-      std::lock_guard lock(queueMutex_);
-      if (ExecuteOnMainThread.empty()) return;
-      action = std::move(ExecuteOnMainThread.front());
-      ExecuteOnMainThread.pop_front();
+      std::lock_guard lock(run_.queueMutex);
+      if (run_.ExecuteOnMainThread.empty()) return;
+      action = std::move(run_.ExecuteOnMainThread.front());
+      run_.ExecuteOnMainThread.pop_front();
     }
     if (!action) continue;
-    try {
-      action();
-    } catch (const std::exception& ex) {
-      Log::Exception(ex);
-    } catch (...) {
-      Log::Exception("[NotificationCenter] unknown exception in a queued action");
-    }
+    Log::Guarded(action);
   }
 }
 
@@ -71,8 +64,8 @@ void NotificationCenter::AddObserver(engine::Component* observer, std::string_vi
     return;
   }
   if (!observer) return;
-  auto it = notifications.find(name);
-  if (it == notifications.end()) it = notifications.emplace(std::string(name), Observers{}).first;
+  auto it = run_.notifications.find(name);
+  if (it == run_.notifications.end()) it = run_.notifications.emplace(std::string(name), Observers{}).first;
   engine::Handle<engine::Component> handle(observer);
   for (const auto& h : it->second)
     if (h == handle) return;
@@ -84,19 +77,19 @@ void NotificationCenter::AddObserver(engine::Component* observer, std::string_vi
 }
 
 void NotificationCenter::RemoveObserver(engine::Component* observer, std::string_view name) {
-  auto it = notifications.find(name);
-  if (it == notifications.end() || !observer) return;
+  auto it = run_.notifications.find(name);
+  if (it == run_.notifications.end() || !observer) return;
   engine::Handle<engine::Component> handle(observer);
   Observers& list = it->second;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!(list[i] == handle)) continue;
-    if (delivering_ > 0) {
+    if (run_.delivering > 0) {
       // A post is walking this list: leave a hole that the walk skips.
       list[i].Reset();
       return;
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    if (list.empty()) notifications.erase(it);
+    if (list.empty()) run_.notifications.erase(it);
     return;
   }
 }
@@ -114,16 +107,16 @@ void NotificationCenter::PostNotification(const Notification& notification) {
     Log::Info("Null name sent to PostNotification.");
     return;
   }
-  auto it = notifications.find(notification.name);
-  if (it == notifications.end()) return;
+  auto it = run_.notifications.find(notification.name);
+  if (it == run_.notifications.end()) return;
   Observers& list = it->second;
 
   struct Depth {
     NotificationCenter& centre;
     Observers& list;
-    explicit Depth(NotificationCenter& c, Observers& l) : centre(c), list(l) { ++centre.delivering_; }
+    explicit Depth(NotificationCenter& c, Observers& l) : centre(c), list(l) { ++centre.run_.delivering; }
     ~Depth() {
-      if (--centre.delivering_ == 0) centre.Compact(list);
+      if (--centre.run_.delivering == 0) centre.Compact(list);
     }
   } depth(*this, list);
 
@@ -156,8 +149,8 @@ void NotificationCenter::PostNotificationOnMT(Notification notification) {
 }
 
 void NotificationCenter::ExecuteInMainThread(std::function<void()> action) {
-  std::lock_guard lock(queueMutex_);
-  ExecuteOnMainThread.push_back(std::move(action));
+  std::lock_guard lock(run_.queueMutex);
+  run_.ExecuteOnMainThread.push_back(std::move(action));
 }
 
 void NotificationCenter::PostNotificationBadge(BadgeType type, int count) {
@@ -171,6 +164,6 @@ void NotificationCenter::PostNotificationBadge(BadgeType type, int count) {
 }
 
 size_t NotificationCenter::ObserverCount(std::string_view name) const {
-  auto it = notifications.find(name);
-  return it == notifications.end() ? 0 : it->second.size();
+  auto it = run_.notifications.find(name);
+  return it == run_.notifications.end() ? 0 : it->second.size();
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 
 enum class BadgeType : int {
@@ -70,7 +71,7 @@ class NotificationCenter : public engine::ComponentT<NotificationCenter> {
   static Notification notiBadge;
 
   NotificationCenter() = default;
-  NotificationCenter(const NotificationCenter& other) : engine::ComponentT<NotificationCenter>(other) {}
+  NotificationCenter(const NotificationCenter&) = default;
   ~NotificationCenter() override;
 
   // Finds the centre on the object named gameObjname or creates that object,
@@ -104,16 +105,20 @@ class NotificationCenter : public engine::ComponentT<NotificationCenter> {
 
   // Observers registered under the name (destroyed ones until the next post).
   size_t ObserverCount(std::string_view name) const;
-  bool HasName(std::string_view name) const { return notifications.find(name) != notifications.end(); }
+  bool HasName(std::string_view name) const { return run_.notifications.find(name) != run_.notifications.end(); }
 
  private:
   using Observers = std::vector<engine::Handle<engine::Component>>;
   void Compact(Observers& list);
 
-  std::map<std::string, Observers, std::less<>> notifications;
-  int delivering_ = 0;
-  std::mutex queueMutex_;
-  std::deque<std::function<void()>> ExecuteOnMainThread;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    std::map<std::string, Observers, std::less<>> notifications;
+    int delivering = 0;
+    std::mutex queueMutex;
+    std::deque<std::function<void()>> ExecuteOnMainThread;
+  };
+  engine::FreshOnCopy<Run> run_;
 };
 
 inline NotificationCenter::Notification NotificationCenter::notiBadge{nullptr, "UpdateBadge"};

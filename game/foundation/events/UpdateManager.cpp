@@ -1,7 +1,5 @@
 #include "game/foundation/events/UpdateManager.h"
 
-#include <exception>
-
 #include "engine/core/Component.h"
 #include "game/foundation/Log.h"
 
@@ -62,13 +60,7 @@ void UpdateManager::Update() {
     const ModuleTable::Entry& entry = modules_.at(i);
     if (!entry.enabled || !entry.module) continue;
     if (!entry.component.IsEmpty() && entry.component.IsDestroyed()) continue;
-    try {
-      entry.module->UpdateManually();
-    } catch (const std::exception& e) {
-      Log::Exception(e);
-    } catch (...) {
-      Log::Exception("[UpdateManager] unknown exception in UpdateManually");
-    }
+    Log::Guarded([&] { entry.module->UpdateManually(); });
   }
 }
 

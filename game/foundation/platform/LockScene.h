@@ -84,7 +84,7 @@ class LockScene : public engine::ComponentT<LockScene>, public BuildConfiguratio
 #endif
 
   LockScene() = default;
-  LockScene(const LockScene& other) : engine::ComponentT<LockScene>(other), BuildConfiguration(other) {}
+  LockScene(const LockScene&) = default;
   ~LockScene() override;
 
   void Awake() override;

@@ -24,6 +24,7 @@
 #include "game/foundation/platform/NativeHelper.h"
 #include "game/foundation/events/NotificationCenter.h"
 #include "game/foundation/shell/PopUpUtils.h"
+#include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/foundation/SoundManager.h"
 #include "game/foundation/platform/TimeManager.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
-#include "game/foundation/shell/SSSceneManager.h"
+#include "game/foundation/ServiceHooks.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool SSApplication::LoadLevel(std::string_view sceneName, bool isAsync, bool isA
     return false;
   }
   m_OnLoaded[name] = Request{std::move(onLoaded), {}, false};
-  SSSceneManager* manager = SSSceneManager::Instance();
+  IScreenStack* manager = ServiceHooks::screenStack;
 
   auto mode = engine::LoadSceneMode::Single;
   if (name == kGamePlay) {
@@ -125,7 +125,7 @@ void SSApplication::OnUnloaded(engine::GameObject& root) {
 // ---- roots ----
 
 void SSRoot::Awake() {
-  if (PreventLoadCallBack || !SSSceneManager::Instance()) return;
+  if (PreventLoadCallBack || !ServiceHooks::screenStack) return;
   for (const auto& handle : m_Cameras) {
     engine::Camera* camera = handle.Get();
     if (!camera) continue;
@@ -140,7 +140,7 @@ void SSRoot::OnDestroy() {
 }
 
 void SSRootAutoDestroy::OnReported() {
-  if (SSSceneManager::Instance()) SSApplication::OnUnloaded(gameObject());
+  if (ServiceHooks::screenStack) SSApplication::OnUnloaded(gameObject());
   engine().Destroy(gameObject());
 }
 

@@ -99,9 +99,3 @@ class SSEventSystemAutoDestroy final : public engine::ComponentT<SSEventSystemAu
   void Awake() override;
   void OnDestroy() override;
 };
-
-// The argument of the loading overlay's time-out routine.
-struct CallbackData {
-  float TimeOut = 0;
-  std::function<void()> Callback;
-};

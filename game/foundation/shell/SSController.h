@@ -17,6 +17,12 @@ class SSController;
 using SSCallBackDelegate = std::function<void(SSController*)>;
 using NoParamCallback = std::function<void()>;
 
+// The argument of the loading overlay's time-out routine.
+struct CallbackData {
+  float TimeOut = 0;
+  std::function<void()> Callback;
+};
+
 // Transition kinds, in this order.
 enum class AnimType { NO_ANIM, SHOW, SHOW_BACK, HIDE, HIDE_BACK };
 

@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
-#include "game/foundation/shell/SSSceneManager.h"
+#include "game/foundation/ServiceHooks.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 double SSMotion::RealNow() const { return engine().time().realtimeSinceStartup(); }
 
-bool SSMotion::NoManager() { return SSSceneManager::Instance() == nullptr; }
+bool SSMotion::NoManager() { return ServiceHooks::screenStack == nullptr; }
 
 // ---- rect transitions ----
 

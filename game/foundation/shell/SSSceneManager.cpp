@@ -1,14 +1,15 @@
 #include "game/foundation/shell/SSSceneManager.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSMotion.h"
 #include "game/foundation/SoundManager.h"
 
@@ -52,20 +53,6 @@ float PlayKind(SSMotion& motion, AnimType kind) {
 
 }  // namespace
 
-SSSceneManager::SSSceneManager(const SSSceneManager& other)
-    : engine::ComponentT<SSSceneManager>(other),
-      IScreenStack(other),
-      canKeyBack(other.canKeyBack),
-      m_DefaultShieldColor(other.m_DefaultShieldColor),
-      m_DefaultShieldColor0(other.m_DefaultShieldColor0),
-      m_IsLoadAsync(other.m_IsLoadAsync),
-      m_ClearOnLoad(other.m_ClearOnLoad),
-      m_IsAllAdditive(other.m_IsAllAdditive),
-      m_AdditiveSceneList(other.m_AdditiveSceneList),
-      m_ListNoColorShield(other.m_ListNoColorShield),
-      m_ListNotOnKeyBack(other.m_ListNotOnKeyBack),
-      m_ListNoTargetRaycast(other.m_ListNoTargetRaycast) {}
-
 SSSceneManager::~SSSceneManager() {
   if (m_Instance == this) m_Instance = nullptr;
   if (ServiceHooks::screenStack == this) ServiceHooks::screenStack = nullptr;
@@ -83,10 +70,10 @@ void SSSceneManager::Awake() {
 
   engine::GameObject& solid = CreateCamera("SolidCamera");
   solid.SetTag("MainCamera");
-  m_SolidCamera = &solid;
-  m_EffectCamera = &CreateCamera("EffectCamera");
-  m_Scenes = &e.CreateObject("Scenes", &gameObject());
-  m_Shields = &e.CreateObject("Shields", &gameObject());
+  run_.m_SolidCamera = &solid;
+  run_.m_EffectCamera = &CreateCamera("EffectCamera");
+  run_.m_Scenes = &e.CreateObject("Scenes", &gameObject());
+  run_.m_Shields = &e.CreateObject("Shields", &gameObject());
   e.scenes().DontDestroyOnLoad(gameObject());
   Log::Info("[Root] Screen root ready with the cameras SolidCamera and EffectCamera");
   CreateLoadingsThenLoadFirstScene();
@@ -99,7 +86,7 @@ void SSSceneManager::OnDestroy() {
 }
 
 void SSSceneManager::CreateLoadingsThenLoadFirstScene() {
-  if (m_LoadingTop) {
+  if (run_.m_LoadingTop) {
     OnFirstSceneLoad();
     return;
   }
@@ -127,15 +114,15 @@ bool SSSceneManager::IsAdditive(std::string_view sceneName) const {
 }
 
 bool SSSceneManager::IsInScreenStack(const std::string& name) const {
-  if (Contains(*m_CurrentStackScreen, name)) return true;
-  for (const auto& [key, stack] : m_DictScreen)
+  if (Contains(*run_.m_CurrentStackScreen, name)) return true;
+  for (const auto& [key, stack] : run_.m_DictScreen)
     if (Contains(*stack, name)) return true;
   return false;
 }
 
 engine::GameObject* SSSceneManager::GetRoot(std::string_view sceneName) const {
-  auto it = m_DictAllScene.find(sceneName);
-  return it == m_DictAllScene.end() ? nullptr : it->second.Get();
+  auto it = run_.m_DictAllScene.find(sceneName);
+  return it == run_.m_DictAllScene.end() ? nullptr : it->second.Get();
 }
 
 SSController* SSSceneManager::GetController(std::string_view sceneName) const {
@@ -149,25 +136,20 @@ bool SSSceneManager::IsSceneActive(std::string_view sceneName) const {
 }
 
 bool SSSceneManager::IsSceneInAnyStack(std::string_view sceneName) const {
-  return Contains(*m_CurrentStackScreen, sceneName) || Contains(m_StackPopUp, sceneName);
+  return Contains(*run_.m_CurrentStackScreen, sceneName) || Contains(run_.m_StackPopUp, sceneName);
 }
 
 void SSSceneManager::Guard(const char* what, const std::string& name, const Action& action) {
   if (!action) return;
-  try {
-    action();
-  } catch (const std::exception& e) {
-    Log::Exception("[Screen] " + std::string(what) + " of " + name + " failed: " + e.what());
-  } catch (...) {
-    Log::Exception("[Screen] " + std::string(what) + " of " + name + " failed");
-  }
+  engine::GuardedCall(
+      [&](std::string_view failure) { Log::Exception(engine::GuardedFailureLine(what, name, failure)); }, action);
 }
 
 void SSSceneManager::StartRoutine(engine::Routine routine) { StartCoroutine(std::move(routine)); }
 
 void SSSceneManager::RegisterRoot(const std::string& name, engine::GameObject& root) {
-  m_DictAllScene[name] = &root;
-  if (m_Scenes) root.transform().SetParent(&m_Scenes->transform(), false);
+  run_.m_DictAllScene[name] = &root;
+  if (run_.m_Scenes) root.transform().SetParent(&run_.m_Scenes->transform(), false);
 }
 
 void SSSceneManager::StoreCallbacks(const std::string& name, SSCallBackDelegate onActive,
@@ -203,8 +185,8 @@ void SSSceneManager::MoveMotionOutOfView(engine::GameObject& root) {
 }
 
 engine::Routine SSSceneManager::WaitForBusy() {
-  while (m_IsBusy) co_await engine::WaitEndOfFrame();
-  m_IsBusy = true;
+  while (run_.m_IsBusy) co_await engine::WaitEndOfFrame();
+  run_.m_IsBusy = true;
 }
 
 // ---- transitions ----
@@ -250,12 +232,12 @@ engine::Routine SSSceneManager::CmOpen(std::string name, float layer, std::any d
     engine::GameObject* root = load->root.Get();
     if (!root) {
       Log::Error("[Screen] Can't open " + name);
-      if (!m_StackPopUp.empty() && m_StackPopUp.back() == name) {
-        m_StackPopUp.pop_back();
+      if (!run_.m_StackPopUp.empty() && run_.m_StackPopUp.back() == name) {
+        run_.m_StackPopUp.pop_back();
         ShieldOff();
       }
       HideEmptyShield();
-      m_IsBusy = false;
+      run_.m_IsBusy = false;
       co_return;
     }
     MoveMotionOutOfView(*root);
@@ -274,7 +256,7 @@ engine::Routine SSSceneManager::CmOpen(std::string name, float layer, std::any d
   if (SSController* controller = GetController(name)) Guard("OnShow", name, [&] { controller->OnShow(); });
   HideEmptyShield();
   Guard("End action", name, endAction);
-  m_IsBusy = false;
+  run_.m_IsBusy = false;
 }
 
 engine::Routine SSSceneManager::CmClose(std::string name, bool immediate, Action endAction, bool keep) {
@@ -287,7 +269,7 @@ engine::Routine SSSceneManager::CmClose(std::string name, bool immediate, Action
     HideEmptyShield();
   }
   Guard("End action", name, endAction);
-  m_IsBusy = false;
+  run_.m_IsBusy = false;
 }
 
 // ---- screens ----
@@ -298,9 +280,9 @@ void SSSceneManager::Screen(const std::string& sceneName, std::any data, SSCallB
 }
 
 bool SSSceneManager::CanOpenScreen(const std::string& name) {
-  for (const auto& [key, stack] : m_DictScreen) {
+  for (const auto& [key, stack] : run_.m_DictScreen) {
     const std::string bottom = StackScreenBottom(*stack);
-    if (stack == m_CurrentStackScreen && bottom == name) {
+    if (stack == run_.m_CurrentStackScreen && bottom == name) {
       if (stack->size() > 1) BackToScreen();
       return false;
     }
@@ -313,9 +295,9 @@ bool SSSceneManager::CanOpenScreen(const std::string& name) {
 }
 
 void SSSceneManager::StackScreen(const std::string& name) {
-  StackRef& stack = m_DictScreen[name];
+  StackRef& stack = run_.m_DictScreen[name];
   if (!stack) stack = std::make_shared<Stack>();
-  m_CurrentStackScreen = stack;
+  run_.m_CurrentStackScreen = stack;
   if (stack->empty()) stack->push_back(name);
 }
 
@@ -323,10 +305,10 @@ engine::Routine SSSceneManager::IEScreen(std::string name, std::any data, SSCall
                                          SSCallBackDelegate onDeactive, bool waitBusy) {
   if (waitBusy) co_await WaitForBusy();
   if (!CanOpenScreen(name)) {
-    m_IsBusy = false;
+    run_.m_IsBusy = false;
     co_return;
   }
-  StackRef previous = m_CurrentStackScreen;
+  StackRef previous = run_.m_CurrentStackScreen;
   StackScreen(name);
   if (m_ClearOnLoad) HideAll(previous);
 
@@ -335,7 +317,7 @@ engine::Routine SSSceneManager::IEScreen(std::string name, std::any data, SSCall
   auto isCleared = [cleared] { return *cleared; };
   if (!*cleared) co_await engine::WaitUntil(isCleared);
 
-  const std::string top = m_CurrentStackScreen->back();
+  const std::string top = run_.m_CurrentStackScreen->back();
   if (top == name) {
     HideHomeShield(name);
     Action hidePrevious;
@@ -349,7 +331,7 @@ engine::Routine SSSceneManager::IEScreen(std::string name, std::any data, SSCall
   if (!m_ClearOnLoad) HideAll(previous);
   ActiveAScene(top);
   if (SSController* controller = GetController(top)) Guard("OnShow", top, [&] { controller->OnShow(); });
-  m_IsBusy = false;
+  run_.m_IsBusy = false;
 }
 
 void SSSceneManager::HideAll(const StackRef& stack) {
@@ -361,7 +343,7 @@ void SSSceneManager::HideAll(const StackRef& stack) {
     destroy = !IsAdditive(bottom) || (controller && !controller->IsCache());
   }
   if (!stack->empty()) {
-    if (m_CurrentStackScreen->size() <= 1) HideHomeShield("");
+    if (run_.m_CurrentStackScreen->size() <= 1) HideHomeShield("");
     StartRoutine(CmClose(stack->back(), true, {}, true));
   }
   if (destroy) {
@@ -373,13 +355,13 @@ void SSSceneManager::HideAll(const StackRef& stack) {
 void SSSceneManager::Reset(std::any data, SSCallBackDelegate onActive, SSCallBackDelegate onDeactive) {
   CloseAllPopUp();
   const std::string bottom = StackScreenBottom();
-  StackRef stack = m_CurrentStackScreen;
+  StackRef stack = run_.m_CurrentStackScreen;
   while (!stack->empty()) {
     const std::string top = stack->back();
     stack->pop_back();
     DestroyScene(top);
   }
-  m_CurrentStackScreen = std::make_shared<Stack>();
+  run_.m_CurrentStackScreen = std::make_shared<Stack>();
   if (!bottom.empty()) Screen(bottom, std::move(data), std::move(onActive), std::move(onDeactive));
 }
 
@@ -393,16 +375,16 @@ engine::Routine SSSceneManager::IEAddScreen(std::string name, std::any data, SSC
   co_await WaitForBusy();
   if (IsInScreenStack(name)) {
     Log::Warning("This screen was added to stack!");
-    m_IsBusy = false;
+    run_.m_IsBusy = false;
     co_return;
   }
-  if (m_CurrentStackScreen->empty()) {
+  if (run_.m_CurrentStackScreen->empty()) {
     Log::Warning("Main screen is not exist, can't add this screen above!");
-    m_IsBusy = false;
+    run_.m_IsBusy = false;
     co_return;
   }
-  const float layer = static_cast<float>(m_CurrentStackScreen->size()) / 10.0f + 0.3f;
-  const std::string covered = m_CurrentStackScreen->back();
+  const float layer = static_cast<float>(run_.m_CurrentStackScreen->size()) / 10.0f + 0.3f;
+  const std::string covered = run_.m_CurrentStackScreen->back();
   if (name == kWorldMap)
     HideHomeShield(name);
   else
@@ -416,7 +398,7 @@ engine::Routine SSSceneManager::IEAddScreen(std::string name, std::any data, SSC
       return;
     }
     controller->SetIsCache(true);
-    m_CurrentStackScreen->push_back(name);
+    run_.m_CurrentStackScreen->push_back(name);
   };
   co_await CmOpen(name, layer, std::move(data), false, std::move(push), std::move(hideCovered), std::move(onActive),
                   std::move(onDeactive));
@@ -439,28 +421,28 @@ engine::Routine SSSceneManager::IEPopUp(std::string name, std::any data, SSCallB
   co_await WaitForBusy();
   if (IsSceneActive(name)) {
     // The same popup is still up: the next Close runs at once, and this waits for it.
-    m_CanClose = true;
+    run_.m_CanClose = true;
     while (IsSceneActive(name)) co_await engine::WaitEndOfFrame();
-    m_IsBusy = true;
+    run_.m_IsBusy = true;
   }
   OpenPopUp(name, std::move(data), std::move(onActive), std::move(onDeactive));
 }
 
 void SSSceneManager::OpenPopUp(const std::string& name, std::any data, SSCallBackDelegate onActive,
                                SSCallBackDelegate onDeactive) {
-  if (Contains(m_StackPopUp, name)) {
+  if (Contains(run_.m_StackPopUp, name)) {
     Log::Warning("This popup was added to stack!");
-    m_IsBusy = false;
+    run_.m_IsBusy = false;
     return;
   }
-  const int n = static_cast<int>(m_StackPopUp.size());
-  const bool hasBelow = (!m_StackPopUp.empty() && GetController(m_StackPopUp.back())) ||
-                        (!m_CurrentStackScreen->empty() && GetController(m_CurrentStackScreen->back()));
+  const int n = static_cast<int>(run_.m_StackPopUp.size());
+  const bool hasBelow = (!run_.m_StackPopUp.empty() && GetController(run_.m_StackPopUp.back())) ||
+                        (!run_.m_CurrentStackScreen->empty() && GetController(run_.m_CurrentStackScreen->back()));
   if (hasBelow)
     ShieldOn(n, !Contains(m_ListNoColorShield, name), !Contains(m_ListNoTargetRaycast, name));
   else
     ShieldOn(0, m_DefaultShieldColor, true);
-  m_StackPopUp.push_back(name);
+  run_.m_StackPopUp.push_back(name);
   StartRoutine(CmOpen(name, static_cast<float>(n + 1), std::move(data), false, {}, {}, std::move(onActive),
                       std::move(onDeactive)));
 }
@@ -479,16 +461,16 @@ engine::Routine SSSceneManager::IELoadMenu(std::string name, SSCallBackDelegate 
     HideHomeShield(name);
   else
     ShowHomeShield(name);
-  Action remember = [this, name] { m_Menu = GetRoot(name); };
+  Action remember = [this, name] { run_.m_Menu = GetRoot(name); };
   co_await CmOpen(name, 0.8f, {}, true, {}, std::move(remember), std::move(onActive), std::move(onDeactive));
 }
 
 void SSSceneManager::ShowMenu() {
-  if (m_Menu) m_Menu->SetActive(true);
+  if (run_.m_Menu) run_.m_Menu->SetActive(true);
 }
 
 void SSSceneManager::HideMenu() {
-  if (m_Menu) m_Menu->SetActive(false);
+  if (run_.m_Menu) run_.m_Menu->SetActive(false);
 }
 
 // ---- closing ----
@@ -498,8 +480,8 @@ void SSSceneManager::Close(bool immediate, NoParamCallback callback) {
 }
 
 engine::Routine SSSceneManager::IEClose(bool immediate, NoParamCallback callback) {
-  if (m_CanClose)
-    m_CanClose = false;
+  if (run_.m_CanClose)
+    run_.m_CanClose = false;
   else
     co_await WaitForBusy();
   CloseAny(immediate, std::move(callback));
@@ -543,20 +525,20 @@ void SSSceneManager::CloseCoveredPopUp(size_t index) {
 }
 
 void SSSceneManager::CloseAny(bool immediate, NoParamCallback callback) {
-  if (!m_StackPopUp.empty()) {
+  if (!run_.m_StackPopUp.empty()) {
     ClosePopUp(immediate, std::move(callback));
-  } else if (m_CurrentStackScreen->size() > 1) {
+  } else if (run_.m_CurrentStackScreen->size() > 1) {
     CloseScreen(immediate, std::move(callback));
   } else {
-    if (callback && m_CurrentStackScreen->size() == 1) Guard("Close callback", StackScreenBottom(), callback);
-    m_IsBusy = false;
+    if (callback && run_.m_CurrentStackScreen->size() == 1) Guard("Close callback", StackScreenBottom(), callback);
+    run_.m_IsBusy = false;
   }
 }
 
 void SSSceneManager::ClosePopUp(bool immediate, NoParamCallback callback) {
-  const std::string name = m_StackPopUp.back();
-  m_StackPopUp.pop_back();
-  const int n = static_cast<int>(m_StackPopUp.size());
+  const std::string name = run_.m_StackPopUp.back();
+  run_.m_StackPopUp.pop_back();
+  const int n = static_cast<int>(run_.m_StackPopUp.size());
   if (engine::GameObject* shield = GetShield(n)) SetShieldAnimation(*shield, false, SHIELD_FADE_TIME);
   Action end = [this, callback = std::move(callback)] {
     ShieldOff();
@@ -566,9 +548,9 @@ void SSSceneManager::ClosePopUp(bool immediate, NoParamCallback callback) {
 }
 
 void SSSceneManager::CloseScreen(bool immediate, NoParamCallback callback) {
-  const std::string closing = m_CurrentStackScreen->back();
-  m_CurrentStackScreen->pop_back();
-  const std::string next = m_CurrentStackScreen->back();
+  const std::string closing = run_.m_CurrentStackScreen->back();
+  run_.m_CurrentStackScreen->pop_back();
+  const std::string next = run_.m_CurrentStackScreen->back();
   HideHomeShield("");
   StartRoutine(CmClose(closing, immediate, std::move(callback), false));
   ActiveAScene(next);
@@ -576,7 +558,7 @@ void SSSceneManager::CloseScreen(bool immediate, NoParamCallback callback) {
 }
 
 void SSSceneManager::CloseAllPopUp() {
-  while (!m_StackPopUp.empty()) ClosePopUp(true, {});
+  while (!run_.m_StackPopUp.empty()) ClosePopUp(true, {});
 }
 
 void SSSceneManager::BackToScreen() { StartRoutine(IEBackScreen()); }
@@ -584,13 +566,13 @@ void SSSceneManager::BackToScreen() { StartRoutine(IEBackScreen()); }
 engine::Routine SSSceneManager::IEBackScreen() {
   co_await WaitForBusy();
   CloseAllPopUp();
-  if (m_CurrentStackScreen->size() == 2) {
+  if (run_.m_CurrentStackScreen->size() == 2) {
     CloseAny(false, {});
     co_return;
   }
-  while (m_CurrentStackScreen->size() >= 2) CloseAny(true, {});
+  while (run_.m_CurrentStackScreen->size() >= 2) CloseAny(true, {});
   // Nothing may have been left to close: the flag is not kept.
-  m_IsBusy = false;
+  run_.m_IsBusy = false;
 }
 
 void SSSceneManager::DestroyOrCache(const std::string& name) {
@@ -599,7 +581,7 @@ void SSSceneManager::DestroyOrCache(const std::string& name) {
 }
 
 void SSSceneManager::GoHome() {
-  if (!m_CurrentStackScreen->empty() && m_CurrentStackScreen->back() == kWorldMap) return;
+  if (!run_.m_CurrentStackScreen->empty() && run_.m_CurrentStackScreen->back() == kWorldMap) return;
   DestroyInactiveScenes({});
   engine().time().SetTimeScale(1);
   StartRoutine(IEScreen(kWorldMap, {}, {}, {}, false));
@@ -608,18 +590,18 @@ void SSSceneManager::GoHome() {
 // ---- unloading ----
 
 void SSSceneManager::DestroyScene(const std::string& sceneName) {
-  auto it = m_DictAllScene.find(sceneName);
-  if (it == m_DictAllScene.end()) return;
+  auto it = run_.m_DictAllScene.find(sceneName);
+  if (it == run_.m_DictAllScene.end()) return;
   engine::GameObject* root = it->second.Get();
-  m_DictAllScene.erase(it);
+  run_.m_DictAllScene.erase(it);
   if (!root) return;
-  if (m_Menu == root) m_Menu = nullptr;
+  if (run_.m_Menu == root) run_.m_Menu = nullptr;
   SSApplication::OnUnloaded(*root);
   engine().Destroy(*root);
 }
 
 void SSSceneManager::DestroyScene(engine::GameObject& root) {
-  for (const auto& [name, handle] : m_DictAllScene) {
+  for (const auto& [name, handle] : run_.m_DictAllScene) {
     if (handle.Get() != &root) continue;
     const std::string key = name;
     DestroyScene(key);
@@ -634,13 +616,13 @@ void SSSceneManager::DestroyScenesFrom(const std::string& sceneName) {
     Log::Warning("No exist scene to destroy: " + sceneName);
     return;
   }
-  if (Contains(m_StackPopUp, sceneName)) {
+  if (Contains(run_.m_StackPopUp, sceneName)) {
     Log::Warning("This pop up is active now: " + sceneName);
     return;
   }
-  for (const auto& [key, stack] : m_DictScreen) {
+  for (const auto& [key, stack] : run_.m_DictScreen) {
     if (!Contains(*stack, sceneName)) continue;
-    if (stack == m_CurrentStackScreen) {
+    if (stack == run_.m_CurrentStackScreen) {
       Log::Warning("Can't destroy this scene. It's in an active stack: " + sceneName);
       return;
     }
@@ -656,12 +638,12 @@ void SSSceneManager::DestroyScenesFrom(const std::string& sceneName) {
 }
 
 void SSSceneManager::DestroyInactiveScenes(const std::vector<std::string>& keep) {
-  for (const auto& [key, stack] : m_DictScreen) {
+  for (const auto& [key, stack] : run_.m_DictScreen) {
     if (Contains(keep, key) || stack->empty()) continue;
     DestroyScenesFrom(StackScreenBottom(*stack));
   }
   std::vector<std::string> names;
-  for (const auto& [name, root] : m_DictAllScene)
+  for (const auto& [name, root] : run_.m_DictAllScene)
     if (root && !Contains(keep, name)) names.push_back(name);
   for (const std::string& name : names)
     if (GetRoot(name)) DestroyScenesFrom(name);
@@ -684,10 +666,10 @@ void SSSceneManager::Update() {
   auto* input = engine().FindService<engine::InputSystem>();
   if (!input || !input->GetKeyDown(engine::kBackKey)) return;
   std::string top;
-  if (!m_StackPopUp.empty())
-    top = m_StackPopUp.back();
-  else if (!m_CurrentStackScreen->empty())
-    top = m_CurrentStackScreen->back();
+  if (!run_.m_StackPopUp.empty())
+    top = run_.m_StackPopUp.back();
+  else if (!run_.m_CurrentStackScreen->empty())
+    top = run_.m_CurrentStackScreen->back();
   SSController* controller = top.empty() ? nullptr : GetController(top);
   if (controller && !Contains(m_ListNotOnKeyBack, controller->gameObject().name())) {
     if (controller->CanProcessBackKey())

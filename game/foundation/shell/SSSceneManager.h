@@ -38,10 +38,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
-#include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSController.h"
 #include "game/foundation/ServiceHooks.h"
 
@@ -75,7 +76,7 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
 
   SSSceneManager() = default;
   // A copy keeps the settings; it is a new, empty manager.
-  SSSceneManager(const SSSceneManager& other);
+  SSSceneManager(const SSSceneManager&) = default;
   ~SSSceneManager() override;
 
   static SSSceneManager* Instance() { return m_Instance; }
@@ -122,16 +123,16 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
   // The first controller on the registered root or below it (inactive included).
   SSController* GetController(std::string_view sceneName) const;
   engine::GameObject* GetRoot(std::string_view sceneName) const;
-  bool IsBusy() const { return m_IsBusy; }
-  const Stack& StackPopUp() const { return m_StackPopUp; }
-  const Stack& CurrentStack() const { return *m_CurrentStackScreen; }
+  bool IsBusy() const { return run_.m_IsBusy; }
+  const Stack& StackPopUp() const { return run_.m_StackPopUp; }
+  const Stack& CurrentStack() const { return *run_.m_CurrentStackScreen; }
   // The bottom of the current stack, or of the given one; empty when empty.
-  std::string StackScreenBottom() const { return StackScreenBottom(*m_CurrentStackScreen); }
+  std::string StackScreenBottom() const { return StackScreenBottom(*run_.m_CurrentStackScreen); }
   static std::string StackScreenBottom(const Stack& stack) { return stack.empty() ? std::string() : stack.front(); }
 
   // ---- unloading ----
   void DestroyScenesFrom(const std::string& sceneName);
-  void DestroyInactiveScenes(const std::vector<std::string>& keep);
+  void DestroyInactiveScenes(const std::vector<std::string>& keep) override;
   void DestroyScene(const std::string& sceneName);
   void DestroyScene(engine::GameObject& root);
   // Closes every popup at once.
@@ -169,9 +170,9 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
   void SetShieldColor(engine::GameObject& shield, engine::Color color, bool isTargetRaycast = true);
   engine::GameObject& CreateShield(int index);
   engine::GameObject* GetShield(int index) const;
-  engine::GameObject* ShieldEmpty() const { return m_ShieldEmpty.Get(); }
-  engine::GameObject* ShieldTop() const { return m_ShieldTop.Get(); }
-  int ShieldEmptyCount() const { return m_ShieldEmptyCount; }
+  engine::GameObject* ShieldEmpty() const { return run_.m_ShieldEmpty.Get(); }
+  engine::GameObject* ShieldTop() const { return run_.m_ShieldTop.Get(); }
+  int ShieldEmptyCount() const { return run_.m_ShieldEmptyCount; }
 
   // ---- loading overlay ----
   // One more use: back key off, top shield on (fading in when alpha > 0), the
@@ -184,14 +185,14 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
   void HideLoading(bool isForce = false) override;
   bool IsShowLoading() const;
   void CreateLoadingTop(engine::GameObject& root);
-  int LoadingCount() const { return m_LoadingCount; }
-  engine::GameObject* LoadingTop() const { return m_LoadingTop.Get(); }
+  int LoadingCount() const { return run_.m_LoadingCount; }
+  engine::GameObject* LoadingTop() const { return run_.m_LoadingTop.Get(); }
 
   // ---- cameras ----
   engine::Camera* GetSolidCamera() const;
   engine::Camera* GetEffectCamera() const;
-  void ShowCamera();
-  void HideCamera();
+  void ShowCamera() override;
+  void HideCamera() override;
   void ShowEffectCamera();
   void HideEffectCamera();
   void SetTagCameraMainTutorial(bool isMain);
@@ -251,25 +252,29 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
 
   static inline SSSceneManager* m_Instance = nullptr;
 
-  Stack m_StackPopUp;
-  StackRef m_CurrentStackScreen = std::make_shared<Stack>();
-  std::vector<engine::Handle<engine::GameObject>> m_ListShield;
+  // Runtime state: a copy starts without it.
+  struct Run {
+    Stack m_StackPopUp;
+    StackRef m_CurrentStackScreen = std::make_shared<Stack>();
+    std::vector<engine::Handle<engine::GameObject>> m_ListShield;
+    std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> m_DictAllScene;
+    std::map<std::string, StackRef, std::less<>> m_DictScreen;
+    engine::Handle<engine::GameObject> m_Scenes;
+    engine::Handle<engine::GameObject> m_Shields;
+    engine::Handle<engine::GameObject> m_Menu;
+    engine::Handle<engine::GameObject> m_ShieldTop;
+    engine::Handle<engine::GameObject> m_ShieldEmpty;
+    engine::Handle<engine::GameObject> m_LoadingTop;
+    engine::Handle<LoadingScene> m_LoadingScene;
+    engine::Handle<engine::GameObject> m_SolidCamera;
+    engine::Handle<engine::GameObject> m_EffectCamera;
+    int m_LoadingCount = 0;
+    int m_ShieldEmptyCount = 0;
+    bool m_IsBusy = false;
+    bool m_CanClose = false;
+    std::map<engine::InstanceId, engine::Handle<engine::Image>> ShieldImage;
+    engine::RoutineId loadingRoutine = 0;
+  };
+  engine::FreshOnCopy<Run> run_;
   // Roots by scene name; an entry whose root died counts as absent.
-  std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> m_DictAllScene;
-  std::map<std::string, StackRef, std::less<>> m_DictScreen;
-  engine::Handle<engine::GameObject> m_Scenes;
-  engine::Handle<engine::GameObject> m_Shields;
-  engine::Handle<engine::GameObject> m_Menu;
-  engine::Handle<engine::GameObject> m_ShieldTop;
-  engine::Handle<engine::GameObject> m_ShieldEmpty;
-  engine::Handle<engine::GameObject> m_LoadingTop;
-  engine::Handle<LoadingScene> m_LoadingScene;
-  engine::Handle<engine::GameObject> m_SolidCamera;
-  engine::Handle<engine::GameObject> m_EffectCamera;
-  int m_LoadingCount = 0;
-  int m_ShieldEmptyCount = 0;
-  bool m_IsBusy = false;
-  bool m_CanClose = false;
-  std::map<engine::InstanceId, engine::Handle<engine::Image>> ShieldImage;
-  engine::RoutineId loadingRoutine = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/shell/LoadingScene.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
 
@@ -94,7 +95,7 @@ void SSSceneManager::SetCanvases(engine::GameObject* root, float layer) {
   if (canvases.empty()) return;
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](engine::Canvas* a, engine::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-  if (!canvases.front()->worldCamera() && m_SolidCamera) canvases.front()->SetWorldCamera(m_SolidCamera.Get());
+  if (!canvases.front()->worldCamera() && run_.m_SolidCamera) canvases.front()->SetWorldCamera(run_.m_SolidCamera.Get());
   const int base = LayerBase(layer);
   int k = 0;
   for (engine::Canvas* canvas : canvases) {
@@ -113,7 +114,7 @@ void SSSceneManager::SetPosition(engine::GameObject* root, int /*depth*/) {
 engine::GameObject& SSSceneManager::CreateShield(int index) {
   engine::Engine& e = engine();
   engine::GameObject* prefab = e.templates().Load("uGUIShield");
-  engine::GameObject* parent = m_Shields ? m_Shields.Get() : &gameObject();
+  engine::GameObject* parent = run_.m_Shields ? run_.m_Shields.Get() : &gameObject();
   engine::GameObject* shield = nullptr;
   if (prefab) {
     shield = &e.Instantiate(*prefab, parent, true);
@@ -128,8 +129,8 @@ engine::GameObject& SSSceneManager::CreateShield(int index) {
 }
 
 engine::GameObject* SSSceneManager::GetShield(int index) const {
-  if (index < 0 || index >= static_cast<int>(m_ListShield.size())) return nullptr;
-  return m_ListShield[static_cast<size_t>(index)].Get();
+  if (index < 0 || index >= static_cast<int>(run_.m_ListShield.size())) return nullptr;
+  return run_.m_ListShield[static_cast<size_t>(index)].Get();
 }
 
 bool SSSceneManager::IsShieldActive(int index) const {
@@ -144,31 +145,31 @@ void SSSceneManager::ShieldOn(int index, bool isColor, bool isTargetRaycast) {
 void SSSceneManager::ShieldOn(int index, engine::Color color, bool isTargetRaycast) {
   if (index < 0) return;
   // Levels below this one get their (inactive) shield first, so shield n is always at index n.
-  while (static_cast<int>(m_ListShield.size()) < index) {
-    engine::GameObject& gap = CreateShield(static_cast<int>(m_ListShield.size()));
+  while (static_cast<int>(run_.m_ListShield.size()) < index) {
+    engine::GameObject& gap = CreateShield(static_cast<int>(run_.m_ListShield.size()));
     gap.SetActive(false);
-    m_ListShield.emplace_back(&gap);
+    run_.m_ListShield.emplace_back(&gap);
   }
   engine::GameObject* shield = GetShield(index);
   if (shield) {
     shield->SetActive(true);
   } else {
     shield = &CreateShield(index);
-    if (index < static_cast<int>(m_ListShield.size()))
-      m_ListShield[static_cast<size_t>(index)] = shield;
+    if (index < static_cast<int>(run_.m_ListShield.size()))
+      run_.m_ListShield[static_cast<size_t>(index)] = shield;
     else
-      m_ListShield.emplace_back(shield);
+      run_.m_ListShield.emplace_back(shield);
   }
   SetShieldColor(*shield, color, isTargetRaycast);
   if (color != m_DefaultShieldColor0) SetShieldAnimation(*shield, true, SHIELD_FADE_TIME);
 }
 
 void SSSceneManager::ShieldOff() {
-  if (engine::GameObject* shield = GetShield(static_cast<int>(m_StackPopUp.size()))) shield->SetActive(false);
+  if (engine::GameObject* shield = GetShield(static_cast<int>(run_.m_StackPopUp.size()))) shield->SetActive(false);
 }
 
 engine::Image* SSSceneManager::ShieldPicture(engine::GameObject& shield) {
-  auto& cached = ShieldImage[shield.GetInstanceID()];
+  auto& cached = run_.ShieldImage[shield.GetInstanceID()];
   if (!cached) cached = shield.GetComponentInChildren<engine::Image>(true);
   return cached.Get();
 }
@@ -191,118 +192,118 @@ void SSSceneManager::SetShieldAnimation(engine::GameObject& shield, bool isFadeI
 }
 
 void SSSceneManager::ShieldTopOn(float alpha) {
-  if (m_ShieldTop)
-    m_ShieldTop->SetActive(true);
+  if (run_.m_ShieldTop)
+    run_.m_ShieldTop->SetActive(true);
   else
-    m_ShieldTop = &CreateShield(SHIELD_TOP_INDEX - 1);
-  SetShieldColor(*m_ShieldTop, m_DefaultShieldColor, true);
+    run_.m_ShieldTop = &CreateShield(SHIELD_TOP_INDEX - 1);
+  SetShieldColor(*run_.m_ShieldTop, m_DefaultShieldColor, true);
   if (alpha > 0 && m_DefaultShieldColor != m_DefaultShieldColor0)
-    SetShieldAnimation(*m_ShieldTop, true, SHIELD_FADE_TIME);
+    SetShieldAnimation(*run_.m_ShieldTop, true, SHIELD_FADE_TIME);
 }
 
 void SSSceneManager::ShieldTopOff() {
-  if (!m_ShieldTop) return;
-  m_ShieldTop->SetActive(false);
-  engine::Handle<engine::GameObject> shield = m_ShieldTop;
-  SetShieldAnimation(*m_ShieldTop, false, kShieldTopFadeOut, [shield] {
+  if (!run_.m_ShieldTop) return;
+  run_.m_ShieldTop->SetActive(false);
+  engine::Handle<engine::GameObject> shield = run_.m_ShieldTop;
+  SetShieldAnimation(*run_.m_ShieldTop, false, kShieldTopFadeOut, [shield] {
     if (shield) shield->SetActive(false);
   });
 }
 
 void SSSceneManager::ShowEmptyShield() {
-  if (m_ShieldEmpty)
-    m_ShieldEmpty->SetActive(true);
+  if (run_.m_ShieldEmpty)
+    run_.m_ShieldEmpty->SetActive(true);
   else
-    m_ShieldEmpty = &CreateShield(SHIELD_TOP_INDEX - 2);
-  SetShieldColor(*m_ShieldEmpty, m_DefaultShieldColor0, true);
-  ++m_ShieldEmptyCount;
+    run_.m_ShieldEmpty = &CreateShield(SHIELD_TOP_INDEX - 2);
+  SetShieldColor(*run_.m_ShieldEmpty, m_DefaultShieldColor0, true);
+  ++run_.m_ShieldEmptyCount;
 }
 
 void SSSceneManager::HideEmptyShield() {
-  if (!m_ShieldEmpty) return;
+  if (!run_.m_ShieldEmpty) return;
   // Never below 0: an extra hide must not keep the next transition's shield up.
-  m_ShieldEmptyCount = std::max(0, m_ShieldEmptyCount - 1);
-  if (m_ShieldEmptyCount == 0) m_ShieldEmpty->SetActive(false);
+  run_.m_ShieldEmptyCount = std::max(0, run_.m_ShieldEmptyCount - 1);
+  if (run_.m_ShieldEmptyCount == 0) run_.m_ShieldEmpty->SetActive(false);
 }
 
 // ---- loading overlay ----
 
 void SSSceneManager::CreateLoadingTop(engine::GameObject& root) {
-  m_LoadingTop = &root;
+  run_.m_LoadingTop = &root;
   root.SetName(root.name() + "Top");
   root.transform().SetLocalPosition({0, 0, 0});
   SetCameras(&root, SHIELD_TOP_INDEX);
   SetCanvases(&root, SHIELD_TOP_INDEX);
   root.transform().SetParent(&transform(), false);
   root.SetActive(false);
-  m_LoadingScene = root.GetComponentInChildren<LoadingScene>(true);
+  run_.m_LoadingScene = root.GetComponentInChildren<LoadingScene>(true);
 }
 
 void SSSceneManager::ShowLoading(float alpha, float timeOut, bool isShowLoading, std::function<void()> callback) {
   canKeyBack = false;
-  if (!m_LoadingTop) return;
+  if (!run_.m_LoadingTop) return;
   ShieldTopOn(alpha);
-  if (m_LoadingScene) m_LoadingScene->SetShowImage(isShowLoading);
-  m_LoadingTop->SetActive(true);
-  ++m_LoadingCount;
+  if (run_.m_LoadingScene) run_.m_LoadingScene->SetShowImage(isShowLoading);
+  run_.m_LoadingTop->SetActive(true);
+  ++run_.m_LoadingCount;
   if (timeOut > 0) {
-    if (loadingRoutine) StopCoroutine(loadingRoutine);
-    loadingRoutine = StartCoroutine(IELoadingTimeOut(CallbackData{timeOut, std::move(callback)}));
+    if (run_.loadingRoutine) StopCoroutine(run_.loadingRoutine);
+    run_.loadingRoutine = StartCoroutine(IELoadingTimeOut(CallbackData{timeOut, std::move(callback)}));
   }
 }
 
 // Real time: a paused battle (time scale 0) must not keep the overlay up for ever.
 engine::Routine SSSceneManager::IELoadingTimeOut(CallbackData data) {
   co_await engine::WaitRealSeconds(data.TimeOut);
-  loadingRoutine = 0;
+  run_.loadingRoutine = 0;
   HideLoading(false);
   if (data.Callback) Guard("Loading time-out callback", "LoadingScene", data.Callback);
 }
 
 void SSSceneManager::HideLoading(bool isForce) {
   canKeyBack = true;
-  if (!m_LoadingTop || !m_LoadingTop->activeSelf()) return;
-  --m_LoadingCount;
-  if (m_LoadingCount <= 0 || isForce) {
-    m_LoadingCount = 0;
+  if (!run_.m_LoadingTop || !run_.m_LoadingTop->activeSelf()) return;
+  --run_.m_LoadingCount;
+  if (run_.m_LoadingCount <= 0 || isForce) {
+    run_.m_LoadingCount = 0;
     ShieldTopOff();
-    m_LoadingTop->SetActive(false);
+    run_.m_LoadingTop->SetActive(false);
   }
-  if (loadingRoutine) {
-    StopCoroutine(loadingRoutine);
-    loadingRoutine = 0;
+  if (run_.loadingRoutine) {
+    StopCoroutine(run_.loadingRoutine);
+    run_.loadingRoutine = 0;
   }
 }
 
 bool SSSceneManager::IsShowLoading() const {
   if (ShellHooks::loadingBar && ShellHooks::loadingBar->IsShowLoading()) return true;
-  return m_LoadingTop && m_LoadingTop->activeSelf();
+  return run_.m_LoadingTop && run_.m_LoadingTop->activeSelf();
 }
 
 // ---- cameras ----
 
 engine::Camera* SSSceneManager::GetSolidCamera() const {
-  return m_SolidCamera ? m_SolidCamera->GetComponent<engine::Camera>() : nullptr;
+  return run_.m_SolidCamera ? run_.m_SolidCamera->GetComponent<engine::Camera>() : nullptr;
 }
 
 engine::Camera* SSSceneManager::GetEffectCamera() const {
-  return m_EffectCamera ? m_EffectCamera->GetComponent<engine::Camera>() : nullptr;
+  return run_.m_EffectCamera ? run_.m_EffectCamera->GetComponent<engine::Camera>() : nullptr;
 }
 
 void SSSceneManager::ShowCamera() {
-  if (m_SolidCamera) m_SolidCamera->SetActive(true);
+  if (run_.m_SolidCamera) run_.m_SolidCamera->SetActive(true);
 }
 void SSSceneManager::HideCamera() {
-  if (m_SolidCamera) m_SolidCamera->SetActive(false);
+  if (run_.m_SolidCamera) run_.m_SolidCamera->SetActive(false);
 }
 void SSSceneManager::ShowEffectCamera() {
-  if (m_EffectCamera) m_EffectCamera->SetActive(true);
+  if (run_.m_EffectCamera) run_.m_EffectCamera->SetActive(true);
 }
 void SSSceneManager::HideEffectCamera() {
-  if (m_EffectCamera) m_EffectCamera->SetActive(false);
+  if (run_.m_EffectCamera) run_.m_EffectCamera->SetActive(false);
 }
 void SSSceneManager::SetTagCameraMainTutorial(bool isMain) {
-  if (m_SolidCamera) m_SolidCamera->SetTag(isMain ? "MainCamera" : "Untagged");
+  if (run_.m_SolidCamera) run_.m_SolidCamera->SetTag(isMain ? "MainCamera" : "Untagged");
 }
 
 void SSSceneManager::Clear(NoParamCallback callback) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/ServiceHooks.h"
@@ -53,6 +54,8 @@ void AppendArgument(std::string& out, const engine::FormatArg& arg) {
 }
 
 }  // namespace
+
+LocalizationService::LocalizationService(engine::Engine& engine) : store(engine.log()) {}
 
 engine::Localization* LocalizeUtils::Store() {
   engine::Engine* e = GameEngine::TryGet();

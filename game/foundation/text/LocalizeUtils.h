@@ -16,7 +16,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Component.h"
+#include "engine/core/EngineService.h"
 #include "engine/text/Format.h"
 #include "engine/text/Localization.h"
 
@@ -24,7 +25,7 @@
 // the current language code. Made on first use; texts are loaded by start-up.
 class LocalizationService : public engine::EngineService {
  public:
-  explicit LocalizationService(engine::Engine& engine) : store(engine.log()) {}
+  explicit LocalizationService(engine::Engine& engine);
   engine::Localization store;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
+#include "support/EngineFixture.h"
 
 namespace animtest {
 
@@ -47,18 +48,9 @@ class EventLog : public engine::ComponentT<EventLog> {
   const int* frame_ = nullptr;
 };
 
-class AnimTest : public ::testing::Test {
+class AnimTest : public test_support::EngineFixture {
  protected:
-  AnimTest() : engine_(MakeConfig()) {
-    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
-  }
-
-  static engine::EngineConfig MakeConfig() {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    config.dataRoot = TD_DATA_DIR;
-    return config;
-  }
+  AnimTest() : EngineFixture(TD_DATA_DIR) {}
 
   engine::AnimatorSystem& system() { return engine_.Service<engine::AnimatorSystem>(); }
 
@@ -87,18 +79,9 @@ class AnimTest : public ::testing::Test {
     for (const Received& r : Take()) names.push_back(r.name);
     return names;
   }
-  std::vector<std::string> LinesAtLeast(engine::LogLevel level) const {
-    std::vector<std::string> out;
-    for (const auto& l : lines_)
-      if (l.level >= level) out.push_back(l.text);
-    return out;
-  }
-
   std::vector<Received> received_;
   int frame_ = 0;
   EventLog* log_ = nullptr;
-  std::vector<engine::LogLine> lines_;
-  engine::Engine engine_;
 };
 
 }  // namespace animtest

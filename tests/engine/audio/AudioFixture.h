@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "support/EngineFixture.h"
 
 namespace audiotest {
 
@@ -100,22 +101,18 @@ struct ScratchFolder {
   }
 };
 
-class AudioTest : public ::testing::Test {
+// The test's own data folder, made before the engine reads it and removed after it.
+struct TestFolder {
+  ScratchFolder folder_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+class AudioTest : protected TestFolder, public test_support::EngineFixture {
  protected:
-  AudioTest()
-      : folder_(::testing::UnitTest::GetInstance()->current_test_info()->name()), engine_(MakeConfig(folder_.path)) {
-    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
+  AudioTest() : EngineFixture(folder_.path) {
     engine::RegisterAudioComponents(engine_.components());
     auto output = std::make_unique<engine::NullAudioOutput>();
     output_ = output.get();
     audio().SetOutput(std::move(output));
-  }
-
-  static engine::EngineConfig MakeConfig(const std::filesystem::path& root) {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    config.dataRoot = root;
-    return config;
   }
 
   void WriteFile(const std::string& relative, const Bytes& bytes) {
@@ -144,18 +141,10 @@ class AudioTest : public ::testing::Test {
   void Frame(double dt = 0.125) { engine_.Step(dt); }
   void Frames(int count, double dt = 0.125) { engine_.RunFrames(count, dt); }
 
-  std::vector<std::string> Warnings() const {
-    std::vector<std::string> out;
-    for (const auto& l : lines_)
-      if (l.level >= engine::LogLevel::Warning) out.push_back(l.text);
-    return out;
-  }
+  std::vector<std::string> Warnings() const { return LinesAtLeast(engine::LogLevel::Warning); }
 
   engine::AudioSystem& audio() { return engine_.Service<engine::AudioSystem>(); }
 
-  ScratchFolder folder_;
-  std::vector<engine::LogLine> lines_;
-  engine::Engine engine_;
   engine::NullAudioOutput* output_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/EngineFixture.h"
 
 namespace coretest {
 
@@ -42,38 +43,19 @@ class Recorder : public engine::ComponentT<Recorder> {
   std::string label_;
 };
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public test_support::EngineFixture {
  protected:
-  CoreTest() : engine_(MakeConfig()) {
-    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
-  }
-
-  static engine::EngineConfig MakeConfig() {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    config.dataRoot = TD_DATA_DIR;
-    return config;
-  }
-  void Frame(double dt = 1.0 / 60) { engine_.Step(dt); }
+  CoreTest() : EngineFixture(TD_DATA_DIR) {}
   Recorder& AddRecorder(engine::GameObject& o, std::string label) {
     return o.AddComponent<Recorder>(&journal_, std::move(label));
   }
   // The journal since the last call.
   Journal Take() { return std::exchange(journal_, {}); }
 
-  // Log lines of a level at least as high as the given one.
-  std::vector<std::string> LinesAtLeast(engine::LogLevel level) const {
-    std::vector<std::string> out;
-    for (const auto& l : lines_)
-      if (l.level >= level) out.push_back(l.text);
-    return out;
-  }
   std::vector<std::string> Errors() const { return LinesAtLeast(engine::LogLevel::Error); }
 
-  // Declared before the engine: its shutdown hooks still write here.
+  // The engine shuts down in TearDown, before this goes: its hooks still write here.
   Journal journal_;
-  std::vector<engine::LogLine> lines_;
-  engine::Engine engine_;
 };
 
 }  // namespace coretest

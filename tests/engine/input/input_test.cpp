@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "support/EngineFixture.h"
 
 using engine::InputSystem;
 using engine::KeyCode;
@@ -13,17 +14,8 @@ using engine::Vec2;
 
 namespace {
 
-engine::EngineConfig ManualConfig() {
-  engine::EngineConfig config;
-  config.manualClock = true;
-  return config;
-}
-
-class InputTest : public ::testing::Test {
+class InputTest : public test_support::EngineFixture {
  protected:
-  void Frame() { engine_.Step(1.0 / 60); }
-
-  engine::Engine engine_{ManualConfig()};
   InputSystem& input_ = engine_.Service<InputSystem>();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/nav/PathAgent.h"
+#include "support/EngineFixture.h"
 
 using engine::GameObject;
 using engine::NavArea;
@@ -29,17 +30,9 @@ void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
 
 }  // namespace
 
-class NavTest : public ::testing::Test {
+class NavTest : public test_support::EngineFixture {
  protected:
-  NavTest() : engine_(MakeConfig()) {
-    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
-    engine::RegisterNavComponents(engine_.components());
-  }
-  static engine::EngineConfig MakeConfig() {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    return config;
-  }
+  NavTest() { engine::RegisterNavComponents(engine_.components()); }
 
   NavArea& area() { return engine_.Service<NavArea>(); }
 
@@ -74,9 +67,7 @@ class NavTest : public ::testing::Test {
     return n;
   }
 
-  std::vector<engine::LogLine> lines_;
   std::vector<std::string> journal_;
-  engine::Engine engine_;
 };
 
 TEST_F(NavTest, WalkableRegionTellsInsideAndNearestPoint) {

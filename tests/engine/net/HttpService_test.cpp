@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/net/HttpService.h"
 #include "support/LoopbackServer.h"
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/EngineFixture.h"
 
 namespace phystest {
 
@@ -49,17 +50,9 @@ class Listener : public engine::ComponentT<Listener>, public engine::TriggerList
   std::vector<engine::Collider2D*> colliders_;
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public test_support::EngineFixture {
  protected:
-  PhysicsTest() : engine_(MakeConfig()), world_(engine_.Service<engine::PhysicsWorld>()) {
-    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
-  }
-
-  static engine::EngineConfig MakeConfig() {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    return config;
-  }
+  PhysicsTest() : world_(engine_.Service<engine::PhysicsWorld>()) {}
 
   // An object with a listener and no collider yet.
   engine::GameObject& Object(const std::string& name, engine::Vec2 position, int layer = 0,
@@ -88,11 +81,9 @@ class PhysicsTest : public ::testing::Test {
     return j;
   }
 
-  // The journal and the log outlive the engine: its teardown still reports exits.
+  // The engine shuts down in TearDown, before these go: it still reports exits.
   Journal journal_;
-  std::vector<engine::LogLine> lines_;
   std::vector<Listener*> listeners_;
-  engine::Engine engine_;
   engine::PhysicsWorld& world_;
 };
 

@@ -8,25 +8,18 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/EngineFixture.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 
 namespace rendertest {
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public test_support::EngineFixture {
  protected:
-  RenderTest() : engine_(MakeConfig()) {
-    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
+  RenderTest() : EngineFixture(TD_DATA_DIR) {
     engine_.app().screenWidth = 1280;
     engine_.app().screenHeight = 720;
     engine::RegisterRenderComponents(engine_.components());
-  }
-
-  static engine::EngineConfig MakeConfig() {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    config.dataRoot = TD_DATA_DIR;
-    return config;
   }
 
   void Frame(double dt = 0.02) { engine_.Step(dt); }
@@ -40,17 +33,9 @@ class RenderTest : public ::testing::Test {
     return engine_.resources().LoadSprite(path);
   }
 
-  std::vector<std::string> Warnings() const {
-    std::vector<std::string> out;
-    for (const auto& l : lines_)
-      if (l.level >= engine::LogLevel::Warning) out.push_back(l.text);
-    return out;
-  }
+  std::vector<std::string> Warnings() const { return LinesAtLeast(engine::LogLevel::Warning); }
 
   engine::RenderSystem& render() { return engine_.Service<engine::RenderSystem>(); }
-
-  std::vector<engine::LogLine> lines_;
-  engine::Engine engine_;
 };
 
 }  // namespace rendertest

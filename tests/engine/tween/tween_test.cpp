@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
+#include "support/EngineFixture.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -16,22 +17,13 @@ using engine::Vec3;
 
 namespace {
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public test_support::EngineFixture {
  protected:
-  TweenTest() : engine_(MakeConfig()), tweens_(engine_.Service<engine::TweenManager>()) {
-    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
-  }
-  static engine::EngineConfig MakeConfig() {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    return config;
-  }
+  TweenTest() : tweens_(engine_.Service<engine::TweenManager>()) {}
   void Frames(int count, double dt = 0.1) { engine_.RunFrames(count, dt); }
   GameObject& Object(const char* name = "box") { return engine_.CreateObject(name); }
   static float X(GameObject& o) { return o.transform().position().x; }
 
-  std::vector<engine::LogLine> lines_;
-  engine::Engine engine_;
   engine::TweenManager& tweens_;
 };
 

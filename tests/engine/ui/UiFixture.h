@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/EngineFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -29,18 +30,8 @@ inline void ExpectRectNear(const Rect& got, const Rect& want, float eps = 1e-3f)
   EXPECT_NEAR(got.height, want.height, eps);
 }
 
-class UiTest : public ::testing::Test {
+class UiTest : public test_support::EngineFixture {
  protected:
-  UiTest() : engine_(MakeConfig()) {
-    engine_.log().AddSink([this](const engine::LogLine& l) { lines_.push_back(l); });
-  }
-
-  static engine::EngineConfig MakeConfig() {
-    engine::EngineConfig config;
-    config.manualClock = true;
-    return config;
-  }
-  void Frame(double dt = 1.0 / 60) { engine_.Step(dt); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
@@ -68,16 +59,7 @@ class UiTest : public ::testing::Test {
   engine::EventSystem& events() { return engine_.Service<engine::EventSystem>(); }
   engine::InputSystem& input() { return engine_.Service<engine::InputSystem>(); }
 
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> out;
-    for (const auto& l : lines_)
-      if (l.level >= engine::LogLevel::Error) out.push_back(l.text);
-    return out;
-  }
-
-  // Declared before the engine: its shutdown still writes here.
-  std::vector<engine::LogLine> lines_;
-  engine::Engine engine_;
+  std::vector<std::string> Errors() const { return LinesAtLeast(engine::LogLevel::Error); }
 };
 
 }  // namespace uitest

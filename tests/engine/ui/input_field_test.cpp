@@ -24,12 +24,6 @@ class InputFieldTest : public UiTest {
     field_->onValueChanged().AddListener([this](const std::string& t) { changes_.push_back(t); });
     field_->onEndEdit().AddListener([this](const std::string& t) { ends_.push_back(t); });
   }
-  // The engine's shutdown disables the field, which ends its edit: stop
-  // reporting into this fixture's vectors before they go.
-  ~InputFieldTest() override {
-    field_->onValueChanged().RemoveAllListeners();
-    field_->onEndEdit().RemoveAllListeners();
-  }
   void Type(const char* text) {
     input().TypeText(text);
     Frame();

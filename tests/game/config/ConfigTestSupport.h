@@ -9,26 +9,21 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/EngineFixture.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/Log.h"
 
-class ConfigTest : public ::testing::Test {
+class ConfigTest : public test_support::EngineFixture {
  protected:
-  static engine::EngineConfig FixtureConfig() {
-    engine::EngineConfig config;
-    config.dataRoot = std::string(TD_DATA_DIR) + "/../tests/game/config/fixtures";
-    config.manualClock = true;
-    return config;
-  }
-
-  ConfigTest() : engine_(FixtureConfig()), binding_(engine_) {
+  ConfigTest() : EngineFixture(std::string(TD_DATA_DIR) + "/../tests/game/config/fixtures"), binding_(engine_) {
     Log::IsTest = true;
-    engine_.log().AddSink([this](const engine::LogLine& line) { lines_.push_back(line); });
     Data::BaseData::Reset();
     LocalizeUtils::cachedLocalizeTexts.clear();
   }
+  // The game lets go of the engine before it shuts down, so the engine goes with the fixture.
+  void TearDown() override {}
   ~ConfigTest() override {
     Data::BaseData::Reset();
     LocalizeUtils::cachedLocalizeTexts.clear();
@@ -55,7 +50,5 @@ class ConfigTest : public ::testing::Test {
   }
   void ClearLog() { lines_.clear(); }
 
-  engine::Engine engine_;
   GameEngineBinding binding_;
-  std::vector<engine::LogLine> lines_;
 };

@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "game/config/tables/BaseData.h"
 #include "game/config/ConfigHooks.h"
-#include "game/config/loading/DataLoader.h"
+#include "game/config/loading/DataStorage.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/platform/LockScene.h"

@@ -8,7 +8,7 @@
 #include "ConfigTestSupport.h"
 #include "game/config/tables/CSVReader.h"
 #include "game/config/ConfigHooks.h"
-#include "game/config/loading/DataLoader.h"
+#include "game/config/loading/DataStorage.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/ServiceHooks.h"
 

@@ -9,35 +9,22 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/EngineFixture.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
 
-class FoundationFixture : public ::testing::Test {
+class FoundationFixture : public test_support::EngineFixture {
  protected:
-  static engine::EngineConfig Config() {
-    engine::EngineConfig c;
-    c.dataRoot = TD_DATA_DIR;
-    c.manualClock = true;
-    return c;
-  }
-
-  FoundationFixture() : engine_(Config()), binding_(engine_) {
-    Log::IsTest = true;
-    engine_.log().AddSink([this](const engine::LogLine& line) { lines_.push_back(line); });
-  }
+  FoundationFixture() : EngineFixture(TD_DATA_DIR), binding_(engine_) { Log::IsTest = true; }
+  // The game lets go of the engine before it shuts down, so the engine goes with the fixture.
+  void TearDown() override {}
 
  public:
   engine::Engine& engine() { return engine_; }
   const std::vector<engine::LogLine>& lines() const { return lines_; }
   void ClearLines() { lines_.clear(); }
 
-  // Lines of that level whose text contains the fragment.
-  int CountLines(engine::LogLevel level, std::string_view fragment) const {
-    int n = 0;
-    for (const auto& l : lines_)
-      if (l.level == level && l.text.find(fragment) != std::string::npos) ++n;
-    return n;
-  }
+  using EngineFixture::CountLines;
   bool HasLine(engine::LogLevel level, std::string_view text) const {
     for (const auto& l : lines_)
       if (l.level == level && l.text == text) return true;
@@ -45,7 +32,5 @@ class FoundationFixture : public ::testing::Test {
   }
 
  private:
-  engine::Engine engine_;
   GameEngineBinding binding_;
-  std::vector<engine::LogLine> lines_;
 };

@@ -7,6 +7,7 @@
 
 #include "FoundationFixture.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/ServiceHooks.h"

@@ -1,6 +1,7 @@
 #include "game/config/loading/Loaders.h"
 
 #include "ConfigTestSupport.h"
+#include "game/config/loading/DataStorage.h"
 #include "game/config/meta/QuestData.h"
 #include "game/config/meta/ShopData.h"
 

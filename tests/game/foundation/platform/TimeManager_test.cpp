@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FoundationFixture.h"
+#include "engine/core/Engine.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/ServiceHooks.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FoundationFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"

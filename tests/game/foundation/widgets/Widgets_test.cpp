@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FoundationFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
