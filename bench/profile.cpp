@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "game/config/loading/DataLoader.h"
+#include "game/config/loading/DataStorage.h"
 #include "game/config/meta/ItemType.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/GameEngine.h"

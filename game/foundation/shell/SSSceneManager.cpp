@@ -492,29 +492,29 @@ void SSSceneManager::ClosePopUpScene(const std::string& sceneName, bool immediat
 }
 
 engine::Routine SSSceneManager::IEClosePopUpScene(std::string name, bool immediate) {
-  if (m_CanClose)
-    m_CanClose = false;
+  if (run_.m_CanClose)
+    run_.m_CanClose = false;
   else
     co_await WaitForBusy();
-  auto it = std::find(m_StackPopUp.begin(), m_StackPopUp.end(), name);
-  if (it == m_StackPopUp.end()) {
-    m_IsBusy = false;
+  auto it = std::find(run_.m_StackPopUp.begin(), run_.m_StackPopUp.end(), name);
+  if (it == run_.m_StackPopUp.end()) {
+    run_.m_IsBusy = false;
     co_return;
   }
-  if (it + 1 == m_StackPopUp.end()) {
+  if (it + 1 == run_.m_StackPopUp.end()) {
     ClosePopUp(immediate, {});
     co_return;
   }
-  CloseCoveredPopUp(static_cast<size_t>(it - m_StackPopUp.begin()));
+  CloseCoveredPopUp(static_cast<size_t>(it - run_.m_StackPopUp.begin()));
 }
 
 void SSSceneManager::CloseCoveredPopUp(size_t index) {
-  const std::string name = m_StackPopUp[index];
-  m_StackPopUp.erase(m_StackPopUp.begin() + static_cast<std::ptrdiff_t>(index));
+  const std::string name = run_.m_StackPopUp[index];
+  run_.m_StackPopUp.erase(run_.m_StackPopUp.begin() + static_cast<std::ptrdiff_t>(index));
   // Popup n sits on layer n + 1 over shield n: those above move down onto the
   // shields below them, and the top shield goes.
-  for (size_t n = index; n < m_StackPopUp.size(); ++n) {
-    const std::string& above = m_StackPopUp[n];
+  for (size_t n = index; n < run_.m_StackPopUp.size(); ++n) {
+    const std::string& above = run_.m_StackPopUp[n];
     SetCameras(above, static_cast<float>(n + 1));
     SetCanvases(above, static_cast<float>(n + 1));
     if (engine::GameObject* shield = GetShield(static_cast<int>(n)))

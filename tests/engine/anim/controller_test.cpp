@@ -186,7 +186,7 @@ TEST_F(ControllerTest, ARefusedFileIsLoggedOnceAndEveryAnimatorGetsNoController)
       std::filesystem::temp_directory_path() / ("anim_refused_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "anims");
   std::ofstream(root / "anims" / "bad.json") << R"({"states":[{"name":"k","loop":[]}]})";
-  engine::EngineConfig config = MakeConfig();
+  engine::EngineConfig config = Config(TD_DATA_DIR);
   config.dataRoot = root.string();
   engine::Engine engine(config);
   std::vector<std::string> errors;

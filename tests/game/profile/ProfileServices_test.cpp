@@ -3,6 +3,7 @@
 // conditions, rune gifts, sound switches and shop visits.
 #include "ProfileTestSupport.h"
 #include "game/config/loading/DataLoader.h"
+#include "game/config/loading/DataStorage.h"
 #include "game/config/meta/BaseItemData.h"
 #include "game/config/meta/ItemType.h"
 #include "game/config/units/HeroData.h"
