@@ -16,6 +16,10 @@
 
 #include "engine/core/Vector.h"
 
+namespace engine {
+class GameObject;
+}
+
 class BaseEnemy;
 class BaseTower;
 class BaseUnit;
@@ -31,6 +35,7 @@ namespace Gameplay {
 
 class EnemySpawnInfo;
 class HeroButton;
+class IUnitWatcher;
 class SkillButton;
 class TowerPointController;
 
@@ -107,6 +112,29 @@ class IBattleUnits {
   // The tower a unit pointer stands for (a tower selected on the map), or null.
   virtual BaseTower* AsTower(BaseUnit* unit) const = 0;
   virtual BaseUnit* AsUnit(BaseTower* tower) const = 0;
+  // A tower skill's gold price at that level (0 to 2).
+  virtual int SkillPrice(Skill::BaseSkill* skill, int level) const = 0;
+  // The unit an object of the battlefield carries (its body, or the parent of a soldier's body), or null.
+  virtual BaseUnit* UnitOn(engine::GameObject& object) const = 0;
+  // The unit's own reaction to a tap: a tower opens its point's menu, others are shown in the HUD.
+  virtual void SelectUnit(BaseUnit* unit) = 0;
+  // The HUD follows the unit it shows: the watcher hears of its death until Unwatch.
+  virtual void Watch(BaseUnit* unit, IUnitWatcher* watcher) = 0;
+  virtual void Unwatch(BaseUnit* unit, IUnitWatcher* watcher) = 0;
+};
+
+class IUnitWatcher {
+ public:
+  virtual ~IUnitWatcher() = default;
+  virtual void OnWatchedUnitKilled(BaseUnit* unit) = 0;
+};
+
+// The tappable map objects (tags "pineal_explode", "frozen_flower").
+class IMapObjectTaps {
+ public:
+  virtual ~IMapObjectTaps() = default;
+  // False when the object carries no tappable component.
+  virtual bool OnTap(engine::GameObject& object) = 0;
 };
 
 class IEnemyPool {
@@ -124,6 +152,8 @@ class ITowerPool {
   virtual ~ITowerPool() = default;
   // A tower object of that kind, or null when its template is missing.
   virtual BaseTower* GetTower(int id, int level, int branch) = 0;
+  // The object template of that kind (its cost, icon and next levels), or null.
+  virtual BaseTower* Template(int id, int level, int branch) = 0;
   virtual void PushTower(BaseTower* tower) = 0;
 };
 
@@ -160,7 +190,7 @@ class ITournamentMode {
 
 struct BattleHooks {
   // None: battle events about units are ignored (no gold, no lives lost).
-  static inline const IBattleUnits* units = nullptr;
+  static inline IBattleUnits* units = nullptr;
   // None: no enemy spawns (logged once per wave).
   static inline IEnemyPool* enemyPool = nullptr;
   // None: build points stay empty, build buttons hidden.
@@ -171,6 +201,8 @@ struct BattleHooks {
   static inline IEffectPool* effects = nullptr;
   // None: tournament battles are not scored.
   static inline ITournamentMode* tournament = nullptr;
+  // None: taps on map objects do nothing.
+  static inline IMapObjectTaps* mapObjects = nullptr;
 
   static IBattleEnemy* Enemy(BaseEnemy* e) { return units && e ? units->Enemy(e) : nullptr; }
   static IBattleTower* Tower(BaseTower* t) { return units && t ? units->Tower(t) : nullptr; }
@@ -183,6 +215,7 @@ struct BattleHooks {
     heroPool = nullptr;
     effects = nullptr;
     tournament = nullptr;
+    mapObjects = nullptr;
   }
 };
 

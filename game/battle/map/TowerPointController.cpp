@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/hud/TowerOption.h"
+#include "game/battle/hud/UIManager.h"
 
 namespace Gameplay {
 
@@ -11,6 +13,13 @@ void TowerPointController::Awake() {
   defaultPos = {p.x + defaultPos.x, p.y + defaultPos.y, (p.y + defaultPos.y) / 10};
   p.z = p.y / 10;
   transform().SetPosition(p);
+}
+
+void TowerPointController::OnPressed() {
+  TowerOption* menu = TowerOption::Instance;
+  if (!menu) return;
+  menu->tpc = this;
+  if (UIManager::Instance) UIManager::Instance->TryOpenUI(menu);
 }
 
 void TowerPointController::ShowPlot(bool visible) {

@@ -104,14 +104,20 @@ class FakeEnemy final : public IBattleEnemy, public ModuleUpdateManager::IUpdata
 
 class FakeTowerPool;
 
+// A tower skill: its level (-1 not learned) and its price per level.
+struct FakeSkill {
+  int level = -1;
+  std::vector<int> prices{50, 80, 120};
+  Skill::BaseSkill* key() { return reinterpret_cast<Skill::BaseSkill*>(this); }
+};
+
 class FakeTower final : public IBattleTower {
  public:
   int id = 0, level = 0, branch = 0, cost = 70, sellValue = 49;
   bool unsellable = false, canAttack = false, hasTroops = false;
   std::string icon;
   std::vector<BaseTower*> next;
-  std::vector<int> skillLevels;              // per skill, -1 not learned
-  std::vector<std::vector<int>> skillPrices;  // per skill, price per level
+  std::vector<FakeSkill*> skills;  // owned by FakeUnits
   Gameplay::TowerPointController* point = nullptr;
   engine::Vec3 position;
   std::vector<std::string> calls;  // InitTower, OnUpgrade b, OnSell, OnUpgradeSkill i, Rally
@@ -129,13 +135,13 @@ class FakeTower final : public IBattleTower {
   bool HasTroops() const override { return hasTroops; }
   std::string Icon() const override { return icon; }
   std::vector<BaseTower*> NextLevelTowers() const override { return next; }
-  int SkillCount() const override { return static_cast<int>(skillLevels.size()); }
-  int SkillLevel(int i) const override { return skillLevels.at(static_cast<size_t>(i)); }
-  int SkillPrice(int i, int lvl) const override { return skillPrices.at(static_cast<size_t>(i)).at(static_cast<size_t>(lvl)); }
-  std::string SkillIcon(int i) const override { return "skill_" + std::to_string(i); }
-  Skill::BaseSkill* SkillAt(int i) const override {
-    return reinterpret_cast<Skill::BaseSkill*>(const_cast<int*>(&skillLevels.at(static_cast<size_t>(i))));
+  int SkillCount() const override { return static_cast<int>(skills.size()); }
+  int SkillLevel(int i) const override { return skills.at(static_cast<size_t>(i))->level; }
+  int SkillPrice(int i, int lvl) const override {
+    return skills.at(static_cast<size_t>(i))->prices.at(static_cast<size_t>(lvl));
   }
+  std::string SkillIcon(int i) const override { return "skill_" + std::to_string(i); }
+  Skill::BaseSkill* SkillAt(int i) const override { return skills.at(static_cast<size_t>(i))->key(); }
   Gameplay::TowerPointController* Point() const override { return point; }
   void SetPosition(engine::Vec3 p) override { position = p; }
   void InitTower(Gameplay::TowerPointController& p) override {
@@ -147,7 +153,7 @@ class FakeTower final : public IBattleTower {
   void OnSell() override { calls.push_back("OnSell"); }
   void OnUpgradeSkill(int i) override {
     calls.push_back("OnUpgradeSkill " + std::to_string(i));
-    ++skillLevels.at(static_cast<size_t>(i));
+    ++skills.at(static_cast<size_t>(i))->level;
   }
   void HandleOnRallyDone(engine::Vec3, bool isSuccess) override { calls.push_back(isSuccess ? "Rally ok" : "Rally refused"); }
   void HandleOnRallyCancel() override { calls.push_back("RallyCancel"); }
@@ -205,6 +211,12 @@ class FakeUnits final : public Gameplay::IBattleUnits {
     keys_[&h] = 'h';
     return h;
   }
+  FakeSkill& AddSkill(FakeTower& tower) {
+    auto& skill = skills_.emplace_back();
+    keys_[&skill] = 's';
+    tower.skills.push_back(&skill);
+    return skill;
+  }
   std::deque<FakeEnemy>& enemies() { return enemies_; }
   std::deque<FakeHero>& heroes() { return heroes_; }
 
@@ -221,6 +233,41 @@ class FakeUnits final : public Gameplay::IBattleUnits {
     return Known(u) && Kind(u) == 't' ? reinterpret_cast<BaseTower*>(u) : nullptr;
   }
   BaseUnit* AsUnit(BaseTower* t) const override { return reinterpret_cast<BaseUnit*>(t); }
+  int SkillPrice(Skill::BaseSkill* skill, int level) const override {
+    if (!Known(skill) || Kind(skill) != 's') return 0;
+    return reinterpret_cast<FakeSkill*>(skill)->prices.at(static_cast<size_t>(level));
+  }
+  // Objects on the battlefield that stand for a unit (a tower's or an enemy's body).
+  void PlaceOn(engine::GameObject& object, BaseUnit* unit) { bodies_[&object] = unit; }
+  BaseUnit* UnitOn(engine::GameObject& object) const override {
+    auto it = bodies_.find(&object);
+    return it == bodies_.end() ? nullptr : it->second;
+  }
+  // A tower opens its point's menu; any other unit is shown in the HUD.
+  void SelectUnit(BaseUnit* unit) override {
+    selected.push_back(unit);
+    if (BaseTower* tower = AsTower(unit)) {
+      if (auto* point = reinterpret_cast<FakeTower*>(tower)->point) point->OnPressed();
+      return;
+    }
+    EventManager::OnSelectUnit(unit);
+  }
+  void Watch(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) override { watchers_.push_back({unit, watcher}); }
+  void Unwatch(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) override {
+    for (auto it = watchers_.begin(); it != watchers_.end(); ++it) {
+      if (it->first != unit || it->second != watcher) continue;
+      watchers_.erase(it);
+      return;
+    }
+  }
+  // A unit's death as its watchers hear it.
+  void Killed(BaseUnit* unit) {
+    const auto watching = watchers_;
+    for (const auto& [u, w] : watching)
+      if (u == unit) w->OnWatchedUnitKilled(unit);
+  }
+  size_t WatcherCount() const { return watchers_.size(); }
+  std::vector<BaseUnit*> selected;
 
  private:
   bool Known(const void* p) const { return p && keys_.count(p); }
@@ -228,6 +275,9 @@ class FakeUnits final : public Gameplay::IBattleUnits {
   std::deque<FakeEnemy> enemies_;
   std::deque<FakeTower> towers_;
   std::deque<FakeHero> heroes_;
+  std::deque<FakeSkill> skills_;
+  std::unordered_map<const engine::GameObject*, BaseUnit*> bodies_;
+  std::vector<std::pair<BaseUnit*, Gameplay::IUnitWatcher*>> watchers_;
   std::unordered_map<const void*, char> keys_;
 };
 
@@ -279,7 +329,7 @@ class FakeTowerPool final : public Gameplay::ITowerPool {
     if (Gameplay::BattleHooks::towerPool == this) Gameplay::BattleHooks::towerPool = nullptr;
   }
   // The template of a kind (the battle's build choices and next levels).
-  FakeTower& Template(int id, int level, int branch, int cost) {
+  FakeTower& AddTemplate(int id, int level, int branch, int cost) {
     FakeTower& t = units_.AddTower(id, level, branch);
     t.cost = cost;
     t.sellValue = cost * 7 / 10;
@@ -294,9 +344,16 @@ class FakeTowerPool final : public Gameplay::ITowerPool {
       made = *t;
       made.calls.clear();
       made.canAttack = false;
+      made.skills.clear();
+      for (FakeSkill* skill : t->skills) units_.AddSkill(made).prices = skill->prices;
       ++out;
       return made.key();
     }
+    return nullptr;
+  }
+  BaseTower* Template(int id, int level, int branch) override {
+    for (FakeTower* t : templates_)
+      if (t->id == id && t->level == level && t->branch == branch) return t->key();
     return nullptr;
   }
   void PushTower(BaseTower* tower) override {
