@@ -22,6 +22,7 @@
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
 #include "game/battle/hud/UIManager.h"
+#include "game/battle/hud/WaveInfoManager.h"
 #include "game/battle/map/MapController.h"
 #include "game/config/tables/TextAsset.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
