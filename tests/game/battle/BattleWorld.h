@@ -126,6 +126,12 @@ class BattleWorld : public BattleFixture {
       if (b->gameObject().activeSelf()) return b;
     return nullptr;
   }
+  void StartByTwoTaps() {
+    if (Map::StartWaveButton* button = ShownButton()) {
+      TapButton(*button);
+      TapButton(*button);
+    }
+  }
   // Kills every walking enemy now.
   void KillAll() {
     for (auto& e : units.enemies())
