@@ -104,7 +104,6 @@ void BuildTowerMenu(engine::Engine& e, engine::GameObject& hud) {
     });
     option.myButton.push_back(&button);
   }
-  menu.SetActive(false);
 }
 
 void BuildStartButtons(engine::Engine& e, engine::GameObject& hud, const BattleSceneSettings& s) {
@@ -129,7 +128,6 @@ void BuildStartButtons(engine::Engine& e, engine::GameObject& hud, const BattleS
       if (self) self->OnPressed();
     });
     manager.btnInUsed.push_back(&button);
-    b.SetActive(false);
   }
 }
 

@@ -36,6 +36,10 @@ void StartWaveButton::Awake() {
   WhenStartButtonConfirmed.Add(this, &StartWaveButton::OnStartButtonConfirmed);
 }
 
+void StartWaveButton::Start() {
+  if (!shown_) gameObject().SetActive(false);
+}
+
 void StartWaveButton::OnDestroy() {
   WhenStartButtonConfirmed.Remove(this, &StartWaveButton::OnStartButtonConfirmed);
 }
@@ -84,6 +88,7 @@ void StartWaveButton::Init(float x, float y, float z, int gate) {
 }
 
 void StartWaveButton::Show(float duration) {
+  shown_ = true;
   countdown = duration > 0 ? duration : 0;
   ringFill = 0;
   if (nextWaveTimer) nextWaveTimer->SetFillAmount(0);

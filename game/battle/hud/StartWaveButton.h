@@ -62,6 +62,8 @@ class StartWaveButton : public engine::ComponentT<StartWaveButton>,
   engine::Vec2 ScreenPosition() const;
 
   void Awake() override;
+  // Built shown so that it wakes and listens; hidden until its gate's wave comes.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -81,6 +83,7 @@ class StartWaveButton : public engine::ComponentT<StartWaveButton>,
   void OnStartButtonConfirmed(StartWaveButton* button);
   void SetIconWave(int gate);
   void SetTint(bool selected);
+  bool shown_ = false;
 };
 
 }  // namespace Map

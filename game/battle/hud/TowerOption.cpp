@@ -149,6 +149,10 @@ void TowerOption::Awake() {
   TowerButton::OnConfirmed.Add(this, &TowerOption::HandleOnConfirmed);
 }
 
+void TowerOption::Start() {
+  if (!tpc) gameObject().SetActive(false);
+}
+
 void TowerOption::OnDestroy() {
   TowerButton::OnPressed.Remove(this, &TowerOption::HandleOnPressed);
   TowerButton::OnConfirmed.Remove(this, &TowerOption::HandleOnConfirmed);

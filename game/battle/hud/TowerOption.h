@@ -65,6 +65,8 @@ class TowerOption : public engine::ComponentT<TowerOption>, public UIGameplay {
   MulticastDelegate<> HideEvent;
 
   void Awake() override;
+  // Built shown so that its buttons wake with it; hidden until a point opens it.
+  void Start() override;
   void OnDestroy() override;
   void Open() override;
   void Close() override;

@@ -27,8 +27,9 @@ engine::Vec3 ToWorld(engine::Vec3 screen) {
   return cam ? cam->ScreenToWorldPoint(screen) : screen;
 }
 
-bool Hits(engine::Engine& e, engine::Vec3 p, float distance, uint32_t mask) {
-  return static_cast<bool>(e.Service<engine::PhysicsWorld>().Raycast({p.x, p.y}, {0, 0}, distance, mask));
+// A ray of no direction is a point test.
+bool Hits(engine::Engine& e, engine::Vec3 p, uint32_t mask) {
+  return e.Service<engine::PhysicsWorld>().OverlapPoint({p.x, p.y}, mask) != nullptr;
 }
 }  // namespace
 
@@ -101,14 +102,14 @@ void UIManager::CameraController_Instance_OnTap(engine::Vec3 screenPoint) {
       if (currentUI) currentUI->Close();
       break;
     case UI_STATE::RALLY: {
-      const bool ok = Hits(engine(), p, engine::PhysicsWorld::kUnlimited, terrain) && Hits(engine(), p, 100, rallyRange);
+      const bool ok = Hits(engine(), p, terrain) && Hits(engine(), p, rallyRange);
       EventManager::OnRallyDone(p, ok);
       lock = true;
       break;
     }
     case UI_STATE::SELECT: EventManager::OnDeselectUnit(currentUnit); break;
     case UI_STATE::TARGET:
-      EventManager::OnTargetDone(p, Hits(engine(), p, engine::PhysicsWorld::kUnlimited, terrain));
+      EventManager::OnTargetDone(p, Hits(engine(), p, terrain));
       lock = true;
       break;
     default: break;
