@@ -127,6 +127,7 @@ Figures RunBattle() {
   f.realTime = kFrames * kDt / wall;
   f.allocationsPerFrame = static_cast<double>(allocations) / kFrames;
   f.alive = Gameplay::GameController::Instance->activeEnemy;
+  e.scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
   e.scenes().LoadScene("empty");
   ModuleUpdateManager::UpdateManager::Reset();
   Gameplay::GameData::Reset();

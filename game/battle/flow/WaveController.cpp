@@ -30,6 +30,9 @@ const std::string& WaveController::Tag() {
 }
 
 void WaveController::OnDestroy() {
+  // The spawners and the wait run on tags and would outlive this component.
+  engine().routines().KillRoutines(Tag());
+  engine().routines().KillRoutines(kWaitTag);
   if (auto* scheduler = Invoke::InvokeCallbackUtils::Instance) scheduler->CancelInvoke(this);
 }
 

@@ -127,6 +127,19 @@ TEST_F(WavesTest, AConfirmOutOfTurnStartsNothing) {
   EXPECT_GE(CountLines(engine::LogLevel::Info, "start button ignored"), 2);
 }
 
+TEST_F(WavesTest, LeavingTheBattleMidWaveStopsItsSpawnersAndTheWait) {
+  PlayFile(WaveFile(5, {"0;0;1;3;0", "0;1;5;3;0", "1;2;1;3;0"}));
+  StartByButton();
+  Seconds(2);
+  const int taken = enemies.taken;
+  engine().scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
+  engine().scenes().LoadScene("empty");
+  Seconds(30);
+  EXPECT_EQ(enemies.taken, taken);
+  EXPECT_EQ(Gameplay::GameController::Instance, nullptr);
+  EXPECT_EQ(EventManager::NewEnemySpawned.Count(), 0u);
+}
+
 TEST_F(WavesTest, WatchdogEndsAStuckBattleUnlessABossIsLeft) {
   enemySpeed = 0;  // nobody walks: every enemy is stuck
   PlayFile(WaveFile(20, {"0;0;1;3;0", "0;1;1;8;0"}));
