@@ -32,6 +32,8 @@
 #include "game/foundation/shell/SSController.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/profile/PlayerPrefs.h"
+#include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/hooks/PlayerBattleProfile.h"
 #include "game/profile/ProfileServices.h"
 
 namespace {
@@ -131,6 +133,9 @@ int main(int argc, char** argv) {
                                     engine.log());
   PlayerPrefsBinding prefsBinding(prefs);
   ProfileServices::Install();
+  Gameplay::PlayerBattleProfile battleProfile;
+  Gameplay::BattleProfile::profile = &battleProfile;
+  Gameplay::GamePlayScene::Register(engine);
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
@@ -146,6 +151,7 @@ int main(int argc, char** argv) {
   engine.log().Info(std::string("[Boot] ") +
                     (MainMenuStandIn::shown ? "Boot complete" : "Stopped before MainMenu showed"));
   ShellHooks::Clear();
+  Gameplay::BattleProfile::profile = nullptr;
   ProfileServices::Uninstall();
   return MainMenuStandIn::shown || options.frames >= 0 ? 0 : 1;
 }

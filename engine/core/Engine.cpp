@@ -28,6 +28,7 @@ class RemapVisitor final : public FieldVisitor {
   void Field(std::string_view, std::vector<int>&) override {}
   void Field(std::string_view, std::vector<float>&) override {}
   void Field(std::string_view, std::vector<std::string>&) override {}
+  void Field(std::string_view, std::vector<Vec3>&) override {}
 
  protected:
   void Ref(std::string_view, HandleBase& ref, Resolver) override { Remap(ref); }

@@ -31,6 +31,8 @@ class FieldVisitor {
   virtual void Field(std::string_view name, std::vector<int>& value) = 0;
   virtual void Field(std::string_view name, std::vector<float>& value) = 0;
   virtual void Field(std::string_view name, std::vector<std::string>& value) = 0;
+  // A list of points: [[x, y], ...] or [[x, y, z], ...] (z 0 when left out).
+  virtual void Field(std::string_view name, std::vector<Vec3>& value) = 0;
 
   // Enumerations are stored as their integer value.
   template <class E>

@@ -95,6 +95,22 @@ class JsonFieldReader final : public FieldVisitor {
       v = std::move(out);
     }
   }
+  void Field(std::string_view name, std::vector<Vec3>& v) override {
+    if (const Json* j = Member(name)) {
+      if (!j->is_array()) return Bad(name, "a list of points");
+      std::vector<Vec3> out;
+      for (const Json& item : *j) {
+        if (IsNumbers(item, 2)) {
+          out.push_back({item[0].get<float>(), item[1].get<float>(), 0});
+        } else if (IsNumbers(item, 3)) {
+          out.push_back({item[0].get<float>(), item[1].get<float>(), item[2].get<float>()});
+        } else {
+          return Bad(name, "a list of points of two or three numbers");
+        }
+      }
+      v = std::move(out);
+    }
+  }
 
  protected:
   void Ref(std::string_view name, HandleBase& ref, Resolver resolve) override {

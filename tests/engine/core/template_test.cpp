@@ -175,3 +175,41 @@ TEST_F(CoreTest, PooledObjectsTellTheirLivesApart) {
   EXPECT_NE(unit.life(), firstLife);
   EXPECT_TRUE(Handle<GameObject>(&unit));  // the object itself lives on
 }
+
+namespace {
+struct Lane : engine::ComponentT<Lane> {
+  std::vector<engine::Vec3> points{{9, 9, 9}};
+  void VisitFields(engine::FieldVisitor& v) override { v.Field("points", points); }
+};
+}  // namespace
+
+TEST_F(TemplateTest, PointListsTakeTwoOrThreeNumbersAndRefuseTheRestWhole) {
+  engine_.components().Register<Lane>("Lane");
+  struct Case {
+    const char* points;
+    std::vector<engine::Vec3> expected;
+    size_t errors;
+  };
+  const Case cases[] = {
+      {"[[1, 2], [3, 4, 5]]", {{1, 2, 0}, {3, 4, 5}}, 0},
+      {"[]", {}, 0},
+      {"[[1, 2], [3]]", {{9, 9, 9}}, 1},
+      {"[[1, \"a\"]]", {{9, 9, 9}}, 1},
+      {"7", {{9, 9, 9}}, 1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const size_t before = Errors().size();
+    const std::string json = std::string(R"({"name": "l", "components": [{"type": "Lane", "points": )") + c.points + "}]}";
+    GameObject* t = engine_.templates().LoadFromJson("Lanes/l" + std::to_string(n++), json);
+    ASSERT_NE(t, nullptr);
+    const auto& got = t->GetComponent<Lane>()->points;
+    ASSERT_EQ(got.size(), c.expected.size()) << c.points;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].x, c.expected[i].x);
+      EXPECT_EQ(got[i].y, c.expected[i].y);
+      EXPECT_EQ(got[i].z, c.expected[i].z);
+    }
+    EXPECT_EQ(Errors().size() - before, c.errors) << c.points;
+  }
+}

@@ -1,0 +1,227 @@
+#include "game/battle/flow/GamePlayScene.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/json/Json.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "game/battle/flow/GameController.h"
+#include "game/battle/flow/WaveController.h"
+#include "game/battle/hooks/BattleHooks.h"
+#include "game/battle/hud/CameraController.h"
+#include "game/battle/hud/HeroButton.h"
+#include "game/battle/hud/StartWaveButton.h"
+#include "game/battle/hud/TowerOption.h"
+#include "game/battle/hud/UIManager.h"
+#include "game/battle/hud/WaveInfoManager.h"
+#include "game/battle/map/LineController.h"
+#include "game/battle/map/MapController.h"
+#include "game/battle/map/TowerPointController.h"
+#include "game/foundation/Log.h"
+
+namespace Gameplay {
+
+namespace {
+
+constexpr const char* kRowTemplate = "UI/Battle/wave_info_row";
+
+// A HUD object placed by its centre in screen pixels (reference 1280 x 720).
+engine::GameObject& Place(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
+                          engine::Vec2 size) {
+  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetAnchoredPosition(at);
+  return object;
+}
+
+engine::Text& Label(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
+                    engine::Vec2 size, int fontSize = 24) {
+  auto& text = Place(e, name, parent, at, size).AddComponent<engine::Text>();
+  text.SetFontSize(fontSize);
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  text.SetRaycastTarget(false);
+  return text;
+}
+
+// A relative child (centred anchors) for pieces inside a button or panel.
+engine::GameObject& Part(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
+                         engine::Vec2 size) {
+  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
+  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+  return object;
+}
+
+void BuildWaveRow(engine::Engine& e, engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>().SetSizeDelta({160, 40});
+  auto& row = root.AddComponent<WaveInfoUnit>();
+  row.icon = &Part(e, "Icon", root, {-50, 0}, {36, 36}).AddComponent<engine::Image>();
+  auto& quantity = Part(e, "Quantity", root, {30, 0}, {90, 36}).AddComponent<engine::Text>();
+  quantity.SetFontSize(22);
+  quantity.SetRaycastTarget(false);
+  row.quantity = &quantity;
+}
+
+void BuildCamera(engine::Engine& e, engine::Scene& scene, const BattleSceneSettings& s) {
+  engine::GameObject& object = e.CreateObject("BattleCamera", scene);
+  object.SetTag("MainCamera");
+  object.transform().SetPosition({0, 0, -10});
+  object.AddComponent<engine::Camera>();
+  auto& camera = object.AddComponent<CameraController>();
+  camera.orthoZoomSpeed = s.orthoZoomSpeed;
+  camera.maxDeltaDistance = s.maxDeltaDistance;
+  camera.maxTimeForTap = s.maxTimeForTap;
+}
+
+void BuildTowerMenu(engine::Engine& e, engine::GameObject& hud) {
+  engine::GameObject& menu = Place(e, "TowerOption", hud, {640, 360}, {300, 300});
+  auto& option = menu.AddComponent<TowerOption>();
+  // Slots around the point: 0 top-left, 1 top-right, 2 left, 3 right, 4 top, 5 bottom.
+  const engine::Vec2 at[6] = {{-80, 90}, {80, 90}, {-120, 0}, {120, 0}, {0, 120}, {0, -120}};
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "TowerButton_" + std::to_string(i);
+    engine::GameObject& b = Part(e, name.c_str(), menu, at[i], {80, 80});
+    b.AddComponent<engine::Image>();
+    auto& button = b.AddComponent<TowerButton>();
+    button.id = i;
+    button.icon = b.GetComponent<engine::Image>();
+    auto& cost = Part(e, "Cost", b, {0, -48}, {80, 24}).AddComponent<engine::Text>();
+    cost.SetFontSize(20);
+    cost.SetRaycastTarget(false);
+    button.cost = &cost;
+    engine::Handle<TowerButton> self(&button);
+    b.AddComponent<engine::Button>().onClick().AddListener([self] {
+      if (self) self->PressButton();
+    });
+    option.myButton.push_back(&button);
+  }
+}
+
+void BuildStartButtons(engine::Engine& e, engine::GameObject& hud, const BattleSceneSettings& s) {
+  engine::GameObject& holder = Place(e, "StartButtons", hud, {0, 0}, {0, 0});
+  auto& manager = holder.AddComponent<StartButtonManager>();
+  for (int i = 0; i < s.startButtons; ++i) {
+    const std::string name = "StartWaveButton_" + std::to_string(i);
+    engine::GameObject& b = Place(e, name.c_str(), hud, {60, 360}, {90, 90});
+    auto& button = b.AddComponent<Map::StartWaveButton>();
+    button.id = i;
+    button.myImage = &b.AddComponent<engine::Image>();
+    button.myIcon = &Part(e, "Icon", b, {0, 0}, {50, 50}).AddComponent<engine::Image>();
+    auto& ring = Part(e, "Timer", b, {0, 0}, {96, 96}).AddComponent<engine::Image>();
+    ring.SetType(engine::ImageType::Filled);
+    ring.SetRaycastTarget(false);
+    button.nextWaveTimer = &ring;
+    auto& arrow = Part(e, "Pointer", b, {0, 0}, {120, 24}).AddComponent<engine::Image>();
+    arrow.SetRaycastTarget(false);
+    button.pointer = &arrow;
+    engine::Handle<Map::StartWaveButton> self(&button);
+    b.AddComponent<engine::Button>().onClick().AddListener([self] {
+      if (self) self->OnPressed();
+    });
+    manager.btnInUsed.push_back(&button);
+  }
+}
+
+void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui, const BattleSceneSettings& s) {
+  for (int i = 0; i < s.heroButtons; ++i) {
+    const float x = 80 + 100.0f * static_cast<float>(i);
+    const std::string name = "HeroButton_" + std::to_string(i);
+    engine::GameObject& b = Place(e, name.c_str(), hud, {x, 60}, {80, 80});
+    b.AddComponent<engine::Image>();
+    auto& hero = b.AddComponent<HeroButton>();
+    const std::string skillName = "SkillButton_" + std::to_string(i);
+    engine::GameObject& sb = Place(e, skillName.c_str(), hud, {x, 150}, {64, 64});
+    sb.AddComponent<engine::Image>();
+    hero.mySkill = &sb.AddComponent<SkillButton>();
+    ui.listBtnHero.push_back(&hero);
+  }
+}
+
+void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& controller) {
+  engine::Canvas& canvas = engine::CreateCanvas(e, "HUD", 10);
+  engine::GameObject& hud = canvas.gameObject();
+  auto& ui = hud.AddComponent<UIManager>();
+  ui.terrain = engine::LayerBit(s.terrainLayer);
+  ui.rallyRange = engine::LayerBit(s.rallyLayer);
+  ui.flagID = s.rallyEffect;
+  ui.validID = s.validEffect;
+  ui.invalidID = s.invalidEffect;
+  ui.textGold = &Label(e, "Gold", hud, {120, 690}, {160, 40});
+  ui.textHealthStatus = &Label(e, "Lives", hud, {280, 690}, {120, 40});
+  ui.textWaveStatus = &Label(e, "Wave", hud, {440, 690}, {160, 40});
+  engine::GameObject& scoreHolder = Place(e, "Score", hud, {640, 690}, {200, 40});
+  ui.scoreLb = &Label(e, "ScoreText", scoreHolder, {100, 20}, {200, 40});
+  engine::GameObject& info = Place(e, "UnitInfo", hud, {1100, 80}, {340, 140});
+  info.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
+  ui.unitName = &Label(e, "Name", info, {170, 110}, {320, 30});
+  info.SetActive(false);
+  ui.unitInfo = &info;
+  engine::GameObject& challenge = Place(e, "Challenge", hud, {1230, 690}, {60, 60});
+  challenge.AddComponent<engine::Image>();
+  ui.challengeGo = &challenge;
+
+  engine::GameObject& preview = Place(e, "WaveInfo", hud, {640, 360}, {180, 200});
+  preview.AddComponent<engine::Image>().SetRaycastTarget(false);
+  auto& waveInfo = preview.AddComponent<WaveInfoManager>();
+  if (!e.templates().Exists(kRowTemplate)) e.templates().Register(kRowTemplate, BuildWaveRow);
+  waveInfo.rowTemplate = e.templates().Load(kRowTemplate);
+  preview.SetActive(false);
+  ui.waveInfo = &waveInfo;
+
+  BuildTowerMenu(e, hud);
+  BuildStartButtons(e, hud, s);
+  BuildHeroButtons(e, hud, ui, s);
+  controller.managerUI = &ui;
+}
+
+void Build(engine::Engine& e, engine::Scene& scene) {
+  const BattleSceneSettings s = BattleSceneSettings::Load(e);
+  BuildCamera(e, scene, s);
+  engine::GameObject& object = e.CreateObject("GameController", scene);
+  auto& waves = object.AddComponent<WaveController>();
+  auto& controller = object.AddComponent<GameController>();
+  controller.waveController = &waves;
+  controller.playOnStart = true;
+  for (int kind = 0; kind < 4; ++kind)
+    controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
+  BuildHud(e, s, controller);
+}
+
+}  // namespace
+
+BattleSceneSettings BattleSceneSettings::Load(engine::Engine& engine) {
+  const char* path = "config/battle-scene.json";
+  std::optional<std::string> text = engine.resources().LoadText(path);
+  if (!text) {
+    Log::Error(std::string("[GamePlay] ") + path + " not found; scene defaults used");
+    return {};
+  }
+  std::string error;
+  std::optional<BattleSceneSettings> settings = engine::FromJsonText<BattleSceneSettings>(*text, error);
+  if (!settings) {
+    Log::Error(std::string("[GamePlay] ") + path + ": " + error + "; scene defaults used");
+    return {};
+  }
+  return *settings;
+}
+
+void GamePlayScene::Register(engine::Engine& engine) {
+  auto& components = engine.components();
+  if (!components.IsRegistered("BoxCollider2D")) engine::RegisterPhysicsComponents(components);
+  if (!components.IsRegistered("MapController")) components.Register<Map::MapController>("MapController");
+  if (!components.IsRegistered("LineController")) components.Register<Map::LineController>("LineController");
+  if (!components.IsRegistered("TowerPointController"))
+    components.Register<TowerPointController>("TowerPointController");
+  if (!engine.scenes().IsRegistered(kName)) engine.scenes().Register(kName, Build);
+}
+
+}  // namespace Gameplay

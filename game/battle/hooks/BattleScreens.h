@@ -1,0 +1,34 @@
+// The screen stack as the battle uses it. Tests and tools may register their
+// own; with none registered the battle goes through the live SSSceneManager,
+// and without one it only logs what it would have opened, so a battle always
+// ends even when a popup of a later subsystem is missing.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Gameplay {
+
+class IBattleScreens {
+ public:
+  virtual ~IBattleScreens() = default;
+  virtual void PopUp(const std::string& scene, std::any data) = 0;
+  virtual void Screen(const std::string& scene, std::any data) = 0;
+  virtual void Close() = 0;
+  virtual void Reset() = 0;  // reloads the current screen
+  virtual void GoHome() = 0;
+  virtual bool IsSceneInAnyStack(std::string_view scene) const = 0;
+  virtual void ShowLoading() = 0;
+  virtual void HideLoading(bool force) = 0;
+  virtual void ShowNotice(const std::string& text) = 0;
+};
+
+struct BattleScreens {
+  static inline IBattleScreens* registered = nullptr;
+  // The registered screens, else the live screen stack.
+  static IBattleScreens& Get();
+};
+
+}  // namespace Gameplay

@@ -1,0 +1,21 @@
+// The HUD's hero and skill buttons as the battle set-up binds them: a hero
+// button carries its hero and its skill button. What they show and do is the
+// hero HUD's own business.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class BaseUnit;
+
+namespace Gameplay {
+
+class SkillButton : public engine::ComponentT<SkillButton> {};
+
+class HeroButton : public engine::ComponentT<HeroButton> {
+ public:
+  BaseUnit* myHero = nullptr;
+  engine::Handle<SkillButton> mySkill;
+};
+
+}  // namespace Gameplay

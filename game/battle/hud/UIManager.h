@@ -1,0 +1,82 @@
+// The battle HUD's controller: the input state that gives the next
+// battlefield tap its meaning (close the open panel, drop the shown unit,
+// place a rally point, aim), the one open panel, the short lock after a rally
+// or target tap, the gold, lives and wave read-outs, the shown unit's panel
+// and the placement of the wave preview.
+//
+// Every tap on the battlefield ends in FREE. Opening a panel replaces the
+// open one; there is no stack.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+#include "game/battle/hooks/BattleHooks.h"
+#include "game/battle/hud/UIGameplay.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Gameplay {
+
+class HeroButton;
+class WaveInfoManager;
+
+class UIManager : public engine::ComponentT<UIManager>, public IUnitWatcher {
+ public:
+  static inline UIManager* Instance = nullptr;
+
+  uint32_t terrain = 0;     // layer mask of the walkable ground
+  uint32_t rallyRange = 0;  // layer mask of the rally areas
+  int flagID = 0, validID = 0, invalidID = 0;
+  engine::Handle<engine::Text> textWaveStatus, textHealthStatus, textGold, unitName, scoreLb;
+  engine::Handle<engine::GameObject> unitInfo;
+  engine::Handle<WaveInfoManager> waveInfo;
+  std::vector<HeroButton*> listBtnHero;
+  BaseUnit* currentUnit = nullptr;
+  engine::Handle<engine::GameObject> challengeGo;
+  bool isLock = false;
+  UIGameplay* currentUI = nullptr;
+
+  UI_STATE myUIState() const { return state_; }
+  // Stores and posts the change (also when unchanged); opens and closes nothing.
+  void SetUIState(UI_STATE state);
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void TryOpenUI(UIGameplay* ui);
+  void CloseCurrentUI(bool isFree);
+  void Unlock() { isLock = false; }
+  void SetEffectOnMap(engine::Vec3 position, int id);
+  void ShowWaveInfo(engine::Vec3 screenPosition, const std::vector<int>& gates);
+  void HideWaveInfo();
+
+  // Tap routing (the camera's events).
+  void CameraController_Instance_OnTap(engine::Vec3 screenPoint);
+  void CameraController_Instance_OnCameraMove();
+  void CameraController_Instance_OnCameraZoom() { CameraController_Instance_OnCameraMove(); }
+  void EventManager_RallyDone(engine::Vec3 position, bool isSuccess);
+  void EventManager_TargetDone(engine::Vec3 position, bool isSuccess);
+  void HandleSelectUnit(BaseUnit* unit);
+  void HandleDeselectUnit(BaseUnit* unit);
+  void HandleOnGoldChange();
+  void HandleOnHealthChange();
+  void HandleOnWaveChange();
+  void OnWatchedUnitKilled(BaseUnit* unit) override;
+
+  // Where the preview panel went and which corner it hangs from.
+  engine::Vec2 waveInfoPosition;
+  engine::Vec2 waveInfoPivot;
+
+ private:
+  void LeaveCurrentUnit();
+  UI_STATE state_ = UI_STATE::FREE;
+};
+
+}  // namespace Gameplay

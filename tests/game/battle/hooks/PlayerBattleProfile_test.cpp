@@ -1,0 +1,56 @@
+// The end of a battle written into the player's real profile and read back
+// after a restart.
+#include <gtest/gtest.h>
+
+#include "game/battle/flow/GamePlayUtils.h"
+#include "game/battle/hooks/PlayerBattleProfile.h"
+#include "game/profile/ProfileTestSupport.h"
+#include "game/profile/sections/Info.h"
+#include "game/profile/sections/Money.h"
+
+namespace {
+
+using Gameplay::StartGameData;
+
+class PlayerBattleProfileTest : public ProfileTest {
+ protected:
+  PlayerBattleProfileTest() { Gameplay::BattleProfile::profile = &profile_; }
+  ~PlayerBattleProfileTest() override { Gameplay::BattleProfile::profile = nullptr; }
+  Gameplay::PlayerBattleProfile profile_;
+};
+
+TEST_F(PlayerBattleProfileTest, ACampaignVictoryIsSavedWithItsStarsGemsAndHeroes) {
+  Load();
+  ASSERT_GT(User().InfoData().Maps.size(), 2u);
+  User().InfoData().Maps[2].Star = 2;
+  const float gems = User().MoneyData().Gem();
+  const int nightmare = User().MoneyData().NightmareStar();
+  StartGameData::SetSelectedMode(Gameplay::GameMode::CAMPAIGN);
+  StartGameData::SetSelectedMapId(2);
+  Gameplay::RewardGamePlayData result;
+  result.isVictory = true;
+  result.numberStar = 5;
+  result.mapId = 2;
+  result.gem = 7;
+  Gameplay::GamePlayUtils::SetData(&result);
+  EXPECT_EQ(User().InfoData().Maps[2].Star, 5);
+  EXPECT_EQ(User().MoneyData().NightmareStar(), nightmare + 3);
+  EXPECT_FLOAT_EQ(User().MoneyData().Gem(), gems + 7);
+
+  Data::BaseUser::ResetInstance();
+  Load();
+  EXPECT_EQ(User().InfoData().Maps[2].Star, 5);
+  EXPECT_FLOAT_EQ(User().MoneyData().Gem(), gems + 7);
+}
+
+TEST_F(PlayerBattleProfileTest, AMapOrHeroTheProfileLacksIsSkipped) {
+  Load();
+  float exp = 0;
+  int level = 0;
+  EXPECT_FALSE(profile_.GetHero(99, exp, level));
+  EXPECT_EQ(profile_.MapStar(99), -1);
+  profile_.SetMapStar(99, 3);
+  profile_.SetHero(99, 10, 2);
+}
+
+}  // namespace
