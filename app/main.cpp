@@ -16,6 +16,8 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "game/config/tables/BaseData.h"
@@ -29,6 +31,8 @@
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSController.h"
 #include "game/foundation/shell/ShellHooks.h"
+#include "game/profile/PlayerPrefs.h"
+#include "game/profile/ProfileServices.h"
 
 namespace {
 
@@ -122,6 +126,12 @@ int main(int argc, char** argv) {
   engine.log().SetEcho(true);
   engine.log().Info("[Boot] Engine started, data at " + config.dataRoot.string());
 
+  // The saved profile: one SQLite file in the player's data folder.
+  engine::SqliteKeyValueStore prefs(engine::ResolveDataFolder("lanedefence") / engine::kKeyValueStoreFileName,
+                                    engine.log());
+  PlayerPrefsBinding prefsBinding(prefs);
+  ProfileServices::Install();
+
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
   RewardEntries::RegisterKind<LocalData::BaseItemData>();
@@ -136,5 +146,6 @@ int main(int argc, char** argv) {
   engine.log().Info(std::string("[Boot] ") +
                     (MainMenuStandIn::shown ? "Boot complete" : "Stopped before MainMenu showed"));
   ShellHooks::Clear();
+  ProfileServices::Uninstall();
   return MainMenuStandIn::shown || options.frames >= 0 ? 0 : 1;
 }

@@ -33,7 +33,7 @@ class IHeroStatsSource {
   virtual std::optional<int> SkillLevel(int heroId, int skillIndex) const = 0;
   // The bought hero research steps, one count shared by all heroes.
   virtual int HeroResearchLevel() const = 0;
-  // The runes the hero wears in the current rune set, in slot order.
+  // The runes the hero wears in the current rune set, in the order they were put on.
   virtual std::vector<WornRune> HeroRunes(int heroId) const = 0;
   // Seconds taken off a hero's revive time at the player's VIP level.
   virtual float RespawnTimeBonusFromVip() const = 0;

@@ -1,0 +1,58 @@
+// Runs the loopback game server by hand for local play:
+//   build/test/tests/game_server [data-root] [settings-file-to-write]
+// It writes a client settings file pointing the game at it, prints how to
+// start the game with it, then logs each request until interrupted.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "support/gameserver/GameServer.h"
+
+namespace {
+
+std::atomic<bool> stop{false};
+
+void OnSignal(int) { stop = true; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string dataRoot = argc > 1 ? argv[1] : TD_DATA_DIR;
+  const std::string settingsPath = argc > 2 ? argv[2] : "/tmp/lane-defence-local-server.json";
+  try {
+    test_support::GameServer server(test_support::GameServerSettings::FromDataRoot(dataRoot));
+
+    std::ifstream shipped(dataRoot + "/config/game-client.json");
+    std::stringstream text;
+    text << shipped.rdbuf();
+    nlohmann::json settings = nlohmann::json::parse(text.str());
+    settings.update(nlohmann::json::parse(server.AddressesJson()));
+    std::ofstream(settingsPath) << settings.dump(2) << "\n";
+
+    std::cout << "Game server on " << server.Root() << "\n"
+              << "Start the game against it with:\n"
+              << "  TD_GAME_CLIENT_CONFIG=" << settingsPath << " ./play\n"
+              << "Ctrl-C stops it.\n"
+              << std::flush;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::size_t shown = 0;
+    while (!stop) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      const auto requests = server.Requests();
+      for (; shown < requests.size(); ++shown) std::cout << requests[shown].method << " " << requests[shown].path << "\n";
+      std::cout << std::flush;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "game_server: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
