@@ -24,6 +24,14 @@ std::string Number(float value) {
   return std::string(text, written.ptr);
 }
 
+// "12/30". Built by appending: GCC 12 warns falsely on "/" + text.
+std::string StarsText(int stars, int maxStars) {
+  std::string text = std::to_string(stars);
+  text += '/';
+  text += std::to_string(maxStars);
+  return text;
+}
+
 void Show(const engine::Handle<engine::Text>& label, const std::string& text) {
   if (engine::Text* l = label.Get()) l->SetText(text);
 }
@@ -54,13 +62,12 @@ void GameData::ReceiveNotification(const NotificationCenter::Notification& notif
 void GameData::LoadData() {
   BaseUser& user = BaseUser::Instance();
   Money& money = user.MoneyData();
-  const std::string maxStar = "/" + std::to_string(money.MaxStar());
   Show(lbGem, Number(money.Gem()));
   Show(crystalLb, Number(money.Crystal()));
   Show(runeKeyLb, Number(money.RuneKeyNumber()));
   Show(vipPointLb, Number(money.VipPoint()));
-  Show(lbStar, std::to_string(money.Star()) + maxStar);
-  Show(lbStarHard, std::to_string(money.NightmareStar()) + maxStar);
+  Show(lbStar, StarsText(money.Star(), money.MaxStar()));
+  Show(lbStarHard, StarsText(money.NightmareStar(), money.MaxStar()));
   const std::vector<PowerItem>& items = user.InfoData().Items;
   for (size_t i = 0; i < powerUpLbs.size() && i < items.size(); ++i) Show(powerUpLbs[i], std::to_string(items[i].Quantity));
 }
@@ -78,7 +85,7 @@ void GameData::UpdateData(const NotificationCenter::Notification& notification) 
   }
   if (const int* star = Member<int>(data, "star")) {
     money.SetStar(*star);
-    Show(lbStar, std::to_string(money.Star()) + "/" + std::to_string(money.MaxStar()));
+    Show(lbStar, StarsText(money.Star(), money.MaxStar()));
   }
   if (const int* crystal = Member<int>(data, "crystal")) {
     money.SetCrystal(static_cast<float>(*crystal));

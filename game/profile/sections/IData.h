@@ -53,11 +53,9 @@ class IData : public IChildrenData {
   std::string UnreadableKey() const { return UnreadableKeyOf(key); }
   static std::string UnreadableKeyOf(std::string_view storageKey) { return std::string(storageKey) + ".unreadable"; }
 
-  // The take-over of a parsed copy, guarded: false (logged, defaults given)
-  // when it threw.
-  bool InsertGuarded(const IChildrenData& copy);
-
  private:
+  // The take-over of a parsed copy: false (logged, defaults given) when it threw.
+  bool InsertGuarded(const IChildrenData& copy);
   void KeepAside(const std::string& text, std::string_view why);
 };
 

@@ -176,8 +176,6 @@ class Info : public SectionT<Info> {
   static constexpr int kUpgradeCount = 5;
 
   Info();
-  Info(Info&&) = default;
-  Info& operator=(Info&&) = default;
 
   std::vector<HeroItem> Heroes;
   std::vector<MapItem> Maps;

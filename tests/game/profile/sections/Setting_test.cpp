@@ -52,6 +52,20 @@ TEST_F(SettingTest, StoredSlotsQualityAndSound) {
   EXPECT_EQ(engine_.app().qualityLevel, 1);
 }
 
+TEST_F(SettingTest, ParsingACopyLeavesTheDeviceAlone) {
+  Load();
+  engine_.app().targetFrameRate = 77;
+  engine_.app().qualityLevel = 5;
+  std::string error;
+  auto copy = Setting().ParseCopy(R"({"b":1,"q":0,"m":0})", error);
+  ASSERT_TRUE(copy) << error;
+  EXPECT_EQ(engine_.app().targetFrameRate, 77);
+  EXPECT_EQ(engine_.app().qualityLevel, 5);
+  Setting().InsertData(*copy);
+  EXPECT_EQ(engine_.app().targetFrameRate, 30);
+  EXPECT_EQ(engine_.app().qualityLevel, 0);
+}
+
 TEST_F(SettingTest, LanguageIsStoredAndAnnouncedOnlyWhenItChanges) {
   Setting().SetLanguage(Language::LanguageType::en);
   EXPECT_EQ(languageChanges, 0);
