@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/crypto/Crypto.h"
 #include "engine/platform/Analytics.h"
 #include "game/foundation/Log.h"
 #include "game/social/DravLogin.h"
@@ -22,6 +23,12 @@ void Guarded(F&& body) {
 }
 
 }  // namespace
+
+std::string DravAnalytics::AnalyticsUserId(const std::string& playerId) {
+  // The player id is the token the game servers take: the analytics service
+  // gets a stable one-way form of it, enough to tell players apart.
+  return engine::Sha256Hex(playerId).substr(0, 32);
+}
 
 DravAnalytics::DravAnalytics(engine::AnalyticsClient* client, FacebookService* facebook,
                              std::function<DravLogin*()> login)
@@ -54,7 +61,7 @@ void DravAnalytics::InitializeAnalytics() {
   DravLogin* login = login_ ? login_() : nullptr;
   client_->SetUserProperty(engine::kSignUpMethodProperty, login ? login->GetLoginProviderString() : std::string());
   std::string id = login ? login->GetUserID() : std::string();
-  client_->SetUserId(id.empty() ? std::string(kNotAuthenticated) + id : id);
+  client_->SetUserId(id.empty() ? std::string(kNotAuthenticated) + id : AnalyticsUserId(id));
 }
 
 void DravAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsArgument>& values) {

@@ -59,6 +59,9 @@ class DravAnalytics {
   static std::string GetDiffycultyName(int difficulty);
   // The DifficultyType member name ("NORMAL", "NIGHTMARE", "HELL"), the number otherwise.
   static std::string DifficultyMemberName(int difficulty);
+  // What the analytics service knows a signed-in player by: a one-way form of
+  // the player id (which the game servers take as the player's token).
+  static std::string AnalyticsUserId(const std::string& playerId);
 
   bool isInit = false;
   bool IsOpen = false;

@@ -136,9 +136,10 @@ TEST_F(AnalyticsTest, TestBuildKeepsAnalyticsOff) {
 TEST_F(AnalyticsTest, StartUpSetsCollectionProviderAndUserIdOnce) {
   struct Case { std::string id; engine::LocalAnalytics::Dependencies deps; bool started; std::string userId; };
   const Case cases[] = {
-      {"g123", engine::LocalAnalytics::Dependencies::Available, true, "g123"},
+      // The player id is a login token: the service gets its first 32 SHA-256 hex digits.
+      {"g123", engine::LocalAnalytics::Dependencies::Available, true, "105c683d740ef420cd26e9d73b4252f1"},
       {"", engine::LocalAnalytics::Dependencies::Available, true, "User_Not_Autheticate: "},
-      {"g9", engine::LocalAnalytics::Dependencies::Fixable, true, "g9"},
+      {"g9", engine::LocalAnalytics::Dependencies::Fixable, true, "00d060262511fc0834412cf60b2b3628"},
       {"g9", engine::LocalAnalytics::Dependencies::Missing, false, ""},
   };
   for (const Case& c : cases) {

@@ -257,7 +257,8 @@ TEST_F(LoginTest, AnalyticsStartsAfterTheLoginWithItsIdentity) {
   hub.Analytics().Init();
   Pump();
   EXPECT_TRUE(platform->analytics.collectionEnabled);
-  EXPECT_EQ(platform->analytics.userId, Games().LocalPlayer().id);
+  EXPECT_EQ(platform->analytics.userId, DravAnalytics::AnalyticsUserId(Games().LocalPlayer().id));
+  EXPECT_EQ(platform->analytics.userId.find(Games().LocalPlayer().id), std::string::npos);
   hub.LogVip(2);
   EXPECT_EQ(platform->analytics.events.back().name, "vip2");
 }
