@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/LocalPlatform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,8 @@
 #include "game/battle/flow/GamePlayScene.h"
 #include "game/battle/hooks/PlayerBattleProfile.h"
 #include "game/profile/ProfileServices.h"
+#include "game/social/SocialManager.h"
+#include "game/social/SocialUtils.h"
 
 namespace {
 
@@ -99,12 +102,15 @@ Options ReadOptions(int argc, char** argv) {
 
 // Frames at the target rate on the real clock until quit; headless, until
 // the first screen has shown (and a few frames more) or the frame limit.
-void RunFrameLoop(engine::Engine& engine, const Options& options) {
+void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const Options& options) {
   using Clock = std::chrono::steady_clock;
   long frame = 0;
   long afterShown = 0;
+  auto last = Clock::now();
   while (!engine.app().quitRequested() && !quitSignal) {
     const auto start = Clock::now();
+    platform.Update(std::chrono::duration<double>(start - last).count());
+    last = start;
     engine.RunFrame();
     ++frame;
     if (options.frames >= 0 && frame >= options.frames) break;
@@ -137,6 +143,15 @@ int main(int argc, char** argv) {
   Gameplay::BattleProfile::profile = &battleProfile;
   Gameplay::GamePlayScene::Register(engine);
 
+  // The outside services' local stand-ins, kept beside the profile; the
+  // social hub reaches them through SocialManager::Platform.
+  const std::string configFolder = config.dataRoot.string() + "/config/";
+  engine::LocalPlatform platform(engine.log(), engine::ResolveDataFolder("lanedefence"),
+                                 engine::StandInSettings::FromFile(configFolder + "platform-standins.json", engine.log()),
+                                 engine.app().deviceName);
+  SocialManager::Platform = {&platform.gamesService, &platform.socialNetwork, &platform.analytics};
+  SocialUtils::LoadLinks(configFolder + "social-links.json");
+
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
   RewardEntries::RegisterKind<LocalData::BaseItemData>();
@@ -147,11 +162,12 @@ int main(int argc, char** argv) {
   engine.scenes().LoadScene(RootScene::kBootScene);
   if (!options.headless) engine.log().Info("[Boot] Running; no window backend yet, Ctrl+C quits");
 
-  RunFrameLoop(engine, options);
+  RunFrameLoop(engine, platform, options);
   engine.log().Info(std::string("[Boot] ") +
                     (MainMenuStandIn::shown ? "Boot complete" : "Stopped before MainMenu showed"));
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
   ProfileServices::Uninstall();
+  SocialManager::Platform = {};
   return MainMenuStandIn::shown || options.frames >= 0 ? 0 : 1;
 }
