@@ -112,8 +112,8 @@ bool DataStorage::Configure(std::string_view manifestText, std::string_view name
     }
     std::unique_ptr<DataLoader> loader = MakeDataLoader(loaderName->get<std::string>());
     if (!loader) {
-      Log::Warning(where + "no loader named " + loaderName->get<std::string>() + ", skipped");
-      continue;
+      Log::Error(where + "no loader named " + loaderName->get<std::string>());
+      return false;
     }
     AssetPaths paths;
     std::map<std::string, std::vector<AssetGroup>, std::less<>> groups;
