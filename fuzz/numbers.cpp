@@ -1,6 +1,6 @@
 // Strict numbers and composite formatting: any text parses or is refused,
 // parsed numbers print back in a form that parses to the same value, and any
-// pattern formats or fails without a fault.
+// pattern formats within the size cap or fails without a fault.
 #include <cmath>
 #include <vector>
 
@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::vector<engine::FormatArg> args = {engine::FormatArg(42), engine::FormatArg(-3.25), engine::FormatArg(0.5f),
                                                engine::FormatArg(std::string("text")), engine::FormatArg(true)};
-  (void)engine::TryFormat(text, args);
+  const engine::FormatResult formatted = engine::TryFormat(text, args);
+  fuzz::Require(formatted.text.size() <= engine::kMaxFormattedSize, "a formatted text stays within the cap");
   for (const engine::FormatArg& arg : args) (void)engine::TryFormatValue(arg, text);
   return 0;
 }
