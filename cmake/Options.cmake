@@ -5,6 +5,10 @@ if(TD_SANITIZE)
   target_compile_options(td_options INTERFACE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(td_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TD_BUILD_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz targets link its main.
+  target_compile_options(td_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # td_module(<target> <folder> [DEPS targets...] [PRIVATE_DEPS targets...])
 # A static library from every .cpp below <folder>. Modules are small and

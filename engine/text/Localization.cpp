@@ -184,14 +184,21 @@ bool Localization::HasTextIn(std::string_view code, std::string_view key) const 
   return language != languages_.end() && language->second.find(key) != language->second.end();
 }
 
+const std::string* Localization::FindText(std::string_view code, std::string_view key) const {
+  const auto language = languages_.find(code);
+  if (language == languages_.end()) return nullptr;
+  const auto text = language->second.find(key);
+  return text == language->second.end() ? nullptr : &text->second;
+}
+
 std::string Localization::GetTextIn(std::string_view code, std::string_view key) {
-  if (const auto language = languages_.find(code); language != languages_.end()) {
-    if (const auto text = language->second.find(key); text != language->second.end()) return text->second;
-  }
+  if (const std::string* text = FindText(code, key)) return *text;
+  const std::string* fallback = code == fallback_ ? nullptr : FindText(fallback_, key);
   if (reportedMissing_.emplace(std::string(code), std::string(key)).second) {
-    log_.Warning("[Localization] no text for '" + std::string(key) + "' in language '" + std::string(code) + "'");
+    log_.Warning("[Localization] no text for '" + std::string(key) + "' in language '" + std::string(code) + "'" +
+                 (fallback ? "; the '" + fallback_ + "' text is shown" : std::string()));
   }
-  return std::string(key);
+  return fallback ? *fallback : std::string(key);
 }
 
 }  // namespace engine

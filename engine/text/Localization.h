@@ -1,6 +1,7 @@
 // The localisation store: texts by key ("category/term") for each loaded
-// language, and the current language code. A lookup never fails: a missing key
-// gives the key itself back, logged once per key and language.
+// language, and the current language code. A lookup never fails: a key missing
+// in a language gives the fallback language's text (English unless set), else
+// the key itself; either is logged once per key and language.
 //
 // Text file format (one file per language, UTF-8, named "<code>.lang"):
 //   # comment lines and blank lines are skipped
@@ -52,22 +53,28 @@ class Localization {
   // Any code may be set; a language with no texts answers every key with itself.
   void SetCurrentLanguage(std::string_view code) { current_ = code; }
   const std::string& CurrentLanguage() const { return current_; }
+  // The language whose text stands in for a key missing elsewhere.
+  void SetFallbackLanguage(std::string_view code) { fallback_ = code; }
+  const std::string& FallbackLanguage() const { return fallback_; }
 
   // The codes with at least one loaded text, in code order.
   std::vector<std::string> Languages() const;
   bool HasText(std::string_view key) const { return HasTextIn(current_, key); }
   bool HasTextIn(std::string_view code, std::string_view key) const;
 
-  // The text of `key` in the current language (or in language `code`), or
-  // `key` itself when missing.
+  // The text of `key` in the current language (or in language `code`), else
+  // in the fallback language, else `key` itself.
   std::string GetText(std::string_view key) { return GetTextIn(current_, key); }
   std::string GetTextIn(std::string_view code, std::string_view key);
 
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;
 
+  const std::string* FindText(std::string_view code, std::string_view key) const;
+
   Logger& log_;
   std::string current_;
+  std::string fallback_ = "en";
   std::map<std::string, Texts, std::less<>> languages_;
   std::set<std::pair<std::string, std::string>, std::less<>> reportedMissing_;
 };

@@ -94,8 +94,8 @@ bool ReadLoaders(const engine::Json& manifest, const std::string& where,
     }
     std::unique_ptr<DataLoader> loader = MakeDataLoader(loaderName->get<std::string>());
     if (!loader) {
-      Log::Warning(where + "no loader named " + loaderName->get<std::string>() + ", skipped");
-      continue;
+      Log::Error(where + "no loader named " + loaderName->get<std::string>());
+      return false;
     }
     AssetPaths paths;
     std::map<std::string, std::vector<AssetGroup>, std::less<>> groups;

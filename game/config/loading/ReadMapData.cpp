@@ -111,7 +111,9 @@ const TextAssetRef* MapAt(const std::vector<TextAssetRef>& maps, int mapId) {
 class WaveTable {
  public:
   void Store(int wave, std::vector<Item> items) {
+    entries_ += items.size();
     if (auto at = index_.find(wave); at != index_.end()) {
+      entries_ -= waves_[at->second].second.size();
       waves_[at->second].second = std::move(items);
       return;
     }
@@ -123,17 +125,38 @@ class WaveTable {
     return at == index_.end() ? nullptr : &waves_[at->second].second;
   }
   const std::vector<std::pair<int, std::vector<Item>>>& Waves() const { return waves_; }
+  // The entries of every stored wave together.
+  size_t Entries() const { return entries_; }
 
  private:
   std::vector<std::pair<int, std::vector<Item>>> waves_;
   std::map<int, size_t> index_;
+  size_t entries_ = 0;
 };
+
+// Why a file is beyond the limits at this row, or "" while it is within them.
+std::string LimitError(const ReadMapData::Limits& limits, const std::string& name, const TableRow& row, int wave,
+                       size_t waveEntries, size_t entries) {
+  const std::string where = name + " row " + std::to_string(row.line()) + ": ";
+  if (wave >= limits.waves) {
+    return where + "wave " + std::to_string(wave) + " is beyond the limit of " + std::to_string(limits.waves) +
+           " waves";
+  }
+  if (waveEntries > limits.entriesPerWave) {
+    return where + "wave " + std::to_string(wave) + " has more than " + std::to_string(limits.entriesPerWave) +
+           " entries";
+  }
+  if (entries > limits.entries) return where + "more than " + std::to_string(limits.entries) + " entries in all";
+  return {};
+}
 
 // Basic form: every row is a spawn entry; wave numbers start at 0 and never
 // skip one.
-Waves ReadBasicWaves(const TableRows& rows, int gateCount, const std::string& name) {
+Waves ReadBasicWaves(const TableRows& rows, int gateCount, const std::string& name,
+                     const ReadMapData::Limits& limits) {
   Waves waves;
   size_t waveCount = 0;
+  std::map<int, size_t> perWave;
   for (const TableRow& row : rows) {
     std::optional<Item> entry = ReadEntry(row, gateCount, 0, 0);
     if (!entry) continue;
@@ -142,6 +165,8 @@ Waves ReadBasicWaves(const TableRows& rows, int gateCount, const std::string& na
                     " follows wave " + std::to_string(static_cast<int>(waveCount) - 1);
       return waves;
     }
+    waves.error = LimitError(limits, name, row, entry->wave, ++perWave[entry->wave], waves.items.size() + 1);
+    if (!waves.error.empty()) return waves;
     if (static_cast<size_t>(entry->wave) == waveCount) ++waveCount;
     waves.items.push_back(*entry);
   }
@@ -151,12 +176,14 @@ Waves ReadBasicWaves(const TableRows& rows, int gateCount, const std::string& na
 
 // Tournament form: spawn rows and loop rows, with the increments carried
 // down the file; the stored waves must run 0, 1, 2 ... and none be empty.
-Waves ReadTournamentWaves(const TableRows& rows, int gateCount, const std::string& name) {
+Waves ReadTournamentWaves(const TableRows& rows, int gateCount, const std::string& name,
+                          const ReadMapData::Limits& limits) {
   WaveTable table;
   std::vector<Item> pending;
   int currentWave = 0;
   float increment = 0;
   float moveIncrement = 0;
+  Waves waves;
   for (const TableRow& row : rows) {
     const std::string* loop = row.Find("loop");
     if (!loop) {
@@ -188,11 +215,21 @@ Waves ReadTournamentWaves(const TableRows& rows, int gateCount, const std::strin
         currentWave = entry->wave;
       }
       pending.push_back(*entry);
+      waves.error = LimitError(limits, name, row, currentWave, pending.size(), table.Entries() + pending.size());
+      if (!waves.error.empty()) return waves;
       continue;
     }
 
+    if (*rowWave < 0) {
+      DropRow(row, "loop of wave " + std::to_string(*rowWave) + " names a negative wave");
+      continue;
+    }
+    waves.error = LimitError(limits, name, row, *rowWave, 0, 0);
+    if (!waves.error.empty()) return waves;
+    // The wave written just before may be the one this row repeats: store it first.
+    if (*rowWave != currentWave) table.Store(currentWave, pending);
     const std::vector<Item>* source = table.Find(*loopWave);
-    if (*rowWave < 0 || !source) {
+    if (!source) {
       DropRow(row, "loop of wave " + std::to_string(*rowWave) + " names wave " + std::to_string(*loopWave) +
                        ", which is not stored yet");
       continue;
@@ -203,14 +240,15 @@ Waves ReadTournamentWaves(const TableRows& rows, int gateCount, const std::strin
       item.increment = increment;
       item.moveSpeedIncrement = moveIncrement;
     }
-    if (*rowWave != currentWave) table.Store(currentWave, pending);
+    const size_t copied = copy.size();
     table.Store(*rowWave, std::move(copy));
     pending.clear();
-    currentWave = *rowWave + 1;
+    currentWave = *rowWave + 1;  // below the wave limit, so no overflow
+    waves.error = LimitError(limits, name, row, *rowWave, copied, table.Entries());
+    if (!waves.error.empty()) return waves;
   }
   if (!pending.empty()) table.Store(currentWave, pending);
 
-  Waves waves;
   const auto& stored = table.Waves();
   if (stored.empty()) {
     waves.error = name + " has no wave";
@@ -272,7 +310,8 @@ bool ReadMapData::ReadWaveFile(const TextAssetRef& asset, bool tournament) {
     return Reject(std::string("settings row: ") + e.what());
   }
   const int gateCount = target_->GateCount();
-  const Waves waves = tournament ? ReadTournamentWaves(rows, gateCount, name) : ReadBasicWaves(rows, gateCount, name);
+  const Waves waves = tournament ? ReadTournamentWaves(rows, gateCount, name, limits_)
+                                 : ReadBasicWaves(rows, gateCount, name, limits_);
   if (!waves.error.empty()) return Reject(waves.error);
 
   WriteSettings(*target_, settings, !tournament);

@@ -13,11 +13,14 @@
 // with a bad cell, an enemy id outside the enemy table or a gate outside the
 // map is dropped with a log line; a file without its settings, with a gap in
 // its wave numbers, with an empty wave or with no wave at all is rejected.
-// A rejected file leaves the battle state cleared, raises no event and
-// returns false with the reason in LastError(); an accepted one is written
-// (ClearListEnemy first) and raises OnReadMapDataDone.
+// A file beyond the reader's limits (waves, entries of one wave, entries in
+// all; loop rows multiply entries) is rejected too, so a hostile file cannot
+// exhaust memory. A rejected file leaves the battle state cleared, raises no
+// event and returns false with the reason in LastError(); an accepted one is
+// written (ClearListEnemy first) and raises OnReadMapDataDone.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "game/config/tables/TextAsset.h"
@@ -74,6 +77,16 @@ class ReadMapData : public Singleton<ReadMapData> {
     float moveSpeedIncrement;
   };
 
+  // Bounds on what one file may make, far above any real map.
+  struct Limits {
+    int waves = 10'000;                // wave numbers run 0 .. waves - 1
+    std::size_t entriesPerWave = 10'000;
+    std::size_t entries = 200'000;     // all waves together, loop copies included
+  };
+
+  void SetLimits(const Limits& limits) { limits_ = limits; }
+  const Limits& GetLimits() const { return limits_; }
+
   // The battle state the reader writes into.
   void SetTarget(Gameplay::IMapDataTarget* target) { target_ = target; }
   Gameplay::IMapDataTarget* Target() const { return target_; }
@@ -99,5 +112,6 @@ class ReadMapData : public Singleton<ReadMapData> {
   bool ReadWaveFile(const TextAssetRef& asset, bool tournament);
 
   Gameplay::IMapDataTarget* target_ = nullptr;
+  Limits limits_;
   std::string lastError_;
 };

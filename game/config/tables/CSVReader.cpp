@@ -73,11 +73,20 @@ std::string_view TrimSpace(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-const std::string* TableRow::Find(std::string_view column) const {
-  for (const auto& [name, cell] : cells_) {
-    if (name == column) return &cell;
+std::optional<size_t> TableRow::IndexOf(std::string_view column) const {
+  if (columns_) {
+    const auto at = columns_->position.find(column);
+    if (at != columns_->position.end() && at->second < indexed_) return at->second;
   }
-  return nullptr;
+  for (size_t i = indexed_; i < cells_.size(); ++i) {
+    if (cells_[i].first == column) return i;
+  }
+  return std::nullopt;
+}
+
+const std::string* TableRow::Find(std::string_view column) const {
+  const std::optional<size_t> at = IndexOf(column);
+  return at ? &cells_[*at].second : nullptr;
 }
 
 const std::string& TableRow::Get(std::string_view column) const {
@@ -86,11 +95,9 @@ const std::string& TableRow::Get(std::string_view column) const {
 }
 
 void TableRow::Set(std::string column, std::string cell) {
-  for (auto& [name, value] : cells_) {
-    if (name == column) {
-      value = std::move(cell);
-      return;
-    }
+  if (const std::optional<size_t> at = IndexOf(column)) {
+    cells_[*at].second = std::move(cell);
+    return;
   }
   cells_.emplace_back(std::move(column), std::move(cell));
 }
@@ -162,14 +169,27 @@ TableRows CSVReader::Read(std::string_view text, std::string_view assetName) {
   const std::vector<Line> lines = SplitLines(StripByteOrderMark(text));
   if (lines.size() < 2) return rows;
   const std::vector<std::string_view> header = SplitKeepEmpty(lines[0].text, SPLIT_RE);
+  // A repeated name shares the position of its first appearance, so the cells
+  // of a line are always the first distinct columns.
+  auto columns = std::make_shared<TableColumns>();
+  std::vector<size_t> positions;
+  positions.reserve(header.size());
+  for (std::string_view name : header) {
+    positions.push_back(columns->position.try_emplace(std::string(name), columns->position.size()).first->second);
+  }
   auto asset = std::make_shared<const std::string>(assetName);
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> cells = SplitKeepEmpty(lines[i].text, SPLIT_RE);
     if (cells.empty() || cells[0].empty()) continue;
-    TableRow row(asset, lines[i].number);
+    TableRow row(asset, lines[i].number, columns);
     for (size_t j = 0; j < header.size() && j < cells.size(); ++j) {
-      row.Set(std::string(header[j]), Unquoted(cells[j]));
+      if (positions[j] < row.cells_.size()) {
+        row.cells_[positions[j]].second = Unquoted(cells[j]);
+      } else {
+        row.cells_.emplace_back(std::string(header[j]), Unquoted(cells[j]));
+      }
     }
+    row.indexed_ = row.cells_.size();
     rows.push_back(std::move(row));
   }
   return rows;

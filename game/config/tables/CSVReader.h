@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,12 +29,25 @@ class TableError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The distinct column names of a header, each with its cell position, built
+// once per table and shared by its rows so a cell lookup never scans the row.
+struct TableColumns {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> position;
+};
+
 // One data line of a table: column name -> cell text, in header order. Cells
 // that the line lacks are absent, not empty.
 class TableRow {
  public:
   TableRow() = default;
   TableRow(std::shared_ptr<const std::string> asset, int line) : asset_(std::move(asset)), line_(line) {}
+  // A row of a read table: its cells are the first distinct header columns.
+  TableRow(std::shared_ptr<const std::string> asset, int line, std::shared_ptr<const TableColumns> columns)
+      : asset_(std::move(asset)), line_(line), columns_(std::move(columns)) {}
 
   bool Has(std::string_view column) const { return Find(column) != nullptr; }
   // The cell, or null when the row has no such column.
@@ -75,8 +89,15 @@ class TableRow {
   std::string Where(std::string_view column) const;
 
  private:
+  friend class CSVReader;
+  // The position of the column's cell in cells_: through the shared columns,
+  // then by search among the cells set by hand.
+  std::optional<size_t> IndexOf(std::string_view column) const;
+
   std::shared_ptr<const std::string> asset_;
   int line_ = 0;
+  std::shared_ptr<const TableColumns> columns_;
+  size_t indexed_ = 0;  // cells_[i] for i < indexed_ sits at its column's position
   std::vector<std::pair<std::string, std::string>> cells_;
 };
 

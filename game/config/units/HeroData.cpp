@@ -166,17 +166,25 @@ std::unique_ptr<BaseHeroCacheData> BaseHeroData::CalculateTotalStats() const {
   const BaseHeroCacheData& base = GetLayer(CacheType::Base);
   Layer total = NewLayer();
   total->ApplyBaseStats(base);
-  double attackSpeedBonus = 0.0;
   for (int i = static_cast<int>(CacheType::Upgrade); i < LocalData::kCacheTypeCount; ++i) {
-    const BaseHeroCacheData* layer = statsCache[static_cast<size_t>(i)].get();
-    if (!layer) continue;
-    total->AddStats(layer, isRanged, hasFast);
-    attackSpeedBonus += layer->AttackSpeed();
+    if (const BaseHeroCacheData* layer = statsCache[static_cast<size_t>(i)].get()) {
+      total->AddStats(layer, isRanged, hasFast);
+    }
   }
-  total->SetAttackSpeed(static_cast<float>(base.AttackSpeed() / (attackSpeedBonus + 1.0)));
+  total->SetAttackSpeed(static_cast<float>(base.AttackSpeed() / (AttackSpeedBonusSum() + 1.0)));
   total->ClampStatsLimit();
   return total;
 }
+
+double BaseHeroData::AttackSpeedBonusSum() const {
+  double sum = 0.0;
+  for (int i = static_cast<int>(CacheType::Upgrade); i < LocalData::kCacheTypeCount; ++i) {
+    if (const BaseHeroCacheData* layer = statsCache[static_cast<size_t>(i)].get()) sum += layer->AttackSpeed();
+  }
+  return sum;
+}
+
+float BaseHeroData::GetTotalAttackSpeedBonus() const { return static_cast<float>(AttackSpeedBonusSum()); }
 
 void BaseHeroData::CalculateTotalStats(bool update) {
   if (update) SetLayer(CacheType::Total, CalculateTotalStats());

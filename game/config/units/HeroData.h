@@ -104,6 +104,9 @@ class BaseHeroData : public BaseUnitData {
   float GetTotalMoveSpeedFast(int = 0, int = 0) const { return Total().MoveSpeedFast(); }
   float GetTotalLifeSteal(int = 0, int = 0) const { return Total().LifeSteal(); }
   float GetTotalCooldownReduction(int = 0, int = 0) const { return Total().CooldownReductionPercent(); }
+  // The sum of the attack-speed bonus fractions of every layer above Base: the
+  // total interval is Base / (1 + this). A live hero starts with it.
+  float GetTotalAttackSpeedBonus() const;
 
   float GetHealthByType(LocalData::CacheType t) const { return GetLayer(t).Health(); }
   float GetArmorByType(LocalData::CacheType t) const { return GetLayer(t).Armor(); }
@@ -125,6 +128,7 @@ class BaseHeroData : public BaseUnitData {
 
  private:
   const LocalData::BaseHeroCacheData& Total() const { return GetLayer(LocalData::CacheType::Total); }
+  double AttackSpeedBonusSum() const;
   void SetLayer(LocalData::CacheType type, std::unique_ptr<LocalData::BaseHeroCacheData> layer) {
     statsCache[static_cast<size_t>(type)] = std::move(layer);
   }

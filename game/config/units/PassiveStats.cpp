@@ -142,13 +142,14 @@ void CriticalChangeBaseOnSkillLevel::CalculateCriticalChange(UnitLiveStats& unit
 // ---- attack speed ----
 
 void ReplaceAttackSpeedBonus(UnitLiveStats& unit, float oldBonus, float newBonus) {
-  const float oldFactor = 1.0f + oldBonus;
-  const float newFactor = 1.0f + newBonus;
-  if (oldFactor <= 0.0f || newFactor <= 0.0f) {
-    Log::Error("[Skill] An attack-speed bonus of -100 % or less is ignored");
+  const float sum = unit.attackSpeedBonus;
+  const float newSum = sum - oldBonus + newBonus;
+  if (1.0f + sum <= 0.0f || 1.0f + newSum <= 0.0f) {
+    Log::Error("[Skill] An attack-speed bonus sum of -100 % or less is ignored");
     return;
   }
-  unit.attackSpeed = unit.attackSpeed * oldFactor / newFactor;
+  unit.attackSpeed = unit.attackSpeed * (1.0f + sum) / (1.0f + newSum);
+  unit.attackSpeedBonus = newSum;
 }
 
 AttackSpeedChangeBaseOnSkillLevel::AttackSpeedChangeBaseOnSkillLevel(const TableRows& rows)

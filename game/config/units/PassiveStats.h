@@ -32,6 +32,9 @@ struct UnitLiveStats {
   float maxRangedDamage = 0;
   int critChance = 0;     // percent points
   float attackSpeed = 0;  // seconds between two attacks
+  // The attack-speed bonus sum the interval stands for: interval = base / (1 + sum).
+  // A hero starts with its cache's sum (BaseHeroData::GetTotalAttackSpeedBonus).
+  float attackSpeedBonus = 0;
 };
 
 namespace LocalData {
@@ -123,8 +126,9 @@ class CriticalChangeBaseOnSkillLevel {
   void CalculateCriticalChange(UnitLiveStats& unit, int level);
 };
 
-// The live unit's attack interval with a bonus fraction swapped: interval x
-// (1 + old) / (1 + new), the way the cache divides the interval by 1 + bonus.
+// The live unit's attack interval with one bonus fraction swapped, the way the
+// cache divides the base interval by 1 + the sum L of all bonuses: interval x
+// (1 + L) / (1 + L - old + new); L becomes L - old + new.
 void ReplaceAttackSpeedBonus(UnitLiveStats& unit, float oldBonus, float newBonus);
 
 // Attack-speed bonus by skill level.

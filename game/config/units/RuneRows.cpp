@@ -145,8 +145,7 @@ std::shared_ptr<RuneEnhanceItemData> RuneItemData::GetRuneEnhance(int level) con
 
 std::shared_ptr<RewardItemData> RuneItemData::GetComposeSpentItem(int star) const {
   auto row = GetRuneCompose(star);
-  if (!row) return nullptr;
-  if (!row->compose) return std::make_shared<RewardItemData>();
+  if (!row || !row->compose) return nullptr;  // callers read "no price" as "cannot compose"
   return std::make_shared<RewardItemData>(row->compose->Id(), -row->compose->Quantity(), row->compose->Type());
 }
 

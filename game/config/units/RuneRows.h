@@ -109,7 +109,8 @@ class RuneItemData : public BaseItemData {
 
   std::shared_ptr<RunePrice> GetRuneCompose(int star) const;
   std::shared_ptr<RuneEnhanceItemData> GetRuneEnhance(int level) const;
-  // The compose price as an amount to spend (negative quantity); null without a price row.
+  // The compose price as an amount to spend (negative quantity); null without a
+  // price row or compose cell (the top star cannot be composed).
   std::shared_ptr<RewardItemData> GetComposeSpentItem(int star) const;
   // The unequip price as an amount to spend; null without a price row or unequip item.
   std::shared_ptr<RewardItemData> GetUnEquipRequireItem(int star) const;

@@ -69,9 +69,25 @@ TEST_F(LocalizationTest, MissingKeyReturnsTheKeyAndIsLoggedOncePerLanguage) {
   EXPECT_NE(lines_.back().text.find("a/missing"), std::string::npos);
   store_.SetCurrentLanguage("fr");  // nothing loaded for it
   EXPECT_EQ(store_.GetText("a/missing"), "a/missing");
-  EXPECT_EQ(store_.GetText("a/b"), "a/b");
-  EXPECT_EQ(Count(LogLevel::Warning), 3u);
+  EXPECT_EQ(Count(LogLevel::Warning), 2u);
   EXPECT_FALSE(store_.HasText("a/b"));
+}
+
+// Languages offered without a full text set show English, never raw keys.
+TEST_F(LocalizationTest, AKeyMissingInTheCurrentLanguageFallsBackToEnglishLoggedOncePerKey) {
+  ASSERT_TRUE(store_.LoadLanguage("en", "map/normal=Normal\nmap/hard=Nightmare\n"));
+  ASSERT_TRUE(store_.LoadLanguage("vi", "map/normal=Th\xC6\xB0\xE1\xBB\x9Dng\n"));
+  store_.SetCurrentLanguage("vi");
+  EXPECT_EQ(store_.GetText("map/normal"), "Th\xC6\xB0\xE1\xBB\x9Dng");
+  EXPECT_EQ(store_.GetText("map/hard"), "Nightmare");
+  EXPECT_EQ(store_.GetText("map/hard"), "Nightmare");
+  EXPECT_EQ(Count(LogLevel::Warning), 1u);
+  EXPECT_NE(lines_.back().text.find("'map/hard' in language 'vi'; the 'en' text is shown"), std::string::npos);
+  store_.SetCurrentLanguage("ja");  // offered, nothing loaded
+  EXPECT_EQ(store_.GetText("map/normal"), "Normal");
+  EXPECT_EQ(store_.GetText("map/none"), "map/none");
+  EXPECT_EQ(Count(LogLevel::Warning), 3u);
+  EXPECT_FALSE(store_.HasText("map/normal"));  // the current language itself still lacks it
 }
 
 TEST_F(LocalizationTest, MalformedFileIsRejectedWholeAndKeepsEarlierTexts) {

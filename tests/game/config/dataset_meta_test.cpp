@@ -491,6 +491,9 @@ TEST_F(ShippedMetaDataTest, ShopPricesMineLevelsAndBundlesAreConsistent) {
   }
 
   const auto bundles = All<SaleBundleItemData>(LocalDataType::ShopSaleBundle);
+  ASSERT_FALSE(bundles.empty());
+  // Each bundle card reads the colours at its id.
+  EXPECT_EQ(storage_.saleBundleColor.size(), bundles.size()) << "one manifest colour set per sale bundle";
   for (const auto& bundle : bundles) {
     SaleBundleItemData summed = *bundle;
     summed.UpdatePrice();

@@ -32,7 +32,9 @@
 #include "game/config/units/RuneRows.h"
 #include "game/config/meta/ShopData.h"
 #include "game/config/units/TowerData.h"
+#include "game/config/loading/Loaders.h"
 #include "game/config/loading/UnitLoaders.h"
+#include "game/config/names/LocalizeKey.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/platform/LockScene.h"
@@ -277,6 +279,24 @@ TEST_F(ShippedUnitDataTest, TowerResearchIsModestAndAttachedToEveryRow) {
     EXPECT_LT(archer[row]->GetTotalCost(0, kResearchSteps), archer[row]->cost);
     EXPECT_LT(golem[row]->GetTotalCost(0, kResearchSteps), golem[row]->cost);
     EXPECT_LT(barracks[row]->GetTotalTimeTrainNewSoldier(0, kResearchSteps), barracks[row]->timeTrainNewSoldier);
+  }
+}
+
+// Every research tree can be bought whole with the stars the campaign maps
+// give: three normal stars a map pay for the towers and heroes, three
+// nightmare stars a map for the power-ups.
+TEST_F(ShippedUnitDataTest, EveryResearchTreeFitsTheStarsTheMapsGive) {
+  constexpr int kStarsPerDifficulty = 3;
+  Run<MapDataLoader>();
+  const int maps = static_cast<int>(Store().map_data.size());
+  ASSERT_GT(maps, 0);
+  for (LocalDataType kind : {LocalDataType::TowerUpgradeStar, LocalDataType::PowerUpUpgradeStar}) {
+    int total = 0;
+    for (const auto& line : All<UpgradeItemData>(kind)) {
+      for (int step = 0; step < static_cast<int>(line->list.size()); ++step) total += line->GetStarFromIndex(step);
+    }
+    EXPECT_GT(total, 0) << ToString(kind);
+    EXPECT_LE(total, maps * kStarsPerDifficulty) << ToString(kind) << ": more stars than " << maps << " maps give";
   }
 }
 
@@ -545,6 +565,7 @@ TEST_F(ShippedUnitDataTest, TowerSkillAndTroopTextsResolve) {
   }
   Text("tower/soldier_tag_5");
   Text("tower/skeleton_tag_" + std::to_string(Constants::ID_SKELETON));
+  Text(std::string(LocalizeKey::DRAGON_TAG) + "0");  // the druid temple's one dragon
 }
 
 // The skills of the last tower levels: table file and the tower row and slot
@@ -648,7 +669,8 @@ TEST_F(ShippedUnitDataTest, RunePricesEnhanceStepsAndChestsCoverEveryStarAndLeve
     EXPECT_FLOAT_EQ(std::accumulate(chest->Rates().begin(), chest->Rates().end(), 0.0f), 100.0f);
     EXPECT_GT(chest->SummonSpent()->Quantity(), 0);
     EXPECT_GT(chest->Quantity(), 0);
-    ASSERT_NE(chest->ItemChange(), nullptr);
+    EXPECT_EQ(chest->ItemChange()->GetItemType(), ItemType::RuneKeyOpen) << "a chest also opens with keys";
+    EXPECT_GT(chest->ItemChange()->Quantity(), 0);
   }
   EXPECT_GT(chests[1]->Quantity(), chests[0]->Quantity());
   EXPECT_LT(chests[1]->price, chests[0]->price * static_cast<float>(chests[1]->Quantity())) << "ten cost less than ten ones";
@@ -657,8 +679,7 @@ TEST_F(ShippedUnitDataTest, RunePricesEnhanceStepsAndChestsCoverEveryStarAndLeve
   ASSERT_NE(expand, nullptr);
   EXPECT_LT(expand->Quantity(), 0);
   for (auto unlock : {chests[0]->ItemUnlockSet3(), chests[0]->ItemUnlockSet4(), chests[0]->ItemUnlockSet5()}) {
-    ASSERT_NE(unlock, nullptr);
-    EXPECT_GT(unlock->Quantity(), 0);
+    EXPECT_GT(unlock->Quantity(), 0);  // an empty cell gives an empty item, never null
   }
 }
 

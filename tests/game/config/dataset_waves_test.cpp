@@ -433,7 +433,7 @@ TEST_F(ShippedWaveDataTest, TheFirstMapIsWinnableWithTwoCheapTowersBuiltAtOnce) 
   add("archer", All<ArcherTowerData>(LocalDataType::Archer));
   add("mage", All<MageTowerData>(LocalDataType::Mage));
   add("golem", All<GolemTowerData>(LocalDataType::Golem));
-  if (shooters.size() < 3) GTEST_SKIP() << "the tower tables (archer, mage, golem) are not in the data set yet";
+  ASSERT_EQ(shooters.size(), 3u) << "the tower tables (archer, mage, golem) must be in the data set";
 
   const Shooter tower = *std::min_element(shooters.begin(), shooters.end(),
                                           [](const Shooter& a, const Shooter& b) { return a.cost < b.cost; });

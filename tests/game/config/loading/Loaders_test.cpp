@@ -196,7 +196,6 @@ TEST_F(LoadedDataTest, MapListsCountsPicturesAndColours) {
   EXPECT_EQ(color->GradientColor, (engine::Color{1, 0, 0, 1}));
   EXPECT_FLOAT_EQ(color->GradientColor1.a, 128.0f / 255.0f);
 
-  EXPECT_TRUE(Logged("no loader named NoSuchDataLoader, skipped", engine::LogLevel::Warning));
   EXPECT_FALSE(Store().IsReadyForBattle());
 }
 
@@ -222,6 +221,8 @@ TEST_F(ConfigTest, AMalformedManifestChangesNothing) {
   EXPECT_FALSE(storage.Configure(R"({"loaders": [{"loader": "ShopDataLoader", "assets": {"gemShop": 5}}]})"));
   EXPECT_TRUE(storage.dataLoaders.empty());
   EXPECT_TRUE(Logged("ShopDataLoader.gemShop must be a path, a list of paths or a list of objects", engine::LogLevel::Error));
+  EXPECT_FALSE(storage.Configure(R"({"loaders": [{"loader": "ShopDataLoder"}]})"));  // misspelled
+  EXPECT_TRUE(Logged("no loader named ShopDataLoder", engine::LogLevel::Error));
   EXPECT_FALSE(storage.ConfigureFromData("config/none.json"));
 }
 

@@ -123,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"NoValidWave", std::string(kBasicHeader) + "1;1;1;1;1;1;;0;0;0;99;0", "has no wave"},
         RejectCase{"TournamentLoopLeavesAGap", std::string(kEndlessHeader) + "1;1;1;1;0;0;0;0;0;;;\nx;;;;1;0;0;0;0;;;\nx;;;;5;0;0;0;0;;;0",
                    "wave 5 follows wave 1"},
-        RejectCase{"TournamentEmptyWave", std::string(kEndlessHeader) + "1;1;1;1;1;0;0;0;0;;;", "wave 0 is empty"}),
+        RejectCase{"TournamentEmptyWave", std::string(kEndlessHeader) + "1;1;1;1;1;0;0;0;0;;;", "wave 0 is empty"},
+        RejectCase{"TournamentLoopBeyondTheWaveLimit",
+                   std::string(kEndlessHeader) + "1;1;1;1;0;0;0;0;0;;;\nx;;;;2147483647;0;0;0;0;;;0",
+                   "endless.csv row 3: wave 2147483647 is beyond the limit of 10000 waves"},
+        RejectCase{"TournamentSpawnBeyondTheWaveLimit",
+                   std::string(kEndlessHeader) + "1;1;1;1;0;0;0;0;0;;;\nx;;;;10000;0;0;0;0;;;",
+                   "endless.csv row 3: wave 10000 is beyond the limit"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadMapDataTest, TournamentFormCopiesLoopedWavesWithTheirIncrements) {
@@ -144,6 +150,51 @@ TEST_F(ReadMapDataTest, TournamentFormCopiesLoopedWavesWithTheirIncrements) {
   };
   EXPECT_EQ(state_.calls, expected);
   EXPECT_EQ(state_.readDone, 1);
+}
+
+TEST_F(ReadMapDataTest, TournamentLoopMayRepeatTheWaveWrittenJustBefore) {
+  ASSERT_TRUE(ReadTournament(std::string(kEndlessHeader) +
+                             "300;20;10;25;0;0;1;3;0;;;\n"
+                             "x;;;;1;0;2;4;1;;;\n"
+                             "x;;;;2;0;0;0;0;10;;1\n"    // wave 2 repeats wave 1, pending until now
+                             "x;;;;3;0;0;0;0;20;;2\n"));  // and wave 3 the copy just made
+  const std::vector<std::string> expected = {
+      "clear", "gold 300", "health 20", "button 10", "auto 25",
+      "enemy w0 n0 t1 id3 g0 +0 +0", "enemy w1 n0 t2 id4 g1 +0 +0",
+      "enemy w2 n0 t2 id4 g1 +0.1 +0", "enemy w3 n0 t2 id4 g1 +0.2 +0",
+  };
+  EXPECT_EQ(state_.calls, expected);
+}
+
+// Loop rows multiply entries: the limits refuse a file before it grows, naming it.
+TEST_F(ReadMapDataTest, FilesBeyondTheEntryLimitsAreRefused) {
+  struct Case {
+    ReadMapData::Limits limits;
+    const char* reason;
+  };
+  const std::string endless = std::string(kEndlessHeader) +
+                              "300;20;10;25;0;0;1;3;0;;;\n"
+                              "x;;;;0;1;1;3;0;;;\n"
+                              "x;;;;0;2;1;3;0;;;\n"
+                              "x;;;;1;0;0;0;0;;;0\n"
+                              "x;;;;2;0;0;0;0;;;1\n";
+  const Case cases[] = {
+      {{10, 2, 100}, "endless.csv row 4: wave 0 has more than 2 entries"},
+      {{10, 3, 8}, "endless.csv row 6: more than 8 entries in all"},
+      {{2, 3, 100}, "endless.csv row 6: wave 2 is beyond the limit of 2 waves"},
+  };
+  for (const Case& c : cases) {
+    state_.calls.clear();
+    ReadMapData::Instance().SetLimits(c.limits);
+    EXPECT_FALSE(ReadTournament(endless)) << c.reason;
+    EXPECT_EQ(ReadMapData::Instance().LastError(), c.reason);
+    EXPECT_EQ(state_.calls, std::vector<std::string>{"clear"});
+  }
+  ReadMapData::Instance().SetLimits({10, 3, 9});
+  EXPECT_TRUE(ReadTournament(endless)) << ReadMapData::Instance().LastError();
+  ReadMapData::Instance().SetLimits({3, 2, 100});
+  EXPECT_FALSE(ReadBasic(std::string(kBasicHeader) + "1;1;1;1;1;1;;0;0;0;0;0\nx;;;;;;;0;1;0;0;0\nx;;;;;;;0;2;0;0;0"));
+  EXPECT_EQ(ReadMapData::Instance().LastError(), "map.csv row 4: wave 0 has more than 2 entries");
 }
 
 TEST_F(ReadMapDataTest, TournamentRowsWithoutLoopCellOrWithAnUnknownSourceAreDropped) {

@@ -43,8 +43,32 @@ INSTANTIATE_TEST_SUITE_P(
         DialectCase{"QuoteOnlyFirstCellIsRead", "a;b\n\"\";2", {{{"a", ""}, {"b", "2"}}}},
         DialectCase{"QuotedHeaderKeepsQuotes", "\"id\";v\n1;2", {{{"\"id\"", "1"}, {"v", "2"}}}},
         DialectCase{"RepeatedHeaderLaterWins", "a;a\n1;2", {{{"a", "2"}}}},
+        DialectCase{"RepeatedHeaderInAShortLine", "a;b;a;c\n1;2\n3;4;5\n6;7;8;9",
+                    {{{"a", "1"}, {"b", "2"}}, {{"a", "5"}, {"b", "4"}}, {{"a", "8"}, {"b", "7"}, {"c", "9"}}}},
         DialectCase{"ByteOrderMarkDropped", "\xEF\xBB\xBFid;v\n7;x", {{{"id", "7"}, {"v", "x"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every cell of a wide table is found by name, cells set later included.
+TEST_F(ConfigTest, EveryColumnOfAWideTableIsFoundByName) {
+  constexpr int kColumns = 5000;
+  std::string header, line;
+  for (int c = 0; c < kColumns; ++c) {
+    header += (c ? ";c" : "c") + std::to_string(c);
+    line += (c ? ";" : "") + std::to_string(c * 3);
+  }
+  const std::string text = header + "\n" + line + "\n" + line.substr(0, line.find(';'));
+  TableRows rows = CSVReader::Read(std::string_view(text), "wide");
+  ASSERT_EQ(rows.size(), 2u);
+  for (int c = 0; c < kColumns; ++c) ASSERT_EQ(rows[0].Int("c" + std::to_string(c)), c * 3) << c;
+  EXPECT_FALSE(rows[1].Has("c1"));
+  rows[1].Set("c1", "x");
+  rows[1].Set("extra", "y");
+  rows[1].Set("c0", "z");
+  EXPECT_EQ(rows[1].Get("c1"), "x");
+  EXPECT_EQ(rows[1].Get("extra"), "y");
+  EXPECT_EQ(rows[1].Get("c0"), "z");
+  EXPECT_EQ(rows[1].size(), 3u);
+}
 
 TEST_F(ConfigTest, RowsRememberTheirFileLineWithCarriageReturnLineFeedsCountedOnce) {
   const TableRows rows = CSVReader::Read(std::string_view("id\r\n1\r\n\r\n2"), "shop.csv");

@@ -241,3 +241,39 @@ TEST_F(HeroCacheTest, UpdateCacheHeroReadsThePlayerAndSkipsWithoutOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A live attack-speed passive must give the interval the cache gives for the
+// same stats, whatever other bonuses (here a rune) the hero carries.
+TEST_F(HeroCacheTest, ALiveAttackSpeedPassiveAgreesWithTheCache) {
+  constexpr int kArryn = 2;
+  auto cached = [&](int skillLevel, float rangedDamage) {
+    BaseHeroDataRef hero = Hero(kArryn, 3.0f);
+    hero->maxRangedDamage = rangedDamage;
+    auto passive = GetSkillHero(HeroType::Arryn, 2);
+    const TableRows rows = Rows(
+        "attack_speed;number_attack_for_bonus_attack_speed;attack_speed_bonus_percent_from_attack_ranger\n"
+        "0.25;20;0.05\n0.5;20;0.05\n");
+    passive->ParseData(&rows);
+    hero->SetSkillsData({GetSkillHero(HeroType::Arryn, 0), GetSkillHero(HeroType::Arryn, 1), passive});
+    player_.skillLevels[{kArryn, 2}] = skillLevel;
+    hero->UpdateCacheData(0, 0, {{VIOLENT, 0, 0}}, &player_);
+    return std::pair{hero, passive};
+  };
+  auto [atStart, skill] = cached(1, 59);
+  UnitLiveStats unit;
+  unit.maxRangedDamage = atStart->GetTotalMaxRangeDamage(0, 0);
+  unit.attackSpeed = atStart->GetTotalAttackSpeed(0, 0);
+  unit.attackSpeedBonus = atStart->GetTotalAttackSpeedBonus();
+  EXPECT_FLOAT_EQ(unit.attackSpeedBonus, 0.2f + 0.25f + 0.1f);
+  auto& live = dynamic_cast<IChangeStats&>(*skill);
+
+  live.CalculateStatsChange(unit, 2);  // learned one level more during the battle
+  EXPECT_FLOAT_EQ(unit.attackSpeed, cached(2, 59).first->GetTotalAttackSpeed(0, 0));
+  unit.maxRangedDamage = 100;  // then an effect raises the ranged damage
+  live.CalculateStatsChange(unit, 2);
+  EXPECT_FLOAT_EQ(unit.attackSpeed, cached(2, 100).first->GetTotalAttackSpeed(0, 0));
+}
+
+}  // namespace

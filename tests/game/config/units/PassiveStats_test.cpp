@@ -70,17 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {45, 19, 29, 59, 100, 20, 1.0f}},
         FormulaCase{
             "NotLearnedChangesNothing", kAarendel, {45, 10, 20, 50, 91, 3, 1.0f}, 0, {45, 10, 20, 50, 91, 3, 1.0f}},
-        // bonus 0.25 + trunc(59 / 20) x 0.05 = 0.35: interval 1.0 / 1.25 / 1.1
+        // bonus 0.25 + trunc(59 / 20) x 0.05 = 0.35 added to the sum: interval 1.0 / 1.35
         FormulaCase{"AttackSpeedBonusesShortenTheInterval",
                     kArryn,
                     {0, 0, 0, 0, 59, 0, 1.0f},
                     1,
-                    {0, 0, 0, 0, 59, 0, 1.0f / 1.25f / 1.1f}},
+                    {0, 0, 0, 0, 59, 0, 1.0f / 1.35f}},
         FormulaCase{"AHigherLevelAttacksFaster",
                     kArryn,
                     {0, 0, 0, 0, 59, 0, 1.0f},
                     2,
-                    {0, 0, 0, 0, 59, 0, 1.0f / 1.5f / 1.1f}}),
+                    {0, 0, 0, 0, 59, 0, 1.0f / 1.6f}},
+        // other bonuses of 0.2 already in: the base interval 1.2 x 1.0 divided by 1.55
+        FormulaCase{"OtherBonusesShareTheDivisor",
+                    kArryn,
+                    {0, 0, 0, 0, 59, 0, 1.0f, 0.2f},
+                    1,
+                    {0, 0, 0, 0, 59, 0, 1.2f / 1.55f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LivePassives, ABiggerAttackSpeedBonusNeverSlowsTheHero) {

@@ -48,9 +48,11 @@ TEST_F(RuneLoaderTest, ValuesGrowPerLevelAndPricesComeFromTheSharedRows) {
   EXPECT_EQ(sell->Quantity(), 25);
   EXPECT_EQ(sell->GetItemType(), ItemType::Crystal);
   EXPECT_EQ(power->GetComposeSpentItem(1)->Quantity(), -20);
+  EXPECT_EQ(power->GetComposeSpentItem(2), nullptr);  // a row without a compose cell is not free
+  EXPECT_NE(power->GetRuneCompose(2), nullptr);
   EXPECT_EQ(power->GetUnEquipRequireItem(1), nullptr);
   EXPECT_EQ(power->GetUnEquipRequireItem(0)->Quantity(), -5);
-  EXPECT_EQ(power->GetSellReward(2, 0), nullptr);
+  EXPECT_EQ(power->GetSellReward(3, 0), nullptr);
 
   auto spent = power->GetEnhanceSpentItem(2, 1);
   ASSERT_EQ(spent.size(), 2u);
