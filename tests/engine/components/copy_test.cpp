@@ -41,6 +41,7 @@ class Changer final : public engine::FieldVisitor {
   void Field(std::string_view, std::vector<int>& v) override { v.push_back(7); }
   void Field(std::string_view, std::vector<float>& v) override { v.push_back(0.75f); }
   void Field(std::string_view, std::vector<std::string>& v) override { v.push_back("added"); }
+  void Field(std::string_view, std::vector<Vec3>& v) override { v.push_back(Vec3{1.5f, -2.5f, 3.5f}); }
 
  protected:
   void Ref(std::string_view, engine::HandleBase& ref, Resolver resolve) override { Set(ref, First(resolve)); }
@@ -78,6 +79,11 @@ class Recorder final : public engine::FieldVisitor {
   void Field(std::string_view n, std::vector<int>& v) override { Put(n, List(v)); }
   void Field(std::string_view n, std::vector<float>& v) override { Put(n, List(v)); }
   void Field(std::string_view n, std::vector<std::string>& v) override { Put(n, List(v)); }
+  void Field(std::string_view n, std::vector<Vec3>& v) override {
+    std::string text;
+    for (const Vec3& p : v) text += Text(p.x, p.y, p.z) + ";";
+    Put(n, text);
+  }
 
  protected:
   void Ref(std::string_view n, engine::HandleBase& ref, Resolver) override { Put(n, Describe(ref.GetObject())); }
