@@ -60,7 +60,8 @@ void LoadingBar::Awake() {
 
 void LoadingBar::Start() {
   if (layoutHeroBg) colorBg = layoutHeroBg->color();
-  SetActive(rootGo, false);
+  // A showing asked for before the first frame stays shown.
+  if (generation_ == 0) SetActive(rootGo, false);
 }
 
 void LoadingBar::OnDestroy() {

@@ -1,0 +1,122 @@
+// The start-up chain against the loopback game server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "StartupWorld.h"
+#include "game/foundation/platform/TimeManager.h"
+#include "game/profile/PlayerPrefs.h"
+#include "game/profile/net/DataService.h"
+#include "game/profile/net/GameClient.h"
+#include "game/profile/net/GameClientSettings.h"
+#include "game/profile/net/NetHooks.h"
+#include "game/profile/sections/UserInfo.h"
+#include "support/gameserver/GameServer.h"
+
+namespace {
+
+struct Login : INetLogin {
+  std::string GetUserID() const override { return "player-7"; }
+  int GetLoginProvider() const override { return 1; }
+};
+
+class MainMenuServerTest : public StartupWorld {
+ protected:
+  MainMenuServerTest() : server(test_support::GameServerSettings::FromDataRoot(TD_DATA_DIR)) {
+    DataService::Reset();
+    server.SetClock(kNow * 1000);
+    server.SetCountry("de", "Germany");
+    NetHooks::login = &login;
+    GameClientSettings settings = GameClientSettings::Load(engine_.resources());
+    EXPECT_TRUE(settings.Read(server.AddressesJson(), "loopback"));
+    client = std::make_unique<GameClient>(std::move(settings));
+    startup.signIn = true;
+    SetOnline(true);
+  }
+  ~MainMenuServerTest() override {
+    client.reset();
+    NetHooks::Clear();
+    DataService::Reset();
+  }
+
+  // Small game-time steps with real waits, so the server's replies arrive
+  // well inside the bar's 10 s of game time.
+  bool PumpUntil(const std::function<bool()>& done, double gameSeconds) {
+    constexpr double kStep = 1.0 / 600;
+    for (double t = 0; t < gameSeconds; t += kStep) {
+      if (done()) return true;
+      engine_.RunFrames(1, kStep);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return done();
+  }
+  bool Requested(std::string_view path) const {
+    for (const auto& request : server.Requests())
+      if (request.path.find(path) != std::string::npos) return true;
+    return false;
+  }
+
+  test_support::GameServer server;
+  Login login;
+  std::unique_ptr<GameClient> client;
+};
+
+TEST_F(MainMenuServerTest, OnlineStartSyncsTheClockStoresTheLoginAndChecksTheVersion) {
+  Boot();
+  ASSERT_TRUE(PumpUntil([&] { return LineIndex("[MainMenu] Read game local data") >= 0; }, 9));
+  EXPECT_TRUE(TimeManager::Instance().IsSyncedTimeWithServer);
+  EXPECT_EQ(startup.Count("country de"), 1);
+  EXPECT_EQ(startup.Count("ranking"), 1);
+  EXPECT_EQ(startup.Count("analytics"), 1);
+  EXPECT_TRUE(Requested("version"));
+  const Data::UserInfo& info = User().UserInfoData();
+  EXPECT_EQ(info.token_id, "player-7") << "stored before the profile was read again";
+  EXPECT_EQ(info.auth_provider, 1);
+  EXPECT_EQ(info.google_name, "Mai G");
+  ASSERT_TRUE(PumpUntil([&] { return PlayShown(); }, 3));
+  EXPECT_TRUE(Stack().StackPopUp().empty()) << "no update asked";
+  Tap("MainMenu", "ReadyGo");
+  Run(2);
+  EXPECT_EQ(WorldMapStandIn::shows, 1);
+}
+
+struct UpdateCase {
+  bool forced;
+  bool yes;
+  const char* link;
+};
+
+class ClientUpdateTest : public MainMenuServerTest, public testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(ClientUpdateTest, AnUpdateIsAskedAtCompletionAndAForcedOneAgainAtPlay) {
+  const UpdateCase& c = GetParam();
+  const int version = GameClientSettings::Load(engine_.resources()).VersionForCheck;
+  server.SetMinimumVersions(version + 1, c.forced ? version + 1 : 0);
+  Boot();
+  ASSERT_TRUE(PumpUntil([&] { return PlayShown(); }, 12));
+  Run(1);
+  EXPECT_EQ(PlayerPrefs::GetInt("verify_client_code"), c.forced ? 2 : 1);
+  ASSERT_EQ(Stack().StackPopUp(), SSSceneManager::Stack{"RequirePopupScene"});
+  Tap("RequirePopupScene", c.yes ? "Panel/ButtonYes" : "Panel/ButtonNo");
+  Run(1);
+  EXPECT_EQ(startup.Count(c.link), 1);
+  EXPECT_FALSE(engine_.app().quitRequested()) << "the completion's question never quits";
+  Tap("MainMenu", "ReadyGo");
+  Run(2);
+  if (!c.forced) {
+    EXPECT_EQ(WorldMapStandIn::shows, 1);
+    return;
+  }
+  ASSERT_EQ(Stack().StackPopUp(), SSSceneManager::Stack{"RequirePopupScene"});
+  Tap("RequirePopupScene", "Panel/ButtonYes");
+  Run(1);
+  EXPECT_TRUE(engine_.app().quitRequested());
+  EXPECT_EQ(WorldMapStandIn::shows, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientUpdateTest,
+                         testing::Values(UpdateCase{false, true, "store"}, UpdateCase{true, false, "fanpage"}));
+
+}  // namespace
