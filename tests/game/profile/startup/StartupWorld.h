@@ -21,6 +21,7 @@
 #include "game/profile/startup/LoadingBar.h"
 #include "game/profile/startup/MainMenuController.h"
 #include "game/profile/startup/MainMenuScene.h"
+#include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
 
 struct FakeStartup : IStartupServices {
@@ -74,7 +75,8 @@ class StartupWorld : public ProfileTest {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  StartupWorld() {
+  // With realNews the game's own news popup is registered instead of the stand-in.
+  explicit StartupWorld(bool realNews = false) {
     build_.ShowLog = true;
     SSApplication::Clear();
     WorldMapStandIn::shows = 0;
@@ -84,7 +86,10 @@ class StartupWorld : public ProfileTest {
     ShellHooks::rootServices = &MainMenuController::Create(engine_);
     MainMenuScene::RegisterScene(engine_);
     RegisterStandIn<WorldMapStandIn>("WorldMap");
-    RegisterStandIn<NewsStandIn>("NewsFeedScene");
+    if (realNews)
+      NewsFeedScene::RegisterScene(engine_);
+    else
+      RegisterStandIn<NewsStandIn>("NewsFeedScene");
   }
   ~StartupWorld() override {
     ShellHooks::Clear();
