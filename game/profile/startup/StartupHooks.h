@@ -40,6 +40,12 @@ class IStartupServices {
   virtual void OpenFanPage() {}
   // The boot splash's start of the social client.
   virtual void StartSocial() {}
+  // Starts the platform sign-in (the player is asked first). Least: fails at once.
+  virtual void SignIn(std::function<void(bool signedIn)> callback) { callback(false); }
+  // The login provider's display name, shown in the sign-in question and the id label.
+  virtual std::string LoginProviderName() const { return "Guest"; }
+  // The tournament's current rank number (TournamentData::RankCurrent); least: unranked.
+  virtual int RankCurrent() const { return 8; }
 };
 
 struct StartupHooks {
