@@ -38,6 +38,7 @@
 #include "game/profile/net/GameClientSettings.h"
 #include "game/profile/net/NetHooks.h"
 #include "game/profile/startup/BackupRestore.h"
+#include "game/profile/startup/CreditScene.h"
 #include "game/profile/startup/LoadingBar.h"
 #include "game/profile/startup/MainMenuController.h"
 #include "game/profile/startup/MainMenuScene.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);
+  CreditScene::RegisterScene(engine);
   RootScene::RegisterBootScene(engine);
   engine.scenes().LoadScene(RootScene::kBootScene);
   if (!options.headless) engine.log().Info("[Boot] Running; no window backend yet, Ctrl+C quits");

@@ -6,6 +6,9 @@
 #include "game/profile/sections/Daily.h"
 #include "game/profile/sections/TutorialData.h"
 #include "game/profile/startup/CheckWaitConnect.h"
+#include "game/profile/startup/CreditScene.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -94,6 +97,37 @@ TEST_F(CheckWaitConnectTest, DisablingTheOverlayStopsThePolling) {
   SetOnline(true);
   Run(1);
   EXPECT_TRUE(answers.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class CreditSceneTest : public StartupWorld {
+ protected:
+  CreditSceneTest() { CreditScene::RegisterScene(engine_); }
+};
+
+TEST_F(CreditSceneTest, CreditsShowFromTheTopFadingInFromTransparentEachTime) {
+  SetOnline(false);
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return PlayShown(); }, 5));
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    Stack().AddScreen("CreditScene");
+    Run(0.05);
+    auto* credits = dynamic_cast<CreditScene*>(Stack().GetController("CreditScene"));
+    ASSERT_NE(credits, nullptr);
+    ASSERT_FALSE(credits->Contents().empty());
+    for (const auto& graphic : credits->Contents()) EXPECT_LT(graphic->color().a, 0.5f);
+    Run(1.5);
+    for (const auto& graphic : credits->Contents()) EXPECT_FLOAT_EQ(graphic->color().a, 1);
+    EXPECT_EQ(credits->_scrollView->content()->transform().localPosition().y, 0);
+    credits->_scrollView->content()->transform().SetLocalPosition({0, 300, 0});  // scrolled down
+    Tap("CreditScene", "ButtonExit");
+    Run(1.5);
+    EXPECT_FALSE(Stack().IsSceneActive("CreditScene"));
+  }
 }
 
 }  // namespace
