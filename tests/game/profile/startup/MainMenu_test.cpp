@@ -75,6 +75,32 @@ TEST_F(MainMenuTest, StoredMustUpdateBlocksPlayEvenOffline) {
   EXPECT_EQ(WorldMapStandIn::shows, 0);
 }
 
+TEST_F(MainMenuTest, PlainKeysOfTheWrongTypeReadAsTheirDefaults) {
+  PlayerPrefs::SetString("verify_client_code", "two");
+  PlayerPrefs::SetString("count_newsfeed_check", "many");
+  StoreTutorialDone();
+  SetOnline(false);
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return PlayShown(); }, 5));
+  Run(1);
+  EXPECT_EQ(NewsStandIn::shows, 1) << "an unreadable stored length is 0: the news is new";
+  Stack().Close();
+  Run(1);
+  Tap("MainMenu", "ReadyGo");
+  Run(2);
+  EXPECT_EQ(WorldMapStandIn::shows, 1) << "an unreadable update code does not block play";
+}
+
+TEST_F(MainMenuTest, BrokenSavedSectionsStillLetTheChainComplete) {
+  PlayerPrefs::SetString("user_info", "{\"i\": [broken");
+  PlayerPrefs::SetString("daily_data", "not json at all");
+  SetOnline(false);
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return PlayShown(); }, 5));
+  EXPECT_TRUE(Menu()->canPlay);
+  EXPECT_TRUE(PlayerPrefs::HasKey("user_info.unreadable")) << "what was stored is kept aside";
+}
+
 TEST_F(MainMenuTest, StuckLoginCompletesTheBarElevenSecondsAfterOpeningAndLateAnswersChangeNothing) {
   startup.holdLogin = true;
   SetOnline(true);  // no game client: the region step has nothing to send with
