@@ -161,6 +161,10 @@ TEST_F(BackupRestoreTest, BadDownloadsChangeNothingAndCloseTheOverlay) {
       {"none stored", [](auto&) {}, "No cloud save was found for this account."},
       {"unreadable", [](auto& s) { s.StoreProfile(1, "player-7", "{not a profile"); },
        "Something went wrong. Please try again."},
+      // The server's own text for the code (nullptr: whatever the message table holds).
+      {"refused", [](auto& s) { s.FailNext("backup/data/load", test_support::Failure::Status, {.status = 403, .body = R"({"code":1012})"}); },
+       nullptr},
+      {"dropped", [](auto& s) { s.FailNext("backup/data/load", test_support::Failure::Drop); }, nullptr},
   };
   StoreProfile(true);
   OpenPopup();
@@ -172,7 +176,9 @@ TEST_F(BackupRestoreTest, BadDownloadsChangeNothingAndCloseTheOverlay) {
     Pump(1);
     TapYes();
     ASSERT_TRUE(PumpUntil([&] { return !Notice().empty(); }, 3));
-    EXPECT_EQ(Notice(), c.notice);
+    if (c.notice) {
+      EXPECT_EQ(Notice(), c.notice);
+    }
     EXPECT_EQ(Counts().number_restore, 0);
     EXPECT_FLOAT_EQ(User().MoneyData().Gem(), gems);
     EXPECT_EQ(Stack().LoadingCount(), 0);
