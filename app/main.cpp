@@ -1,10 +1,10 @@
 // The game's executable: binds an engine, wires the parts of the game that
 // are built to the shell's hooks, and loads the boot scene, whose root opens
-// the loading overlay and then "MainMenu". Until the profile part provides
-// the main menu, a stand-in logs that it is shown and idles.
+// the loading overlay and then "MainMenu", whose start-up chain reads the
+// tables and the profile and then shows the play button.
 //
 //   lanedefence               runs the frame loop until quit (Ctrl+C)
-//   lanedefence --headless    prints the boot log and exits once "MainMenu" shows
+//   lanedefence --headless    prints the boot log and exits once the play button shows
 //   lanedefence --frames N    exits after N frames
 #include <atomic>
 #include <chrono>
@@ -31,6 +31,7 @@
 #include "game/foundation/shell/RootScene.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSController.h"
+#include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/battle/flow/GamePlayScene.h"
@@ -38,6 +39,16 @@
 #include "game/profile/ProfileServices.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialUtils.h"
+#include "game/profile/net/GameClient.h"
+#include "game/profile/net/GameClientSettings.h"
+#include "game/profile/net/NetHooks.h"
+#include "game/profile/startup/BackupRestore.h"
+#include "game/profile/startup/CreditScene.h"
+#include "game/profile/startup/LoadingBar.h"
+#include "game/profile/startup/MainMenuController.h"
+#include "game/profile/startup/MainMenuScene.h"
+#include "game/profile/startup/NewsFeedScene.h"
+#include "game/profile/startup/StartupHooks.h"
 
 namespace {
 
@@ -59,23 +70,19 @@ class ConfigAssets final : public IGameAssets {
   }
 };
 
-// Stands in for the main menu until the profile part builds it.
-class MainMenuStandIn final : public engine::ComponentT<MainMenuStandIn, SSController> {
+// The login and season the server client asks for, from the start-up's services.
+class StartupNetHooks final : public INetLogin, public INetTournament {
  public:
-  static inline bool shown = false;
-  void OnShow() override {
-    shown = true;
-    engine().log().Info("[MainMenu] Stand-in main menu shown; the start-up chain comes with the profile part");
-  }
+  std::string GetUserID() const override { return StartupHooks::Get().Login().userId; }
+  int GetLoginProvider() const override { return StartupHooks::Get().Login().provider; }
+  int GetCurrentSeason() const override { return 0; }
 };
 
-void RegisterMainMenuStandIn(engine::Engine& engine) {
-  if (engine.scenes().IsRegistered("MainMenu")) return;
-  engine.scenes().Register("MainMenu", [](engine::Engine& e, engine::Scene&) {
-    engine::Canvas& canvas = engine::CreateCanvas(e, "MainMenu");
-    canvas.gameObject().AddComponent<SSRoot>();
-    canvas.gameObject().AddComponent<MainMenuStandIn>();
-  });
+// Whether the main menu's play button shows (the start-up chain is over).
+bool PlayShown() {
+  SSSceneManager* stack = SSSceneManager::Instance();
+  auto* menu = stack ? dynamic_cast<MainMenuScene*>(stack->GetController("MainMenu")) : nullptr;
+  return menu && menu->readyGo && menu->readyGo->activeInHierarchy();
 }
 
 std::atomic<bool> quitSignal{false};
@@ -106,6 +113,8 @@ void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const
   using Clock = std::chrono::steady_clock;
   long frame = 0;
   long afterShown = 0;
+  // The loading bar completes within 11 s of the menu opening; a headless run past this never will.
+  const auto headlessBound = Clock::now() + std::chrono::seconds(30);
   auto last = Clock::now();
   while (!engine.app().quitRequested() && !quitSignal) {
     const auto start = Clock::now();
@@ -114,7 +123,8 @@ void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const
     engine.RunFrame();
     ++frame;
     if (options.frames >= 0 && frame >= options.frames) break;
-    if (options.headless && MainMenuStandIn::shown && ++afterShown > 10) break;
+    if (options.headless && PlayShown() && ++afterShown > 10) break;
+    if (options.headless && Clock::now() > headlessBound) break;
     const int rate = engine.app().targetFrameRate > 0 ? engine.app().targetFrameRate : 60;
     std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / rate));
   }
@@ -157,17 +167,29 @@ int main(int argc, char** argv) {
   RewardEntries::RegisterKind<LocalData::BaseItemData>();
   RewardEntries::RegisterKind<LocalData::RewardItemData>();
   RewardEntries::RegisterKind<Data::BaseItem>();
-  RegisterMainMenuStandIn(engine);
+  // The kept start-up parts exist before the boot opens "MainMenu".
+  GameClient client(GameClientSettings::Load(engine.resources()));
+  StartupNetHooks netHooks;
+  NetHooks::login = &netHooks;
+  NetHooks::tournament = &netHooks;
+  ShellHooks::loadingBar = &LoadingBar::Create(engine);
+  ShellHooks::rootServices = &MainMenuController::Create(engine);
+  MainMenuScene::RegisterScene(engine);
+  NewsFeedScene::RegisterScene(engine);
+  BackupRestorePopupScene::RegisterScene(engine);
+  CreditScene::RegisterScene(engine);
   RootScene::RegisterBootScene(engine);
   engine.scenes().LoadScene(RootScene::kBootScene);
   if (!options.headless) engine.log().Info("[Boot] Running; no window backend yet, Ctrl+C quits");
 
   RunFrameLoop(engine, platform, options);
   engine.log().Info(std::string("[Boot] ") +
-                    (MainMenuStandIn::shown ? "Boot complete" : "Stopped before MainMenu showed"));
+                    (PlayShown() ? "Boot complete" : "Stopped before the play button showed"));
+  const bool shown = PlayShown();
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
+  NetHooks::Clear();
   ProfileServices::Uninstall();
   SocialManager::Platform = {};
-  return MainMenuStandIn::shown || options.frames >= 0 ? 0 : 1;
+  return shown || options.frames >= 0 ? 0 : 1;
 }

@@ -1,0 +1,320 @@
+#include "game/profile/startup/BackupRestore.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "game/config/tables/BaseData.h"
+#include "game/foundation/Log.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/foundation/platform/LockScene.h"
+#include "game/foundation/shell/PopUpUtils.h"
+#include "game/foundation/shell/SSApplication.h"
+#include "game/foundation/shell/SSMotion.h"
+#include "game/foundation/shell/SSSceneManager.h"
+#include "game/foundation/text/GlobalFunction.h"
+#include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/widgets/BaseWidgets.h"
+#include "game/profile/BaseUser.h"
+#include "game/profile/PlayerPrefs.h"
+#include "game/profile/ProfileHooks.h"
+#include "game/profile/net/BackUpHttpClient.h"
+#include "game/profile/net/GameClient.h"
+#include "game/profile/sections/Daily.h"
+#include "game/profile/sections/Info.h"
+#include "game/profile/sections/UserInfo.h"
+#include "game/profile/startup/StartupHooks.h"
+
+namespace {
+
+constexpr float kOverlayTimeOut = 10;
+
+void Notice(std::string_view key) { PopUpUtils::ShowNotifyPopup(LocalizeUtils::GetText(key)); }
+
+bool CheckCan(int count, int limit) {
+  if (count >= limit) return Notice("worldmap/max_number"), false;
+  if (!ProfileHooks::IsSignedIn()) return Notice("social/not_autheticate"), false;
+  if (!GlobalFunction::IsConnect()) return Notice("social/connect_internet"), false;
+  return true;
+}
+
+// One use of the loading overlay held by a flow: released by the reply or by
+// its own time-out, never both, so a reply after the time-out closes nobody
+// else's use.
+class OverlayUse {
+ public:
+  static std::shared_ptr<OverlayUse> Show() {
+    auto use = std::make_shared<OverlayUse>();
+    SSSceneManager* stack = SSSceneManager::Instance();
+    if (!stack) return use;
+    use->held_ = true;
+    std::weak_ptr<OverlayUse> weak = use;
+    stack->ShowLoading(0, kOverlayTimeOut, true, [weak] {
+      if (auto held = weak.lock()) held->held_ = false;
+    });
+    return use;
+  }
+  void Hide() {
+    if (!held_) return;
+    held_ = false;
+    if (SSSceneManager* stack = SSSceneManager::Instance()) stack->HideLoading();
+  }
+
+ private:
+  bool held_ = false;
+};
+
+BackUpHttpClient* Client() { return GameClient::Instance ? &GameClient::Instance->backUpClient() : nullptr; }
+
+Data::DailyBackupAndRestore& Counts() { return BaseUser::Instance().Daily().BackupRestore(); }
+
+int LimitBackUp() { return LockScene::Instance ? LockScene::Instance->LimitBackUp : 3; }
+int LimitRestore() { return LockScene::Instance ? LockScene::Instance->LimitRestore : 3; }
+
+}  // namespace
+
+namespace Data {
+
+bool CheckCanBackup(const DailyBackupAndRestore& counts) { return CheckCan(counts.number_backup, LimitBackUp()); }
+bool CheckCanRestore(const DailyBackupAndRestore& counts) { return CheckCan(counts.number_restore, LimitRestore()); }
+
+BackupController& BackupController::Instance() {
+  static BackupController instance;
+  return instance;
+}
+
+void BackupController::Backup(std::function<void()> callback) {
+  _callback = std::move(callback);
+  if (!BaseUser::Instance().InfoData().CheckUnlockMap(3)) {
+    PopUpUtils::ShowNotifyPopup(LocalizeUtils::GetFormattedText("popup/backup_condition", {4}));
+    return;
+  }
+  if (!CheckCanBackup(Counts())) return;
+  PopUpUtils::ShowRequirePopup(LocalizeUtils::GetText("popup/require_backup"), [this](bool yes) {
+    if (!yes) return;
+    BackUpHttpClient* client = Client();
+    if (!client) return Notice("social/connect_internet");
+    auto overlay = OverlayUse::Show();
+    const int before = Counts().number_backup;
+    Counts().IncreaseBackUpNumber();
+    client->SaveToCloud(BackUpType::MANUAL, DESCRIPTION, [this, overlay, before](const std::string&, int code) {
+      overlay->Hide();
+      if (code != 200) Counts().SetNumberBackUp(before);  // a failed backup keeps the day's allowance
+      BaseUser::Instance().Daily().SaveData();
+      if (code != 200) return PopUpUtils::ShowNotifyError(code);
+      Notice("social/backup_finish");
+      if (_callback) _callback();
+    }, false);
+  });
+}
+
+RestoreController& RestoreController::Instance() {
+  static RestoreController instance;
+  return instance;
+}
+
+void RestoreController::Restore(std::function<void()> callback) {
+  _callback = std::move(callback);
+  if (!CheckCanRestore(Counts())) return;
+  Authentication::LoginController::Instance().Login([this] {
+    PopUpUtils::ShowRequirePopup(LocalizeUtils::GetText("popup/require_restore"), [this](bool yes) {
+      if (yes) Download();
+    });
+  });
+}
+
+void RestoreController::Download() {
+  BackUpHttpClient* client = Client();
+  if (!client) return Notice("social/connect_internet");
+  auto overlay = OverlayUse::Show();
+  client->LoadFromCloud([this, overlay](const std::string& text, int code) {
+    overlay->Hide();
+    OnDownloaded(text, code);
+  }, false);
+}
+
+void RestoreController::OnDownloaded(const std::string& text, int code) {
+  const int restoresBefore = Counts().number_restore;
+  const int backupsBefore = Counts().number_backup;
+  if (code != 200) return PopUpUtils::ShowNotifyPopup(text);
+  if (text.empty()) return Notice("social/data_empty");
+  std::string error;
+  if (!BaseUser::Instance().SetDataFromCloud(text, &error)) {
+    // The local profile and today's counts stay as they were.
+    Log::Error("[Restore] Downloaded profile unreadable: " + error);
+    return Notice("social/error");
+  }
+  DailyBackupAndRestore& counts = Counts();
+  counts.IncreaseRestoreNumber(restoresBefore);
+  // The restored profile's refresh may have reset today's counts before the
+  // restore was known; a restore never hands back today's backups.
+  counts.SetNumberBackUp(std::max(counts.number_backup, backupsBefore));
+  BaseUser::Instance().Daily().SaveData();
+  EventManager::RestoreData();
+  Notice("social/restore_finish");
+  if (SSSceneManager* stack = SSSceneManager::Instance())
+    stack->Close(false, [] {
+      SSSceneManager* s = SSSceneManager::Instance();
+      if (!s) return;
+      // Opened over the menu itself, the menu is reset (built and opened again).
+      if (s->StackScreenBottom() == "MainMenu")
+        s->Reset();
+      else
+        s->Screen("MainMenu");
+    });
+  if (_callback) _callback();
+}
+
+}  // namespace Data
+
+namespace Authentication {
+
+LoginController& LoginController::Instance() {
+  static LoginController instance;
+  return instance;
+}
+
+void LoginController::Login(std::function<void()> callback) {
+  _callback = std::move(callback);
+  if (ProfileHooks::IsSignedIn()) {
+    if (_callback) _callback();
+    return;
+  }
+  const std::string question =
+      LocalizeUtils::GetFormattedText("social/require_login", {StartupHooks::Get().LoginProviderName()});
+  PopUpUtils::ShowRequirePopup(question, [this](bool yes) {
+    if (!yes) return;
+    StartupHooks::Get().SignIn([this](bool signedIn) {
+      if (!signedIn) return Notice("social/not_autheticate");
+      if (_callback) _callback();
+    });
+  });
+}
+
+}  // namespace Authentication
+
+void BackupRestorePopupScene::ShowTimeBackup(bool emptyWhenMissing) {
+  if (!lbTimeBackup) return;
+  if (emptyWhenMissing && !PlayerPrefs::HasKey("time_backup")) return lbTimeBackup->SetText("");
+  lbTimeBackup->SetText(LocalizeUtils::GetText("worldmap/time_backup_late") + ": " +
+                        PlayerPrefs::GetString("time_backup"));
+}
+
+void BackupRestorePopupScene::OnEnable() {
+  ShowTimeBackup(false);
+  if (versionLabel) versionLabel->SetText(GlobalFunction::GetVersionText());
+  if (userIdLabel)
+    userIdLabel->SetText("ID: " + BaseUser::Instance().UserInfoData().token_id + " (" +
+                         StartupHooks::Get().LoginProviderName() + ")");
+}
+
+void BackupRestorePopupScene::OnShow() {
+  FillContents();
+  if (ProfileHooks::IsSignedIn()) return;
+  const std::string question =
+      LocalizeUtils::GetFormattedText("social/require_login", {StartupHooks::Get().LoginProviderName()});
+  PopUpUtils::ShowRequirePopup(question, [](bool yes) {
+    if (!yes) return Notice("social/not_autheticate");
+    StartupHooks::Get().SignIn([](bool signedIn) {
+      if (!signedIn) Notice("social/not_autheticate");
+    });
+  });
+}
+
+void BackupRestorePopupScene::FillContents() {
+  ShowTimeBackup(true);
+  const Data::Info& info = BaseUser::Instance().InfoData();
+  const Data::UserInfo& user = BaseUser::Instance().UserInfoData();
+  if (TournamentRanklb)
+    TournamentRanklb->SetText(LocalizeUtils::GetText("social/tournament_rank_" +
+                                                     std::to_string(StartupHooks::Get().RankCurrent())));
+  if (HeroNumberLb)
+    HeroNumberLb->SetText(std::to_string(info.GetNumberUnlockHero()) + "/" + std::to_string(info.GetNumberHero()));
+  std::string country = user.country;
+  if (country.empty()) {
+    country = ProfileHooks::CountryCode();
+    std::transform(country.begin(), country.end(), country.begin(), [](unsigned char c) { return std::tolower(c); });
+  }
+  if (CountryImg) CountryImg->SetSprite(Data::BaseData::Instance().GetImageFromResources("CountryImage/" + country, true));
+  // Names come from the server and the player: shown as plain text.
+  if (NameUserlb) NameUserlb->SetText(user.name.empty() ? user.google_name : user.name);
+}
+
+void BackupRestorePopupScene::OnClickBackupBtn() {
+  engine::Handle<BackupRestorePopupScene> self(this);
+  Data::BackupController::Instance().Backup([self] {
+    if (self) self->ShowTimeBackup(false);
+  });
+}
+
+void BackupRestorePopupScene::OnClickRestorBtn() { Data::RestoreController::Instance().Restore({}); }
+
+void BackupRestorePopupScene::OnClickSetNameBtn() {
+  // The tournament's name popup, once that part registers it.
+  if (SSSceneManager* stack = SSSceneManager::Instance()) stack->PopUp("TournamentSetNameScene");
+}
+
+namespace {
+
+engine::Text& AddText(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position) {
+  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {560, 44});
+  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
+  auto& text = object.AddComponent<engine::Text>();
+  text.SetFontSize(26);
+  text.SetRaycastTarget(false);
+  return text;
+}
+
+engine::Button& AddButton(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position,
+                          bool exits = false) {
+  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {180, 70});
+  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
+  object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
+  auto& button = object.AddComponent<engine::Button>();
+  if (exits)
+    object.AddComponent<UI::ButtonExit>();
+  else
+    object.AddComponent<BaseButtonUI>();
+  return button;
+}
+
+}  // namespace
+
+void BackupRestorePopupScene::RegisterScene(engine::Engine& engine) {
+  if (engine.scenes().IsRegistered("BackupRestorePopupScene")) return;
+  engine.scenes().Register("BackupRestorePopupScene", [](engine::Engine& e, engine::Scene&) {
+    engine::Canvas& canvas = engine::CreateCanvas(e, "BackupRestorePopupScene");
+    engine::GameObject& root = canvas.gameObject();
+    root.AddComponent<SSRoot>();
+    engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, {680, 560});
+    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+    panel.AddComponent<SSuGUIScaleAnimation>();
+    auto& popup = root.AddComponent<BackupRestorePopupScene>();
+    popup.NameUserlb = &AddText(e, panel, "Name", {60, 220});
+    engine::GameObject& flag = engine::CreateUiObject(e, "Flag", &panel, {64, 44});
+    flag.GetComponent<engine::RectTransform>()->SetAnchoredPosition({-280, 220});
+    popup.CountryImg = &flag.AddComponent<engine::Image>();
+    popup.TournamentRanklb = &AddText(e, panel, "Rank", {0, 160});
+    popup.HeroNumberLb = &AddText(e, panel, "Heroes", {0, 100});
+    popup.lbTimeBackup = &AddText(e, panel, "TimeBackup", {0, 40});
+    popup.versionLabel = &AddText(e, panel, "Version", {0, -20});
+    popup.userIdLabel = &AddText(e, panel, "UserId", {0, -70});
+    engine::Handle<BackupRestorePopupScene> self(&popup);
+    AddButton(e, panel, "ButtonBackup", {-200, -170}).onClick().AddListener([self] {
+      if (self) self->OnClickBackupBtn();
+    });
+    AddButton(e, panel, "ButtonRestore", {0, -170}).onClick().AddListener([self] {
+      if (self) self->OnClickRestorBtn();
+    });
+    AddButton(e, panel, "ButtonSetName", {200, -170}).onClick().AddListener([self] {
+      if (self) self->OnClickSetNameBtn();
+    });
+    AddButton(e, panel, "ButtonExit", {0, -250}, true);
+  });
+}
