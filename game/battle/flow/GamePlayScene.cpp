@@ -21,6 +21,7 @@
 #include "game/battle/hud/HeroButton.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
+#include "game/battle/ui/range.h"
 #include "game/battle/hud/UIManager.h"
 #include "game/battle/hud/WaveInfoManager.h"
 #include "game/battle/map/LineController.h"
@@ -194,6 +195,7 @@ void Build(engine::Engine& e, engine::Scene& scene) {
   for (int kind = 0; kind < 4; ++kind)
     controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
   BuildHud(e, s, controller);
+  range::BuildCircles(e, scene);
 }
 
 }  // namespace

@@ -5,12 +5,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/foundation/events/Delegate.h"
 
+class BaseSkillHero;
 class BaseUnit;
 
 namespace Gameplay {
 
-class SkillButton : public engine::ComponentT<SkillButton> {};
+class SkillButton : public engine::ComponentT<SkillButton> {
+ public:
+  // A skill picked for aiming (its area is shown until the target tap).
+  static inline MulticastDelegate<BaseSkillHero*> OnSelected;
+};
 
 class HeroButton : public engine::ComponentT<HeroButton> {
  public:
