@@ -309,7 +309,7 @@ void GameController::HandleNewHeroSpawned(BaseUnit* unit) {
   if (!view || !hud) return;
   for (HeroButton* button : hud->listBtnHero) {
     if (!button || button->myHero) continue;
-    button->myHero = unit;
+    button->SetHero(unit);
     view->BindButtons(button, button->mySkill.Get());
     button->gameObject().SetActive(true);
     return;

@@ -132,6 +132,40 @@ void BuildStartButtons(engine::Engine& e, engine::GameObject& hud, const BattleS
   }
 }
 
+// The portrait's pieces: icon, frame, respawn mask, health and experience
+// bars, level and the stun lock over all of it.
+void BuildHeroPortrait(engine::Engine& e, engine::GameObject& b, HeroButton& hero) {
+  hero.heroIcon = &Part(e, "Icon", b, {0, 0}, {70, 70}).AddComponent<engine::Image>();
+  hero.heroIcon->SetRaycastTarget(false);
+  hero.frame = &Part(e, "Frame", b, {0, 0}, {80, 80}).AddComponent<engine::Image>();
+  hero.frame->SetRaycastTarget(false);
+  hero.frameState[0] = "UI/Battle/hero_frame";
+  hero.frameState[1] = "UI/Battle/hero_frame_selected";
+  const auto filled = [&](const char* name, engine::Vec2 at, engine::Vec2 size, engine::FillMethod method) {
+    auto& image = Part(e, name, b, at, size).AddComponent<engine::Image>();
+    image.SetType(engine::ImageType::Filled);
+    image.SetFillMethod(method);
+    image.SetRaycastTarget(false);
+    return &image;
+  };
+  hero.mask = filled("Mask", {0, 0}, {70, 70}, engine::FillMethod::Radial360);
+  hero.mask->SetColor({0, 0, 0, 0.6f});
+  hero.mask->SetFillAmount(0);
+  hero.healthBar = filled("Health", {0, -46}, {76, 8}, engine::FillMethod::Horizontal);
+  hero.expBar = filled("Exp", {0, -56}, {76, 6}, engine::FillMethod::Horizontal);
+  hero.level = &Label(e, "Level", b, {30, 30}, {30, 24}, 18);
+  engine::GameObject& lock = Part(e, "Lock", b, {0, 0}, {80, 80});
+  lock.AddComponent<engine::Image>();
+  lock.SetActive(false);
+  hero.lockGo = &lock;
+  auto& button = b.AddComponent<engine::Button>();
+  hero.btn = &button;
+  engine::Handle<HeroButton> self(&hero);
+  button.onClick().AddListener([self] {
+    if (self) self->OnPressed();
+  });
+}
+
 void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui, const BattleSceneSettings& s) {
   for (int i = 0; i < s.heroButtons; ++i) {
     const float x = 80 + 100.0f * static_cast<float>(i);
@@ -139,6 +173,7 @@ void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui,
     engine::GameObject& b = Place(e, name.c_str(), hud, {x, 60}, {80, 80});
     b.AddComponent<engine::Image>();
     auto& hero = b.AddComponent<HeroButton>();
+    BuildHeroPortrait(e, b, hero);
     const std::string skillName = "SkillButton_" + std::to_string(i);
     engine::GameObject& sb = Place(e, skillName.c_str(), hud, {x, 150}, {64, 64});
     sb.AddComponent<engine::Image>();
