@@ -166,6 +166,35 @@ void BuildHeroPortrait(engine::Engine& e, engine::GameObject& b, HeroButton& her
   });
 }
 
+// The skill's icon, charge counter, cooldown overlay, highlight and lock.
+void BuildSkillButton(engine::Engine& e, engine::GameObject& b, SkillButton& skill) {
+  skill.myImage = b.GetComponent<engine::Image>();
+  engine::GameObject& counter = Part(e, "Stack", b, {24, 24}, {28, 28});
+  skill.stackLb = &Label(e, "Count", counter, {14, 14}, {28, 28}, 18);
+  counter.SetActive(false);
+  engine::GameObject& overlay = Part(e, "Cooldown", b, {0, 0}, {90, 90});
+  auto& fill = overlay.AddComponent<engine::Image>();
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetRaycastTarget(false);
+  fill.SetFillAmount(0);
+  skill.skillCooldown = &overlay.AddComponent<SkillCooldown>();
+  skill.skillCooldown->img = &fill;
+  engine::GameObject& selected = Part(e, "Selected", b, {0, 0}, {72, 72});
+  selected.AddComponent<engine::Image>().SetRaycastTarget(false);
+  selected.SetActive(false);
+  skill.selectedGo = &selected;
+  engine::GameObject& lock = Part(e, "Lock", b, {0, 0}, {64, 64});
+  lock.AddComponent<engine::Image>();
+  lock.SetActive(false);
+  skill.lockGo = &lock;
+  auto& button = b.AddComponent<engine::Button>();
+  skill.btn = &button;
+  engine::Handle<SkillButton> self(&skill);
+  button.onClick().AddListener([self] {
+    if (self) self->OnPressed();
+  });
+}
+
 void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui, const BattleSceneSettings& s) {
   for (int i = 0; i < s.heroButtons; ++i) {
     const float x = 80 + 100.0f * static_cast<float>(i);
@@ -178,6 +207,7 @@ void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui,
     engine::GameObject& sb = Place(e, skillName.c_str(), hud, {x, 150}, {64, 64});
     sb.AddComponent<engine::Image>();
     hero.mySkill = &sb.AddComponent<SkillButton>();
+    BuildSkillButton(e, sb, *hero.mySkill);
     ui.listBtnHero.push_back(&hero);
   }
 }

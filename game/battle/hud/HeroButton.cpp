@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +55,16 @@ void HeroButton::Init() {
     return;
   }
   gameObject().SetActive(true);
-  // The skill button is set up by the skills' side through SkillButton::Init.
+  if (mySkill) {
+    const std::vector<SkillButtonData> skills = view->GetInfoSkillsActive();
+    if (skills.empty()) {
+      Log::Warning("[GamePlay] hero " + std::to_string(view->Id()) + " has no active skill; no skill button");
+      mySkill->SetCanSkill(false);
+    } else {
+      mySkill->SetCanSkill(true);
+      mySkill->Init(myHero, skills.front());
+    }
+  }
   if (heroIcon) heroIcon->SetSpritePath(view->Icon());
   SetGreyPortrait(false);
   SetFrame(0);
