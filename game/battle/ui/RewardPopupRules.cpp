@@ -12,12 +12,24 @@ StarLayout RewardPopupRules::LayOutStars(int stars, int maxNormal, int maxHard) 
   return {false, stars > 0 ? stars : 0, 0, 0};
 }
 
+namespace {
+
+// Appended rather than concatenated: keeps the optimised build free of GCC
+// 12's false restrict warning.
+std::string Plus(int value) {
+  std::string text = "+";
+  text += std::to_string(value);
+  return text;
+}
+
+}  // namespace
+
 std::vector<std::string> RewardPopupRules::GemCountSteps(int gem) {
-  if (gem <= 0) return {"+" + std::to_string(gem)};
+  if (gem <= 0) return {Plus(gem)};
   std::vector<std::string> steps;
   const int step = static_cast<int>(static_cast<double>(gem) * 0.1);
-  for (int i = 0; i < 10; ++i) steps.push_back("+" + std::to_string(i * step));
-  steps.push_back("+" + std::to_string(gem));
+  for (int i = 0; i < 10; ++i) steps.push_back(Plus(i * step));
+  steps.push_back(Plus(gem));
   return steps;
 }
 
