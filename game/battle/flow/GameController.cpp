@@ -309,7 +309,7 @@ void GameController::HandleNewHeroSpawned(BaseUnit* unit) {
   if (!view || !hud) return;
   for (HeroButton* button : hud->listBtnHero) {
     if (!button || button->myHero) continue;
-    button->myHero = unit;
+    button->SetHero(unit);
     view->BindButtons(button, button->mySkill.Get());
     button->gameObject().SetActive(true);
     return;
@@ -491,6 +491,7 @@ engine::Routine GameController::IEShowRewardScene() {
   screens.Close();
   screens.ShowLoading();
   if (mode != GameMode::HERO_TRIAL) SaveHeroData(*record);
+  if (IBattleProfile* profile = BattleProfile::profile) record->previousStar = profile->MapStar(record->mapId);
   GamePlayUtils::SetData(record.get());
   const float delay = Map::MapController::Instance ? Map::MapController::Instance->timeDeplayEndGame : 2;
   co_await Wait::WaitUtils::Wait(delay);

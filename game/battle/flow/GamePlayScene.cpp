@@ -21,6 +21,7 @@
 #include "game/battle/hud/HeroButton.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
+#include "game/battle/ui/range.h"
 #include "game/battle/hud/UIManager.h"
 #include "game/battle/hud/WaveInfoManager.h"
 #include "game/battle/map/LineController.h"
@@ -131,6 +132,69 @@ void BuildStartButtons(engine::Engine& e, engine::GameObject& hud, const BattleS
   }
 }
 
+// The portrait's pieces: icon, frame, respawn mask, health and experience
+// bars, level and the stun lock over all of it.
+void BuildHeroPortrait(engine::Engine& e, engine::GameObject& b, HeroButton& hero) {
+  hero.heroIcon = &Part(e, "Icon", b, {0, 0}, {70, 70}).AddComponent<engine::Image>();
+  hero.heroIcon->SetRaycastTarget(false);
+  hero.frame = &Part(e, "Frame", b, {0, 0}, {80, 80}).AddComponent<engine::Image>();
+  hero.frame->SetRaycastTarget(false);
+  hero.frameState[0] = "UI/Battle/hero_frame";
+  hero.frameState[1] = "UI/Battle/hero_frame_selected";
+  const auto filled = [&](const char* name, engine::Vec2 at, engine::Vec2 size, engine::FillMethod method) {
+    auto& image = Part(e, name, b, at, size).AddComponent<engine::Image>();
+    image.SetType(engine::ImageType::Filled);
+    image.SetFillMethod(method);
+    image.SetRaycastTarget(false);
+    return &image;
+  };
+  hero.mask = filled("Mask", {0, 0}, {70, 70}, engine::FillMethod::Radial360);
+  hero.mask->SetColor({0, 0, 0, 0.6f});
+  hero.mask->SetFillAmount(0);
+  hero.healthBar = filled("Health", {0, -46}, {76, 8}, engine::FillMethod::Horizontal);
+  hero.expBar = filled("Exp", {0, -56}, {76, 6}, engine::FillMethod::Horizontal);
+  hero.level = &Label(e, "Level", b, {30, 30}, {30, 24}, 18);
+  engine::GameObject& lock = Part(e, "Lock", b, {0, 0}, {80, 80});
+  lock.AddComponent<engine::Image>();
+  lock.SetActive(false);
+  hero.lockGo = &lock;
+  auto& button = b.AddComponent<engine::Button>();
+  hero.btn = &button;
+  engine::Handle<HeroButton> self(&hero);
+  button.onClick().AddListener([self] {
+    if (self) self->OnPressed();
+  });
+}
+
+// The skill's icon, charge counter, cooldown overlay, highlight and lock.
+void BuildSkillButton(engine::Engine& e, engine::GameObject& b, SkillButton& skill) {
+  skill.myImage = b.GetComponent<engine::Image>();
+  engine::GameObject& counter = Part(e, "Stack", b, {24, 24}, {28, 28});
+  skill.stackLb = &Label(e, "Count", counter, {14, 14}, {28, 28}, 18);
+  counter.SetActive(false);
+  engine::GameObject& overlay = Part(e, "Cooldown", b, {0, 0}, {90, 90});
+  auto& fill = overlay.AddComponent<engine::Image>();
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetRaycastTarget(false);
+  fill.SetFillAmount(0);
+  skill.skillCooldown = &overlay.AddComponent<SkillCooldown>();
+  skill.skillCooldown->img = &fill;
+  engine::GameObject& selected = Part(e, "Selected", b, {0, 0}, {72, 72});
+  selected.AddComponent<engine::Image>().SetRaycastTarget(false);
+  selected.SetActive(false);
+  skill.selectedGo = &selected;
+  engine::GameObject& lock = Part(e, "Lock", b, {0, 0}, {64, 64});
+  lock.AddComponent<engine::Image>();
+  lock.SetActive(false);
+  skill.lockGo = &lock;
+  auto& button = b.AddComponent<engine::Button>();
+  skill.btn = &button;
+  engine::Handle<SkillButton> self(&skill);
+  button.onClick().AddListener([self] {
+    if (self) self->OnPressed();
+  });
+}
+
 void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui, const BattleSceneSettings& s) {
   for (int i = 0; i < s.heroButtons; ++i) {
     const float x = 80 + 100.0f * static_cast<float>(i);
@@ -138,10 +202,12 @@ void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui,
     engine::GameObject& b = Place(e, name.c_str(), hud, {x, 60}, {80, 80});
     b.AddComponent<engine::Image>();
     auto& hero = b.AddComponent<HeroButton>();
+    BuildHeroPortrait(e, b, hero);
     const std::string skillName = "SkillButton_" + std::to_string(i);
     engine::GameObject& sb = Place(e, skillName.c_str(), hud, {x, 150}, {64, 64});
     sb.AddComponent<engine::Image>();
     hero.mySkill = &sb.AddComponent<SkillButton>();
+    BuildSkillButton(e, sb, *hero.mySkill);
     ui.listBtnHero.push_back(&hero);
   }
 }
@@ -194,6 +260,7 @@ void Build(engine::Engine& e, engine::Scene& scene) {
   for (int kind = 0; kind < 4; ++kind)
     controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
   BuildHud(e, s, controller);
+  range::BuildCircles(e, scene);
 }
 
 }  // namespace

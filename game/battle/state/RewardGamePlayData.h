@@ -34,6 +34,9 @@ struct RewardGamePlayData {
   int numberStar = 0;
   int mapId = 0;
   int gem = 0;  // the VIP bonus is applied in place when saved
+  // The map's stored stars before this result raised them (-1: unknown); the
+  // first-victory reports compare with these.
+  int previousStar = -1;
   std::vector<HeroProgress> listHero;
   std::function<void(PopupCallbackType)> callback;
 };

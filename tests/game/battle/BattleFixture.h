@@ -11,6 +11,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/battle/hooks/BattleHooks.h"
+#include "game/battle/hud/HeroButton.h"
+#include "game/battle/hud/TowerOption.h"
 #include "game/battle/state/CheckConditionService.h"
 #include "game/battle/state/GameData.h"
 #include "game/battle/state/StartGameData.h"
@@ -58,6 +60,11 @@ class BattleFixture : public ::testing::Test {
     Gameplay::GameData::OnGoldChange = {};
     Gameplay::GameData::OnHealthChange = {};
     Gameplay::GameData::OnWaveChange = {};
+    // The HUD's static button events outlive a test's own listeners.
+    Gameplay::TowerButton::OnPressed = {};
+    Gameplay::TowerButton::OnConfirmed = {};
+    Gameplay::TowerButton::OnNotEnoughGold = {};
+    Gameplay::SkillButton::OnSelected = {};
   }
 
   Gameplay::GameData& Data() { return Gameplay::GameData::Instance(); }
