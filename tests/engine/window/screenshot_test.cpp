@@ -1,0 +1,161 @@
+#include <cmath>
+
+#include "WindowFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/window/ArtManifest.h"
+
+using namespace windowtest;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+void ExpectColor(Color got, Color want, const char* where, float tolerance = 0.08f) {
+  SCOPED_TRACE(where);
+  EXPECT_NEAR(got.r, want.r, tolerance);
+  EXPECT_NEAR(got.g, want.g, tolerance);
+  EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
+
+}  // namespace
+
+class ScreenshotTest : public WindowTest {
+ protected:
+  // A camera 10 world units high over a 320 x 180 screen: 18 pixels a unit,
+  // the world's origin at pixel (160, 90).
+  void MakeCamera(Color background) {
+    GameObject& o = engine().CreateObject("Camera");
+    o.SetTag("MainCamera");
+    o.transform().SetPosition(Vec3{0, 0, -10});
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5);
+    camera.SetBackgroundColor(background);
+  }
+  engine::SpriteRenderer& MakeSprite(const std::string& path, Vec2 at, Vec2 size) {
+    GameObject& o = engine().CreateObject(path);
+    o.transform().SetPosition(Vec3{at.x, at.y, 0});
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>();
+    sprite.SetSpritePath(path);
+    sprite.SetSize(size);
+    return sprite;
+  }
+  GameObject& MakeWidget(engine::Canvas& canvas, Vec2 at, Vec2 size) {
+    GameObject& o = engine::CreateUiObject(engine(), "widget", &canvas.gameObject(), size);
+    o.GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+    return o;
+  }
+};
+
+TEST_F(ScreenshotTest, KnownSceneShowsSpritePlaceholderTextAndHalfFilledImage) {
+  WritePng(root_ / "pictures" / "red.png", 16, 16, {230, 20, 20, 255});
+  engine::Window& window = Open();
+  const Color background{0.1f, 0.1f, 0.1f, 1};
+  MakeCamera(background);
+  MakeSprite("red", {0, 0}, {2, 2});               // pixels 142..178 x 72..108
+  MakeSprite("Enemies/ghost", {5, 1}, {3, 3});     // no file: a placeholder at 223..277 x 46..100
+  engine::Canvas& canvas = engine::CreateCanvas(engine(), "HUD");
+  // Over the red sprite: blue, cut to its left half.
+  auto& fill = MakeWidget(canvas, {0, 0}, {36, 36}).AddComponent<engine::Image>();
+  fill.SetColor({0.1f, 0.2f, 0.9f, 1});
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(0.5f);
+  auto& label = MakeWidget(canvas, {-100, 60}, {100, 40}).AddComponent<engine::Text>();
+  label.SetText("HELLO");
+  label.SetFontSize(24);
+  label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  engine().Step(1.0 / 60);
+  window.Draw();
+
+  ExpectColor(window.PixelAt(150, 90), {0.1f, 0.2f, 0.9f, 1}, "left half of the sprite, under the fill");
+  ExpectColor(window.PixelAt(172, 90), {230 / 255.0f, 20 / 255.0f, 20 / 255.0f, 1}, "right half, uncovered");
+  ExpectColor(window.PixelAt(40, 150), background, "camera background");
+  const Color tint = engine::PlaceholderTint("Enemies/ghost");
+  ExpectColor(window.PixelAt(250, 54), tint, "placeholder body");
+  int bright = 0;
+  for (int y = 20; y < 60; ++y)
+    for (int x = 10; x < 110; ++x) bright += Brightness(window.PixelAt(x, y)) > 0.7f;
+  EXPECT_GT(bright, 40) << "the text's glyphs are drawn";
+  EXPECT_TRUE(window.SaveScreenshot(root_ / "shot.png"));
+  SDL_Surface* png = IMG_Load((root_ / "shot.png").c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 320);
+  EXPECT_EQ(png->h, 180);
+  SDL_FreeSurface(png);
+}
+
+TEST_F(ScreenshotTest, BadPicturesDrawAsPlaceholdersWithOneLineEach) {
+  WritePng(root_ / "pictures" / "huge.png", engine::TextureCache::kMaxSide + 1, 2, {0, 255, 0, 255});
+  WriteText(root_ / "pictures" / "broken.png", "not a picture at all");
+  engine::Window& window = Open();
+  MakeCamera({0, 0, 0, 1});
+  MakeSprite("huge", {-4, 0}, {2, 2});
+  MakeSprite("broken", {4, 0}, {2, 2});
+  for (int frame = 0; frame < 3; ++frame) {
+    engine().Step(1.0 / 60);
+    window.Draw();
+  }
+  ExpectColor(window.PixelAt(160 - 72, 84), engine::PlaceholderTint("huge"), "oversized picture");
+  ExpectColor(window.PixelAt(160 + 72, 84), engine::PlaceholderTint("broken"), "unreadable picture");
+  EXPECT_EQ(LinesWith("over the limit"), 1);
+  EXPECT_EQ(LinesWith("unreadable picture"), 1);
+}
+
+TEST_F(ScreenshotTest, ManifestPicturesDrawAndItsBadRowsAreRefused) {
+  WritePng(root_ / "art" / "own" / "green.png", 8, 8, {20, 200, 40, 255});
+  WriteText(root_ / "art" / "manifest.json", R"({
+    "roots": {"pkg": ")" + (root_ / "package").string() + R"("},
+    "pictures": {
+      "Towers/tower_0_0": {"file": "own/green.png", "size": [2, 2]},
+      "Towers/missing": {"file": "pkg:nothing/here.png"},
+      "Towers/escape": {"file": "../pictures/red.png"}
+    }})");
+  engine::Window& window = Open();
+  EXPECT_NE(window.art().FindPicture("Towers/tower_0_0"), nullptr);
+  EXPECT_EQ(window.art().FindPicture("Towers/missing"), nullptr);
+  EXPECT_EQ(window.art().FindPicture("Towers/escape"), nullptr);
+  EXPECT_EQ(LinesWith("unsafe path"), 1);
+  EXPECT_EQ(LinesWith("name no file"), 1);
+  MakeCamera({0, 0, 0, 1});
+  auto& tower = MakeSprite("Towers/tower_0_0", {0, 0}, {0, 0});  // the manifest's size
+  engine().Step(1.0 / 60);
+  window.Draw();
+  ASSERT_NE(tower.sprite(), nullptr);
+  EXPECT_EQ(tower.drawnSize(), (Vec2{2, 2}));
+  ExpectColor(window.PixelAt(160, 90), {20 / 255.0f, 200 / 255.0f, 40 / 255.0f, 1}, "manifest picture");
+}
+
+TEST_F(ScreenshotTest, UnknownFontFallsBackToDejaVu) {
+  engine::Window& window = Open(320, 180, "/no/such/font.ttf");
+  EXPECT_EQ(LinesWith("unknown font"), 1);
+  EXPECT_TRUE(window.renderer().texts().hasFont());
+}
+
+TEST_F(ScreenshotTest, InstalledArtPackageGivesASpriteThroughTheShippedManifest) {
+  const std::filesystem::path shipped = std::filesystem::path(TD_DATA_DIR) / "art" / "manifest.json";
+  std::error_code ec;
+  if (!std::filesystem::is_directory("/usr/share/games/wesnoth/1.16/data/core/images", ec))
+    GTEST_SKIP() << "the art package is not installed (./play installs it)";
+  std::ifstream in(shipped);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  WriteText(root_ / "art" / "manifest.json", text);
+  engine::Window& window = Open();
+  const engine::ArtPicture* hero = window.art().FindPicture("Heros/hero_0");
+  ASSERT_NE(hero, nullptr);
+  engine::SpriteRef sprite = engine().resources().LoadSprite("Heros/hero_0");
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_FALSE(sprite->file.empty());
+  const engine::PictureTextures* textures = window.renderer().textures().Get(*sprite);
+  ASSERT_NE(textures, nullptr);
+  EXPECT_FALSE(textures->failed());
+}
