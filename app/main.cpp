@@ -11,7 +11,9 @@
 //                             runs N frames of 1/60 s offscreen (no display
 //                             needed), with the scripted taps and keys of FILE
 //                             (engine/window/TapScript.h), and writes the last
-//                             frame as a PNG
+//                             frame as a PNG; with --window, from the real
+//                             window on the real clock instead
+//   F12 in the window          writes screenshot-N.png into the working folder
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -138,6 +140,7 @@ struct Options {
   long frames = -1;  // no limit
   std::string screenshot;
   std::string taps;
+  bool window = false;  // screenshots from the real window
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -149,6 +152,8 @@ Options ReadOptions(int argc, char** argv) {
       options.frames = std::strtol(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (std::strcmp(argv[i], "--window") == 0) {
+      options.window = true;
     } else if (std::strcmp(argv[i], "--taps") == 0 && i + 1 < argc) {
       options.taps = argv[++i];
     } else {
@@ -167,17 +172,23 @@ bool ShouldStop(engine::Engine& engine, const Options& options, long frame, long
 // Frames at the target rate on the real clock until quit; headless, until
 // the first screen has shown (and a few frames more) or the frame limit. In
 // a window each frame is drawn and shown; vsync paces it, else a sleep does.
-void RunFrameLoop(engine::Engine& engine, const Options& options, engine::Window* window) {
+void RunFrameLoop(engine::Engine& engine, const Options& options, engine::Window* window,
+                  const engine::TapScript* taps) {
   using Clock = std::chrono::steady_clock;
   long frame = 0;
   long afterShown = 0;
   auto next = Clock::now();
   while (!ShouldStop(engine, options, frame, afterShown)) {
     if (window && !window->PumpEvents()) break;
+    if (taps) taps->Apply(frame, engine.Service<engine::InputSystem>(), engine.app().screenHeight);
     engine.RunFrame();
     ++frame;
     if (window) {
       window->Draw();
+      const bool last = options.frames >= 0 && frame >= options.frames;
+      if (last && !options.screenshot.empty()) window->SaveScreenshot(options.screenshot);
+      if (engine.Service<engine::InputSystem>().GetKeyDown(engine::KeyCode::F12))
+        window->SaveScreenshot("screenshot-" + std::to_string(frame) + ".png");
       window->Show();
     }
     const int rate = engine.app().targetFrameRate > 0 ? engine.app().targetFrameRate : 60;
@@ -217,7 +228,7 @@ int main(int argc, char** argv) {
 
   engine::EngineConfig config;
   config.dataRoot = TD_DATA_DIR;
-  config.manualClock = !options.screenshot.empty();
+  config.manualClock = !options.screenshot.empty() && !options.window;
   engine::Engine engine(config);
   GameEngineBinding binding(engine);
   engine.log().SetEcho(true);
@@ -232,7 +243,7 @@ int main(int argc, char** argv) {
   RootScene::RegisterBootScene(engine);
   engine.scenes().LoadScene(RootScene::kBootScene);
 
-  if (!options.screenshot.empty()) {
+  if (!options.screenshot.empty() && !options.window) {
     const bool saved = TakeScreenshot(engine, options);
     engine.NotifyQuit();
     ShellHooks::Clear();
@@ -247,7 +258,9 @@ int main(int argc, char** argv) {
       run.headless = true;
     }
   }
-  RunFrameLoop(engine, run, window.get());
+  std::optional<engine::TapScript> taps;
+  if (!run.taps.empty()) taps = engine::TapScript::Load(run.taps, engine.log());
+  RunFrameLoop(engine, run, window.get(), taps ? &*taps : nullptr);
   engine.NotifyQuit();
   engine.log().Info(std::string("[Boot] ") +
                     (MainMenuStandIn::shown ? "Boot complete" : "Stopped before MainMenu showed"));

@@ -1,6 +1,6 @@
 // Drawing cost per frame of the lane scenario in the window backend: the 500
 // walking enemies and 100 towers get sprites (half of them placeholders, half
-// pictures), the towers a range ring, and a HUD canvas (bars, icons, texts
+// pictures), each tower a range ring (100 ranges), and a HUD canvas (bars, icons, texts
 // with outlines) sits on top; everything goes through SDL's software renderer
 // into an offscreen 1280 x 720 target. Timed: Window::Draw alone, after the
 // engine's frame; the simulation's own cost is the lane_scenario benchmark's.
@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +38,17 @@ void WritePictures(const std::filesystem::path& root) {
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 60, 60, 180, 255));
   IMG_SavePNG(s, (root / "pictures" / "tower.png").c_str());
   SDL_FreeSurface(s);
+  // A range ring: a soft disc with a brighter rim.
+  SDL_Surface* ring = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* pixels = static_cast<Uint32*>(ring->pixels);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const float d = std::hypot(x - 63.5f, y - 63.5f) / 63.5f;
+      const int alpha = d > 1 ? 0 : (d > 0.94f ? 200 : 40);
+      pixels[y * (ring->pitch / 4) + x] = SDL_MapRGBA(ring->format, 255, 255, 255, static_cast<Uint8>(alpha));
+    }
+  IMG_SavePNG(ring, (root / "pictures" / "range.png").c_str());
+  SDL_FreeSurface(ring);
 }
 
 void Dress(engine::Engine& e) {
@@ -55,6 +68,12 @@ void Dress(engine::Engine& e) {
     sprite.SetSpritePath(n % 2 ? (enemy ? "enemy" : "tower") : (enemy ? "Enemies/enemy_3" : "Towers/tower_1_0_0"));
     sprite.SetSize(enemy ? engine::Vec2{0.8f, 0.8f} : engine::Vec2{1.2f, 1.2f});
     sprite.SetSortingLayerName(enemy ? "unit" : "map");
+    if (enemy) continue;
+    auto& range = e.CreateObject("range", &o).AddComponent<engine::SpriteRenderer>();
+    range.SetSpritePath("range");
+    range.SetSize({5, 5});
+    range.SetColor({0.6f, 0.9f, 1, 0.5f});
+    range.SetSortingLayerName("map");
   }
   engine::Canvas& hud = engine::CreateCanvas(e, "HUD", 10);
   hud.SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
@@ -91,6 +110,7 @@ void BM_LaneScenarioDraw(benchmark::State& state) {
   auto window = engine::Window::Open(e, settings);
   e.resources().RegisterSprite({"enemy", root / "pictures" / "enemy.png", {0.8f, 0.8f}});
   e.resources().RegisterSprite({"tower", root / "pictures" / "tower.png", {1.2f, 1.2f}});
+  e.resources().RegisterSprite({"range", root / "pictures" / "range.png", {5, 5}});
   scenario.Run(10);
   double seconds = 0;
   int64_t frames = 0;
@@ -103,6 +123,8 @@ void BM_LaneScenarioDraw(benchmark::State& state) {
   }
   state.counters["draw_ms_per_frame"] = seconds * 1000.0 / static_cast<double>(frames);
   state.counters["textures"] = static_cast<double>(window->renderer().textures().size());
+  // TD_BENCH_SCREENSHOT=FILE.png keeps a picture of the last frame drawn.
+  if (const char* shot = std::getenv("TD_BENCH_SCREENSHOT")) window->SaveScreenshot(shot);
   window.reset();
   std::filesystem::remove_all(root);
 }

@@ -150,6 +150,11 @@ void SdlRenderer::DrawSprite(const CameraView& view, const DrawItem& item) {
   int flip = SDL_FLIP_NONE;
   if (item.flipX != (item.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (item.flipY != (item.scale.y < 0)) flip |= SDL_FLIP_VERTICAL;
+  // The software renderer turns and mirrors through a scratch surface: only when needed.
+  if (item.rotation == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    return;
+  }
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -109,12 +109,12 @@ Window::~Window() {
   drawer_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (surface_) SDL_FreeSurface(surface_);
-  if (window_) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
   TTF_Quit();
   IMG_Quit();
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
 }
 
 bool Window::PumpEvents() {
