@@ -85,10 +85,12 @@ def main():
             for suffix, row in unit(base, size, [0.5, 0.2]).items():
                 pictures[prefix + str(i) + suffix] = row
     for i, base in enumerate(TOWERS):
-        for level in range(4):
-            for suffix, row in unit(base, [1.4, 1.4], [0.5, 0.2]).items():
-                if suffix == "":
-                    pictures["Towers/tower_%d_%d" % (i, level)] = row
+        row = unit(base, [1.4, 1.4], [0.5, 0.2]).get("")
+        if not row:
+            continue
+        for level in range(4):  # tower_<kind>_<level>_<branch>, as the tower templates are named
+            for branch in range(2):
+                pictures["Towers/tower_%d_%d_%d" % (i, level, branch)] = row
     for i, file in enumerate(BULLETS):
         if os.path.exists(IMAGES + "/" + file):
             pictures["Bullets/bullet_%d" % i] = {"file": pkg(IMAGES + "/" + file), "size": [0.4, 0.4]}

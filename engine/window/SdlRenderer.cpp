@@ -268,7 +268,18 @@ void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
   auto emit = [&](Color base, float dx, float dy, bool shaded) {
     const bool sliced = image.type() == ImageType::Sliced && textured && sprite &&
                         (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 || sprite->border[3] > 0);
-    if (sliced) {
+    const bool tiled = image.type() == ImageType::Tiled && textured && picture->width > 0 && picture->height > 0;
+    if (tiled) {
+      // Whole copies of the picture at its pixel size from the top-left; the last row and column cut.
+      const float tw = static_cast<float>(picture->width) * item.pixelScale;
+      const float th = static_cast<float>(picture->height) * item.pixelScale;
+      for (float y = 0; y < box.h; y += th)
+        for (float x = 0; x < box.w; x += tw) {
+          const float w = std::min(tw, box.w - x), h = std::min(th, box.h - y);
+          const SDL_FRect q{box.x + x + dx, box.y + y + dy, w, h};
+          PushQuad(q, shaded ? shade(q.x, q.y, base) : base, 0, 0, w / tw, h / th);
+        }
+    } else if (sliced) {
       // Nine quads: corners keep their size, edges stretch one way, the middle both.
       const float tw = static_cast<float>(picture->width), th = static_cast<float>(picture->height);
       const float* b = sprite->border;  // left, bottom, right, top

@@ -159,3 +159,36 @@ TEST_F(ScreenshotTest, InstalledArtPackageGivesASpriteThroughTheShippedManifest)
   ASSERT_NE(textures, nullptr);
   EXPECT_FALSE(textures->failed());
 }
+
+TEST_F(ScreenshotTest, SlicedImageKeepsItsBorderAndTiledImageRepeats) {
+  // 30 x 30: a red frame 10 pixels wide round a green middle.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 220, 0, 0, 255));
+  const SDL_Rect middle{10, 10, 10, 10};
+  SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 0, 220, 0, 255));
+  std::filesystem::create_directories(root_ / "art");
+  ASSERT_EQ(IMG_SavePNG(s, (root_ / "art" / "frame.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  WriteText(root_ / "art" / "manifest.json",
+            R"({"pictures": {"UI/frame": {"file": "frame.png", "border": [10, 10, 10, 10]}}})");
+  engine::Window& window = Open();
+  engine::Canvas& canvas = engine::CreateCanvas(engine(), "HUD");
+  // Sliced, 120 x 60 centred at (80, 90) top-left based: pixels 20..140 x 60..120.
+  auto& sliced = MakeWidget(canvas, {-80, 0}, {120, 60}).AddComponent<engine::Image>();
+  sliced.SetSpritePath("UI/frame");
+  sliced.SetType(engine::ImageType::Sliced);
+  // Tiled, 60 x 30 at pixels 200..260 x 75..105: two copies side by side.
+  auto& tiled = MakeWidget(canvas, {70, 0}, {60, 30}).AddComponent<engine::Image>();
+  tiled.SetSpritePath("UI/frame");
+  tiled.SetType(engine::ImageType::Tiled);
+  engine().Step(1.0 / 60);
+  window.Draw();
+  const Color red{220 / 255.0f, 0, 0, 1}, green{0, 220 / 255.0f, 0, 1};
+  ExpectColor(window.PixelAt(25, 90), red, "left border keeps 10 pixels");
+  ExpectColor(window.PixelAt(35, 90), green, "middle stretches");
+  ExpectColor(window.PixelAt(134, 90), red, "right border");
+  ExpectColor(window.PixelAt(80, 64), red, "top border");
+  ExpectColor(window.PixelAt(215, 90), green, "first tile's middle");
+  ExpectColor(window.PixelAt(228, 90), red, "second tile's left border");
+  ExpectColor(window.PixelAt(245, 90), green, "second tile's middle");
+}
