@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -191,4 +192,75 @@ TEST_F(ScreenshotTest, SlicedImageKeepsItsBorderAndTiledImageRepeats) {
   ExpectColor(window.PixelAt(215, 90), green, "first tile's middle");
   ExpectColor(window.PixelAt(228, 90), red, "second tile's left border");
   ExpectColor(window.PixelAt(245, 90), green, "second tile's middle");
+}
+
+TEST_F(ScreenshotTest, AnimatedPictureCyclesItsFramesOnScaledTime) {
+  WritePng(root_ / "art" / "a.png", 8, 8, {230, 20, 20, 255});
+  WritePng(root_ / "art" / "b.png", 8, 8, {20, 20, 230, 255});
+  WriteText(root_ / "art" / "manifest.json",
+            R"({"pictures": {"Enemies/enemy_0": {"frames": ["a.png", "b.png"], "fps": 2, "size": [2, 2]}}})");
+  engine::Window& window = Open();
+  MakeCamera({0, 0, 0, 1});
+  MakeSprite("Enemies/enemy_0", {0, 0}, {0, 0});
+  const Color red{230 / 255.0f, 20 / 255.0f, 20 / 255.0f, 1}, blue{20 / 255.0f, 20 / 255.0f, 230 / 255.0f, 1};
+  engine().Step(0.1);
+  window.Draw();
+  ExpectColor(window.PixelAt(160, 90), red, "first frame");
+  engine().Step(0.25);
+  engine().Step(0.25);
+  window.Draw();
+  ExpectColor(window.PixelAt(160, 90), blue, "second frame after half a second");
+  engine().time().SetTimeScale(0);
+  engine().Step(0.25);
+  engine().Step(0.25);
+  window.Draw();
+  ExpectColor(window.PixelAt(160, 90), blue, "paused time holds the frame");
+}
+
+TEST_F(ScreenshotTest, TrailDrawsFromTailToHead) {
+  engine::Window& window = Open();
+  MakeCamera({0, 0, 0, 1});
+  GameObject& bullet = engine().CreateObject("bullet");
+  bullet.transform().SetPosition(Vec3{-6, 0, 0});
+  auto& trail = bullet.AddComponent<engine::TrailRenderer>();
+  trail.SetStartWidth(1);
+  trail.SetEndWidth(1);
+  trail.SetStartColor({1, 1, 0, 1});
+  trail.SetEndColor({1, 1, 0, 1});
+  for (int i = 0; i <= 12; ++i) {
+    bullet.transform().SetPosition(Vec3{-6.0f + static_cast<float>(i), 0, 0});
+    engine().Step(1.0 / 60);
+  }
+  window.Draw();
+  for (int x : {70, 120, 160, 200, 250}) ExpectColor(window.PixelAt(x, 90), {1, 1, 0, 1}, "along the trail");
+  ExpectColor(window.PixelAt(160, 60), {0, 0, 0, 1}, "beside it");
+}
+
+TEST_F(ScreenshotTest, TextsWrapAndTakeTheirRichTextColours) {
+  engine::Window& window = Open();
+  engine::SdlText& texts = window.renderer().texts();
+  engine::TextStyle style;
+  style.size = 20;
+  const Vec2 oneLine = texts.Measure("one two three four", style, 1000);
+  const Vec2 wrapped = texts.Measure("one two three four", style, 70);
+  EXPECT_GT(wrapped.y, oneLine.y * 1.5f);
+  EXPECT_LT(wrapped.x, 71);
+  style.wrap = false;
+  EXPECT_EQ(texts.Measure("one two three four", style, 70).y, oneLine.y);
+
+  engine::Canvas& canvas = engine::CreateCanvas(engine(), "HUD");
+  auto& label = MakeWidget(canvas, {0, 0}, {300, 60}).AddComponent<engine::Text>();
+  label.SetText("<color=#ff0000>RED</color> <size=40>big</size>");
+  label.SetFontSize(30);
+  engine().Step(1.0 / 60);
+  window.Draw();
+  int red = 0, white = 0;
+  for (int y = 60; y < 120; ++y)
+    for (int x = 10; x < 310; ++x) {
+      const Color c = window.PixelAt(x, y);
+      red += c.r > 0.8f && c.g < 0.2f && c.b < 0.2f;
+      white += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+    }
+  EXPECT_GT(red, 30);
+  EXPECT_GT(white, 30);
 }
