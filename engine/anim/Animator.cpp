@@ -6,12 +6,14 @@
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
 namespace {
 
-constexpr double kEpsilon = 1e-5;
+constexpr double kEpsilon = kTimeTolerance;
 constexpr int kMaxTransitionsPerTick = 16;
 constexpr int kMaxStepsPerTick = 1024;
 // A huge step over a tiny looping clip fires at most this many loops of events.
@@ -33,20 +35,30 @@ const char* TypeName(AnimatorParameterType type) {
 
 // --- life cycle ---------------------------------------------------------------
 
-void Animator::Awake() {
+void Animator::Awake() { Bind(); }
+
+// An animator that is not on an object yet (no engine) binds when it joins one.
+void Animator::Bind() {
+  if (slot_.bound || !IsAlive()) return;
+  slot_.bound = true;
   slot_.system = &engine().Service<AnimatorSystem>();
-  if (!controller_ && !controllerPath_.empty()) SetRuntimeAnimatorController(slot_.system->LoadController(controllerPath_));
+  if (!controller_ && !controllerPath_.empty()) {
+    SetRuntimeAnimatorController(slot_.system->LoadController(controllerPath_));
+    return;
+  }
+  Rebind();
 }
 
 void Animator::OnEnable() {
-  if (!slot_.everEnabled || !keepStateOnDisable) Rebind();
-  slot_.everEnabled = true;
+  Bind();
   slot_.system->Register(*this);
+  SampleVisuals();
 }
 
 void Animator::OnDisable() {
   ++serial_;
   slot_.system->Unregister(*this);
+  if (!keepStateOnDisable) Rebind();
 }
 
 void Animator::VisitFields(FieldVisitor& visitor) {
@@ -56,7 +68,26 @@ void Animator::VisitFields(FieldVisitor& visitor) {
   visitor.Field("unscaledTime", unscaled);
   updateMode_ = unscaled ? AnimatorUpdateMode::UnscaledTime : AnimatorUpdateMode::Normal;
   visitor.Field("keepStateOnDisable", keepStateOnDisable);
+  visitor.Field("clipFrames", clipFrames_);
+  visitor.Field("spriteRenderer", spriteRenderer_);
   speed_ = std::max(speed_, 0.0f);
+}
+
+void Animator::SetClipFrames(std::vector<std::string> stateAndListNames) {
+  clipFrames_ = std::move(stateAndListNames);
+  visuals_.Unbind();
+}
+
+// Binds the visuals again whenever the controller changed since.
+void Animator::SampleVisuals() {
+  if (!controller_ || state_ < 0 || !IsAlive()) return;
+  if (visuals_.boundTo() != controller_.get()) {
+    SpriteRenderer* target = spriteRenderer_.Get();
+    if (!target) target = GetComponent<SpriteRenderer>();
+    if (!target) target = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    visuals_.Bind(engine(), controller_, clipFrames_, target);
+  }
+  visuals_.Sample(controller_->states()[state_], state_, time_);
 }
 
 void Animator::SetControllerPath(std::string path) {
@@ -65,6 +96,11 @@ void Animator::SetControllerPath(std::string path) {
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+  // A swap is a binding of its own: the path's controller is not loaded for it.
+  if (!slot_.bound && IsAlive()) {
+    slot_.bound = true;
+    slot_.system = &engine().Service<AnimatorSystem>();
+  }
   if (controller == controller_) return;
   std::vector<AnimatorValue> values;
   if (controller) {
@@ -89,6 +125,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
 }
 
 void Animator::Rebind() {
+  Bind();
   ++serial_;
   if (!controller_) return;
   const auto& params = controller_->parameters();
@@ -98,6 +135,7 @@ void Animator::Rebind() {
 }
 
 void Animator::Play(int stateHash, float normalizedTime) {
+  Bind();
   if (!controller_) return;
   int index = controller_->FindState(stateHash);
   if (index < 0) {
@@ -150,9 +188,11 @@ int Animator::Parameter(int id, AnimatorParameterType type, const char* use) con
 }
 
 void Animator::SetTrigger(int id) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[i].i = 1;
 }
 void Animator::ResetTrigger(int id) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) values_[i].i = 0;
 }
 bool Animator::IsTriggerSet(int id) const {
@@ -160,6 +200,7 @@ bool Animator::IsTriggerSet(int id) const {
   return i >= 0 && values_[i].i != 0;
 }
 void Animator::SetBool(int id, bool value) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Bool, "SetBool"); i >= 0) values_[i].i = value ? 1 : 0;
 }
 bool Animator::GetBool(int id) const {
@@ -167,6 +208,7 @@ bool Animator::GetBool(int id) const {
   return i >= 0 && values_[i].i != 0;
 }
 void Animator::SetFloat(int id, float value) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Float, "SetFloat"); i >= 0) values_[i].f = value;
 }
 float Animator::GetFloat(int id) const {
@@ -174,6 +216,7 @@ float Animator::GetFloat(int id) const {
   return i >= 0 ? values_[i].f : 0.0f;
 }
 void Animator::SetInteger(int id, int value) {
+  Bind();
   if (int i = Parameter(id, AnimatorParameterType::Int, "SetInteger"); i >= 0) values_[i].i = value;
 }
 int Animator::GetInteger(int id) const {
@@ -319,9 +362,14 @@ bool Animator::FireEvents(const AnimatorState& s, double from, bool inclusive, d
   return true;
 }
 
-void Animator::Advance(float deltaTime) {
+void Animator::Advance(double deltaTime) {
+  Tick(deltaTime);
+  SampleVisuals();
+}
+
+void Animator::Tick(double deltaTime) {
   if (!controller_ || state_ < 0 || !slot_.system) return;
-  double budget = static_cast<double>(deltaTime) * speed_;  // animator seconds left in this tick
+  double budget = deltaTime * speed_;  // animator seconds left in this tick
   if (!(budget > 0)) return;
   const uint32_t serial = serial_;
   std::shared_ptr<const AnimatorController> keep;

@@ -29,8 +29,9 @@
 //   4. A message handler may set parameters (seen at the next transition point);
 //      when it calls Play, Rebind, swaps the controller or disables the animator,
 //      the rest of the tick is dropped (the new state's events start next tick).
-// Points closer than 1e-5 s count as reached, so fixed steps that add up to an
-// event's time fire it on that frame despite float rounding.
+// Points closer than kTimeTolerance (Time.h) count as reached, so frame steps
+// that add up to an event's time fire it on that frame, as a wait of the same
+// length ends on it.
 //
 // Parameters are addressed by name or by AnimatorHash / Animator::StringToHash.
 // Unknown parameters and wrong types are logged once per controller and ignored.
@@ -45,11 +46,13 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipVisual.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class AnimatorSystem;
+class SpriteRenderer;
 
 enum class AnimatorUpdateMode : uint8_t { Normal, UnscaledTime };
 
@@ -91,8 +94,10 @@ class Animator final : public ComponentT<Animator> {
   void SetSpeed(float speed) { speed_ = speed > 0 ? speed : 0; }
   AnimatorUpdateMode updateMode() const { return updateMode_; }
   void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
-  // Off (the default): enabling the animator again (a pooled object taken out)
-  // rebinds it, so it starts from its default state and parameter defaults.
+  // Off (the default): disabling the animator (a pooled object put back)
+  // rebinds it, so it comes back in its default state with parameter defaults.
+  // Values and controllers set before it is enabled again survive, whatever the
+  // order of the components whose enable hooks set them.
   bool keepStateOnDisable = false;
 
   // Triggers stay set until a transition consumes them or ResetTrigger.
@@ -126,10 +131,21 @@ class Animator final : public ComponentT<Animator> {
   void Play(int stateHash, float normalizedTime = 0);
   // Parameters back to their defaults and the default state from 0.
   void Rebind();
+  // The first touch of a life (a setter, Play, a controller swap, or Awake,
+  // whichever comes first) loads the controller named by the path, or restarts
+  // a copied one from its defaults. Enable hooks of components before the
+  // animator on its object run before its Awake, and must not lose what they set.
+
+  // What the clips show (ClipVisual.h) goes to this renderer: the one named in
+  // the template ("spriteRenderer"), else the one on the animator's object,
+  // else the first below it. "clipFrames" in a template gives states frame
+  // lists by name: ["attack", "orc_grunt/attack", "walk", "orc_grunt/walk"].
+  const std::vector<std::string>& clipFrames() const { return clipFrames_; }
+  void SetClipFrames(std::vector<std::string> stateAndListNames);
 
   // One tick of `deltaTime` seconds (the system passes the frame delta of the
-  // update mode). Public for tools and tests.
-  void Advance(float deltaTime);
+  // update mode), then the clip's visuals are sampled. Public for tools and tests.
+  void Advance(double deltaTime);
 
   void Awake() override;
   void OnEnable() override;
@@ -139,6 +155,9 @@ class Animator final : public ComponentT<Animator> {
  private:
   friend class AnimatorSystem;
 
+  void Bind();
+  void Tick(double deltaTime);
+  void SampleVisuals();
   int Parameter(int id, AnimatorParameterType type, const char* use) const;
   void Enter(int state, double time);
   void Wrap(const AnimatorState& state);
@@ -156,13 +175,16 @@ class Animator final : public ComponentT<Animator> {
   void Warn(int key, std::string_view text) const;
 
   std::string controllerPath_;
+  std::vector<std::string> clipFrames_;
+  Handle<SpriteRenderer> spriteRenderer_;
+  ClipVisualPlayer visuals_;
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<AnimatorValue> values_;
   // A copy wakes, registers and rebinds on its own.
   struct Life {
     AnimatorSystem* system = nullptr;
     int index = -1;  // slot in the system's list
-    bool everEnabled = false;
+    bool bound = false;  // see Bind
     Life() = default;
     Life(const Life&) {}
     Life& operator=(const Life&) { return *this; }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/detail/ClipVisualReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -131,6 +132,9 @@ class AnimatorControllerReader {
       }
     }
     if (auto it = j.find("events"); it != j.end()) ReadEvents(*it, s);
+    std::vector<std::string> visualErrors;
+    ReadClipVisual(j, "state \"" + s.name + "\"", s.visual, visualErrors);
+    for (const std::string& e : visualErrors) Error(e);
     out_.states_.push_back(std::move(s));
   }
 

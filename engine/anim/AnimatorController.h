@@ -40,6 +40,8 @@
 // conditions  "p" (trigger set / bool true), "!p" (bool false), "p == v", "p != v"
 //             (bool or int), "p > v", "p < v" (float or int).
 // skins       skin names offered to SkeletonAnimation; the Animator ignores them.
+// A state may also carry what its clip shows: "frames", "frameRate",
+// "frameTimes" and "curves" (format in ClipVisual.h).
 // default     the state entered first; the first state when absent.
 //
 // Transitions are tried in order: every "any" transition first (file order), then
@@ -57,6 +59,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/ClipVisual.h"
 #include "engine/core/Message.h"
 
 namespace engine {
@@ -128,6 +131,7 @@ struct AnimatorState {
   int speedParameter = -1;  // index of a float parameter, or -1
   std::vector<AnimationEvent> events;  // sorted by time, file order among equals
   std::vector<AnimatorTransition> transitions;
+  ClipVisual visual;  // frames and curves, when the clip shows any
 };
 
 class AnimatorController {

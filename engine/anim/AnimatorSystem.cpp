@@ -72,7 +72,7 @@ void AnimatorSystem::Compact(std::vector<T*>& list, size_t& holes) {
 }
 
 template <class T>
-void AnimatorSystem::Tick(std::vector<T*>& list, size_t& holes, float scaled, float unscaled) {
+void AnimatorSystem::Tick(std::vector<T*>& list, size_t& holes, double scaled, double unscaled) {
   // Items enabled meanwhile land past `count` and wait for the next frame.
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
@@ -90,8 +90,8 @@ void AnimatorSystem::Tick(std::vector<T*>& list, size_t& holes, float scaled, fl
 void AnimatorSystem::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Animation) return;
   const Time& time = engine_.time();
-  Tick(animators_, animatorHoles_, time.deltaTime(), time.unscaledDeltaTime());
-  Tick(skeletons_, skeletonHoles_, time.deltaTime(), time.unscaledDeltaTime());
+  Tick(animators_, animatorHoles_, time.preciseDeltaTime(), time.preciseUnscaledDeltaTime());
+  Tick(skeletons_, skeletonHoles_, time.preciseDeltaTime(), time.preciseUnscaledDeltaTime());
 }
 
 void AnimatorSystem::Register(Animator& a) { Add(animators_, a, a.slot_.index); }

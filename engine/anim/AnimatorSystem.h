@@ -67,7 +67,7 @@ class AnimatorSystem final : public EngineService {
   template <class T>
   void Compact(std::vector<T*>& list, size_t& holes);
   template <class T>
-  void Tick(std::vector<T*>& list, size_t& holes, float scaled, float unscaled);
+  void Tick(std::vector<T*>& list, size_t& holes, double scaled, double unscaled);
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> controllers_;

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr double kEpsilon = 1e-5;
+constexpr double kEpsilon = kTimeTolerance;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 constexpr int kMaxStepsPerTick = 64;
 constexpr double kMaxLoopsPerTick = 1000;
@@ -272,8 +272,8 @@ void SkeletonAnimation::AdvanceTrack(int track, double delta) {
   }
 }
 
-void SkeletonAnimation::Advance(float deltaTime) {
-  const double delta = static_cast<double>(deltaTime) * std::max(0.0f, timeScale);
+void SkeletonAnimation::Advance(double deltaTime) {
+  const double delta = deltaTime * std::max(0.0f, timeScale);
   if (!(delta > 0) || !data_ || !slot_.system) return;
   // A listener may replace the data; what it is reading must outlive the tick.
   const std::shared_ptr<const AnimatorController> keep = data_;

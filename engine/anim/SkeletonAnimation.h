@@ -98,7 +98,7 @@ class SkeletonAnimation final : public ComponentT<SkeletonAnimation> {
   void RemoveEventListener(ListenerId id);
 
   // One tick (the system passes the frame delta). Public for tools and tests.
-  void Advance(float deltaTime);
+  void Advance(double deltaTime);
 
   void Awake() override;
   void OnEnable() override;

@@ -281,8 +281,8 @@ bool RoutineScheduler::IsDue(const RoutineEntry& e, RoutinePhase phase) const {
     return e.wait == WaitKind::EndOfFrame && time_.frameCount() >= e.resumeFrame;
   switch (e.wait) {
     case WaitKind::Frame: return time_.frameCount() >= e.resumeFrame;
-    case WaitKind::Scaled: return time_.time() >= e.wakeTime;
-    case WaitKind::Real: return time_.realtimeSinceStartup() >= e.wakeTime;
+    case WaitKind::Scaled: return TimeReached(time_.time(), e.wakeTime);
+    case WaitKind::Real: return TimeReached(time_.realtimeSinceStartup(), e.wakeTime);
     case WaitKind::Until: return e.condition && e.condition();
     case WaitKind::While: return !e.condition || !e.condition();
     default: return false;

@@ -8,11 +8,13 @@ double Time::realtimeSinceStartup() const { return clock_ ? clock_->Now() - star
 
 void Time::BeginFrame(double realDelta) {
   ++frameCount_;
-  float dt = static_cast<float>(std::clamp(realDelta, 0.0, static_cast<double>(maximumDeltaTime_)));
-  unscaledDeltaTime_ = dt;
-  deltaTime_ = dt * timeScale_;
+  const double dt = std::clamp(realDelta, 0.0, static_cast<double>(maximumDeltaTime_));
+  preciseUnscaledDeltaTime_ = dt;
+  preciseDeltaTime_ = dt * timeScale_;
+  unscaledDeltaTime_ = static_cast<float>(dt);
+  deltaTime_ = static_cast<float>(preciseDeltaTime_);
   unscaledTime_ += dt;
-  time_ += deltaTime_;
+  time_ += preciseDeltaTime_;
 }
 
 }  // namespace engine

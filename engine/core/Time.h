@@ -1,6 +1,12 @@
 // Frame time: scaled and unscaled frame deltas, the time scale (0 pauses,
 // 2 doubles), time since start, real time since start and the frame count.
 // Real time comes from a Clock; tests use a ManualClock and step it.
+//
+// Time that accumulates (time(), the physics accumulator, routine waits,
+// animator clocks) is summed in double from the double frame deltas, and every
+// "has this moment come" test goes through TimeReached: 50 frames of 0.02 s
+// reach a 1 s wait, a 1 s animation event and the 50th fixed step in the
+// same frame.
 #pragma once
 
 #include <chrono>
@@ -32,10 +38,18 @@ class ManualClock final : public Clock {
   double now_ = 0;
 };
 
+// Moments closer than this count as reached, so frame deltas that add up to a
+// wait, an event time or a fixed step reach it in that frame despite rounding.
+inline constexpr double kTimeTolerance = 1e-5;
+constexpr bool TimeReached(double now, double due) { return now + kTimeTolerance >= due; }
+
 class Time {
  public:
   float deltaTime() const { return deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  // The same deltas in double, for whatever sums them up over many frames.
+  double preciseDeltaTime() const { return preciseDeltaTime_; }
+  double preciseUnscaledDeltaTime() const { return preciseUnscaledDeltaTime_; }
   float timeScale() const { return timeScale_; }
   // Negative scales are treated as 0.
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -62,6 +76,8 @@ class Time {
   double startReal_ = 0;
   float deltaTime_ = 0;
   float unscaledDeltaTime_ = 0;
+  double preciseDeltaTime_ = 0;
+  double preciseUnscaledDeltaTime_ = 0;
   float timeScale_ = 1;
   double time_ = 0;
   double unscaledTime_ = 0;

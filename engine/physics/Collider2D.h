@@ -18,6 +18,7 @@
 // a pooled object's bookkeeping empties as it goes back to its pool.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -79,6 +80,7 @@ class Collider2D : public Component {
   Collider2D(const Collider2D& other) : Component(other), offset_(other.offset_) {}
 
   PhysicsWorld* world_ = nullptr;  // set while registered
+  int32_t proxy_ = -1;             // the world's slot for it while registered
   Vec2 offset_;
 };
 

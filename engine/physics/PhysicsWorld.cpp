@@ -26,8 +26,9 @@ constexpr int kMaxCellsPerAxis = 128;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// A collider in the world, in the slot its Collider2D::proxy_ names.
 struct Proxy {
-  Collider2D* collider;
+  Collider2D* collider;  // null: a free slot
   InstanceId id;
   const Rigidbody2D* body;  // attached body, compared only
   bool suppressed;          // on a body that is not simulated
@@ -37,7 +38,7 @@ struct Proxy {
 // A collider as one step sees it; its index in the step's list is its rank
 // (creation order among the colliders in the world).
 struct Entry {
-  uint32_t proxy;  // index into the proxies
+  uint32_t proxy;  // slot of the proxy
   Collider2D* collider;
   GameObject* object;
   const Rigidbody2D* body;
@@ -70,13 +71,16 @@ struct BodySlot {
 };
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-b2AABB ToB2(const Aabb& box) { return {{box.minX, box.minY}, {box.maxX, box.maxY}}; }
 
-bool IsSelfOrDescendant(const GameObject* object, const GameObject& root) {
-  for (; object; object = object->parent())
-    if (object == &root) return true;
-  return false;
+b2BodyType ToB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic: break;
+  }
+  return b2_dynamicBody;
 }
+b2AABB ToB2(const Aabb& box) { return {{box.minX, box.minY}, {box.maxX, box.maxY}}; }
 
 }  // namespace
 
@@ -88,7 +92,14 @@ struct PhysicsWorld::Impl {
 
   b2World world;
   std::array<uint32_t, kLayerCount> matrix{};
-  std::vector<Proxy> proxies;  // colliders in the world, by instance id
+  // Colliders join and leave in constant time: a slot each, and the creation
+  // order the steps and queries walk is tidied (freed slots dropped, sorted by
+  // instance id) only when they next need it.
+  std::vector<Proxy> proxies;
+  std::vector<uint32_t> freeSlots;      // reusable
+  std::vector<uint32_t> releasedSlots;  // freed since the order was tidied; reusable after
+  std::vector<uint32_t> order;          // slots by instance id once tidied
+  bool orderUnsorted = false;
   std::vector<BodySlot> bodies;
   double accumulator = 0;
   int64_t steps = 0;
@@ -126,10 +137,32 @@ struct PhysicsWorld::Impl {
   mutable std::vector<b2PolygonShape> queryPieces;
   mutable std::vector<RaycastHit2D> rayHits;
 
-  std::vector<Proxy>::iterator FindProxy(InstanceId id) {
-    auto it =
-        std::lower_bound(proxies.begin(), proxies.end(), id, [](const Proxy& p, InstanceId v) { return p.id < v; });
-    return it != proxies.end() && it->id == id ? it : proxies.end();
+  uint32_t TakeSlot() {
+    if (freeSlots.empty()) {
+      proxies.push_back(Proxy{});
+      return static_cast<uint32_t>(proxies.size() - 1);
+    }
+    const uint32_t slot = freeSlots.back();
+    freeSlots.pop_back();
+    return slot;
+  }
+  void ReleaseSlot(uint32_t slot) {
+    DropTreeProxy(proxies[slot]);
+    proxies[slot].collider = nullptr;
+    releasedSlots.push_back(slot);
+  }
+  // The slots of the colliders in the world, in creation order.
+  const std::vector<uint32_t>& Ordered() {
+    if (!releasedSlots.empty()) {
+      std::erase_if(order, [this](uint32_t slot) { return proxies[slot].collider == nullptr; });
+      freeSlots.insert(freeSlots.end(), releasedSlots.begin(), releasedSlots.end());
+      releasedSlots.clear();
+    }
+    if (orderUnsorted) {
+      std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) { return proxies[a].id < proxies[b].id; });
+      orderUnsorted = false;
+    }
+    return order;
   }
 
   // Whether two colliders of the step overlap and may touch (not parts of
@@ -242,7 +275,11 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
 
 PhysicsWorld::~PhysicsWorld() {
   engine_.UnsubscribePhase(FramePhase::Physics, *this);
-  for (Proxy& p : impl_->proxies) p.collider->world_ = nullptr;
+  for (Proxy& p : impl_->proxies) {
+    if (!p.collider) continue;
+    p.collider->world_ = nullptr;
+    p.collider->proxy_ = -1;
+  }
   for (BodySlot& b : impl_->bodies) {
     b.component->world_ = nullptr;
     b.component->slot_ = -1;
@@ -290,8 +327,9 @@ void PhysicsWorld::SetTriggerBroadphase(TriggerBroadphase broadphase) {
 }
 
 size_t PhysicsWorld::colliderCount() const {
-  return static_cast<size_t>(
-      std::count_if(impl_->proxies.begin(), impl_->proxies.end(), [](const Proxy& p) { return !p.suppressed; }));
+  size_t count = 0;
+  for (uint32_t slot : impl_->Ordered()) count += impl_->proxies[slot].suppressed ? 0 : 1;
+  return count;
 }
 
 size_t PhysicsWorld::overlapCount() const {
@@ -324,12 +362,16 @@ void PhysicsWorld::Add(Collider2D& collider) {
                           std::to_string(polygon.pointCount()) +
                           " points do not form a simple polygon; using a fan from the first point");
   }
+  Impl& m = *impl_;
   collider.world_ = this;
   const InstanceId id = collider.GetInstanceID();
   Rigidbody2D* body = FindAttachedBody(collider.gameObject());
-  auto& proxies = impl_->proxies;
-  auto at = std::lower_bound(proxies.begin(), proxies.end(), id, [](const Proxy& p, InstanceId v) { return p.id < v; });
-  proxies.insert(at, Proxy{&collider, id, body, body && !body->simulated(), -1});
+  const uint32_t slot = m.TakeSlot();
+  m.proxies[slot] = Proxy{&collider, id, body, body && !body->simulated(), -1};
+  collider.proxy_ = static_cast<int32_t>(slot);
+  // A pooled collider coming back is older than those added since.
+  if (!m.order.empty() && m.proxies[m.order.back()].id > id) m.orderUnsorted = true;
+  m.order.push_back(slot);
 }
 
 namespace {
@@ -348,11 +390,10 @@ void EndPairsOf(std::vector<Pair>& pairs, std::vector<Event>& events, InstanceId
 void PhysicsWorld::Remove(Collider2D& collider) {
   if (collider.world_ != this) return;
   collider.world_ = nullptr;
-  auto it = impl_->FindProxy(collider.GetInstanceID());
-  if (it == impl_->proxies.end()) return;
-  const bool suppressed = it->suppressed;
-  impl_->DropTreeProxy(*it);
-  impl_->proxies.erase(it);
+  if (collider.proxy_ < 0) return;
+  const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.proxy_, -1));
+  const bool suppressed = impl_->proxies[slot].suppressed;
+  impl_->ReleaseSlot(slot);
   if (suppressed) return;  // its pairs ended when it was suppressed
   EndPairsOf(impl_->pairs, impl_->events, collider.GetInstanceID());
   Deliver();
@@ -360,11 +401,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 
 void PhysicsWorld::Forget(Collider2D& collider) {
   collider.world_ = nullptr;
-  auto it = impl_->FindProxy(collider.GetInstanceID());
-  if (it != impl_->proxies.end()) {
-    impl_->DropTreeProxy(*it);
-    impl_->proxies.erase(it);
-  }
+  if (collider.proxy_ >= 0) impl_->ReleaseSlot(static_cast<uint32_t>(std::exchange(collider.proxy_, -1)));
   for (Pair& p : impl_->pairs)
     if (p.a == &collider || p.b == &collider) p.dead = true;
   for (Event& e : impl_->events)
@@ -372,15 +409,25 @@ void PhysicsWorld::Forget(Collider2D& collider) {
 }
 
 bool PhysicsWorld::Contains(const Collider2D& collider) const {
-  auto it = impl_->FindProxy(collider.GetInstanceID());
-  return it != impl_->proxies.end() && !it->suppressed;
+  return collider.world_ == this && collider.proxy_ >= 0 &&
+         !impl_->proxies[static_cast<size_t>(collider.proxy_)].suppressed;
 }
 
+// Only the body's own object tree is walked, so a body joins, leaves or
+// switches simulation at a cost that does not grow with the world. Subtrees
+// under a body of their own keep their attachment and are skipped.
 void PhysicsWorld::RefreshAttachments(GameObject& bodyObject) {
   bool ended = false;
-  for (Proxy& p : impl_->proxies) {
-    if (!IsSelfOrDescendant(&p.collider->gameObject(), bodyObject)) continue;
-    Rigidbody2D* body = FindAttachedBody(p.collider->gameObject());
+  RefreshTree(bodyObject, ended);
+  if (ended) Deliver();
+}
+
+void PhysicsWorld::RefreshTree(GameObject& object, bool& ended) {
+  for (size_t i = 0; i < object.componentCount(); ++i) {
+    auto* collider = dynamic_cast<Collider2D*>(&object.componentAt(i));
+    if (!collider || collider->world_ != this || collider->proxy_ < 0) continue;
+    Proxy& p = impl_->proxies[static_cast<size_t>(collider->proxy_)];
+    Rigidbody2D* body = FindAttachedBody(object);
     p.body = body;
     const bool suppressed = body && !body->simulated();
     if (suppressed == p.suppressed) continue;
@@ -389,7 +436,12 @@ void PhysicsWorld::RefreshAttachments(GameObject& bodyObject) {
     EndPairsOf(impl_->pairs, impl_->events, p.id);
     ended = true;
   }
-  if (ended) Deliver();
+  for (size_t i = 0; i < object.childCount(); ++i) {
+    GameObject& child = object.child(i);
+    const Rigidbody2D* own = child.GetComponent<Rigidbody2D>();
+    if (own && own->isActiveAndEnabled()) continue;
+    RefreshTree(child, ended);
+  }
 }
 
 // --- delivery ----------------------------------------------------------------
@@ -448,9 +500,8 @@ void PhysicsWorld::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Physics) return;
   const Time& time = engine_.time();
   const double fixed = time.fixedDeltaTime();
-  impl_->accumulator += time.deltaTime();
-  // A hair of tolerance so float frame deltas that add up to a step make one.
-  while (impl_->accumulator + 1e-7 >= fixed) {
+  impl_->accumulator += time.preciseDeltaTime();
+  while (TimeReached(impl_->accumulator, fixed)) {
     impl_->accumulator -= fixed;
     Step(static_cast<float>(fixed));
   }
@@ -485,7 +536,7 @@ void PhysicsWorld::FindOverlaps() {
   Impl& m = *impl_;
   m.entries.clear();
   m.pieces.clear();
-  for (uint32_t i = 0; i < m.proxies.size(); ++i) {
+  for (uint32_t i : m.Ordered()) {
     const Proxy& p = m.proxies[i];
     if (p.suppressed) continue;
     Entry e{i, p.collider, &p.collider->gameObject(), p.body, p.id, p.collider->gameObject().layer(), {}};
@@ -596,7 +647,7 @@ void PhysicsWorld::CollectPairsInTree() {
   const uint32_t n = static_cast<uint32_t>(m.entries.size());
   m.next.clear();
   for (const Proxy& p : m.proxies)
-    if (p.treeProxy >= 0) m.treeRank[static_cast<size_t>(p.treeProxy)] = -1;
+    if (p.collider && p.treeProxy >= 0) m.treeRank[static_cast<size_t>(p.treeProxy)] = -1;
   for (uint32_t r = 0; r < n; ++r) {
     const Entry& e = m.entries[r];
     Proxy& p = m.proxies[e.proxy];
@@ -668,7 +719,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& component) {
   if (component.world_) return;
   const Vec2 position = component.transform().position().xy();
   b2BodyDef def;
-  def.type = b2_dynamicBody;
+  def.type = ToB2(component.bodyType());
   def.position = ToB2(position);
   def.fixedRotation = true;
   def.gravityScale = component.gravityScale();
@@ -700,6 +751,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& component, bool refresh) {
 void PhysicsWorld::SyncBody(Rigidbody2D& component, bool simulationChanged) {
   if (component.world_ != this || component.slot_ < 0) return;
   b2Body* body = impl_->bodies[static_cast<size_t>(component.slot_)].body;
+  // Box2D keeps mass only on dynamic bodies: the type goes first.
+  if (body->GetType() != ToB2(component.bodyType())) body->SetType(ToB2(component.bodyType()));
   body->SetGravityScale(component.gravityScale());
   body->SetLinearDamping(component.drag());
   b2MassData mass{component.mass(), b2Vec2(0, 0), 0};
@@ -746,9 +799,10 @@ namespace {
 // Hands `found` each collider on the mask's layers that contains point, in
 // creation order, until it returns false.
 template <class Found>
-void VisitCollidersAt(const std::vector<Proxy>& proxies, std::vector<b2PolygonShape>& pieces, Vec2 point,
-                      uint32_t layerMask, Found found) {
-  for (const Proxy& p : proxies) {
+void VisitCollidersAt(const std::vector<Proxy>& proxies, const std::vector<uint32_t>& order,
+                      std::vector<b2PolygonShape>& pieces, Vec2 point, uint32_t layerMask, Found found) {
+  for (uint32_t slot : order) {
+    const Proxy& p = proxies[slot];
     if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
     pieces.clear();
     WorldShape shape;
@@ -761,7 +815,7 @@ void VisitCollidersAt(const std::vector<Proxy>& proxies, std::vector<b2PolygonSh
 
 void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, uint32_t layerMask) const {
   out.clear();
-  VisitCollidersAt(impl_->proxies, impl_->queryPieces, point, layerMask, [&out](Collider2D* collider) {
+  VisitCollidersAt(impl_->proxies, impl_->Ordered(), impl_->queryPieces, point, layerMask, [&out](Collider2D* collider) {
     out.push_back(collider);
     return true;
   });
@@ -769,7 +823,7 @@ void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, ui
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) const {
   Collider2D* first = nullptr;
-  VisitCollidersAt(impl_->proxies, impl_->queryPieces, point, layerMask, [&first](Collider2D* collider) {
+  VisitCollidersAt(impl_->proxies, impl_->Ordered(), impl_->queryPieces, point, layerMask, [&first](Collider2D* collider) {
     first = collider;
     return false;
   });
@@ -783,7 +837,8 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::
   const float length = std::isfinite(distance) ? std::clamp(distance, 0.0f, kUnlimited) : kUnlimited;
   const Vec2 end = origin + dir * length;
   auto& pieces = impl_->queryPieces;
-  for (const Proxy& p : impl_->proxies) {
+  for (uint32_t slot : impl_->Ordered()) {
+    const Proxy& p = impl_->proxies[slot];
     if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
     pieces.clear();
     WorldShape shape;

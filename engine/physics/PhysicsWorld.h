@@ -131,6 +131,7 @@ class PhysicsWorld final : public EngineService {
   // Re-decides which colliders under the body's object sit on a body that is
   // not simulated.
   void RefreshAttachments(GameObject& bodyObject);
+  void RefreshTree(GameObject& object, bool& ended);
 
   void Step(float dt);
   void StepBodies(float dt);

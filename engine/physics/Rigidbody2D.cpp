@@ -13,6 +13,7 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       gravityScale_(other.gravityScale_),
       mass_(other.mass_),
       drag_(other.drag_),
+      bodyType_(other.bodyType_),
       simulated_(other.simulated_) {}
 
 Rigidbody2D::~Rigidbody2D() {
@@ -34,6 +35,12 @@ void Rigidbody2D::SetMass(float mass) {
 void Rigidbody2D::SetDrag(float drag) {
   if (!std::isfinite(drag)) return;
   drag_ = drag < 0 ? 0 : drag;
+  if (world_) world_->SyncBody(*this, false);
+}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+  if (type == bodyType_) return;
+  bodyType_ = type;
   if (world_) world_->SyncBody(*this, false);
 }
 
@@ -66,6 +73,12 @@ void Rigidbody2D::OnEnable() {
                          " is not usable; using 0");
     drag_ = 0;
   }
+  if (bodyType_ != RigidbodyType2D::Dynamic && bodyType_ != RigidbodyType2D::Kinematic &&
+      bodyType_ != RigidbodyType2D::Static) {
+    engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": body type " +
+                         std::to_string(static_cast<int>(bodyType_)) + " is unknown; using dynamic");
+    bodyType_ = RigidbodyType2D::Dynamic;
+  }
   if (!std::isfinite(gravityScale_)) {
     engine().log().Error("[Physics] Rigidbody2D \"" + name() + "\": gravity scale is not finite; using 1");
     gravityScale_ = 1;
@@ -82,6 +95,7 @@ void Rigidbody2D::VisitFields(FieldVisitor& visitor) {
   visitor.Field("mass", mass_);
   visitor.Field("drag", drag_);
   visitor.Field("simulated", simulated_);
+  visitor.Field("bodyType", bodyType_);
 }
 
 }  // namespace engine

@@ -9,6 +9,16 @@
 // body of their own) out of the world: their overlaps end at once, and they
 // meet again at the first step after simulation is switched back on.
 //
+// Body types, as Box2D has them:
+//   Dynamic    moved by gravity, forces, impulses and its velocity (the default);
+//   Kinematic  moved by its velocity only: no gravity, forces and impulses are
+//              ignored, nothing pushes it;
+//   Static     does not move by itself: velocity stays zero and setting it,
+//              forces and impulses are ignored. Moving its transform still
+//              places it.
+// Switching to static stops the body; switching between dynamic and kinematic
+// keeps its velocity. Colliders on a body of any type report overlaps alike.
+//
 // The world is created on first use. Velocity and forces need an enabled
 // component on an active object; a body woken again starts at rest.
 #pragma once
@@ -27,11 +37,17 @@ enum class ForceMode2D {
   Impulse,  // at once: velocity += impulse / mass
 };
 
+// Stored in data as its number.
+enum class RigidbodyType2D : uint8_t { Dynamic = 0, Kinematic = 1, Static = 2 };
+
 class Rigidbody2D final : public ComponentT<Rigidbody2D> {
  public:
   Rigidbody2D() = default;
   Rigidbody2D(const Rigidbody2D& other);
   ~Rigidbody2D() override;
+
+  RigidbodyType2D bodyType() const { return bodyType_; }
+  void SetBodyType(RigidbodyType2D type);
 
   // Setters ignore values that are not finite.
   float gravityScale() const { return gravityScale_; }
@@ -48,10 +64,11 @@ class Rigidbody2D final : public ComponentT<Rigidbody2D> {
   // Off: velocity zeroed, the body stands still, its colliders leave the world.
   void SetSimulated(bool simulated);
 
-  // Zero while the body is not in the world or not simulated.
+  // Zero while the body is not in the world, not simulated, or static.
   Vec2 velocity() const;
-  // Ignored while the body is not in the world or not simulated.
+  // Ignored while the body is not in the world, not simulated, or static.
   void SetVelocity(Vec2 velocity);
+  // Ignored unless the body is dynamic (and in the world and simulated).
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
   void OnEnable() override;
@@ -66,6 +83,7 @@ class Rigidbody2D final : public ComponentT<Rigidbody2D> {
   float gravityScale_ = 1;
   float mass_ = 1;
   float drag_ = 0;
+  RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<Camera>("Camera");
   registry.Register<ParticleSystem>("ParticleSystem");
   registry.Register<TrailRenderer>("TrailRenderer");
+  registry.Register<TextRenderer>("TextRenderer");
 }
 
 }  // namespace engine

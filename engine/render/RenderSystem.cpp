@@ -4,6 +4,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -110,6 +111,9 @@ bool RenderSystem::MakeItem(const Renderer& renderer, DrawItem& item) const {
   Vec3 s = t.lossyScale();
   item.scale = {s.x, s.y};
   item.flipX = item.flipY = false;
+  item.text = {};
+  item.pivot = {0.5f, 0.5f};
+  item.bold = false;
   switch (item.kind) {
     case DrawKind::Sprite: {
       const auto& sr = static_cast<const SpriteRenderer&>(renderer);
@@ -136,6 +140,16 @@ bool RenderSystem::MakeItem(const Renderer& renderer, DrawItem& item) const {
       item.size = sprite ? sprite->size : Vec2{1, 1};
       item.color = ps.color();
       return ps.HasParticles();
+    }
+    case DrawKind::Text: {
+      const auto& tr = static_cast<const TextRenderer&>(renderer);
+      item.sprite = nullptr;
+      item.text = tr.text();
+      item.size = {tr.fontSize(), tr.fontSize()};
+      item.pivot = tr.anchor();
+      item.color = tr.color();
+      item.bold = tr.bold();
+      return !tr.text().empty();
     }
   }
   return false;

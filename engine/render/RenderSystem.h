@@ -8,7 +8,8 @@
 // layer, then order in layer, then world z (larger z is farther from the
 // camera, so drawn first; the battle places things at z = y / 10), then by
 // instance id so the order never flickers. Sprites without a sprite, trails
-// without points and particle systems without particles are left out.
+// without points, particle systems without particles and empty texts are left
+// out. World texts (TextRenderer) sort with the sprites by the same rules.
 // Particle systems and trails advance in the LateUpdate phase.
 #pragma once
 
@@ -29,18 +30,24 @@ struct Sprite;
 
 struct DrawItem {
   DrawKind kind = DrawKind::Sprite;
-  // A SpriteRenderer, TrailRenderer or ParticleSystem, as `kind` says. The
-  // pointers hold until game code runs again: draw the list, then drop it.
+  // A SpriteRenderer, TrailRenderer, ParticleSystem or TextRenderer, as `kind`
+  // says. The pointers and the text hold until game code runs again: draw the
+  // list, then drop it.
   const Renderer* renderer = nullptr;
-  // Null for trails.
+  // Null for trails and texts. Particle systems: the sprite of each of their
+  // particles() (ParticleSystem.h), which carry their own place, size and colour.
   const Sprite* sprite = nullptr;
   Vec3 position;     // world position of the object (the sprite's pivot)
   float rotation = 0;  // degrees about z
   Vec2 scale{1, 1};  // world scale of the object
-  Vec2 size{1, 1};   // world units at scale 1
+  Vec2 size{1, 1};   // world units at scale 1; for texts the line height twice
   Color color;
   bool flipX = false;
   bool flipY = false;
+  // Texts: the string, the point of its box on `position`, and the weight.
+  std::string_view text;
+  Vec2 pivot{0.5f, 0.5f};
+  bool bold = false;
   int sortingLayer = SortingLayer::kDefault;
   int sortingOrder = 0;
 };

@@ -1,4 +1,4 @@
-// Base of everything that draws in the world (sprites, trails, particles):
+// Base of everything that draws in the world (sprites, trails, particles, text):
 // its sorting layer and its order inside that layer. While active and enabled
 // a renderer is listed by the RenderSystem, which sorts the frame's draw list.
 //
@@ -17,7 +17,7 @@ namespace engine {
 
 class RenderSystem;
 
-enum class DrawKind : uint8_t { Sprite, Trail, Particles };
+enum class DrawKind : uint8_t { Sprite, Trail, Particles, Text };
 
 class Renderer : public Component {
  public:

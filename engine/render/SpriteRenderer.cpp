@@ -15,7 +15,12 @@ const SpriteRef& SpriteRenderer::sprite() const {
 }
 
 void SpriteRenderer::SetSprite(SpriteRef sprite) {
-  spritePath_ = sprite ? sprite->path : std::string();
+  // Assigned in place, so an animator flipping frames reuses the string's memory.
+  if (sprite) {
+    spritePath_ = sprite->path;
+  } else {
+    spritePath_.clear();
+  }
   sprite_ = std::move(sprite);
   spriteLoaded_ = true;
 }

@@ -8,7 +8,9 @@ namespace engine {
 
 void TrailRenderer::Tick(float /*scaledDelta*/, float /*unscaledDelta*/) {
   double now = engine().time().time();
-  auto expired = std::find_if(points_.begin(), points_.end(), [&](const TrailPoint& p) { return now - p.time < time_; });
+  // The first point still young enough to keep.
+  auto expired = std::find_if(points_.begin(), points_.end(),
+                              [&](const TrailPoint& p) { return !TimeReached(now - p.time, time_); });
   points_.erase(points_.begin(), expired);
   if (!emitting_) return;
   Vec3 here = transform().position();

@@ -5,6 +5,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteFrames.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -46,6 +48,53 @@ TEST(AnimatorAllocationTest, TickingAnimatorsWithEventsAndTransitionsAllocatesNo
   }
   EXPECT_EQ(count.made(), 0);
   EXPECT_GT(hits, 100 * 90 / 3);
+}
+
+// Clips that show frames and curves: once each clip has played, sampling them
+// into the renderers allocates nothing either.
+TEST(AnimatorAllocationTest, SamplingClipVisualsAllocatesNothing) {
+  engine::EngineConfig config;
+  config.manualClock = true;
+  engine::Engine engine(config);
+  std::vector<std::string> walk, attack;
+  for (int i = 0; i < 6; ++i) {
+    for (auto* list : {&walk, &attack}) {
+      engine::Sprite s;
+      s.path = (list == &walk ? "units/walk_" : "units/attack_longer_name_") + std::to_string(i);
+      engine.resources().RegisterSprite(s);
+      list->push_back(s.path);
+    }
+  }
+  engine.Service<engine::SpriteFrameLibrary>().RegisterPaths("unit/attack", attack, 30);
+  auto& system = engine.Service<engine::AnimatorSystem>();
+  std::string json = R"({ "parameters": { "attack": "trigger" }, "states": [
+    { "name": "walk", "length": 0.2, "loop": true, "frames": [)";
+  for (size_t i = 0; i < walk.size(); ++i) json += (i ? ", \"" : "\"") + walk[i] + "\"";
+  json += R"(], "curves": { "position": [[0, 0, 0], [0.1, 0, 0.1], [0.2, 0, 0]], "alpha": [[0, 1], [0.2, 0.5]] } },
+    { "name": "attack", "length": 0.2, "then": "walk", "curves": { "rotation": [[0, 0], [0.2, 30]] } } ],
+    "transitions": [ { "from": "walk", "to": "attack", "when": ["attack"] } ] })";
+  auto controller = system.LoadControllerFromText("visual", json);
+  ASSERT_NE(controller, nullptr);
+  std::vector<engine::Animator*> animators;
+  for (int i = 0; i < 100; ++i) {
+    engine::GameObject& o = engine.CreateObject("unit");
+    o.AddComponent<engine::SpriteRenderer>();
+    auto& a = o.AddComponent<engine::Animator>();
+    a.SetClipFrames({"attack", "unit/attack"});
+    a.SetRuntimeAnimatorController(controller);
+    animators.push_back(&a);
+  }
+  auto cycle = [&] {
+    for (auto* a : animators) a->SetTrigger(engine::Animator::StringToHash("attack"));
+    for (int frame = 0; frame < 30; ++frame) system.OnPhase(engine::FramePhase::Animation);
+  };
+  engine.RunFrames(1, 1.0 / 30);
+  cycle();
+  alloctest::Count count;
+  cycle();
+  cycle();
+  EXPECT_EQ(count.made(), 0);
+  EXPECT_EQ(animators[0]->GetComponent<engine::SpriteRenderer>()->sprite()->path.rfind("units/", 0), 0u);
 }
 
 }  // namespace

@@ -56,6 +56,32 @@ TEST_F(AnimatorTest, AnEventFiresOnTheFrameWhoseAdvanceCrossesIt) {
   }
 }
 
+// Game code waits as long as an animation runs (a cast, a death): the wait
+// and the clip's event of the same length land in the same frame.
+TEST_F(AnimatorTest, AWaitAndAnEventOfEqualLengthLandInTheSameFrame) {
+  constexpr const char* kEnd = R"({
+    "states": [ { "name": "clip", "length": 2.0, "events": [ { "time": 1.0, "name": "End" } ] } ] })";
+  struct Case {
+    float timeScale;
+    double step;
+  } cases[] = {{1, 0.02}, {2, 0.02}, {0.5, 0.02}, {1, 0.02f}, {1, 1.0 / 60}, {1.5f, 1.0 / 30}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << k.timeScale << " step " << k.step);
+    engine_.time().SetTimeScale(k.timeScale);
+    Animator& a = MakeAnimator(kEnd, "unit" + std::to_string(frame_));
+    int waited = -1;
+    engine_.routines().Run([](int& at, const int& frame) -> engine::Routine {
+      co_await engine::WaitSeconds(1.0);
+      at = frame;
+    }(waited, frame_));
+    Frames(static_cast<int>(2 / (k.step * k.timeScale)), k.step);
+    const auto ends = FramesOf(Take(), "End");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(waited, ends[0]);
+    engine_.Destroy(a.gameObject());
+  }
+}
+
 TEST_F(AnimatorTest, LoopingClipsFireOncePerLoopIncludingTheirStart) {
   MakeAnimator(kLooping);
   Frames(61, 0.05);  // 3.05 s
@@ -342,6 +368,56 @@ TEST_F(AnimatorTest, ReenablingRebindsToDefaultsUnlessAskedToKeepState) {
 
   a.Rebind();
   EXPECT_TRUE(a.GetCurrentAnimatorStateInfo().IsName("walk"));
+}
+
+// What a unit's enable hook does to its animator: speed it up, or swap in
+// its own controller and set a value there.
+class EnableSetter : public engine::ComponentT<EnableSetter> {
+ public:
+  void OnEnable() override {
+    Animator* a = GetComponent<Animator>();
+    if (swapTo) a->SetRuntimeAnimatorController(swapTo);
+    a->SetFloat("attack_speed", 2);
+    a->SetTrigger("attack");
+  }
+  std::shared_ptr<const engine::AnimatorController> swapTo;
+};
+
+TEST_F(AnimatorTest, ValuesSetInEnableHooksSurviveWhateverTheComponentOrder) {
+  engine::RegisterAnimComponents(engine_.components());
+  system().LoadControllerFromText("attack_unit", kAttack);
+  auto swap = system().LoadControllerFromText("attack_rage", R"({
+    "parameters": { "attack": "trigger", "attack_speed": 1.0 },
+    "default": "rage", "states": [ { "name": "rage", "length": 1 }, { "name": "attack", "length": 1 } ],
+    "transitions": [ { "from": "any", "to": "attack", "when": ["attack"] } ] })");
+  struct Case {
+    const char* name;
+    bool setterFirst;
+    bool swap;
+  } cases[] = {{"setter first", true, false}, {"animator first", false, false},
+               {"setter first, swapped", true, true}, {"animator first, swapped", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* t = engine_.templates().LoadFromJson(std::string("Enemies/") + c.name, R"({ "name": "e" })");
+    ASSERT_NE(t, nullptr);
+    if (c.setterFirst) t->AddComponent<EnableSetter>().swapTo = c.swap ? swap : nullptr;
+    t->AddComponent<Animator>().SetControllerPath("attack_unit");
+    if (!c.setterFirst) t->AddComponent<EnableSetter>().swapTo = c.swap ? swap : nullptr;
+
+    engine::GameObject& unit = engine_.Instantiate(*t);
+    Animator& a = *unit.GetComponent<Animator>();
+    for (int life = 0; life < 2; ++life) {  // handed out, then back from the pool
+      SCOPED_TRACE(life == 0 ? "first enable" : "enabled again");
+      EXPECT_FLOAT_EQ(a.GetFloat("attack_speed"), 2.0f);
+      EXPECT_EQ(a.runtimeAnimatorController() == swap, c.swap);
+      Frame(0.1);
+      EXPECT_TRUE(a.GetCurrentAnimatorStateInfo().IsName("attack")) << "the trigger set on enable was kept";
+      unit.SetActive(false);
+      EXPECT_FLOAT_EQ(a.GetFloat("attack_speed"), 1.0f) << "put back with its defaults";
+      unit.SetActive(true);
+    }
+    engine_.Destroy(unit);
+  }
 }
 
 TEST_F(AnimatorTest, UnknownParametersAndWrongTypesWarnOnceAndChangeNothing) {

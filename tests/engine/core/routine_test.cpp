@@ -69,6 +69,38 @@ INSTANTIATE_TEST_SUITE_P(Scales, RoutineTimeScaleTest,
                                            ScaleCase{2, 6, {"s0", "real", "s1"}},  // s0 at 0.6, s1 at 1.2 scaled s
                                            ScaleCase{0, 20, {"real"}}));         // paused: scaled never fires
 
+struct ExactWaitCase {
+  double frame;  // seconds a frame
+  float timeScale;
+  double seconds;  // each wait
+  int waits;       // chained one after another
+  int64_t expectedFrame;
+};
+
+class ExactWaitTest : public CoreTest, public ::testing::WithParamInterface<ExactWaitCase> {};
+
+// Scaled time adds up frame deltas: a wait whose length is a whole number of
+// frames ends on that frame, however the deltas round, and chained waits do
+// not drift.
+TEST_P(ExactWaitTest, ScaledWaitsEndOnTheFrameTheirTimeIsReached) {
+  const ExactWaitCase& c = GetParam();
+  engine_.time().SetTimeScale(c.timeScale);
+  int64_t resumed = -1;
+  engine_.routines().Run(
+      [](const ExactWaitCase& w, const engine::Time& time, int64_t& at) -> Routine {
+        for (int i = 0; i < w.waits; ++i) co_await engine::WaitSeconds(w.seconds);
+        at = time.frameCount();
+      }(c, engine_.time(), resumed));
+  for (int i = 0; i < c.expectedFrame + 5 && resumed < 0; ++i) Frame(c.frame);
+  EXPECT_EQ(resumed, c.expectedFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ExactWaitTest,
+                         ::testing::Values(ExactWaitCase{0.02, 1, 1, 1, 50}, ExactWaitCase{0.02, 2, 1, 1, 25},
+                                           ExactWaitCase{0.02, 0.5f, 1, 1, 100}, ExactWaitCase{0.02f, 1, 1, 1, 50},
+                                           ExactWaitCase{1.0 / 60, 1, 1, 1, 60}, ExactWaitCase{0.02, 1, 0.1, 10, 50},
+                                           ExactWaitCase{0.02, 2, 0.2, 10, 50}, ExactWaitCase{0.1, 1, 0.3, 10, 30}));
+
 TEST_F(CoreTest, DeactivatingTheOwnerStopsItsRoutinesButDisablingDoesNot) {
   GameObject& o = engine_.CreateObject("o");
   Host& h = o.AddComponent<Host>();

@@ -140,3 +140,101 @@ TEST_F(BodyTest, CollidersOnABodyMoveWithItAndLeaveWhenItStops) {
 
 }  // namespace
 }  // namespace phystest
+
+namespace phystest {
+namespace {
+
+using engine::RigidbodyType2D;
+
+class BodyTypeTest : public PhysicsTest {
+ protected:
+  Rigidbody2D& Body(RigidbodyType2D type, Vec2 position = {}) {
+    GameObject& o = engine_.CreateObject("body");
+    o.transform().SetPosition(engine::Vec3(position));
+    auto& body = o.AddComponent<Rigidbody2D>();
+    body.SetBodyType(type);
+    return body;
+  }
+};
+
+TEST_F(BodyTypeTest, EachTypeAnswersGravityForcesAndVelocityAsBox2DDoes) {
+  world_.SetGravity({0, -10});
+  struct Case {
+    const char* name;
+    RigidbodyType2D type;
+    bool falls;          // gravity moves it
+    bool takesImpulse;   // forces and impulses change its velocity
+    bool takesVelocity;  // a velocity set moves it
+  } cases[] = {{"dynamic", RigidbodyType2D::Dynamic, true, true, true},
+               {"kinematic", RigidbodyType2D::Kinematic, false, false, true},
+               {"static", RigidbodyType2D::Static, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rigidbody2D& body = Body(c.type);
+    StepPhysics(5);
+    EXPECT_EQ(body.transform().position().y < 0, c.falls);
+    body.transform().SetPosition({0, 0});
+    body.SetVelocity({});
+    body.AddForce({0, 3}, ForceMode2D::Impulse);
+    EXPECT_EQ(body.velocity() == (Vec2{0, 3}), c.takesImpulse);
+    body.SetVelocity({2, 0});
+    StepPhysics();
+    EXPECT_EQ(body.transform().position().x > 0, c.takesVelocity);
+    EXPECT_EQ(body.velocity().x == 2, c.takesVelocity);
+    body.transform().SetPosition({7, 7});  // placing works for every type
+    StepPhysics();
+    EXPECT_NEAR(body.transform().position().x, c.takesVelocity ? 7 + 2 * kStep : 7, 1e-5);
+    engine_.Destroy(body.gameObject());
+    StepPhysics();
+  }
+}
+
+// The tree minion: thrown as a dynamic body, static from landing on.
+TEST_F(BodyTypeTest, SwitchingTypeStopsOrFreesTheBodyAndKeepsItsMass) {
+  world_.SetGravity({0, -10});
+  Rigidbody2D& body = Body(RigidbodyType2D::Dynamic);
+  body.SetMass(2);
+  body.AddForce({4, 0}, ForceMode2D::Impulse);
+  StepPhysics(3);
+  body.SetBodyType(RigidbodyType2D::Static);
+  EXPECT_EQ(body.velocity(), (Vec2{}));
+  const Vec2 landed = body.transform().position().xy();
+  StepPhysics(5);
+  EXPECT_EQ(body.transform().position().xy(), landed);
+
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  body.SetVelocity({1, 0});
+  body.SetBodyType(RigidbodyType2D::Dynamic);
+  EXPECT_EQ(body.velocity(), (Vec2{1, 0})) << "kinematic to dynamic keeps the velocity";
+  body.SetVelocity({});
+  body.SetGravityScale(0);
+  body.AddForce({4, 0}, ForceMode2D::Impulse);
+  EXPECT_EQ(body.velocity(), (Vec2{2, 0})) << "the mass of 2 came back with the dynamic type";
+}
+
+TEST_F(BodyTypeTest, CollidersOnStaticAndKinematicBodiesStillMeet) {
+  GameObject& zone = Circle("zone", {0, 0}, 1);
+  zone.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
+  GameObject& arrow = Circle("arrow", {3, 0}, 0.1f);
+  auto& body = arrow.AddComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  body.SetVelocity({-50, 0});  // one unit a step
+  StepPhysics(3);
+  EXPECT_EQ(TakeJournal(), (Journal{"enter zone arrow", "enter arrow zone"}));
+}
+
+TEST_F(BodyTypeTest, TemplatesNameTheTypeAndUnknownOnesAreDynamic) {
+  engine::RegisterPhysicsComponents(engine_.components());
+  GameObject* t = engine_.templates().LoadFromJson("Units/minion", R"({
+    "name": "minion", "components": [ { "type": "Rigidbody2D", "bodyType": 2 } ],
+    "children": [ { "name": "odd", "components": [ { "type": "Rigidbody2D", "bodyType": 9 } ] } ] })");
+  ASSERT_NE(t, nullptr);
+  GameObject& copy = engine_.Instantiate(*t);
+  EXPECT_EQ(copy.GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
+  EXPECT_EQ(copy.Find("odd")->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+  ASSERT_FALSE(lines_.empty());
+  EXPECT_NE(lines_.back().text.find("body type 9"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace phystest

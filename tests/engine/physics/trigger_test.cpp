@@ -430,7 +430,10 @@ INSTANTIATE_TEST_SUITE_P(Clock, FixedSteps,
                                            StepCase{"SixtyHertz", 1, 1.0 / 60, 60, 50},
                                            StepCase{"Paused", 0, 1.0 / 60, 60, 0},
                                            StepCase{"DoubleSpeed", 2, 0.02, 10, 20},
-                                           StepCase{"HalfSpeed", 0.5f, 0.02, 10, 5}),
+                                           StepCase{"HalfSpeed", 0.5f, 0.02, 10, 5},
+                                           StepCase{"QuarterFrames", 1, 0.005, 200, 50},
+                                           StepCase{"TenthSpeed", 0.1f, 0.02, 1000, 100},
+                                           StepCase{"LongRun", 1, 0.02, 5000, 5000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, PausedWorldReportsNothingUntilTimeRunsAgain) {

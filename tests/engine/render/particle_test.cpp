@@ -267,3 +267,69 @@ TEST_F(TrailTest, KeepsAtMostItsCapacity) {
   ASSERT_EQ(trail_.positionCount(), engine::TrailRenderer::kMaxPoints);
   EXPECT_FLOAT_EQ(trail_.points().front().position.x, 10);
 }
+
+// --- what the backend draws ------------------------------------------------------
+
+TEST_F(ParticleTest, ParticlesComeOutAtTheRateAndLiveTheirLifetime) {
+  ParticleSystem& ps = MakeSystem("burst", {1, false, 0.5f});
+  ps.Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  ps.SetEmissionRate(20);  // one a step of 0.05 s
+  ps.Play();
+  EXPECT_EQ(ps.particles().size(), 1u) << "the first comes out at once";
+  Frames(4, kStep);
+  EXPECT_EQ(ps.particles().size(), 5u);
+  Frames(10, kStep);  // 0.7 s: those older than 0.5 s are gone
+  EXPECT_EQ(ps.particles().size(), 10u);
+  for (const engine::Particle& p : ps.particles()) EXPECT_LT(p.age, p.lifetime);
+  Frames(20, kStep);  // emission ended at 1 s, the last died at 1.5 s
+  EXPECT_TRUE(ps.particles().empty());
+  EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST_F(ParticleTest, ParticlesMoveInWorldSpaceAndChangeOverTheirLife) {
+  ParticleSystem& ps = MakeSystem("spark", {10, true, 1});
+  ps.Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  ps.SetEmissionRate(1);  // the one out at once, and no other within the half second
+  ps.SetDirection(0);
+  ps.SetSpread(0);
+  ps.SetStartSpeed(2);
+  ps.SetGravity({0, -4});
+  ps.SetStartSize(0.4f);
+  ps.SetSizeOverLifetime(0.5f);
+  ps.SetColor({1, 0.5f, 0, 1});
+  ps.SetColorOverLifetime({1, 1, 1, 0});
+  ps.SetSprite(MakeSprite("fx/spark"));
+  ps.transform().SetPosition({3, 1, 0});
+  ps.Play();
+  ps.transform().SetPosition({-10, 0, 0});  // the emitter moves on; the particle stays behind
+  Frames(10, kStep);                        // 0.5 s
+  ASSERT_EQ(ps.particles().size(), 1u);
+  const engine::Particle& p = ps.particles()[0];
+  // Velocity first, then position: x = 3 + 2 t, y = 1 - 4 dt^2 n (n + 1) / 2.
+  EXPECT_NEAR(p.position.x, 4, 1e-4);
+  EXPECT_NEAR(p.position.y, 1 - 4 * kStep * kStep * 55, 1e-4);
+  EXPECT_NEAR(p.size, 0.3f, 1e-5);
+  EXPECT_NEAR(p.color.a, 0.5f, 1e-5);
+  EXPECT_FLOAT_EQ(p.color.g, 0.5f);
+  EXPECT_EQ(ps.sprite()->path, "fx/spark");
+}
+
+TEST_F(ParticleTest, EmissionHonoursTheShapeAndTheCap) {
+  ParticleSystem& ps = MakeSystem("ring", {10, true, 5});
+  ps.Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  ps.SetEmissionRate(1000);
+  ps.SetMaxParticles(30);
+  ps.SetShapeRadius(0.5f);
+  ps.SetStartSpeed(0);
+  ps.transform().SetPosition({2, 2, 0});
+  ps.transform().SetLocalScale(2);
+  ps.Play();
+  Frames(3, kStep);
+  EXPECT_EQ(ps.particles().size(), 30u);
+  for (const engine::Particle& p : ps.particles())
+    EXPECT_LE((p.position.xy() - engine::Vec2{2, 2}).Magnitude(), 1.0f + 1e-5f) << "radius 0.5 at scale 2";
+  ps.Clear();
+  EXPECT_TRUE(ps.particles().empty());
+  ps.gameObject().SetActive(false);
+  EXPECT_TRUE(ps.particles().empty());
+}
