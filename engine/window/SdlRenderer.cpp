@@ -113,6 +113,9 @@ void SdlRenderer::DrawView(const CameraView& view) {
       case DrawKind::Particles:
         DrawParticles(view, item);
         break;
+      case DrawKind::Text:
+        DrawWorldText(view, item);
+        break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -186,34 +189,48 @@ void SdlRenderer::DrawTrail(const CameraView& view, const DrawItem& item) {
 }
 
 void SdlRenderer::DrawParticles(const CameraView& view, const DrawItem& item) {
-  // The system keeps timing only: show a burst of soft dots flying out from
-  // the object, each living a share of the particle lifetime.
   const auto& system = static_cast<const ParticleSystem&>(*item.renderer);
-  constexpr int kDots = 10;
   const float ppu = PixelsPerUnit(view);
-  const float lifetime = std::max(0.2f, system.startLifetime());
   const float scale = std::max(std::fabs(item.scale.x), std::fabs(item.scale.y));
   const PictureTextures* picture = item.sprite ? textures_.Get(*item.sprite) : nullptr;
-  const Vec2 spriteSize = item.sprite ? item.size : Vec2{0.25f, 0.25f};
-  for (int k = 0; k < kDots; ++k) {
-    const float age = std::fmod(static_cast<float>(animationTime_) / lifetime + static_cast<float>(k) / kDots, 1.0f);
-    const float angle = static_cast<float>(k) * 2.39996f;  // golden angle: spread evenly
-    const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * (age * 0.6f * scale);
-    const SDL_FPoint p = WorldToPixel(view, item.position.xy() + offset);
-    const float size = (1 - 0.5f * age) * scale * ppu;
-    const SDL_FRect box{p.x - spriteSize.x * size * 0.5f, p.y - spriteSize.y * size * 0.5f, spriteSize.x * size,
-                        spriteSize.y * size};
-    const Color color{item.color.r, item.color.g, item.color.b, item.color.a * (1 - age)};
-    if (picture && !picture->failed()) {
-      SDL_Texture* texture = FrameOf(*picture);
-      const SDL_Color c = ToSdlColor(color);
+  SDL_Texture* texture = picture && !picture->failed() ? FrameOf(*picture) : nullptr;
+  for (const Particle& particle : system.particles()) {
+    const float edge = particle.size * scale * ppu;
+    if (edge < 0.5f || particle.color.a <= 0) continue;
+    const SDL_FPoint p = WorldToPixel(view, particle.position.xy());
+    const SDL_FRect box{p.x - edge * 0.5f, p.y - edge * 0.5f, edge, edge};
+    if (texture) {
+      const SDL_Color c = ToSdlColor(particle.color);
       SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(texture, c.a);
       SDL_RenderCopyF(renderer_, texture, nullptr, &box);
     } else {
-      FillRoundedRect(box, std::min(box.w, box.h) * 0.5f, color);
+      // No picture: a soft round dot.
+      FillRoundedRect(box, edge * 0.5f, particle.color);
     }
   }
+}
+
+void SdlRenderer::DrawWorldText(const CameraView& view, const DrawItem& item) {
+  // size holds the line height in world units; the font's pixel size is about
+  // the line height over 1.17 (DejaVu's line skip).
+  const float lineHeight = item.size.y * std::fabs(item.scale.y) * PixelsPerUnit(view);
+  if (lineHeight < 4) return;
+  TextStyle style;
+  style.size = lineHeight / 1.17f;
+  style.color = item.color;
+  style.fontStyle = item.bold ? FontStyle::Bold : FontStyle::Normal;
+  style.alignment = item.pivot.x < 0.25f ? TextAnchor::UpperLeft
+                    : item.pivot.x > 0.75f ? TextAnchor::UpperRight
+                                           : TextAnchor::UpperCenter;
+  style.richText = false;
+  style.wrap = false;
+  const Vec2 size = texts_.Measure(item.text, style, 0);
+  const SDL_FPoint p = WorldToPixel(view, item.position.xy());
+  const SDL_FRect box{p.x - item.pivot.x * size.x, p.y - (1 - item.pivot.y) * size.y, size.x, size.y};
+  effects_.clear();
+  effects_.push_back({Color{0, 0, 0, 0.7f * item.color.a}, 1, 1});
+  texts_.Draw(item.text, style, box, effects_);
 }
 
 // --- UI ---------------------------------------------------------------------

@@ -1,9 +1,9 @@
 // Draws one frame of an engine onto an SDL renderer: the world views of
-// RenderSystem::BuildDrawList in camera order (sprites, trails, particles;
-// world y up, screen y down), then the UI canvases in sorting order (images
-// with their fill, nine-slice borders, colour, grey, shadow/outline and
-// gradient effects, clipped by masks; texts), then the immediate labels (the
-// log view, the frame counter). A picture without a file is a placeholder: a
+// RenderSystem::BuildDrawList in camera order (sprites, trails, particles and
+// world texts; world y up, screen y down), then the UI canvases in sorting
+// order (images with their fill, nine-slice borders, colour, grey,
+// shadow/outline and gradient effects, clipped by masks; texts), then the
+// immediate labels (the log view, the frame counter). A picture without a file is a placeholder: a
 // tinted rounded rectangle of its size with its short name.
 //
 // All scratch memory is reused, textures are cached: a steady frame creates
@@ -46,6 +46,7 @@ class SdlRenderer {
   void DrawSprite(const CameraView& view, const DrawItem& item);
   void DrawTrail(const CameraView& view, const DrawItem& item);
   void DrawParticles(const CameraView& view, const DrawItem& item);
+  void DrawWorldText(const CameraView& view, const DrawItem& item);
   SDL_FPoint WorldToPixel(const CameraView& view, Vec2 world) const;
   float PixelsPerUnit(const CameraView& view) const;
   SDL_Texture* FrameOf(const PictureTextures& picture) const;

@@ -13,18 +13,19 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const ArtManifest* art, Logge
     : renderer_(renderer), art_(art), log_(log) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [file, picture] : pictures_)
-    for (SDL_Texture* t : picture.frames) SDL_DestroyTexture(t);
+  for (auto* map : {&pictures_, &animated_})
+    for (auto& [key, picture] : *map)
+      for (SDL_Texture* t : picture.frames) SDL_DestroyTexture(t);
 }
 
 const PictureTextures* TextureCache::Get(const Sprite& sprite) {
   if (sprite.file.empty()) return nullptr;
-  const std::string& key = sprite.file.native();
-  if (auto it = pictures_.find(std::string_view(key)); it != pictures_.end()) return &it->second;
-  PictureTextures& picture = pictures_[key];
+  if (auto it = animated_.find(std::string_view(sprite.path)); it != animated_.end()) return &it->second;
+  const std::string& file = sprite.file.native();
+  if (auto it = pictures_.find(std::string_view(file)); it != pictures_.end()) return &it->second;
   const ArtPicture* art = art_ ? art_->FindPicture(sprite.path) : nullptr;
-  const bool animated = art && art->file == sprite.file && art->frames.size() > 1;
-  if (animated) {
+  if (art && art->file == sprite.file && art->frames.size() > 1) {
+    PictureTextures& picture = animated_[sprite.path];
     picture.fps = art->fps;
     for (const auto& frame : art->frames) {
       int w = 0, h = 0;
@@ -33,9 +34,10 @@ const PictureTextures* TextureCache::Get(const Sprite& sprite) {
         picture.frames.push_back(t);
       }
     }
-  } else if (SDL_Texture* t = Load(sprite.file, picture.width, picture.height)) {
-    picture.frames.push_back(t);
+    return &picture;
   }
+  PictureTextures& picture = pictures_[file];
+  if (SDL_Texture* t = Load(sprite.file, picture.width, picture.height)) picture.frames.push_back(t);
   return &picture;
 }
 

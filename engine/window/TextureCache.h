@@ -1,7 +1,8 @@
 // Textures of pictures by file, made once on first use and kept. A picture
 // that cannot be read, or decodes larger than kMaxSide on a side, is logged
 // once and marked failed: the drawer shows a placeholder for it instead.
-// Frames of an animated picture (from the art manifest) load with it.
+// A picture the art manifest gives frames loads them all and is kept by its
+// resource path (the frames an animator sets one by one are still pictures).
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,7 @@ class TextureCache {
 
   // Null for a generated picture (no file): draw its placeholder.
   const PictureTextures* Get(const Sprite& sprite);
-  size_t size() const { return pictures_.size(); }
+  size_t size() const { return pictures_.size() + animated_.size(); }
   // Textures made since start (a steady frame makes none).
   uint64_t texturesMade() const { return made_; }
 
@@ -52,7 +53,8 @@ class TextureCache {
   SDL_Renderer* renderer_;
   const ArtManifest* art_;
   Logger& log_;
-  std::unordered_map<std::string, PictureTextures, StringHash, std::equal_to<>> pictures_;
+  std::unordered_map<std::string, PictureTextures, StringHash, std::equal_to<>> pictures_;  // by file
+  std::unordered_map<std::string, PictureTextures, StringHash, std::equal_to<>> animated_;  // by path
   uint64_t made_ = 0;
 };
 

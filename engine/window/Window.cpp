@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/window/SdlAudioOutput.h"
 
 namespace engine {
@@ -37,11 +38,30 @@ void InstallArtSources(Engine& engine, const ArtManifest& art) {
     clip->length = ReadClipLength(*file);
     return clip;
   });
+  // Named frame lists ("Enemies/enemy_3/attack") are the manifest's frames,
+  // each a picture of its own, at the manifest's rate.
+  engine.Service<SpriteFrameLibrary>().SetProvider([&art](std::string_view name, SpriteFrameList& out) {
+    const ArtPicture* picture = art.FindPicture(name);
+    if (!picture) return false;
+    const auto add = [&](const std::filesystem::path& file, size_t index) {
+      auto sprite = std::make_shared<Sprite>();
+      sprite->path = std::string(name) + "#" + std::to_string(index);
+      sprite->file = file;
+      sprite->size = picture->size;
+      sprite->pivot = picture->pivot;
+      out.frames.push_back(std::move(sprite));
+    };
+    if (picture->frames.empty()) add(picture->file, 0);
+    for (size_t i = 0; i < picture->frames.size(); ++i) add(picture->frames[i], i);
+    out.frameRate = picture->frames.size() > 1 ? picture->fps : 0;
+    return true;
+  });
 }
 
 void ClearArtSources(Engine& engine) {
   engine.resources().SetSpriteSource(nullptr);
   engine.resources().SetClipSource(nullptr);
+  if (auto* library = engine.FindService<SpriteFrameLibrary>()) library->SetProvider(nullptr);
 }
 
 Window::Window(Engine& engine, const WindowSettings&) : engine_(engine), input_(engine) {}

@@ -74,7 +74,8 @@ class Window {
 
 // Lets the engine's picture and sound lookups fall back to the art manifest,
 // and pictures that no source has to placeholders (a generated sprite with
-// the path's tint). The manifest must outlive the engine's use of it; clear
+// the path's tint); the sprite frame library's named lists come from the
+// manifest's frames. The manifest must outlive the engine's use of it; clear
 // with ClearArtSources.
 void InstallArtSources(Engine& engine, const ArtManifest& art);
 void ClearArtSources(Engine& engine);

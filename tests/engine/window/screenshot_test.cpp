@@ -2,7 +2,10 @@
 
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -215,6 +218,15 @@ TEST_F(ScreenshotTest, AnimatedPictureCyclesItsFramesOnScaledTime) {
   engine().Step(0.25);
   window.Draw();
   ExpectColor(window.PixelAt(160, 90), blue, "paused time holds the frame");
+
+  // The same frames as a named list for animation clips: each a still picture.
+  auto list = engine().Service<engine::SpriteFrameLibrary>().Find("Enemies/enemy_0");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->frames.size(), 2u);
+  EXPECT_EQ(list->frameRate, 2);
+  const engine::PictureTextures* first = window.renderer().textures().Get(*list->frames[0]);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->frames.size(), 1u);
 }
 
 TEST_F(ScreenshotTest, TrailDrawsFromTailToHead) {
@@ -263,4 +275,32 @@ TEST_F(ScreenshotTest, TextsWrapAndTakeTheirRichTextColours) {
     }
   EXPECT_GT(red, 30);
   EXPECT_GT(white, 30);
+}
+
+TEST_F(ScreenshotTest, WorldTextAndParticlesDrawWhereTheirObjectsAre) {
+  engine::Window& window = Open();
+  MakeCamera({0, 0, 0, 1});
+  GameObject& boss = engine().CreateObject("boss");
+  boss.transform().SetPosition(Vec3{-4, 2, 0});
+  auto& text = boss.AddComponent<engine::TextRenderer>();
+  text.SetText("BOSS");
+  text.SetFontSize(1.5f);  // 27 pixels a line
+  text.SetColor({1, 1, 1, 1});
+  GameObject& fire = engine().CreateObject("fire");
+  fire.transform().SetPosition(Vec3{4, 0, 0});
+  auto& particles = fire.AddComponent<engine::ParticleSystem>();
+  particles.SetColor({1, 0.5f, 0, 1});
+  particles.SetStartSpeed(0);
+  particles.SetStartSize(1);
+  particles.SetEmissionRate(30);
+  for (int i = 0; i < 10; ++i) engine().Step(1.0 / 60);
+  ASSERT_FALSE(particles.particles().empty());
+  window.Draw();
+  // The text's box is centred on (-4, 2): pixels round (88, 54).
+  int bright = 0;
+  for (int y = 40; y < 70; ++y)
+    for (int x = 60; x < 120; ++x) bright += Brightness(window.PixelAt(x, y)) > 0.7f;
+  EXPECT_GT(bright, 20);
+  ExpectColor(window.PixelAt(232, 90), {1, 0.5f, 0, 1}, "a particle still on its emitter");
+  ExpectColor(window.PixelAt(232, 130), {0, 0, 0, 1}, "below the particles");
 }
