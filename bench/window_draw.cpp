@@ -1,6 +1,7 @@
 // Drawing cost per frame of the lane scenario in the window backend: the 500
 // walking enemies and 100 towers get sprites (half of them placeholders, half
-// pictures), each tower a range ring (100 ranges), and a HUD canvas (bars, icons, texts
+// pictures), each tower a range ring (100 ranges), every tenth tower a fire
+// of particles, five enemies a name, and a HUD canvas (bars, icons, texts
 // with outlines) sits on top; everything goes through SDL's software renderer
 // into an offscreen 1280 x 720 target. Timed: Window::Draw alone, after the
 // engine's frame; the simulation's own cost is the lane_scenario benchmark's.
@@ -17,7 +18,9 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
@@ -68,7 +71,21 @@ void Dress(engine::Engine& e) {
     sprite.SetSpritePath(n % 2 ? (enemy ? "enemy" : "tower") : (enemy ? "Enemies/enemy_3" : "Towers/tower_1_0_0"));
     sprite.SetSize(enemy ? engine::Vec2{0.8f, 0.8f} : engine::Vec2{1.2f, 1.2f});
     sprite.SetSortingLayerName(enemy ? "unit" : "map");
-    if (enemy) continue;
+    if (enemy) {
+      if (n % 100 == 0) {  // a few named enemies carry their name above them
+        auto& name = e.CreateObject("name", &o).AddComponent<engine::TextRenderer>();
+        name.SetText("Boss " + std::to_string(n / 100));
+        name.transform().SetLocalPosition(engine::Vec3{0, 0.7f, 0});
+      }
+      continue;
+    }
+    if (n % 10 == 0) {  // every tenth tower burns
+      auto& fire = e.CreateObject("fire", &o).AddComponent<engine::ParticleSystem>();
+      fire.SetColor({1, 0.6f, 0.1f, 0.8f});
+      fire.SetColorOverLifetime({1, 0.2f, 0, 0});
+      fire.SetStartLifetime(1);
+      fire.SetEmissionRate(30);
+    }
     auto& range = e.CreateObject("range", &o).AddComponent<engine::SpriteRenderer>();
     range.SetSpritePath("range");
     range.SetSize({5, 5});
