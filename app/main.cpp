@@ -252,9 +252,10 @@ int main(int argc, char** argv) {
   Options run = options;
   std::unique_ptr<engine::Window> window;
   if (!run.headless) {
-    window = engine::Window::Open(engine, engine::WindowSettings{});
+    std::string whyNot;
+    window = engine::Window::Open(engine, engine::WindowSettings{}, &whyNot);
     if (!window) {
-      std::puts("No display found: running headless (as --headless does)");
+      std::printf("No display (%s): running headless, as --headless does\n", whyNot.c_str());
       run.headless = true;
     }
   }

@@ -66,42 +66,48 @@ void ClearArtSources(Engine& engine) {
 
 Window::Window(Engine& engine, const WindowSettings&) : engine_(engine), input_(engine) {}
 
-std::unique_ptr<Window> Window::Open(Engine& engine, const WindowSettings& settings) {
+std::unique_ptr<Window> Window::Open(Engine& engine, const WindowSettings& settings, std::string* whyNot) {
   std::unique_ptr<Window> window(new Window(engine, settings));
-  if (!window->Create(settings)) return nullptr;
-  return window;
+  std::string reason;
+  if (window->Create(settings, reason)) return window;
+  if (whyNot) {
+    *whyNot = reason;
+  } else {
+    engine.log().Warning("[Window] " + reason);
+  }
+  return nullptr;
 }
 
-bool Window::Create(const WindowSettings& settings) {
+bool Window::Create(const WindowSettings& settings, std::string& reason) {
   Logger& log = engine_.log();
+  const auto Fail = [&reason](std::string why) {
+    reason = std::move(why);
+    return false;
+  };
   if (settings.offscreen) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
     sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (!sdlRenderer_) {
-      log.Error(std::string("[Window] no offscreen target: ") + SDL_GetError());
-      return false;
-    }
+    if (!sdlRenderer_) return Fail(std::string("no offscreen target: ") + SDL_GetError());
     engine_.app().screenWidth = settings.width;
     engine_.app().screenHeight = settings.height;
   } else {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      log.Warning(std::string("[Window] no display (") + SDL_GetError() + ")");
-      return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return Fail("no DISPLAY or WAYLAND_DISPLAY set");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(SDL_GetError());
+    // With no display SDL falls back to drivers that show nothing: that is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return Fail("only SDL's " + driver + " video driver started");
     }
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-      log.Warning(std::string("[Window] no window (") + SDL_GetError() + ")");
-      return false;
-    }
+    if (!window_) return Fail(std::string("no window: ") + SDL_GetError());
     const Uint32 sync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
-    if (!sdlRenderer_) {
-      log.Warning(std::string("[Window] no renderer (") + SDL_GetError() + ")");
-      return false;
-    }
+    if (!sdlRenderer_) return Fail(std::string("no renderer: ") + SDL_GetError());
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
       vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;

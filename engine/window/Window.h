@@ -36,8 +36,10 @@ struct WindowSettings {
 
 class Window {
  public:
-  // Null, with one log line saying why, when no window (or target) opens.
-  static std::unique_ptr<Window> Open(Engine& engine, const WindowSettings& settings);
+  // Null when no window (or target) opens: why goes to whyNot when given,
+  // else into one log line. No display is a DISPLAY or WAYLAND_DISPLAY unset
+  // (unless SDL_VIDEODRIVER names a driver), or only SDL's invisible drivers.
+  static std::unique_ptr<Window> Open(Engine& engine, const WindowSettings& settings, std::string* whyNot = nullptr);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -59,7 +61,7 @@ class Window {
 
  private:
   Window(Engine& engine, const WindowSettings& settings);
-  bool Create(const WindowSettings& settings);
+  bool Create(const WindowSettings& settings, std::string& reason);
 
   Engine& engine_;
   std::unique_ptr<ArtManifest> art_;
