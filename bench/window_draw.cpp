@@ -5,10 +5,9 @@
 // with outlines) sits on top; everything goes through SDL's software renderer
 // into an offscreen 1280 x 720 target. Timed: Window::Draw alone, after the
 // engine's frame; the simulation's own cost is the lane_scenario benchmark's.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>

@@ -39,12 +39,24 @@ Color PlaceholderTint(std::string_view path) {
   const float c = 0.55f, m = 0.2f;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = c, g = c * x; break;
-    case 1: r = c * x, g = c; break;
-    case 2: g = c, b = c * x; break;
-    case 3: g = c * x, b = c; break;
-    case 4: r = c * x, b = c; break;
-    default: r = c, b = c * x; break;
+    case 0:
+      r = c, g = c * x;
+      break;
+    case 1:
+      r = c * x, g = c;
+      break;
+    case 2:
+      g = c, b = c * x;
+      break;
+    case 3:
+      g = c * x, b = c;
+      break;
+    case 4:
+      r = c * x, b = c;
+      break;
+    default:
+      r = c, b = c * x;
+      break;
   }
   return {r + m, g + m, b + m, 1};
 }
@@ -87,7 +99,8 @@ void ArtManifest::Read(std::string_view text) {
         }
       }
       if (row.is_object()) {
-        if (row.contains("file") && row["file"].is_string()) picture.file = Locate(row["file"].get<std::string>(), path);
+        if (row.contains("file") && row["file"].is_string())
+          picture.file = Locate(row["file"].get<std::string>(), path);
         if (picture.file.empty() && !picture.frames.empty()) picture.file = picture.frames.front();
         if (row.contains("fps") && row["fps"].is_number()) picture.fps = std::max(0.1f, row["fps"].get<float>());
         if (row.contains("size")) picture.size = ReadVec2(row["size"], picture.size);
@@ -114,7 +127,8 @@ void ArtManifest::Read(std::string_view text) {
     }
   }
   if (missing > 0)
-    log_.Warning("[Art] " + std::to_string(missing) + " manifest rows name no file that exists; they draw as placeholders");
+    log_.Warning("[Art] " + std::to_string(missing) +
+                 " manifest rows name no file that exists; they draw as placeholders");
 }
 
 std::filesystem::path ArtManifest::Locate(std::string_view reference, std::string_view entry) {

@@ -27,7 +27,7 @@ namespace engine {
 class Logger;
 
 struct ArtPicture {
-  std::filesystem::path file;                // the first (or only) frame
+  std::filesystem::path file;                 // the first (or only) frame
   std::vector<std::filesystem::path> frames;  // animation frames, when more than one
   float fps = 8;
   Vec2 size{1, 1};

@@ -40,7 +40,8 @@ Mix_Chunk* SdlAudioOutput::Chunk(const AudioClip& clip) {
   const std::string& key = clip.file.native();
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = key.empty() ? nullptr : Mix_LoadWAV(key.c_str());
-  if (!chunk) log_.Warning("[Window] sound \"" + clip.path + "\" does not play: " + (key.empty() ? "no file" : Mix_GetError()));
+  if (!chunk)
+    log_.Warning("[Window] sound \"" + clip.path + "\" does not play: " + (key.empty() ? "no file" : Mix_GetError()));
   chunks_[key] = chunk;
   return chunk;
 }
@@ -53,8 +54,10 @@ int SdlAudioOutput::ChannelOf(VoiceId voice) const {
 
 void SdlAudioOutput::Apply(int channel, const VoiceSettings& settings) {
   Mix_Volume(channel, static_cast<int>(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
-  if (settings.paused) Mix_Pause(channel);
-  else Mix_Resume(channel);
+  if (settings.paused)
+    Mix_Pause(channel);
+  else
+    Mix_Resume(channel);
 }
 
 void SdlAudioOutput::Start(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) {

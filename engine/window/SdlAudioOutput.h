@@ -7,7 +7,6 @@
 #include <SDL_mixer.h>
 
 #include <memory>
-
 #include <string>
 #include <unordered_map>
 #include <vector>

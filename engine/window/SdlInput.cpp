@@ -10,10 +10,14 @@ namespace {
 
 int MouseButtonIndex(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -24,19 +28,36 @@ KeyCode SdlInput::ToKeyCode(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
   if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
   switch (key) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return KeyCode::LeftShift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return KeyCode::LeftControl;
-    default: return KeyCode::None;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return KeyCode::LeftControl;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -57,7 +78,8 @@ void SdlInput::UpdateScale(SDL_Window* window, SDL_Renderer* renderer) {
            wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1);
   Application& app = engine_.app();
   float ddpi = 0;
-  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) app.screenDpi = ddpi;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    app.screenDpi = ddpi;
 }
 
 bool SdlInput::Pump(SDL_Window* window, SDL_Renderer* renderer) {
@@ -96,9 +118,12 @@ void SdlInput::Handle(const SDL_Event& event) {
       const Vec2 p{event.tfinger.x * static_cast<float>(pixelWidth_),
                    static_cast<float>(pixelHeight_) * (1 - event.tfinger.y)};
       const int finger = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
-      if (event.type == SDL_FINGERDOWN) input.TouchDown(finger, p);
-      else if (event.type == SDL_FINGERMOTION) input.TouchMove(finger, p);
-      else input.TouchUp(finger, p);
+      if (event.type == SDL_FINGERDOWN)
+        input.TouchDown(finger, p);
+      else if (event.type == SDL_FINGERMOTION)
+        input.TouchMove(finger, p);
+      else
+        input.TouchUp(finger, p);
       break;
     }
     case SDL_KEYDOWN:

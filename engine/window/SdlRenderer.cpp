@@ -40,7 +40,9 @@ SDL_Rect Enclosing(const SDL_FRect& r) {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // A generated picture carries its tint; a file that would not load gets one from its path.
-Color PlaceholderColor(const Sprite& sprite) { return sprite.file.empty() ? sprite.tint : PlaceholderTint(sprite.path); }
+Color PlaceholderColor(const Sprite& sprite) {
+  return sprite.file.empty() ? sprite.tint : PlaceholderTint(sprite.path);
+}
 
 }  // namespace
 
@@ -142,7 +144,7 @@ void SdlRenderer::DrawSprite(const CameraView& view, const DrawItem& item) {
     return;
   const PictureTextures* picture = textures_.Get(sprite);
   if (!picture || picture->failed()) {
-    DrawPlaceholder(dst, Multiply(PlaceholderColor(sprite), item.color), sprite.path, -item.rotation);
+    DrawPlaceholder(dst, Multiply(PlaceholderColor(sprite), item.color), sprite.path);
     return;
   }
   SDL_Texture* texture = FrameOf(*picture);
@@ -166,7 +168,6 @@ void SdlRenderer::DrawTrail(const CameraView& view, const DrawItem& item) {
   const std::vector<TrailPoint>& points = trail.points();
   const size_t count = points.size() + 1;  // and on to the object
   if (count < 2) return;
-  const float ppu = PixelsPerUnit(view);
   auto pointAt = [&](size_t i) { return i < points.size() ? points[i].position.xy() : item.position.xy(); };
   for (size_t i = 0; i < count; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(count - 1);  // 0 tail, 1 head
@@ -184,7 +185,6 @@ void SdlRenderer::DrawTrail(const CameraView& view, const DrawItem& item) {
     const int base = static_cast<int>(verts_.size()) - 4;
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
   }
-  (void)ppu;
   Flush(nullptr);
 }
 
@@ -220,7 +220,7 @@ void SdlRenderer::DrawWorldText(const CameraView& view, const DrawItem& item) {
   style.size = lineHeight / 1.17f;
   style.color = item.color;
   style.fontStyle = item.bold ? FontStyle::Bold : FontStyle::Normal;
-  style.alignment = item.pivot.x < 0.25f ? TextAnchor::UpperLeft
+  style.alignment = item.pivot.x < 0.25f   ? TextAnchor::UpperLeft
                     : item.pivot.x > 0.75f ? TextAnchor::UpperRight
                                            : TextAnchor::UpperCenter;
   style.richText = false;
@@ -265,7 +265,10 @@ void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
   if (placeholder) color = Multiply(color, PlaceholderColor(*sprite));
   const Gradient* gradient = image.gameObject().GetComponent<Gradient>();
   const Shadow* shadow = image.gameObject().GetComponent<Shadow>();
-  if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+  if (texture) {  // vertex colours tint it
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
 
   SDL_FRect box = ToSdl(item.rect);
   if (placeholder && image.type() != ImageType::Filled) {
@@ -283,8 +286,9 @@ void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
     return Multiply(base, gradient->ColorAt(t));
   };
   auto emit = [&](Color base, float dx, float dy, bool shaded) {
-    const bool sliced = image.type() == ImageType::Sliced && textured && sprite &&
-                        (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 || sprite->border[3] > 0);
+    const bool sliced =
+        image.type() == ImageType::Sliced && textured && sprite &&
+        (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 || sprite->border[3] > 0);
     const bool tiled = image.type() == ImageType::Tiled && textured && picture->width > 0 && picture->height > 0;
     if (tiled) {
       // Whole copies of the picture at its pixel size from the top-left; the last row and column cut.
@@ -300,8 +304,10 @@ void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
       // Nine quads: corners keep their size, edges stretch one way, the middle both.
       const float tw = static_cast<float>(picture->width), th = static_cast<float>(picture->height);
       const float* b = sprite->border;  // left, bottom, right, top
-      const float l = std::min(b[0] * item.pixelScale, box.w * 0.5f), r = std::min(b[2] * item.pixelScale, box.w * 0.5f);
-      const float t = std::min(b[3] * item.pixelScale, box.h * 0.5f), bo = std::min(b[1] * item.pixelScale, box.h * 0.5f);
+      const float l = std::min(b[0] * item.pixelScale, box.w * 0.5f),
+                  r = std::min(b[2] * item.pixelScale, box.w * 0.5f);
+      const float t = std::min(b[3] * item.pixelScale, box.h * 0.5f),
+                  bo = std::min(b[1] * item.pixelScale, box.h * 0.5f);
       const float xs[4] = {box.x + dx, box.x + l + dx, box.x + box.w - r + dx, box.x + box.w + dx};
       const float ys[4] = {box.y + dy, box.y + t + dy, box.y + box.h - bo + dy, box.y + box.h + dy};
       const float us[4] = {0, b[0] / tw, 1 - b[2] / tw, 1};
@@ -322,7 +328,8 @@ void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
         const float x = box.x + u * box.w + dx, y = box.y + v * box.h + dy;
         PushVertex(x, y, shaded ? shade(x, y, base) : base, u, v);
       }
-      for (int i = 1; i + 1 < static_cast<int>(fan_.size()); ++i) indices_.insert(indices_.end(), {first, first + i, first + i + 1});
+      for (int i = 1; i + 1 < static_cast<int>(fan_.size()); ++i)
+        indices_.insert(indices_.end(), {first, first + i, first + i + 1});
     }
     Flush(texture);
   };
@@ -388,7 +395,7 @@ void SdlRenderer::DrawLabels() {
 
 // --- shapes -----------------------------------------------------------------
 
-void SdlRenderer::DrawPlaceholder(const SDL_FRect& box, Color tint, std::string_view path, float /*angle*/) {
+void SdlRenderer::DrawPlaceholder(const SDL_FRect& box, Color tint, std::string_view path) {
   if (box.w < 1 || box.h < 1) return;
   const float side = std::min(box.w, box.h);
   const float radius = std::clamp(side * 0.18f, 2.0f, 16.0f);

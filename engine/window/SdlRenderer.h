@@ -60,8 +60,8 @@ class SdlRenderer {
   SDL_FRect ToSdl(const Rect& rect) const;
 
   // --- shapes ---
-  // A placeholder centred in box (SDL pixels): rounded rectangle and name.
-  void DrawPlaceholder(const SDL_FRect& box, Color tint, std::string_view path, float angle = 0);
+  // A placeholder filling box (SDL pixels, not turned): rounded rectangle and name.
+  void DrawPlaceholder(const SDL_FRect& box, Color tint, std::string_view path);
   void FillRoundedRect(const SDL_FRect& box, float radius, Color color);
   // Textured (or plain) triangles from verts_/indices_, then cleared.
   void Flush(SDL_Texture* texture);

@@ -36,8 +36,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, Logger& log, std::string_view fontFile)
-    : renderer_(renderer), log_(log) {
+SdlText::SdlText(SDL_Renderer* renderer, Logger& log, std::string_view fontFile) : renderer_(renderer), log_(log) {
   ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
   if (!ttfReady_) {
     log_.Error(std::string("[Window] no text: SDL_ttf did not start: ") + TTF_GetError());
@@ -157,8 +156,9 @@ Vec2 SdlText::Layout(std::string_view text, const TextStyle& style, float maxWid
     x = 0;
   };
   for (const RichTextRun& run : rich_) {
-    const int size = run.size == baseSize ? baseSize
-                                          : static_cast<int>(std::lround(static_cast<float>(run.size) * style.pixelScale));
+    const int size = run.size == baseSize
+                         ? baseSize
+                         : static_cast<int>(std::lround(static_cast<float>(run.size) * style.pixelScale));
     TTF_Font* font = Font(size, run.bold);
     if (!font) continue;
     const float skip = static_cast<float>(TTF_FontLineSkip(font));
@@ -201,16 +201,17 @@ Vec2 SdlText::Measure(std::string_view text, const TextStyle& style, float maxWi
 }
 
 void SdlText::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box,
-                        std::span<const TextEffect> effects) {
+                   std::span<const TextEffect> effects) {
   const Vec2 size = Layout(text, style, box.w);
   if (pieces_.empty()) return;
   const float top = box.y + (box.h - size.y) * AnchorFromTop(style.alignment);
-  for (const TextEffect& effect : effects) DrawPieces(style, box.x, top, box.w, size.y, effect.color, false, effect.dx, effect.dy);
+  for (const TextEffect& effect : effects)
+    DrawPieces(style, box.x, top, box.w, size.y, effect.color, false, effect.dx, effect.dy);
   DrawPieces(style, box.x, top, box.w, size.y, Color::White(), true, 0, 0);
 }
 
 void SdlText::DrawPieces(const TextStyle& style, float left, float top, float width, float height, Color tint,
-                              bool colorsFromRuns, float dx, float dy) {
+                         bool colorsFromRuns, float dx, float dy) {
   const float anchorX = AnchorX(style.alignment);
   // Line tops, from the first line down.
   float lineTop = top;
@@ -229,8 +230,8 @@ void SdlText::DrawPieces(const TextStyle& style, float left, float top, float wi
     Color corner[4] = {base, base, base, base};  // top-left, top-right, bottom-right, bottom-left
     if (style.gradient && colorsFromRuns) {
       auto at = [&](float px, float py) {
-        float t = style.gradientHorizontal ? (width > 0 ? (px - left) / width : 0)
-                                           : (height > 0 ? (py - top) / height : 0);
+        float t =
+            style.gradientHorizontal ? (width > 0 ? (px - left) / width : 0) : (height > 0 ? (py - top) / height : 0);
         return Multiply(base, Color::Lerp(style.gradientStart, style.gradientEnd, std::clamp(t, 0.0f, 1.0f)));
       };
       corner[0] = at(x0, y0), corner[1] = at(x0 + w, y0), corner[2] = at(x0 + w, y0 + h), corner[3] = at(x0, y0 + h);

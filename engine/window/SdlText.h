@@ -27,8 +27,8 @@ namespace engine {
 class Logger;
 
 struct TextStyle {
-  float size = 14;        // pixels
-  float pixelScale = 1;   // pixels per canvas unit, for <size=N> tags
+  float size = 14;       // pixels
+  float pixelScale = 1;  // pixels per canvas unit, for <size=N> tags
   Color color = Color::White();
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;

@@ -14,10 +14,10 @@ std::optional<KeyCode> TapScript::KeyByName(std::string_view name) {
     KeyCode key;
   };
   static constexpr Named kNamed[] = {
-      {"Escape", KeyCode::Escape},       {"Back", KeyCode::Escape},          {"Return", KeyCode::Return},
-      {"Enter", KeyCode::Return},        {"Space", KeyCode::Space},          {"Backspace", KeyCode::Backspace},
-      {"Tab", KeyCode::Tab},             {"Delete", KeyCode::Delete},        {"Left", KeyCode::LeftArrow},
-      {"Right", KeyCode::RightArrow},    {"Up", KeyCode::UpArrow},           {"Down", KeyCode::DownArrow},
+      {"Escape", KeyCode::Escape},    {"Back", KeyCode::Escape},   {"Return", KeyCode::Return},
+      {"Enter", KeyCode::Return},     {"Space", KeyCode::Space},   {"Backspace", KeyCode::Backspace},
+      {"Tab", KeyCode::Tab},          {"Delete", KeyCode::Delete}, {"Left", KeyCode::LeftArrow},
+      {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},    {"Down", KeyCode::DownArrow},
   };
   for (const Named& n : kNamed)
     if (name == n.name) return n.key;
@@ -59,7 +59,8 @@ TapScript TapScript::Parse(std::string_view text, Logger& log) {
     Event event;
     std::string kind;
     if (!(in >> event.frame)) {
-      if (line.find_first_not_of(" \t\r") != std::string::npos) log.Warning("[Taps] line " + std::to_string(number) + " skipped: no frame");
+      if (line.find_first_not_of(" \t\r") != std::string::npos)
+        log.Warning("[Taps] line " + std::to_string(number) + " skipped: no frame");
       continue;
     }
     in >> kind;

@@ -20,8 +20,8 @@ namespace windowtest {
 
 inline std::filesystem::path ScratchRoot() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto root = std::filesystem::temp_directory_path() /
-              ("td-window-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
+  auto root = std::filesystem::temp_directory_path() / ("td-window-" + std::string(info->test_suite_name()) + "-" +
+                                                        info->name() + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "pictures");
   std::filesystem::create_directories(root / "art");

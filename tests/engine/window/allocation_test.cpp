@@ -1,4 +1,3 @@
-#include "support/AllocationCounter.h"
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
+#include "support/AllocationCounter.h"
 
 using namespace windowtest;
 

@@ -55,7 +55,8 @@ TEST(SdlAudioOutputTest, ClipsPlayAndACorruptOneIsSilentWithOneLogLine) {
   output->Stop(2);
   output->Stop(1);  // stopping twice is harmless
   int badLines = 0, goodLines = 0;
-  for (const auto& l : lines) badLines += l.find("Sounds/bad") != std::string::npos, goodLines += l.find("Sounds/good") != std::string::npos;
+  for (const auto& l : lines)
+    badLines += l.find("Sounds/bad") != std::string::npos, goodLines += l.find("Sounds/good") != std::string::npos;
   EXPECT_EQ(badLines, 1);
   EXPECT_EQ(goodLines, 0);
   output.reset();

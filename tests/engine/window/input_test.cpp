@@ -1,8 +1,9 @@
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/window/SdlInput.h"
 #include "engine/window/TapScript.h"
 
@@ -75,9 +76,15 @@ TEST(SdlInputTest, KeyCodesOfTheKeysTheGameReads) {
   const struct {
     SDL_Keycode sdl;
     KeyCode key;
-  } cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
-               {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
-               {SDLK_9, KeyCode::Alpha9},      {SDLK_F12, KeyCode::F12},       {SDLK_LEFT, KeyCode::LeftArrow},
+  } cases[] = {{SDLK_ESCAPE, KeyCode::Escape},
+               {SDLK_AC_BACK, KeyCode::Escape},
+               {SDLK_RETURN, KeyCode::Return},
+               {SDLK_a, KeyCode::A},
+               {SDLK_z, KeyCode::Z},
+               {SDLK_0, KeyCode::Alpha0},
+               {SDLK_9, KeyCode::Alpha9},
+               {SDLK_F12, KeyCode::F12},
+               {SDLK_LEFT, KeyCode::LeftArrow},
                {SDLK_CAPSLOCK, KeyCode::None}};
   for (const auto& c : cases) EXPECT_EQ(engine::SdlInput::ToKeyCode(c.sdl), c.key) << c.sdl;
 }

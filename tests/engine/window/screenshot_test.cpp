@@ -2,9 +2,9 @@
 
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrames.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -65,8 +65,8 @@ TEST_F(ScreenshotTest, KnownSceneShowsSpritePlaceholderTextAndHalfFilledImage) {
   engine::Window& window = Open();
   const Color background{0.1f, 0.1f, 0.1f, 1};
   MakeCamera(background);
-  MakeSprite("red", {0, 0}, {2, 2});               // pixels 142..178 x 72..108
-  MakeSprite("Enemies/ghost", {5, 1}, {3, 3});     // no file: a placeholder at 223..277 x 46..100
+  MakeSprite("red", {0, 0}, {2, 2});            // pixels 142..178 x 72..108
+  MakeSprite("Enemies/ghost", {5, 1}, {3, 3});  // no file: a placeholder at 223..277 x 46..100
   engine::Canvas& canvas = engine::CreateCanvas(engine(), "HUD");
   // Over the red sprite: blue, cut to its left half.
   auto& fill = MakeWidget(canvas, {0, 0}, {36, 36}).AddComponent<engine::Image>();
@@ -118,7 +118,8 @@ TEST_F(ScreenshotTest, BadPicturesDrawAsPlaceholdersWithOneLineEach) {
 TEST_F(ScreenshotTest, ManifestPicturesDrawAndItsBadRowsAreRefused) {
   WritePng(root_ / "art" / "own" / "green.png", 8, 8, {20, 200, 40, 255});
   WriteText(root_ / "art" / "manifest.json", R"({
-    "roots": {"pkg": ")" + (root_ / "package").string() + R"("},
+    "roots": {"pkg": ")" + (root_ / "package").string() +
+                                                 R"("},
     "pictures": {
       "Towers/tower_0_0": {"file": "own/green.png", "size": [2, 2]},
       "Towers/missing": {"file": "pkg:nothing/here.png"},
