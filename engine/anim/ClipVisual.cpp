@@ -110,6 +110,7 @@ void ClipVisualPlayer::ApplyCurves(const ClipVisual& v, float time, SpriteRender
   }
   const Color c{tint[0], tint[1], tint[2], tint[3]};
   if (c != tint_) {
+    // As with scale: a channel tinted to 0 cannot be undone, so 1 is assumed under it.
     Color base = renderer.color();
     auto undo = [](float value, float last) { return last != 0 ? value / last : 1.0f; };
     base = {undo(base.r, tint_.r) * c.r, undo(base.g, tint_.g) * c.g, undo(base.b, tint_.b) * c.b,

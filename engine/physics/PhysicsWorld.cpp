@@ -128,6 +128,11 @@ struct PhysicsWorld::Impl {
   }
 
   std::vector<Pair> pairs;  // live, in key order
+  // The pairs of each proxy slot as the last step found them: pairsOf from
+  // pairsOfStart[slot] to pairsOfStart[slot + 1], so a collider leaving ends
+  // its own pairs without a walk over everyone's.
+  std::vector<uint32_t> pairsOfStart;
+  std::vector<uint32_t> pairsOf;
   std::vector<Pair> next;
   std::vector<uint32_t> enters;
   std::vector<Event> events;
@@ -136,6 +141,33 @@ struct PhysicsWorld::Impl {
 
   mutable std::vector<b2PolygonShape> queryPieces;
   mutable std::vector<RaycastHit2D> rayHits;
+
+  void IndexPairs() {
+    pairsOfStart.assign(proxies.size() + 1, 0);
+    for (const Pair& p : pairs) {
+      ++pairsOfStart[static_cast<size_t>(p.a->proxy_) + 1];
+      ++pairsOfStart[static_cast<size_t>(p.b->proxy_) + 1];
+    }
+    for (size_t i = 1; i < pairsOfStart.size(); ++i) pairsOfStart[i] += pairsOfStart[i - 1];
+    pairsOf.resize(pairs.size() * 2);
+    fillCursor.assign(pairsOfStart.begin(), pairsOfStart.end() - 1);
+    for (uint32_t i = 0; i < pairs.size(); ++i) {
+      pairsOf[fillCursor[static_cast<size_t>(pairs[i].a->proxy_)]++] = i;
+      pairsOf[fillCursor[static_cast<size_t>(pairs[i].b->proxy_)]++] = i;
+    }
+  }
+  // Ends every live pair of the collider in the slot; the exits go to the
+  // queue. A slot taken since the last step may list its former owner's pairs,
+  // which ended when it left.
+  void EndPairsOf(uint32_t slot, const Collider2D& collider, bool report = true) {
+    if (static_cast<size_t>(slot) + 1 >= pairsOfStart.size()) return;
+    for (uint32_t k = pairsOfStart[slot]; k < pairsOfStart[slot + 1]; ++k) {
+      Pair& p = pairs[pairsOf[k]];
+      if (p.dead || (p.a != &collider && p.b != &collider)) continue;
+      p.dead = true;
+      if (report && p.entered) events.push_back(Event{false, 0, p.a, p.b, p.entered});
+    }
+  }
 
   uint32_t TakeSlot() {
     if (freeSlots.empty()) {
@@ -374,19 +406,6 @@ void PhysicsWorld::Add(Collider2D& collider) {
   m.order.push_back(slot);
 }
 
-namespace {
-
-// Ends every live pair of the collider; the exits go to the queue.
-void EndPairsOf(std::vector<Pair>& pairs, std::vector<Event>& events, InstanceId id) {
-  for (Pair& p : pairs) {
-    if (p.dead || (p.idA != id && p.idB != id)) continue;
-    p.dead = true;
-    if (p.entered) events.push_back(Event{false, 0, p.a, p.b, p.entered});
-  }
-}
-
-}  // namespace
-
 void PhysicsWorld::Remove(Collider2D& collider) {
   if (collider.world_ != this) return;
   collider.world_ = nullptr;
@@ -395,15 +414,17 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   const bool suppressed = impl_->proxies[slot].suppressed;
   impl_->ReleaseSlot(slot);
   if (suppressed) return;  // its pairs ended when it was suppressed
-  EndPairsOf(impl_->pairs, impl_->events, collider.GetInstanceID());
+  impl_->EndPairsOf(slot, collider);
   Deliver();
 }
 
 void PhysicsWorld::Forget(Collider2D& collider) {
   collider.world_ = nullptr;
-  if (collider.proxy_ >= 0) impl_->ReleaseSlot(static_cast<uint32_t>(std::exchange(collider.proxy_, -1)));
-  for (Pair& p : impl_->pairs)
-    if (p.a == &collider || p.b == &collider) p.dead = true;
+  if (collider.proxy_ >= 0) {
+    const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.proxy_, -1));
+    impl_->EndPairsOf(slot, collider, false);
+    impl_->ReleaseSlot(slot);
+  }
   for (Event& e : impl_->events)
     if (e.a == &collider || e.b == &collider) e.sides = 0;
 }
@@ -433,7 +454,7 @@ void PhysicsWorld::RefreshTree(GameObject& object, bool& ended) {
     if (suppressed == p.suppressed) continue;
     p.suppressed = suppressed;
     if (!suppressed) continue;  // meets again at the next step
-    EndPairsOf(impl_->pairs, impl_->events, p.id);
+    impl_->EndPairsOf(static_cast<uint32_t>(collider->proxy_), *collider);
     ended = true;
   }
   for (size_t i = 0; i < object.childCount(); ++i) {
@@ -710,6 +731,7 @@ void PhysicsWorld::DiffPairs() {
     ++j;
   }
   m.pairs.swap(m.next);
+  m.IndexPairs();
   for (uint32_t index : m.enters) m.events.push_back(Event{true, index, nullptr, nullptr, 0});
 }
 

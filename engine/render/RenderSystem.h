@@ -40,7 +40,7 @@ struct DrawItem {
   Vec3 position;     // world position of the object (the sprite's pivot)
   float rotation = 0;  // degrees about z
   Vec2 scale{1, 1};  // world scale of the object
-  Vec2 size{1, 1};   // world units at scale 1; for texts the line height twice
+  Vec2 size{1, 1};   // world units at scale 1; texts: the line height in both
   Color color;
   bool flipX = false;
   bool flipY = false;

@@ -446,7 +446,7 @@ TEST_F(AnimatorTest, AnAnimatorSetUpBeforeJoiningAnObjectPlaysOnceAdded) {
   engine::GameObject& o = engine_.CreateObject("late");
   o.AddComponent<EventLog>(&received_, &frame_);
   auto& a = static_cast<Animator&>(o.AddComponent(std::move(loose)));
-  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo().IsName("walk")) << "enabling rebinds it";
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo().IsName("walk")) << "joining an object binds it";
   Frame(0.1);
   EXPECT_EQ(Names(), (std::vector<std::string>{"WalkStart", "WalkStep"}));
 }

@@ -157,3 +157,21 @@ TEST_F(ClipVisualTest, AMissingListOrStateIsReportedAndShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClipVisualTest, TheTemplateNamesTheRendererWhenTheObjectHasSeveral) {
+  system().LoadControllerFromText("named", R"({ "states": [ { "name": "walk", "length": 0.4, "loop": true,
+    "frames": ["orc/walk0", "orc/walk1"] } ] })");
+  GameObject* t = engine_.templates().LoadFromJson("Enemies/named", R"({ "name": "named", "components": [
+      { "type": "SpriteRenderer", "sprite": "orc/attack3" },
+      { "type": "Animator", "controller": "named", "spriteRenderer": "Body" } ],
+    "children": [ { "name": "Body", "components": [ { "type": "SpriteRenderer" } ] } ] })");
+  ASSERT_NE(t, nullptr);
+  GameObject& unit = engine_.Instantiate(*t);
+  Frames(3, 0.1);
+  EXPECT_EQ(Shown(unit), "orc/walk1");
+  EXPECT_EQ(unit.GetComponent<SpriteRenderer>()->sprite()->path, "orc/attack3") << "the shadow keeps its sprite";
+}
+
+}  // namespace

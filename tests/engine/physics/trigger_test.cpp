@@ -287,6 +287,55 @@ TEST_F(PhysicsTest, ACollidersSeesOthersInCreationOrderAndOlderSideHearsFirst) {
   EXPECT_EQ(ListenerOf(zone).inside, (std::vector<std::string>{"u0", "u1", "u2", "u3"}));
 }
 
+// Pooled units go back and come out again in any order, with colliders made
+// meanwhile: the zone still sees them in creation order.
+TEST_F(PhysicsTest, CollidersBackFromAPoolKeepTheirCreationOrder) {
+  GameObject& zone = Circle("zone", {0, 0}, 1);
+  GameObject& u0 = Circle("u0", {0.1f, 0}, 0.1f);
+  GameObject& u1 = Circle("u1", {0.2f, 0}, 0.1f);
+  GameObject& u2 = Circle("u2", {0.3f, 0}, 0.1f);
+  StepPhysics();
+  u1.SetActive(false);
+  u0.SetActive(false);
+  Circle("u3", {0.4f, 0}, 0.1f);
+  u2.SetActive(false);
+  u0.SetActive(true);
+  u2.SetActive(true);
+  u1.SetActive(true);
+  TakeJournal();
+  StepPhysics();
+  EXPECT_EQ(ListenerOf(zone).inside, (std::vector<std::string>{"u0", "u1", "u2", "u3"}));
+  std::vector<engine::Collider2D*> found;
+  world_.OverlapPointAll({0.15f, 0}, found);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0]->name(), "zone");
+  EXPECT_EQ(found[1]->name(), "u0");
+  EXPECT_EQ(found[2]->name(), "u1");
+}
+
+// A body switching simulation decides for the colliders it carries, not for
+// those under a body of their own.
+TEST_F(PhysicsTest, ABodyCarriesTheCollidersBelowItUpToTheNextBody) {
+  Circle("zone", {0, 0}, 5);
+  GameObject& cart = Circle("cart", {0, 0}, 0.2f);
+  auto& cartBody = cart.AddComponent<engine::Rigidbody2D>();
+  GameObject& load = Circle("load", {0, 0}, 0.2f, 0, &cart);
+  GameObject& rider = Circle("rider", {0, 0}, 0.2f, 0, &cart);
+  GameObject& hat = Circle("hat", {0, 0}, 0.2f, 0, &rider);
+  rider.AddComponent<engine::Rigidbody2D>();
+  world_.SetGravity({0, 0});
+  StepPhysics();
+  cartBody.SetSimulated(false);
+  for (GameObject* o : {&cart, &load}) EXPECT_FALSE(o->GetComponent<engine::Collider2D>()->isInWorld()) << o->name();
+  for (GameObject* o : {&rider, &hat}) EXPECT_TRUE(o->GetComponent<engine::Collider2D>()->isInWorld()) << o->name();
+  EXPECT_EQ(hat.GetComponent<engine::Collider2D>()->attachedRigidbody(), rider.GetComponent<engine::Rigidbody2D>());
+  cartBody.SetSimulated(true);
+  rider.GetComponent<engine::Rigidbody2D>()->SetEnabled(false);  // the rider's colliders ride on the cart now
+  cartBody.SetSimulated(false);
+  for (GameObject* o : {&cart, &load, &rider, &hat})
+    EXPECT_FALSE(o->GetComponent<engine::Collider2D>()->isInWorld()) << o->name();
+}
+
 TEST_F(PhysicsTest, ExitsOfAStepComeBeforeItsEnters) {
   GameObject& unit = Circle("a", {-1, 0}, 0.1f);
   Circle("left", {-1, 0}, 0.5f);
