@@ -3,24 +3,37 @@
 // the loading overlay and then "MainMenu", whose start-up chain reads the
 // tables and the profile and then shows the play button.
 //
-//   lanedefence               runs the frame loop until quit (Ctrl+C)
+//   lanedefence               opens the window and runs until it is closed; with
+//                             no display, says so and runs as --headless does
 //   lanedefence --headless    prints the boot log and exits once the play button shows
 //   lanedefence --frames N    exits after N frames
+//   lanedefence --frames N --screenshot FILE.png [--taps FILE]
+//                             runs N frames of 1/60 s offscreen (no display
+//                             needed), with the scripted taps and keys of FILE
+//                             (engine/window/TapScript.h), and writes the last
+//                             frame as a PNG; with --window, from the real
+//                             window on the real clock instead
+//   F12 in the window          writes screenshot-N.png into the working folder
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/LocalPlatform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/window/TapScript.h"
+#include "engine/window/Window.h"
 #include "game/config/tables/BaseData.h"
 #include "game/config/meta/BaseItemData.h"
 #include "game/config/tables/LocalDataType.h"
@@ -91,6 +104,9 @@ void OnSignal(int) { quitSignal = true; }
 struct Options {
   bool headless = false;
   long frames = -1;  // no limit
+  std::string screenshot;
+  std::string taps;
+  bool window = false;  // screenshots from the real window
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -100,6 +116,12 @@ Options ReadOptions(int argc, char** argv) {
       options.headless = true;
     } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       options.frames = std::strtol(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+      options.screenshot = argv[++i];
+    } else if (std::strcmp(argv[i], "--window") == 0) {
+      options.window = true;
+    } else if (std::strcmp(argv[i], "--taps") == 0 && i + 1 < argc) {
+      options.taps = argv[++i];
     } else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
     }
@@ -107,27 +129,69 @@ Options ReadOptions(int argc, char** argv) {
   return options;
 }
 
+bool ShouldStop(engine::Engine& engine, const Options& options, long frame, long& afterShown,
+                std::chrono::steady_clock::time_point headlessBound) {
+  if (engine.app().quitRequested() || quitSignal) return true;
+  if (options.frames >= 0 && frame >= options.frames) return true;
+  if (!options.headless) return false;
+  // The loading bar completes within 11 s of the menu opening; a headless run past this never will.
+  return (PlayShown() && ++afterShown > 10) || std::chrono::steady_clock::now() > headlessBound;
+}
+
 // Frames at the target rate on the real clock until quit; headless, until
-// the first screen has shown (and a few frames more) or the frame limit.
-void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const Options& options) {
+// the play button has shown (and a few frames more) or the frame limit. In
+// a window each frame is drawn and shown; vsync paces it, else a sleep does.
+void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const Options& options,
+                  engine::Window* window, const engine::TapScript* taps) {
   using Clock = std::chrono::steady_clock;
   long frame = 0;
   long afterShown = 0;
-  // The loading bar completes within 11 s of the menu opening; a headless run past this never will.
   const auto headlessBound = Clock::now() + std::chrono::seconds(30);
+  auto next = Clock::now();
   auto last = Clock::now();
-  while (!engine.app().quitRequested() && !quitSignal) {
+  while (!ShouldStop(engine, options, frame, afterShown, headlessBound)) {
+    if (window && !window->PumpEvents()) break;
+    if (taps) taps->Apply(frame, engine.Service<engine::InputSystem>(), engine.app().screenHeight);
     const auto start = Clock::now();
     platform.Update(std::chrono::duration<double>(start - last).count());
     last = start;
     engine.RunFrame();
     ++frame;
-    if (options.frames >= 0 && frame >= options.frames) break;
-    if (options.headless && PlayShown() && ++afterShown > 10) break;
-    if (options.headless && Clock::now() > headlessBound) break;
+    if (window) {
+      window->Draw();
+      const bool lastFrame = options.frames >= 0 && frame >= options.frames;
+      if (lastFrame && !options.screenshot.empty()) window->SaveScreenshot(options.screenshot);
+      if (engine.Service<engine::InputSystem>().GetKeyDown(engine::KeyCode::F12))
+        window->SaveScreenshot("screenshot-" + std::to_string(frame) + ".png");
+      window->Show();
+    }
     const int rate = engine.app().targetFrameRate > 0 ? engine.app().targetFrameRate : 60;
-    std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / rate));
+    next += std::chrono::microseconds(1000000 / rate);
+    const auto now = Clock::now();
+    if (next < now - std::chrono::milliseconds(100)) next = now;  // after a stall, do not race to catch up
+    std::this_thread::sleep_until(next);
   }
+}
+
+// Runs the frames of a screenshot at 1/60 s each, offscreen, and writes the last.
+bool TakeScreenshot(engine::Engine& engine, engine::LocalPlatform& platform, const Options& options) {
+  engine::WindowSettings settings;
+  settings.offscreen = true;
+  auto window = engine::Window::Open(engine, settings);
+  if (!window) return false;
+  std::optional<engine::TapScript> taps;
+  if (!options.taps.empty() && !(taps = engine::TapScript::Load(options.taps, engine.log()))) return false;
+  const long frames = options.frames > 0 ? options.frames : 120;
+  auto& input = engine.Service<engine::InputSystem>();
+  for (long frame = 0; frame < frames && !engine.app().quitRequested(); ++frame) {
+    if (taps) taps->Apply(frame, input, engine.app().screenHeight);
+    platform.Update(1.0 / 60);
+    engine.Step(1.0 / 60);
+  }
+  window->Draw();
+  const bool saved = window->SaveScreenshot(options.screenshot);
+  if (saved) engine.log().Info("[Boot] Screenshot written to " + options.screenshot);
+  return saved;
 }
 
 }  // namespace
@@ -139,6 +203,7 @@ int main(int argc, char** argv) {
 
   engine::EngineConfig config;
   config.dataRoot = TD_DATA_DIR;
+  config.manualClock = !options.screenshot.empty() && !options.window;
   engine::Engine engine(config);
   GameEngineBinding binding(engine);
   engine.log().SetEcho(true);
@@ -180,16 +245,35 @@ int main(int argc, char** argv) {
   CreditScene::RegisterScene(engine);
   RootScene::RegisterBootScene(engine);
   engine.scenes().LoadScene(RootScene::kBootScene);
-  if (!options.headless) engine.log().Info("[Boot] Running; no window backend yet, Ctrl+C quits");
 
-  RunFrameLoop(engine, platform, options);
-  engine.log().Info(std::string("[Boot] ") +
-                    (PlayShown() ? "Boot complete" : "Stopped before the play button showed"));
-  const bool shown = PlayShown();
+  bool ok = true;
+  bool shown = false;
+  if (!options.screenshot.empty() && !options.window) {
+    ok = TakeScreenshot(engine, platform, options);
+    engine.NotifyQuit();
+  } else {
+    Options run = options;
+    std::unique_ptr<engine::Window> window;
+    if (!run.headless) {
+      std::string whyNot;
+      window = engine::Window::Open(engine, engine::WindowSettings{}, &whyNot);
+      if (!window) {
+        std::printf("No display (%s): running headless, as --headless does\n", whyNot.c_str());
+        run.headless = true;
+      }
+    }
+    std::optional<engine::TapScript> taps;
+    if (!run.taps.empty()) taps = engine::TapScript::Load(run.taps, engine.log());
+    RunFrameLoop(engine, platform, run, window.get(), taps ? &*taps : nullptr);
+    engine.NotifyQuit();
+    shown = PlayShown();
+    engine.log().Info(std::string("[Boot] ") + (shown ? "Boot complete" : "Stopped before the play button showed"));
+    ok = shown || options.frames >= 0 || !run.headless;
+  }
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
   NetHooks::Clear();
   ProfileServices::Uninstall();
   SocialManager::Platform = {};
-  return shown || options.frames >= 0 ? 0 : 1;
+  return ok ? 0 : 1;
 }

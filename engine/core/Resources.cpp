@@ -51,10 +51,14 @@ void Resources::WarnOnce(std::string_view what, std::string_view path) {
 template <class Asset>
 std::shared_ptr<const Asset> Resources::LoadCached(std::unordered_map<std::string, std::shared_ptr<const Asset>>& cache,
                                                    std::string_view folder, std::string_view path,
-                                                   std::initializer_list<const char*> exts, std::string_view what) {
+                                                   std::initializer_list<const char*> exts, std::string_view what,
+                                                   const std::function<std::shared_ptr<const Asset>(std::string_view)>& source) {
   std::string key(path);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto file = FindFile(std::string(folder) + key, exts);
+  if (!file && source && Resolve(path)) {
+    if (auto asset = source(path)) return cache[key] = std::move(asset);
+  }
   if (!file) {
     WarnOnce(what, path);
     return nullptr;
@@ -67,7 +71,7 @@ std::shared_ptr<const Asset> Resources::LoadCached(std::unordered_map<std::strin
 }
 
 SpriteRef Resources::LoadSprite(std::string_view path) {
-  return LoadCached(sprites_, "pictures/", path, {".png"}, "picture");
+  return LoadCached(sprites_, "pictures/", path, {".png"}, "picture", spriteSource_);
 }
 
 void Resources::RegisterSprite(Sprite sprite) {
@@ -76,7 +80,7 @@ void Resources::RegisterSprite(Sprite sprite) {
 }
 
 AudioClipRef Resources::LoadClip(std::string_view path) {
-  return LoadCached(clips_, "sounds/", path, {".ogg", ".wav"}, "sound");
+  return LoadCached(clips_, "sounds/", path, {".ogg", ".wav"}, "sound", clipSource_);
 }
 
 void Resources::RegisterClip(AudioClip clip) {

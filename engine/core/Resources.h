@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct Sprite {
   Vec2 size{1, 1};             // world units at scale 1
   Vec2 pivot{0.5f, 0.5f};
   Color tint = Color::White();  // placeholder colour when there is no file
+  // Nine-slice insets in picture pixels: left, bottom, right, top (0 = none).
+  float border[4] = {0, 0, 0, 0};
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -52,6 +55,14 @@ class Resources {
   AudioClipRef LoadClip(std::string_view path);
   void RegisterClip(AudioClip clip);
 
+  // Asked for a picture or sound that the data folder lacks (the window's art
+  // manifest and placeholders); its answer is cached like a file's. Without a
+  // source, or when it answers null, the asset is missing.
+  using SpriteSource = std::function<SpriteRef(std::string_view path)>;
+  using ClipSource = std::function<AudioClipRef(std::string_view path)>;
+  void SetSpriteSource(SpriteSource source) { spriteSource_ = std::move(source); }
+  void SetClipSource(ClipSource source) { clipSource_ = std::move(source); }
+
   // The file a relative path names, or nullopt when the path is unsafe.
   std::optional<std::filesystem::path> Resolve(std::string_view path) const;
 
@@ -63,13 +74,16 @@ class Resources {
   template <class Asset>
   std::shared_ptr<const Asset> LoadCached(std::unordered_map<std::string, std::shared_ptr<const Asset>>& cache,
                                           std::string_view folder, std::string_view path,
-                                          std::initializer_list<const char*> exts, std::string_view what);
+                                          std::initializer_list<const char*> exts, std::string_view what,
+                                          const std::function<std::shared_ptr<const Asset>(std::string_view)>& source);
 
   std::filesystem::path root_;
   Logger& log_;
   std::unordered_map<std::string, SpriteRef> sprites_;
   std::unordered_map<std::string, AudioClipRef> clips_;
   std::unordered_set<std::string> warned_;
+  SpriteSource spriteSource_;
+  ClipSource clipSource_;
 };
 
 }  // namespace engine
