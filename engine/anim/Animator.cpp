@@ -15,7 +15,7 @@ constexpr double kEpsilon = 1e-5;
 constexpr int kMaxTransitionsPerTick = 16;
 constexpr int kMaxStepsPerTick = 1024;
 // A huge step over a tiny looping clip fires at most this many loops of events.
-constexpr double kMaxLoopsPerTick = 1000;
+constexpr int kMaxLoopsPerTick = 1000;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 constexpr int kHopsWarning = 0x7fff0001;
 
@@ -124,6 +124,8 @@ void Animator::Wrap(const AnimatorState& s) {
   const double crossed = std::floor((time_ + kEpsilon) / L);
   time_ -= crossed * L;
   loops_ += crossed;
+  // After a step of absurdly many loops the subtraction is all rounding error.
+  if (!(time_ > -2 * kEpsilon && time_ < L)) time_ = std::fmod(std::fmod(time_, L) + L, L);
 }
 
 // --- parameters -----------------------------------------------------------------
@@ -208,7 +210,7 @@ bool Animator::HasState(int /*layer*/, int stateHash) const {
 double Animator::StateRate(const AnimatorState& s) const {
   double rate = s.speed;
   if (s.speedParameter >= 0) rate *= values_[s.speedParameter].f;
-  return rate;
+  return std::isfinite(rate) ? rate : 0;  // an infinite speed parameter freezes the clip
 }
 
 // --- the tick -------------------------------------------------------------------
@@ -307,9 +309,12 @@ bool Animator::FireEvents(const AnimatorState& s, double from, bool inclusive, d
     return true;
   }
   // `from` lies within the current loop, so the first loop to scan is this one.
-  double base = 0;
-  if (high - low > kMaxLoopsPerTick * L) base = std::floor(high / L - kMaxLoopsPerTick) * L;
-  for (; base <= high; base += L) {
+  // Loops are counted in whole numbers: past 2^53 clip lengths adding L to a
+  // double no longer moves it, so the count, not the time, ends the scan.
+  double first = 0;
+  if (high - low > kMaxLoopsPerTick * L) first = std::floor(high / L - kMaxLoopsPerTick);
+  for (int loop = 0; loop <= kMaxLoopsPerTick + 1; ++loop) {
+    const double base = (first + loop) * L;
     for (const AnimationEvent& e : s.events) {
       const double x = base + e.time;
       if (x > high) return true;
@@ -322,7 +327,7 @@ bool Animator::FireEvents(const AnimatorState& s, double from, bool inclusive, d
 void Animator::Advance(float deltaTime) {
   if (!controller_ || state_ < 0 || !slot_.system) return;
   double budget = static_cast<double>(deltaTime) * speed_;  // animator seconds left in this tick
-  if (!(budget > 0)) return;
+  if (!(budget > 0) || !std::isfinite(budget)) return;
   const uint32_t serial = serial_;
   std::shared_ptr<const AnimatorController> keep;
   int hops = 0;

@@ -2,13 +2,35 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
 using Json = nlohmann::ordered_json;  // parameters keep their file order
+
+namespace {
+
+// Clips shorter than a millisecond (but not instant) or longer than an hour, and
+// speeds beyond a hundred times, are mistakes; they would also let one tick span
+// more loops than a double can count.
+constexpr double kMinClipLength = 1e-3;
+constexpr double kMaxClipLength = 3600;
+constexpr double kMaxSpeed = 100;
+constexpr double kMaxExitTime = 1000;  // normalised, so loops of the clip
+constexpr double kMaxFloat = std::numeric_limits<float>::max();
+
+bool FitsInt(const Json& v) {
+  if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+  const int64_t i = v.get<int64_t>();
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
 
 // Reads one controller file, logging and skipping what it cannot use.
 class AnimatorControllerReader {
@@ -45,9 +67,26 @@ class AnimatorControllerReader {
   void Error(std::string_view what) { log_.Error("[Animator] " + source_ + ": " + std::string(what)); }
   void Warn(std::string_view what) { log_.Warning("[Animator] " + source_ + ": " + std::string(what)); }
 
-  static std::string Str(const Json& j, const char* key) {
+  // A text member; "" when absent, and "" with an error when it is not a text.
+  std::string Str(const Json& j, const char* key) {
     auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+    if (it == j.end()) return {};
+    if (!it->is_string()) {
+      Error(std::string("\"") + key + "\" must be a text");
+      return {};
+    }
+    return it->get<std::string>();
+  }
+
+  // A true/false member, `fallback` when absent; nothing (logged) when of another type.
+  std::optional<bool> Flag(const Json& j, const char* key, bool fallback, const std::string& owner) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_boolean()) {
+      Error(owner + ": \"" + key + "\" must be true or false");
+      return std::nullopt;
+    }
+    return it->get<bool>();
   }
 
   void ReadParameters(const Json& params) {
@@ -86,9 +125,11 @@ class AnimatorControllerReader {
       p.type = T::Bool;
       p.defaultValue.i = v.get<bool>() ? 1 : 0;
     } else if (v.is_number_float()) {
+      if (std::abs(v.get<double>()) > kMaxFloat) return false;
       p.type = T::Float;
       p.defaultValue.f = v.get<float>();
     } else if (v.is_number_integer()) {
+      if (!FitsInt(v)) return false;
       p.type = T::Int;
       p.defaultValue.i = v.get<int>();
     } else {
@@ -113,15 +154,28 @@ class AnimatorControllerReader {
       Error("state \"" + s.name + "\" is listed twice");
       return;
     }
+    const std::string label = "state \"" + s.name + "\"";
     s.tag = Str(j, "tag");
     s.tagHash = AnimatorHash(s.tag);
-    s.length = Number(j, "length", 1.0f, "state \"" + s.name + "\"");
-    if (s.length < 0) {
-      Error("state \"" + s.name + "\" has a negative length; 0 is used");
-      s.length = 0;
+    std::optional<double> length = Number(j, "length", 1.0, label);
+    std::optional<double> speed = Number(j, "speed", 1.0, label);
+    std::optional<bool> loop = Flag(j, "loop", false, label);
+    if (!length || !speed || !loop) return;
+    if (*length < 0) {
+      Error(label + " has a negative length; 0 is used");
+      length = 0;
     }
-    s.loop = j.value("loop", false);
-    s.speed = Number(j, "speed", 1.0f, "state \"" + s.name + "\"");
+    if (*length != 0 && (*length < kMinClipLength || *length > kMaxClipLength)) {
+      Error(label + ": a length must be 0 or from 0.001 to 3600 seconds");
+      return;
+    }
+    if (std::abs(*speed) > kMaxSpeed) {
+      Error(label + ": a speed must lie within -100 to 100");
+      return;
+    }
+    s.length = static_cast<float>(*length);
+    s.speed = static_cast<float>(*speed);
+    s.loop = *loop;
     if (std::string param = Str(j, "speedParam"); !param.empty()) {
       int index = out_.FindParameter(AnimatorHash(param));
       if (index >= 0 && out_.parameters_[index].type == AnimatorParameterType::Float) {
@@ -134,14 +188,15 @@ class AnimatorControllerReader {
     out_.states_.push_back(std::move(s));
   }
 
-  float Number(const Json& j, const char* key, float fallback, const std::string& owner) {
+  // A number member, `fallback` when absent; nothing (logged) when not a number.
+  std::optional<double> Number(const Json& j, const char* key, double fallback, const std::string& owner) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if (!it->is_number()) {
       Error(owner + ": \"" + key + "\" must be a number");
-      return fallback;
+      return std::nullopt;
     }
-    return it->get<float>();
+    return it->get<double>();
   }
 
   void ReadEvents(const Json& list, AnimatorState& s) {
@@ -158,21 +213,23 @@ class AnimatorControllerReader {
       AnimationEvent e;
       auto time = j.find("time");
       auto at = j.find("at");
+      double when = 0;
       if (time != j.end() && time->is_number()) {
-        e.time = time->get<float>();
+        when = time->get<double>();
       } else if (at != j.end() && at->is_number()) {
-        e.time = at->get<float>() * s.length;
+        when = at->get<double>() * s.length;
       } else {
         Error("state \"" + s.name + "\": event \"" + name + "\" needs a numeric \"time\" or \"at\"");
         continue;
       }
-      if (e.time < 0 || e.time > s.length) {
+      if (when < 0 || when > s.length) {
         Warn("state \"" + s.name + "\": event \"" + name + "\" lies outside the clip and is moved to its edge");
-        e.time = std::clamp(e.time, 0.0f, s.length);
+        when = std::clamp(when, 0.0, static_cast<double>(s.length));
       }
+      e.time = static_cast<float>(when);
       if (auto arg = j.find("arg"); arg != j.end()) {
-        if (arg->is_number_integer()) e.arg = arg->get<int>();
-        else if (arg->is_number()) e.arg = arg->get<float>();
+        if (arg->is_number_integer() && FitsInt(*arg)) e.arg = arg->get<int>();
+        else if (arg->is_number() && std::abs(arg->get<double>()) <= kMaxFloat) e.arg = arg->get<float>();
         else if (arg->is_string()) e.arg = arg->get<std::string>();
         else Error("state \"" + s.name + "\": event \"" + name + "\" has an argument that is not a number or text");
       }
@@ -201,8 +258,9 @@ class AnimatorControllerReader {
     for (const Json& j : states) {
       if (!j.is_object()) continue;
       std::string then = Str(j, "then");
-      if (then.empty()) continue;
-      int from = out_.FindState(AnimatorHash(Str(j, "name")));
+      auto name = j.find("name");
+      if (then.empty() || name == j.end() || !name->is_string()) continue;
+      int from = out_.FindState(AnimatorHash(name->get<std::string>()));
       int to = out_.FindState(AnimatorHash(then));
       if (from < 0) continue;
       if (to < 0) {
@@ -255,8 +313,8 @@ class AnimatorControllerReader {
       }
     }
     if (auto exit = j.find("exitTime"); exit != j.end()) {
-      if (!exit->is_number() || exit->get<float>() < 0) {
-        Error(label + ": \"exitTime\" must be a number of 0 or more");
+      if (!exit->is_number() || exit->get<double>() < 0 || exit->get<double>() > kMaxExitTime) {
+        Error(label + ": \"exitTime\" must be a number from 0 to 1000");
         return;
       }
       t.hasExitTime = true;
@@ -266,7 +324,9 @@ class AnimatorControllerReader {
       Error(label + " has neither conditions nor an exit time");
       return;
     }
-    t.canTransitionToSelf = j.value("self", usesTrigger);
+    std::optional<bool> self = Flag(j, "self", usesTrigger, label);
+    if (!self) return;
+    t.canTransitionToSelf = *self;
     if (t.from == kAnyState) {
       out_.anyTransitions_.push_back(std::move(t));
     } else {
@@ -385,7 +445,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
   auto controller = std::make_shared<AnimatorController>();
   controller->name_ = source;
   AnimatorControllerReader reader(*controller, source, log);
-  if (!reader.Read(root)) return nullptr;
+  try {
+    if (!reader.Read(root)) return nullptr;
+  } catch (const std::exception& e) {
+    // Every member is type-checked; this only keeps a missed case from escaping.
+    log.Error("[Animator] " + std::string(source) + ": unreadable (" + e.what() + ")");
+    return nullptr;
+  }
   return controller;
 }
 

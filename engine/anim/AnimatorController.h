@@ -25,14 +25,15 @@
 // parameters  name -> "trigger" | "bool" | "float" | "int" (default false / 0), or a
 //             default value: true/false is a bool, a number written with a fraction
 //             or exponent (1.0) a float, a whole number (1) an int.
-// states      name (unique), tag (""), length in seconds (1; 0 is an instant clip),
-//             loop (false), speed (1), speedParam (a float parameter multiplying the
-//             speed), events, then (a state to go to when the clip ends: a transition
-//             at exit time 1 without conditions, tried after the state's listed ones).
+// states      name (unique), tag (""), length in seconds (1; 0 is an instant clip,
+//             else 0.001 to 3600), loop (false), speed (1; -100 to 100), speedParam (a
+//             float parameter multiplying the speed), events, then (a state to go to
+//             when the clip ends: a transition at exit time 1 without conditions, tried
+//             after the state's listed ones).
 // events      time in seconds or "at" in normalised time (0..1), name (the message sent
 //             to the object's components), optional arg (int, float or string).
 // transitions from (a state name or "any"), to, when (conditions that must all hold),
-//             exitTime (normalised; present = "has exit time": the transition is only
+//             exitTime (normalised, 0 to 1000; present = "has exit time": the transition is only
 //             possible from that point of the clip on, see Animator.h), self ("any"
 //             only: may re-enter the current state; default true when the transition
 //             uses a trigger, false otherwise, so a bool-driven one does not restart
@@ -47,8 +48,9 @@
 // conditions hold is taken and consumes the triggers it tested.
 //
 // Bad input is logged with the file's name and skipped piece by piece (a state,
-// transition, condition or event); a file that is not JSON or has no valid state
-// gives no controller.
+// transition, condition or event; a length, speed, loop, exitTime or self of the
+// wrong type or out of its range drops its state or transition); a file that is
+// not JSON or has no valid state gives no controller. Parse never throws.
 #pragma once
 
 #include <cstdint>

@@ -228,7 +228,11 @@ bool SkeletonAnimation::Play(int track, uint32_t serial, double from, bool inclu
     double first = std::max(0.0, std::floor(low / L));
     const double last = std::floor(high / L);
     first = std::max(first, last - kMaxLoopsPerTick);
-    for (double k = first; k <= last; ++k) {
+    // Counted in whole loops: past 2^53 loops ++k on a double no longer moves it.
+    const double span = last - first;
+    const int loops = static_cast<int>(span >= 0 && span < kMaxLoopsPerTick ? span : kMaxLoopsPerTick);
+    for (int n = 0; n <= loops; ++n) {
+      const double k = first + n;
       for (const AnimationEvent& ev : a.events) {
         const double x = k * L + ev.time;
         if (x > high) break;
@@ -274,7 +278,7 @@ void SkeletonAnimation::AdvanceTrack(int track, double delta) {
 
 void SkeletonAnimation::Advance(float deltaTime) {
   const double delta = static_cast<double>(deltaTime) * std::max(0.0f, timeScale);
-  if (!(delta > 0) || !data_ || !slot_.system) return;
+  if (!(delta > 0) || !std::isfinite(delta) || !data_ || !slot_.system) return;
   // A listener may replace the data; what it is reading must outlive the tick.
   const std::shared_ptr<const AnimatorController> keep = data_;
   for (size_t i = 0; i < tracks_.size() && data_ == keep; ++i) AdvanceTrack(static_cast<int>(i), delta);

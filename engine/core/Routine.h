@@ -3,11 +3,17 @@
 //   Routine IEEndGame() {
 //     co_await WaitSeconds(2);      // scaled time; never ends while time scale is 0
 //     co_await NextFrame();
-//     co_await WaitUntil([&] { return done; });
+//     auto ready = [state] { return state->done; };
+//     co_await WaitUntil(ready);    // conditions are named first, see below
 //     co_await OtherRoutine();      // runs the inner routine to its end
 //   }
 //   StartCoroutine(IEEndGame());    // owned by a component
 //   engine.routines().Run(IEEndGame(), "battle");  // tagged, outlives objects
+//
+// GCC 12 destroys a capturing lambda written inside a co_await expression twice
+// (a shared_ptr capture loses an owner). So WaitUntil and WaitWhile take only a
+// named callable, and the build refuses any capturing lambda inside co_await
+// (cmake/CoAwaitCheck.cpp): name it in a statement before the co_await.
 //
 // A started routine runs at once up to its first wait. Waiting routines resume
 // in the frame's routine phase (after updates), end-of-frame waits in the
@@ -22,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -105,15 +112,26 @@ struct WaitRealSeconds {
   void await_resume() const noexcept {}
 };
 // Checked once per frame in the routine phase; true at once does not wait.
+// The condition is a named callable (copied); a temporary is refused (see top).
 struct WaitUntil {
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+  explicit WaitUntil(F& c) : condition(c) {}
+  template <class F>
+    requires(!std::is_lvalue_reference_v<F>)
+  WaitUntil(F&&) = delete;
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Routine::handle_type h);
   void await_resume() const noexcept {}
 };
 struct WaitWhile {
-  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+  explicit WaitWhile(F& c) : condition(c) {}
+  template <class F>
+    requires(!std::is_lvalue_reference_v<F>)
+  WaitWhile(F&&) = delete;
   std::function<bool()> condition;
   bool await_ready() const { return !condition(); }
   void await_suspend(Routine::handle_type h);

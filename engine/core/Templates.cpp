@@ -247,6 +247,21 @@ struct TemplateReader {
   }
 };
 
+// Templates nest a few levels. Reading, cloning and destroying a tree recurse
+// once per level, so a file nested deeper than this is refused before any of it.
+constexpr int kMaxTemplateDepth = 64;
+
+// Whether the object's "children" nest at most `levels` deep; recurses at most that far.
+bool NestsWithin(const Json& j, int levels) {
+  if (!j.is_object()) return true;
+  auto children = j.find("children");
+  if (children == j.end() || !children->is_array() || children->empty()) return true;
+  if (levels == 0) return false;
+  for (const Json& child : *children)
+    if (!NestsWithin(child, levels - 1)) return false;
+  return true;
+}
+
 std::string LastPart(std::string_view path) {
   size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -297,6 +312,11 @@ GameObject* TemplateLibrary::LoadFromJson(std::string_view path, std::string_vie
   Json j = Json::parse(jsonText, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     engine_.log().Error("[Template] \"" + std::string(path) + "\" is not a JSON object");
+    return nullptr;
+  }
+  if (!NestsWithin(j, kMaxTemplateDepth)) {
+    engine_.log().Error("[Template] \"" + std::string(path) + "\" nests objects deeper than " +
+                        std::to_string(kMaxTemplateDepth) + " levels");
     return nullptr;
   }
   GameObject& root = NewRoot(path);

@@ -61,7 +61,8 @@ class TemplateLibrary {
   // The template at the path, built on first use; null (logged once) if none.
   GameObject* Load(std::string_view path);
   bool Exists(std::string_view path) const;
-  // Builds (or replaces) a template from JSON text; null on a parse failure.
+  // Builds (or replaces) a template from JSON text; null (logged with the path)
+  // on a parse failure or when objects nest deeper than 64 levels.
   GameObject* LoadFromJson(std::string_view path, std::string_view jsonText);
 
  private:

@@ -551,14 +551,19 @@ bool ReadPlaceholder(std::string_view pattern, size_t& at, Placeholder& item, st
   return true;
 }
 
-void AppendAligned(std::string& out, std::string_view text, int alignment) {
+// False, appending nothing, when the result would pass kMaxFormattedSize.
+bool AppendAligned(std::string& out, std::string_view text, int alignment) {
   const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
   const size_t length = CodePointCount(text);
   const size_t padding = width > length ? width - length : 0;
+  if (out.size() + padding + text.size() > kMaxFormattedSize) return false;
   if (alignment > 0) out.append(padding, ' ');
   out += text;
   if (alignment < 0) out.append(padding, ' ');
+  return true;
 }
+
+std::string TooLong() { return "the result would pass " + std::to_string(kMaxFormattedSize) + " bytes"; }
 
 }  // namespace
 
@@ -642,8 +647,9 @@ FormatResult TryFormat(std::string_view pattern, std::span<const FormatArg> args
     }
     FormatResult value = TryFormatValue(args[item.index], item.format);
     if (!value.ok()) return fail("placeholder {" + std::to_string(item.index) + "}: " + value.error);
-    AppendAligned(out, value.text, item.alignment);
+    if (!AppendAligned(out, value.text, item.alignment)) return fail(TooLong());
   }
+  if (out.size() > kMaxFormattedSize) return fail(TooLong());
   return result;
 }
 

@@ -1,8 +1,9 @@
 // Composite text formatting compatible with the format strings in the game's
 // texts: "{0}", "{1:0.00}", "{0:N0}", "{2,-6:F1}", "{{" and "}}" for braces.
 // Culture-invariant: '.' is the decimal point and ',' the group separator.
-// Formatting never throws: a placeholder without an argument or a malformed
-// pattern comes back as a failure with an error text.
+// Formatting never throws: a placeholder without an argument, a malformed
+// pattern or a result longer than kMaxFormattedSize bytes comes back as a
+// failure with an error text.
 //
 // Supported value formats:
 // - Standard: F/f, N/n, P/p, E/e, G/g, R/r (fractional and whole numbers) and
@@ -24,6 +25,7 @@
 // ("0.00" for -0.001). NaN and infinities print "NaN", "Infinity", "-Infinity".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -59,6 +61,10 @@ class FormatArg {
  private:
   Value value_;
 };
+
+// No text of the game comes near this; a longer result (a padded placeholder
+// repeated, say) is a formatting failure rather than megabytes of spaces.
+inline constexpr std::size_t kMaxFormattedSize = 4096;
 
 // The outcome of a formatting call: the text, or an error naming what failed.
 struct FormatResult {

@@ -1,6 +1,7 @@
 #include "game/foundation/events/Delegate.h"
 
 #include "engine/core/Message.h"
+#include "game/foundation/Log.h"
 
 static_assert(std::is_trivially_copyable_v<engine::MessageId>);
 
@@ -16,4 +17,10 @@ std::string_view MethodId::name() const {
   engine::MessageId interned;
   std::memcpy(&interned, bytes_.data(), sizeof(interned));
   return interned.name();
+}
+
+void LogDroppedListener(std::string_view method) {
+  std::string text = "[Event] A listener was never removed and its component is destroyed; it is dropped";
+  if (!method.empty()) text += " (" + std::string(method) + ")";
+  Log::Warning(text);
 }

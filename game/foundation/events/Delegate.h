@@ -72,6 +72,9 @@ class MethodId {
   std::array<unsigned char, kSize> bytes_{};
 };
 
+// Logs that an event hub dropped a listener of a destroyed component.
+void LogDroppedListener(std::string_view method);
+
 struct DelegateKey {
   const void* target = nullptr;  // null for free functions
   MethodId method;
@@ -153,8 +156,10 @@ class Delegate {
 // An ordered list of delegates, called in the order they were added. Adding
 // and removing replace the list as a whole, so an invocation walks the list as
 // it stood when it began: a listener removed meanwhile is still called, one
-// added meanwhile is not. There is no guard: an exception stops the
-// invocation and reaches the caller. Main thread only.
+// added meanwhile is not. A listener whose component was destroyed (a
+// forgotten Remove) is not called: it is logged and dropped after the
+// invocation. There is no guard: an exception stops the invocation and reaches
+// the caller. Main thread only.
 template <class... Args>
 class MulticastDelegate {
  public:
@@ -188,10 +193,18 @@ class MulticastDelegate {
   template <class T, class C, class R>
   void Remove(T* target, R (C::*method)(Args...)) { Remove(Listener(target, method)); }
 
-  void Invoke(Args... args) const {
+  void Invoke(Args... args) {
     std::shared_ptr<const List> snapshot = list_;
     if (!snapshot) return;
-    for (const Listener& listener : *snapshot) listener(args...);
+    bool dead = false;
+    for (const Listener& listener : *snapshot) {
+      if (listener.IsTargetDestroyed()) {
+        dead = true;
+        continue;
+      }
+      listener(args...);
+    }
+    if (dead) DropDestroyed();
   }
 
   void Clear() { list_.reset(); }
@@ -201,5 +214,20 @@ class MulticastDelegate {
   std::shared_ptr<const List> Snapshot() const { return list_; }
 
  private:
+  void DropDestroyed() {
+    if (!list_) return;
+    auto next = std::make_shared<List>();
+    for (const Listener& listener : *list_) {
+      if (listener.IsTargetDestroyed())
+        LogDroppedListener(listener.key().method.name());
+      else
+        next->push_back(listener);
+    }
+    if (next->empty())
+      list_.reset();
+    else
+      list_ = std::move(next);
+  }
+
   std::shared_ptr<const List> list_;
 };

@@ -75,7 +75,12 @@ void EventDispatcher::PostEvent(engine::Component* sender, EventID eventID, cons
     return;
   }
   std::shared_ptr<const List> snapshot = it->second;
+  bool dead = false;
   for (const Listener& listener : *snapshot) {
+    if (listener.IsTargetDestroyed()) {
+      dead = true;
+      continue;
+    }
     try {
       listener(sender, param);
     } catch (const std::exception& e) {
@@ -86,6 +91,24 @@ void EventDispatcher::PostEvent(engine::Component* sender, EventID eventID, cons
       Log::Exception("unknown exception");
     }
   }
+  if (dead) DropDestroyed(eventID);
+}
+
+void EventDispatcher::DropDestroyed(EventID eventID) {
+  auto it = listenerDictionary.find(eventID);
+  if (it == listenerDictionary.end()) return;
+  auto next = std::make_shared<List>();
+  for (const Listener& listener : *it->second) {
+    if (listener.IsTargetDestroyed())
+      Log::Warning("PostEvent, event : " + EventIDName(eventID) +
+                   ", a listener whose component was destroyed was never removed; it is dropped");
+    else
+      next->push_back(listener);
+  }
+  if (next->empty())
+    listenerDictionary.erase(it);
+  else
+    it->second = std::move(next);
 }
 
 void EventDispatcher::RemoveRedundancies() {

@@ -69,6 +69,8 @@ class EventDispatcher : public engine::ComponentT<EventDispatcher> {
 
   // Calls every listener of the id with (sender, param). A missing or
   // destroyed sender, or an id without listeners, is logged and calls nobody.
+  // A listener whose component was destroyed is not called: it is logged once
+  // and dropped (the id goes with its last listener).
   void PostEvent(engine::Component* sender, EventID eventID, const std::any& param = {});
 
   // Drops the listeners whose target component has been destroyed.
@@ -79,6 +81,7 @@ class EventDispatcher : public engine::ComponentT<EventDispatcher> {
 
  private:
   using List = std::vector<Listener>;
+  void DropDestroyed(EventID eventID);
   std::map<EventID, std::shared_ptr<const List>> listenerDictionary;
 };
 

@@ -78,7 +78,8 @@ void NotifyPopupScene::OnHide() {
 void NotifyPopupScene::Hide() {
   if (Invoke::InvokeCallbackUtils* scheduler = Invoke::InvokeCallbackUtils::Instance)
     scheduler->CancelInvoke(this, &NotifyPopupScene::Hide);
-  CloseTop();
+  // Itself, not the top: a question opened over the notice must stay open.
+  if (SSSceneManager* stack = SSSceneManager::Instance()) stack->ClosePopUpScene(gameObject().name());
 }
 
 // ---- titled notice ----

@@ -74,7 +74,7 @@ class NotifyPopupScene final : public engine::ComponentT<NotifyPopupScene, SSCon
   void OnBackKeyPressed() override {}
   // A close by any other way cancels the pending self-close, which would close the next popup.
   void OnHide() override;
-  // Also the tap action.
+  // Closes this notice wherever it is in the popup stack; also the tap action.
   void Hide();
 };
 

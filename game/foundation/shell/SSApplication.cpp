@@ -114,9 +114,11 @@ void SSApplication::Deliver(engine::GameObject& root) {
 void SSApplication::OnUnloaded(engine::GameObject& root) {
   for (auto it = m_OnLoaded.begin(); it != m_OnLoaded.end();) {
     const bool mine = it->second.root == &root;
-    // A request named like the root whose own root is gone (or never came) ends too.
-    const bool orphan = it->first == root.name() && (!it->second.reported || !it->second.root);
-    it = (mine || orphan) ? m_OnLoaded.erase(it) : std::next(it);
+    // A request of that name whose own root went earlier ends too. One still
+    // loading is a new request (the scene reopened before this root's deferred
+    // destroy ran): it is not this root's to end.
+    const bool stale = it->first == root.name() && it->second.reported && !it->second.root;
+    it = (mine || stale) ? m_OnLoaded.erase(it) : std::next(it);
   }
 }
 

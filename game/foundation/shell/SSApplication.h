@@ -38,7 +38,8 @@ class SSApplication {
                         OnLoadedDelegate onLoaded = {});
   // Called by a root when it wakes: calls the callback of its name.
   static void OnLoaded(engine::GameObject& root);
-  // Called when a root goes: its name may be requested again.
+  // Called when a root goes: ends its own request (not a newer one of the
+  // same name still loading), so the name may be requested again.
   static void OnUnloaded(engine::GameObject& root);
   static bool IsRequested(std::string_view sceneName);
   // Forgets every request (the screen manager goes).

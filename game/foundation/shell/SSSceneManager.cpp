@@ -245,7 +245,8 @@ engine::Routine SSSceneManager::CmOpen(std::string name, float layer, std::any d
       load->root = root;
       load->done = true;
     });
-    if (!load->done) co_await engine::WaitUntil([load] { return load->done; });
+    auto loaded = [load] { return load->done; };
+    if (!load->done) co_await engine::WaitUntil(loaded);
     engine::GameObject* root = load->root.Get();
     if (!root) {
       Log::Error("[Screen] Can't open " + name);
@@ -331,7 +332,8 @@ engine::Routine SSSceneManager::IEScreen(std::string name, std::any data, SSCall
 
   auto cleared = std::make_shared<bool>(false);
   SSApplication::LoadLevel(kEmptyScene, false, false, [cleared](engine::GameObject*) { *cleared = true; });
-  if (!*cleared) co_await engine::WaitUntil([cleared] { return *cleared; });
+  auto isCleared = [cleared] { return *cleared; };
+  if (!*cleared) co_await engine::WaitUntil(isCleared);
 
   const std::string top = m_CurrentStackScreen->back();
   if (top == name) {
@@ -501,6 +503,43 @@ engine::Routine SSSceneManager::IEClose(bool immediate, NoParamCallback callback
   else
     co_await WaitForBusy();
   CloseAny(immediate, std::move(callback));
+}
+
+void SSSceneManager::ClosePopUpScene(const std::string& sceneName, bool immediate) {
+  StartRoutine(IEClosePopUpScene(sceneName, immediate));
+}
+
+engine::Routine SSSceneManager::IEClosePopUpScene(std::string name, bool immediate) {
+  if (m_CanClose)
+    m_CanClose = false;
+  else
+    co_await WaitForBusy();
+  auto it = std::find(m_StackPopUp.begin(), m_StackPopUp.end(), name);
+  if (it == m_StackPopUp.end()) {
+    m_IsBusy = false;
+    co_return;
+  }
+  if (it + 1 == m_StackPopUp.end()) {
+    ClosePopUp(immediate, {});
+    co_return;
+  }
+  CloseCoveredPopUp(static_cast<size_t>(it - m_StackPopUp.begin()));
+}
+
+void SSSceneManager::CloseCoveredPopUp(size_t index) {
+  const std::string name = m_StackPopUp[index];
+  m_StackPopUp.erase(m_StackPopUp.begin() + static_cast<std::ptrdiff_t>(index));
+  // Popup n sits on layer n + 1 over shield n: those above move down onto the
+  // shields below them, and the top shield goes.
+  for (size_t n = index; n < m_StackPopUp.size(); ++n) {
+    const std::string& above = m_StackPopUp[n];
+    SetCameras(above, static_cast<float>(n + 1));
+    SetCanvases(above, static_cast<float>(n + 1));
+    if (engine::GameObject* shield = GetShield(static_cast<int>(n)))
+      SetShieldColor(*shield, m_DefaultShieldColor, !Contains(m_ListNoTargetRaycast, above));
+  }
+  ShieldOff();
+  StartRoutine(CmClose(name, true, {}, false));
 }
 
 void SSSceneManager::CloseAny(bool immediate, NoParamCallback callback) {

@@ -103,6 +103,10 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
   // Closes the top popup, else the top screen of the current stack; with one
   // screen and no popup only the callback runs.
   virtual void Close(bool immediate = false, NoParamCallback callback = {});
+  // Closes that popup wherever it is in the popup stack: the top one as Close
+  // does; one below leaves at once and those above it move down a level.
+  // Nothing when it is not stacked.
+  void ClosePopUpScene(const std::string& sceneName, bool immediate = false);
   // Back to "WorldMap": unloads every inactive scene and resets the time scale (does not wait).
   virtual void GoHome();
   virtual void CreateLoadingsThenLoadFirstScene();
@@ -214,6 +218,8 @@ class SSSceneManager : public engine::ComponentT<SSSceneManager>, public IScreen
   engine::Routine IEPopUp(std::string name, std::any data, SSCallBackDelegate onActive, SSCallBackDelegate onDeactive);
   engine::Routine IELoadMenu(std::string name, SSCallBackDelegate onActive, SSCallBackDelegate onDeactive);
   engine::Routine IEClose(bool immediate, NoParamCallback callback);
+  engine::Routine IEClosePopUpScene(std::string name, bool immediate);
+  void CloseCoveredPopUp(size_t index);
   engine::Routine IEBackScreen();
   engine::Routine CmOpen(std::string name, float layer, std::any data, bool immediate, Action endAction,
                          Action loadedAction, SSCallBackDelegate onActive, SSCallBackDelegate onDeactive);

@@ -21,7 +21,8 @@
 
 void BadgeUI::Awake() {
   if (!NotificationCenter::DefaultCenter()) NotificationCenter::CreateDefaultCenter();
-  if (NotificationCenter* centre = NotificationCenter::DefaultCenter())
+  // A badge whose kind was never set follows nothing: no badge receives a None post.
+  if (NotificationCenter* centre = NotificationCenter::DefaultCenter(); centre && Type != BadgeType::None)
     centre->AddObserver(this, "UpdateBadge" + BadgeTypeName(Type));
   ScheduleAnim();
 }
@@ -37,7 +38,7 @@ void BadgeUI::ScheduleAnim() {
 }
 
 void BadgeUI::ReceiveNotification(const NotificationCenter::Notification& notification) {
-  if (notification.name == "UpdateBadge" + BadgeTypeName(Type)) UpdateBadge(notification);
+  if (Type != BadgeType::None && notification.name == "UpdateBadge" + BadgeTypeName(Type)) UpdateBadge(notification);
 }
 
 void BadgeUI::UpdateBadge(const NotificationCenter::Notification& notification) {

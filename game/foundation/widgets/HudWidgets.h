@@ -32,7 +32,7 @@ class BadgeUI final : public engine::ComponentT<BadgeUI>, public INotificationRe
   engine::Handle<engine::GameObject> Go;
   BadgeType Type = BadgeType::None;
 
-  // Observes "UpdateBadge" + the kind's name and schedules the first pulse.
+  // Observes "UpdateBadge" + the kind's name (nothing for None) and schedules the first pulse.
   void Awake() override;
   void OnDestroy() override;
   void ReceiveNotification(const NotificationCenter::Notification& notification) override;

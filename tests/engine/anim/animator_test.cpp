@@ -2,6 +2,9 @@
 // over, what freezes it, and how game code drives and reads it.
 #include "AnimFixture.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
 
@@ -72,6 +75,25 @@ TEST_F(AnimatorTest, ABigStepFiresEveryCrossedEventInOrder) {
   a.Advance(0.24f);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "A", "B", "A"})) << "0.30 to 0.54 s";
   EXPECT_NEAR(a.GetCurrentAnimatorStateInfo().normalizedTime, 5.4f, 1e-4);
+}
+
+// A tick spanning more than 2^53 loops used to add the clip length to a time it
+// could no longer move, sending the same events for ever.
+TEST_F(AnimatorTest, AHugeSpeedParameterEndsItsTickAndPlaysOnNormallyAfter) {
+  Animator& a = MakeAnimator(R"({ "parameters": { "rate": 1.0 },
+      "states": [ { "name": "spin", "length": 0.5, "loop": true, "speedParam": "rate",
+      "events": [ { "time": 0.25, "name": "Tick" } ] } ] })");
+  for (float rate : {1e30f, 1e38f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(rate);
+    a.SetFloat("rate", rate);
+    Frame(0.1);
+    Take();
+    a.SetFloat("rate", 1.0f);
+    Frames(10, 0.1);  // a whole second: the clip's event twice
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Tick", "Tick"}));
+    const float at = a.GetCurrentAnimatorStateInfo().normalizedTime;
+    EXPECT_TRUE(std::isfinite(at)) << at;
+  }
 }
 
 TEST_F(AnimatorTest, FrozenAnimatorsNeitherAdvanceNorFire) {

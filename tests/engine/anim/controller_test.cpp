@@ -4,6 +4,11 @@
 
 #include "engine/anim/AnimatorController.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 using namespace animtest;
 using engine::AnimatorConditionOp;
 using engine::AnimatorController;
@@ -137,6 +142,69 @@ TEST_F(ControllerTest, UnusableFilesGiveNoController) {
   EXPECT_EQ(system().LoadController("no_such_controller"), nullptr);
   EXPECT_EQ(system().LoadController("no_such_controller"), nullptr);
   EXPECT_EQ(Errors(), 1u) << "a missing file is reported once";
+}
+
+TEST_F(ControllerTest, MembersOfTheWrongTypeOrBeyondTheirRangeAreRefusedWithoutThrowing) {
+  struct Case {
+    const char* what;
+    const char* json;
+    size_t states;  // null controller when 0
+  } cases[] = {
+      {"loop not a flag", R"({"states":[{"name":"k","loop":[]}]})", 0},
+      {"self not a flag", R"({"parameters":{"t":"trigger"},"states":[{"name":"a"},{"name":"b"}],
+          "transitions":[{"from":"any","to":"b","when":["t"],"self":"no"}]})", 2},
+      {"tag not a text", R"({"states":[{"name":"a","tag":3}]})", 1},
+      {"length not a number", R"({"states":[{"name":"a","length":"long"},{"name":"b"}]})", 1},
+      {"tiny length", R"({"states":[{"name":"a","length":1e-30,"loop":true},{"name":"b"}]})", 1},
+      {"huge length", R"({"states":[{"name":"a","length":1e300},{"name":"b"}]})", 1},
+      {"huge speed", R"({"states":[{"name":"a","speed":1e20,"loop":true},{"name":"b"}]})", 1},
+      {"huge negative speed", R"({"states":[{"name":"a","speed":-1e300},{"name":"b"}]})", 1},
+      {"float default beyond float", R"({"parameters":{"f":1e300},"states":[{"name":"a"}]})", 1},
+      {"int default beyond int", R"({"parameters":{"i":99999999999},"states":[{"name":"a"}]})", 1},
+      {"huge exit time", R"({"states":[{"name":"a"},{"name":"b"}],"transitions":[{"from":"a","to":"b","exitTime":1e300}]})", 2},
+      {"huge event argument", R"({"states":[{"name":"a","events":[{"time":0.5,"name":"e","arg":1e300}]}]})", 1},
+      {"default not a text", R"({"states":[{"name":"a"}],"default":7})", 1},
+  };
+  for (const Case& k : cases) {
+    lines_.clear();
+    std::shared_ptr<const AnimatorController> c;
+    ASSERT_NO_THROW(c = Parse(k.json)) << k.what;
+    if (k.states == 0) {
+      EXPECT_EQ(c, nullptr) << k.what;
+      EXPECT_GE(Errors(), 1u) << k.what;
+      continue;
+    }
+    ASSERT_NE(c, nullptr) << k.what;
+    EXPECT_EQ(Errors(), 1u) << k.what;
+    EXPECT_EQ(c->states().size(), k.states) << k.what;
+    EXPECT_TRUE(c->anyStateTransitions().empty() && c->states()[0].transitions.empty()) << k.what;
+  }
+}
+
+TEST_F(ControllerTest, ARefusedFileIsLoggedOnceAndEveryAnimatorGetsNoController) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("anim_refused_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "anims");
+  std::ofstream(root / "anims" / "bad.json") << R"({"states":[{"name":"k","loop":[]}]})";
+  engine::EngineConfig config = MakeConfig();
+  config.dataRoot = root.string();
+  engine::Engine engine(config);
+  std::vector<std::string> errors;
+  engine.log().AddSink([&](const engine::LogLine& l) {
+    if (l.level >= engine::LogLevel::Error) errors.push_back(l.text);
+  });
+  size_t firstLoad = 0;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& o = engine.CreateObject("unit" + std::to_string(i));
+    engine::Animator& a = o.AddComponent<engine::Animator>();
+    a.SetControllerPath("bad");
+    EXPECT_EQ(a.runtimeAnimatorController(), nullptr);
+    if (i == 0) firstLoad = errors.size();
+  }
+  std::filesystem::remove_all(root);
+  ASSERT_GE(firstLoad, 1u);
+  EXPECT_EQ(errors.size(), firstLoad) << "later animators reuse the cached refusal";
+  EXPECT_NE(errors[0].find("anims/bad"), std::string::npos) << errors[0];
 }
 
 TEST_F(ControllerTest, EventsAreSortedAndClampedIntoTheClip) {

@@ -1,5 +1,9 @@
 #include "CoreFixture.h"
 
+#include <functional>
+#include <memory>
+#include <type_traits>
+
 using namespace coretest;
 using engine::GameObject;
 using engine::Routine;
@@ -129,7 +133,8 @@ TEST_F(CoreTest, WaitUntilChecksOncePerFrame) {
   int counter = 0;
   engine_.routines().Run(
       [](Journal& j, int& n) -> Routine {
-        co_await engine::WaitUntil([&n] { return n >= 3; });
+        auto ready = [&n] { return n >= 3; };
+        co_await engine::WaitUntil(ready);
         j.push_back("ready");
       }(journal_, counter));
   for (int i = 0; i < 2; ++i) {
@@ -140,6 +145,36 @@ TEST_F(CoreTest, WaitUntilChecksOncePerFrame) {
   ++counter;
   Frame();
   EXPECT_EQ(Take(), (Journal{"ready"}));
+}
+
+// Conditions are named before the co_await (GCC 12 destroys a capturing lambda
+// written inside one twice), so the waits refuse temporaries at compile time.
+using Condition = decltype([] { return true; });
+static_assert(std::is_constructible_v<engine::WaitUntil, Condition&>);
+static_assert(std::is_constructible_v<engine::WaitWhile, const Condition&>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, Condition>);
+static_assert(!std::is_constructible_v<engine::WaitWhile, Condition>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, std::function<bool()>>);
+
+TEST_F(CoreTest, AnOwningConditionKeepsEveryOwnerThroughItsWait) {
+  auto state = std::make_shared<int>(0);
+  engine_.routines().Run(
+      [](Journal& j, std::shared_ptr<int> s) -> Routine {
+        auto ready = [s] { return *s >= 2; };
+        co_await engine::WaitUntil(ready);
+        auto busy = [s] { return *s < 4; };
+        co_await engine::WaitWhile(busy);
+        j.push_back("done");
+      }(journal_, state));
+  for (int i = 0; i < 4; ++i) {
+    ++*state;
+    Frame();
+  }
+  EXPECT_EQ(Take(), (Journal{"done"}));
+  EXPECT_EQ(engine_.routines().runningCount(), 0u);
+  // The routine's frame, its named conditions and the scheduler's copies are gone.
+  EXPECT_EQ(state.use_count(), 1);
+  EXPECT_EQ(*state, 4);
 }
 
 TEST_F(CoreTest, AThrowingRoutineIsLoggedAndEnds) {

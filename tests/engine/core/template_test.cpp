@@ -110,6 +110,31 @@ TEST_F(TemplateTest, MissingTemplateIsNullAndLoggedOnce) {
   EXPECT_EQ(engine_.templates().LoadFromJson("Bad/json", "{ not json"), nullptr);
 }
 
+// Each level is a recursion of the reader (and of cloning and destroying): a
+// file thousands of levels deep overflowed the stack.
+TEST_F(TemplateTest, ObjectsNestedTooDeepAreRefusedWithTheFileNamed) {
+  auto nested = [](int levels) {
+    std::string json;
+    for (int i = 0; i < levels; ++i) json += R"({"name":"n","children":[)";
+    json += R"({"name":"leaf"})";
+    for (int i = 0; i < levels; ++i) json += "]}";
+    return json;
+  };
+  GameObject* deep = engine_.templates().LoadFromJson("Deep/tower", nested(3000));
+  EXPECT_EQ(deep, nullptr);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("Deep/tower"), std::string::npos) << Errors()[0];
+  EXPECT_FALSE(engine_.templates().Exists("Deep/tower"));
+
+  EXPECT_EQ(engine_.templates().LoadFromJson("Deep/over", nested(65)), nullptr);
+  GameObject* fits = engine_.templates().LoadFromJson("Deep/fits", nested(64));
+  ASSERT_NE(fits, nullptr);
+  std::string leaf;
+  for (int i = 1; i < 64; ++i) leaf += "n/";
+  EXPECT_NE(fits->Find(leaf + "leaf"), nullptr);
+  EXPECT_EQ(Errors().size(), 2u);
+}
+
 TEST_F(TemplateTest, InstantiateUnderAParentKeepsLocalValues) {
   GameObject* t = engine_.templates().LoadFromJson("Enemies/enemy_3", kEnemyJson);
   GameObject& parent = engine_.CreateObject("parent");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -132,6 +133,34 @@ TEST(FormatTest, BrokenPatternsAreReportedNotThrown) {
     EXPECT_TRUE(result.text.empty()) << c.pattern;
     EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << c.pattern << " -> " << result.error;
     EXPECT_EQ(Format(c.pattern, args), std::nullopt) << c.pattern;
+  }
+}
+
+// Each placeholder may pad to 999,999 characters; repeated, that built hundreds
+// of megabytes. The whole result is capped and a longer one is a failure.
+TEST(FormatTest, AResultPastTheCapIsAFailure) {
+  std::string padded;
+  for (int i = 0; i < 300; ++i) padded += "{0,999999}";
+  const std::string longText(kMaxFormattedSize + 1, 'a');
+  const std::string fullText(kMaxFormattedSize - 3, 'a');
+  struct Case { std::string pattern; bool ok; };
+  const Case cases[] = {
+      {padded, false},
+      {"{0,-5000}", false},
+      {longText, false},
+      {"{1}", false},
+      {"{0," + std::to_string(kMaxFormattedSize) + "}", true},
+      {fullText + "{0}", true},
+      {fullText + "{0}!", false},
+  };
+  const std::vector<FormatArg> args = {7.5, longText};
+  for (const Case& c : cases) {
+    const FormatResult result = TryFormat(c.pattern, args);
+    EXPECT_EQ(result.ok(), c.ok) << c.pattern.substr(0, 40) << " -> " << result.error;
+    EXPECT_LE(result.text.size(), kMaxFormattedSize);
+    if (!c.ok) {
+      EXPECT_NE(result.error.find("bytes"), std::string::npos) << result.error;
+    }
   }
 }
 

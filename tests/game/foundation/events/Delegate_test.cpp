@@ -73,4 +73,26 @@ TEST_F(DelegateComponentTest, BoundToAComponentSeesItDestroyed) {
   EXPECT_FALSE(Delegate<>(&FreeA).IsTargetDestroyed());
 }
 
+// A forgotten Remove used to call into the freed component.
+TEST_F(DelegateComponentTest, AnInvocationSkipsListenersWhoseComponentDiedThenDropsThem) {
+  auto& gone = engine().CreateObject("gone").AddComponent<Listener>();
+  auto& kept = engine().CreateObject("kept").AddComponent<Listener>();
+  int plain = 0;
+  MulticastDelegate<> event;
+  event.Add(&gone, &Listener::Handle);
+  event.Add(&kept, &Listener::Handle);
+  event.Add(Delegate<>(&gone, MethodId::Named("OnGone"), [&plain] { ++plain; }));
+  event.Add(Delegate<>(&FreeA));
+  engine().Destroy(gone.gameObject());
+  engine().Step(0.02);  // the component's memory is gone now
+
+  event.Invoke();
+  event.Invoke();
+  EXPECT_EQ(kept.calls, 2);
+  EXPECT_EQ(plain, 0);
+  EXPECT_EQ(event.Count(), 2u);
+  EXPECT_EQ(CountLines(engine::LogLevel::Warning, "never removed"), 2) << "once per dropped listener";
+  EXPECT_EQ(CountLines(engine::LogLevel::Warning, "OnGone"), 1);
+}
+
 }  // namespace

@@ -196,6 +196,25 @@ TEST_F(EventDispatcherTest, RemoveRedundanciesDropsDestroyedTargetsAndTheirIds) 
   EXPECT_EQ(trace, (Trace{"plain"}));
 }
 
+// A forgotten RemoveListener used to call into the freed component.
+TEST_F(EventDispatcherTest, AListenerWhoseComponentDiedIsSkippedLoggedOnceAndDropped) {
+  auto& gone = engine().CreateObject("gone").AddComponent<Quest>();
+  auto& kept = engine().CreateObject("kept").AddComponent<Quest>();
+  dispatcher().RegisterListener(EventID::HERO_LEVEL_UP, &gone, &Quest::OnEvent);
+  dispatcher().RegisterListener(EventID::HERO_LEVEL_UP, &kept, &Quest::OnEvent);
+  dispatcher().RegisterListener(EventID::REWARD_VIDEO, &gone, &Quest::OnEvent);
+  engine().Destroy(gone.gameObject());
+  engine().Step(0.02);  // the component's memory is gone now
+
+  for (int i = 0; i < 2; ++i) dispatcher().PostEvent(&dispatcher(), EventID::HERO_LEVEL_UP);
+  EXPECT_EQ(kept.calls, 2);
+  EXPECT_EQ(CountLines(engine::LogLevel::Warning, "HERO_LEVEL_UP, a listener whose component was destroyed"), 1);
+
+  dispatcher().PostEvent(&dispatcher(), EventID::REWARD_VIDEO);
+  EXPECT_EQ(dispatcher().ListenerCount(), 1) << "the id goes with its last listener";
+  EXPECT_EQ(CountLines(engine::LogLevel::Warning, "REWARD_VIDEO, a listener whose component was destroyed"), 1);
+}
+
 TEST(EventIDTest, NamesFollowTheNumbers) {
   EXPECT_EQ(EventIDName(EventID::OnChangeDifficulty), "OnChangeDifficulty");
   EXPECT_EQ(EventIDName(EventID::NEXT_ONLINE_SECOND), "NEXT_ONLINE_SECOND");

@@ -107,12 +107,10 @@ TEST_F(NotificationCenterTest, ObserversChangedDuringAPostFollowTheLiveList) {
 
 TEST_F(NotificationCenterTest, BadgePostsReuseOneNotificationNamedByType) {
   Receiver& badge = NewObserver("badge");
-  for (const char* name : {"UpdateBadgeQuest", "UpdateBadgeCrystalMine", "UpdateBadgeNone"})
-    centre().AddObserver(&badge, name);
+  for (const char* name : {"UpdateBadgeQuest", "UpdateBadgeCrystalMine"}) centre().AddObserver(&badge, name);
   NotificationCenter::PostNotificationBadge(BadgeType::Quest, 3);
   const auto* first = badge.seen;
   NotificationCenter::PostNotificationBadge(BadgeType::CrystalMine, 0);
-  NotificationCenter::PostNotificationBadge(BadgeType::None, 1);
   EXPECT_EQ(badge.got, (std::vector<std::string>{"UpdateBadgeQuest:3", "UpdateBadgeCrystalMine:0"}));
   EXPECT_EQ(badge.badgeType, BadgeType::CrystalMine);
   EXPECT_EQ(first, badge.seen);

@@ -107,6 +107,31 @@ TEST(CommonPopupsTest, NoticeClosedOtherwiseDoesNotCloseTheNextPopupLater) {
   EXPECT_EQ(w.stack().StackPopUp(), std::vector<std::string>{"Popup1"});
 }
 
+// The notice's timer used to close the top popup: the question above it closed
+// and answered "no" with no input.
+TEST(CommonPopupsTest, NoticeCoveredByAQuestionClosesItselfAndLeavesTheQuestion) {
+  PopupWorld w;
+  std::vector<bool> answers;
+  PopUpUtils::ShowNotifyPopup("Saved");
+  w.Settle(0.3);
+  PopUpUtils::ShowRequirePopup("Quit?", [&](bool ok) { answers.push_back(ok); });
+  w.Settle(0.3);
+  ASSERT_EQ(w.stack().StackPopUp(), (std::vector<std::string>{"NotifyPopupScene", "RequirePopupScene"}));
+  w.Frames(150);  // past the notice's 2 s
+  EXPECT_EQ(w.stack().StackPopUp(), std::vector<std::string>{"RequirePopupScene"});
+  EXPECT_TRUE(w.stack().IsSceneActive("RequirePopupScene"));
+  EXPECT_FALSE(w.stack().IsSceneActive("NotifyPopupScene"));
+  EXPECT_TRUE(answers.empty()) << "nobody answered";
+  EXPECT_FALSE(w.stack().IsBusy());
+
+  w.Tap("RequirePopupScene", "Panel/ButtonYes");
+  w.Settle();
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_TRUE(w.stack().StackPopUp().empty());
+  EXPECT_FALSE(w.stack().ShieldEmpty()->activeSelf());
+  EXPECT_EQ(w.Errors(), 0);
+}
+
 TEST(CommonPopupsTest, RewardPopupMergesEqualRewardsWithoutChangingTheCallersList) {
   PopupWorld w;
   RewardEntries::RegisterKind<TableReward>();

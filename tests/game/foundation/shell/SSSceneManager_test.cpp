@@ -23,6 +23,7 @@ struct Scenario {
   Names stack;                    // current screen stack afterwards, bottom first
   Names popups;                   // popup stack afterwards
   const char* warning = nullptr;  // a warning the run must log once
+  bool async = false;             // scenes load asynchronously (complete in a later frame)
 };
 
 void Record(StackWorld& w, const std::string& what) { w.events.push_back(what); }
@@ -275,6 +276,54 @@ const Scenario kScenarios[] = {
      {"MainMenu.OnSet:7", "MainMenu.OnShow"},
      {"MainMenu"},
      {}},
+    {"AsyncAddScreenThenCloseRunsEveryHookInOrder",
+     [](StackWorld& w) {
+       w.stack().AddScreen("HeroScene", 5, Recorder(w, "HeroScene.OnActive"), Recorder(w, "HeroScene.OnDeactive"));
+       w.Settle();
+       w.stack().Close();
+       w.Settle();
+     },
+     {"HeroScene.OnActive", "HeroScene.OnSet:5", "HeroScene.OnShow", "HeroScene.OnHide", "HeroScene.OnDeactive"},
+     {"MainMenu"},
+     {},
+     nullptr,
+     true},
+    {"AsyncScreenReplacesTheStack",
+     [](StackWorld& w) {
+       w.stack().Screen("WorldMap", 3);
+       w.Settle();
+     },
+     {"WorldMap.OnSet:3", "WorldMap.OnShow", "MainMenu.OnHide"},
+     {"WorldMap"},
+     {},
+     nullptr,
+     true},
+    {"AsyncTwoPopUpsInOneFrameOpenOneAfterTheOther",
+     [](StackWorld& w) {
+       w.stack().PopUp("Popup1");
+       w.stack().PopUp("Popup2");
+       w.Settle();
+     },
+     {"Popup1.OnSet", "Popup1.OnShow", "Popup2.OnSet", "Popup2.OnShow"},
+     {"MainMenu"},
+     {"Popup1", "Popup2"},
+     nullptr,
+     true},
+    // The old root's deferred destroy used to end the new load request too.
+    {"AsyncReopenOfAnUncachedPopupInTheFrameItClosesLoadsItAgain",
+     [](StackWorld& w) {
+       w.stack().PopUp("Popup1");
+       w.Settle();
+       w.stack().GetController("Popup1")->SetIsCache(false);
+       w.stack().Close();
+       w.stack().PopUp("Popup1");  // reopens in the frame whose end destroys the old root
+       w.Settle();
+     },
+     {"Popup1.OnSet", "Popup1.OnShow", "Popup1.OnHide", "Popup1.OnSet", "Popup1.OnShow"},
+     {"MainMenu"},
+     {"Popup1"},
+     nullptr,
+     true},
 };
 
 class ScreenStackScenario : public ::testing::TestWithParam<Scenario> {};
@@ -282,6 +331,7 @@ class ScreenStackScenario : public ::testing::TestWithParam<Scenario> {};
 TEST_P(ScreenStackScenario, Runs) {
   const Scenario& s = GetParam();
   StackWorld w;
+  w.stack().m_IsLoadAsync = s.async;
   w.events.clear();
   s.run(w);
   EXPECT_EQ(w.events, s.events);

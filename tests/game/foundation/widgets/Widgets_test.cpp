@@ -294,6 +294,20 @@ TEST_F(WidgetTest, BadgeFollowsTheCountOfItsKind) {
   EXPECT_TRUE(dot.activeSelf());
 }
 
+// A badge whose kind was never set observed "UpdateBadgeNone" and lit up.
+TEST_F(WidgetTest, ABadgeWhoseKindWasNeverSetNeverLights) {
+  engine::GameObject& badge = Ui("Badge");
+  engine::GameObject& dot = Ui("Dot", &badge);
+  dot.SetActive(false);
+  badge.SetActive(false);
+  badge.AddComponent<BadgeUI>().Go = &dot;
+  badge.SetActive(true);
+  for (BadgeType type : {BadgeType::None, BadgeType::Quest, BadgeType::HeroSkill}) {
+    NotificationCenter::PostNotificationBadge(type, 3);
+    EXPECT_FALSE(dot.activeSelf()) << BadgeTypeName(type);
+  }
+}
+
 TEST_F(WidgetTest, RewardLinesRiseInTurnAndReturnToThePool) {
   engine::GameObject& prefabs = engine().CreateObject("Prefabs");
   engine::GameObject& prefabObject = Ui("HudText", &prefabs);
