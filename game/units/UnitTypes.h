@@ -2,10 +2,11 @@
 // values (tables, templates, events), so the numbers are fixed.
 #pragma once
 
+#include "game/config/names/GameConstants.h"  // UnitSize, with its display scales
+
 enum class DamageType { PHYSICS = 0, MAGIC = 1, DIRECT = 2, DIRECT_IGNORE_RESISTANCE = 3 };
 enum class AttackType { MELEE = 0, RANGED = 1, DAMAGE_OVER_TIME = 2, AOE = 3 };
 enum class UnitType { GROUND = 0, FLY = 1, TOWER = 2, HERO = 3, CASTER = 4, BOSS = 5 };
-enum class UnitSize { TINY = 0, HERO = 1, MINIBOSS = 2, BOSS = 3 };
 
 // The stats a timed effect may raise or lower.
 enum class StatType { HEALTH, MOVE_SPEED, ATTACK_SPEED, ARMOR, RESISTANCE, DAMAGE, CRIT_RATE, CRIT_DAMAGE, LIFE_STEAL };

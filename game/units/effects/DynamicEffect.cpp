@@ -95,6 +95,8 @@ void DynamicEffect::OnGetRemove() {
 }
 
 void DynamicEffect::Expire() {
+  // Whatever ended it, no tick of this life may run on in the pool.
+  if (auto* invoke = Invoke::InvokeProxy::Iinvoke()) invoke->CancelInvoke(this);
   Detach();
   canCheckActive = false;
   PushEffect();

@@ -237,11 +237,6 @@ void PoisonEffect::Tick() {
   bearer->EventGetAttacked(damagePerSec, DamageType::DIRECT, AttackType::DAMAGE_OVER_TIME, shooter.Get(), bearer);
 }
 
-void PoisonEffect::Expire() {
-  if (auto* invoke = Scheduler()) invoke->CancelInvoke(this, &PoisonEffect::Tick);
-  DynamicEffect::Expire();
-}
-
 // Slow
 
 void SlowEffect::SetSlowData(float slowAmount, float duration, BaseUnit* enemy) {

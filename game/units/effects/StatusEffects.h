@@ -73,7 +73,6 @@ class PoisonEffect : public engine::ComponentT<PoisonEffect, DynamicEffect> {
 
   void SetData(float time, engine::Vec3 position, BaseUnit* unit, float size, bool burn, float damage);
   void Init() override;
-  void Expire() override;
 
  private:
   void Tick();
