@@ -33,6 +33,7 @@
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileServices.h"
+#include "game/units/BattleUnits.h"
 
 namespace {
 
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
                                     engine.log());
   PlayerPrefsBinding prefsBinding(prefs);
   ProfileServices::Install();
+  BattleUnits::Install();
+  BattleUnits::RegisterComponents(engine);
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;

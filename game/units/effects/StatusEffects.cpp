@@ -10,6 +10,7 @@
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/SoundManager.h"
 #include "game/units/UnitHooks.h"
+#include "game/units/enemies/BaseEnemy.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
 
@@ -31,7 +32,9 @@ void StunEffect::Init() {
   DynamicEffect::Init();
   if (!isAcceptable) return;
   BaseUnit& bearer = *target();
-  if (auto* anim = bearer.myAnim.Get(); anim && dynamic_cast<ISoldierUnit*>(&bearer)) anim->SetTrigger("idle");
+  auto* anim = bearer.myAnim.Get();
+  if (auto* enemy = dynamic_cast<BaseEnemy*>(&bearer)) enemy->ResetAnimMove();
+  if (anim && (dynamic_cast<BaseEnemy*>(&bearer) || dynamic_cast<ISoldierUnit*>(&bearer))) anim->SetTrigger("idle");
   bearer.SetStun(true);
   if (auto* hero = dynamic_cast<IHeroStun*>(&bearer)) hero->SetStun(liveTime);
 }
@@ -41,6 +44,10 @@ void StunEffect::Expire() {
     if (BaseUnit* bearer = target()) {
       bearer->SetStun(false);
       if (auto* hero = dynamic_cast<IHeroStun*>(bearer)) hero->ExpireStun();
+      auto* enemy = dynamic_cast<BaseEnemy*>(bearer);
+      const bool walks = enemy && (enemy->AIState == BaseEnemy::AI_STATE::MOVE || !enemy->target);
+      if (walks && !enemy->isDead)
+        if (auto* anim = enemy->myAnim.Get()) anim->SetTrigger("move");
     }
   }
   DynamicEffect::Expire();
