@@ -6,6 +6,7 @@
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
 #include "game/units/enemies/EnemySpawner.h"
+#include "game/units/sensors/RangeUnit.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemyParts.h"
@@ -48,6 +49,10 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<BleedEffect>(engine, "BleedEffect");
   RegisterOnce<HealingEffect>(engine, "HealingEffect");
   RegisterOnce<ImmortalEffect>(engine, "ImmortalEffect");
+  RegisterOnce<Unit::range>(engine, "range");
+  RegisterOnce<Unit::AllyRange>(engine, "AllyRange");
+  RegisterOnce<RangeUnit>(engine, "RangeUnit");
+  RegisterOnce<RangeMelleAttackUnit>(engine, "RangeMelleAttackUnit");
 }
 
 void BattleUnits::Install() { Gameplay::BattleHooks::units = &Shared(); }
