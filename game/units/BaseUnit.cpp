@@ -252,3 +252,10 @@ void BaseUnit::VisitFields(engine::FieldVisitor& v) {
   v.Field("myAnim", myAnim);
   v.Field("myRenderer", myRenderer);
 }
+
+bool BaseUnit::HandleMessage(engine::MessageId msg, const engine::MessageArg& arg) {
+  static const engine::MessageId kAttack("Attack");
+  if (msg != kAttack) return Component::HandleMessage(msg, arg);
+  Attack();
+  return true;
+}

@@ -120,6 +120,8 @@ class BaseUnit : public engine::Component {
   std::string GetUnitTag() const;
 
   void VisitFields(engine::FieldVisitor& visitor) override;
+  // Animation events: "Attack" at the melee hit frame.
+  bool HandleMessage(engine::MessageId id, const engine::MessageArg& arg) override;
 
   void Reset() { canAttack = false; }
   bool isStun() const { return isStun_; }

@@ -1,6 +1,9 @@
 #include "game/units/BattleUnits.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/core/GameObject.h"
 #include "game/units/effects/BuffEffects.h"
 #include "game/units/effects/EffectSpawner.h"
@@ -31,6 +34,11 @@ void RegisterOnce(engine::Engine& engine, const char* name) {
 }  // namespace
 
 void BattleUnits::RegisterComponents(engine::Engine& engine) {
+  // The engine parts unit templates are made of.
+  auto& components = engine.components();
+  if (!components.IsRegistered("Animator")) engine::RegisterAnimComponents(components);
+  if (!components.IsRegistered("SpriteRenderer")) engine::RegisterRenderComponents(components);
+  if (!components.IsRegistered("CircleCollider2D")) engine::RegisterPhysicsComponents(components);
   RegisterOnce<EffectSpawner>(engine, "EffectSpawner");
   RegisterOnce<EnemySpawner>(engine, "EnemySpawner");
   RegisterOnce<BaseEnemy>(engine, "BaseEnemy");

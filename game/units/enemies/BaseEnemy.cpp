@@ -309,3 +309,10 @@ void BaseEnemy::VisitFields(engine::FieldVisitor& v) {
   BaseUnit::VisitFields(v);
   v.Field("healthBarModule", healthBarModule);
 }
+
+bool BaseEnemy::HandleMessage(engine::MessageId msg, const engine::MessageArg& arg) {
+  static const engine::MessageId kSetIsAnim("SetIsAnim");
+  if (msg != kSetIsAnim) return BaseUnit::HandleMessage(msg, arg);
+  SetIsAnim(arg.Int());
+  return true;
+}

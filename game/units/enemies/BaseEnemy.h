@@ -79,6 +79,8 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void ShowHealthBar();
   void TakeDamage(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* victim) override;
   void VisitFields(engine::FieldVisitor& visitor) override;
+  // Animation events: "SetIsAnim" (1 while a special animation plays), then the unit's own.
+  bool HandleMessage(engine::MessageId id, const engine::MessageArg& arg) override;
   std::string GetUnitTagKey() const override;
 
   void Awake() override;
