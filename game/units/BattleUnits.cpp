@@ -8,6 +8,7 @@
 #include "game/units/effects/BuffEffects.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
+#include "game/units/enemies/BaseFlyEnemy.h"
 #include "game/units/enemies/EnemySpawner.h"
 #include "game/units/sensors/RangeUnit.h"
 #include "game/units/BaseUnit.h"
@@ -42,6 +43,7 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<EffectSpawner>(engine, "EffectSpawner");
   RegisterOnce<EnemySpawner>(engine, "EnemySpawner");
   RegisterOnce<BaseEnemy>(engine, "BaseEnemy");
+  RegisterOnce<BaseFlyEnemy>(engine, "BaseFlyEnemy");
   RegisterOnce<HealthBarModule>(engine, "HealthBarModule");
   RegisterOnce<UnitBody>(engine, "UnitBody");
   RegisterOnce<StunEffect>(engine, "StunEffect");

@@ -3,6 +3,7 @@
 #include "EffectFixture.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/units/enemies/BaseEnemy.h"
+#include "game/units/enemies/BaseFlyEnemy.h"
 
 namespace {
 
@@ -128,6 +129,29 @@ TEST_F(LaneTest, UpgradesScaleTheRowOnceAndASlowOnAnEnemyIsGivenBack) {
   EXPECT_FLOAT_EQ(e.moveSpeed, 0.6f);
   Advance(1.3f);
   EXPECT_FLOAT_EQ(e.moveSpeed, 1.2f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LaneTest, AFlyersShadowShowsWhileItLivesAndAMissingShadowIsSkipped) {
+  BaseFlyEnemy& flyer = engine().CreateObject("flyer").AddComponent<BaseFlyEnemy>();
+  engine::GameObject& shadow = engine().CreateObject("shadow", &flyer.gameObject());
+  shadow.SetActive(false);
+  flyer.shadowTf = &shadow;
+  flyer.maxHealth = 5;
+  flyer.Init(lane);
+  EXPECT_TRUE(shadow.activeSelf());
+  flyer.EventGetAttacked(50, DamageType::DIRECT, AttackType::RANGED, nullptr, &flyer);
+  EXPECT_FALSE(shadow.activeSelf());
+  EXPECT_EQ(killed, 1);
+
+  BaseFlyEnemy& bare = engine().CreateObject("bare").AddComponent<BaseFlyEnemy>();
+  bare.maxHealth = 5;
+  bare.Init(lane);
+  bare.EventGetAttacked(50, DamageType::DIRECT, AttackType::RANGED, nullptr, &bare);
+  EXPECT_EQ(killed, 2);
 }
 
 }  // namespace

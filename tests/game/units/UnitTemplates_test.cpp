@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "game/units/BattleUnits.h"
 #include "game/units/enemies/BaseEnemy.h"
+#include "game/units/effects/StatusEffects.h"
 
 namespace {
 
@@ -59,6 +60,48 @@ TEST_F(UnitTemplatesTest, ThePlainMeleeEnemyIsCompleteAndWalks) {
   EXPECT_GT(enemy.Position().x, 0.5f);
   enemy.EventGetAttacked(4, DamageType::DIRECT, AttackType::RANGED, nullptr, &enemy);
   EXPECT_TRUE(enemy.healthBarModule->healthBarFrame->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitTemplatesTest, AStunHoldsAWalkingEnemyAndSendsItWalkingAgainButNotOneInAFight) {
+  Template<StunEffect>(12, DynamicEffect::EFFECT_TYPE::STUN, 0, false, 1);
+  engine::GameObject* prefab = engine().templates().Load(PrefabPathUtils::Enemy(1));
+  ASSERT_NE(prefab, nullptr);
+  Map::WayPoint lane;
+  lane.AddPoint(0, 0, 0);
+  lane.AddPoint(20, 0, 0);
+  auto spawn = [&]() -> BaseEnemy& {
+    engine::GameObject& object = engine().Instantiate(*prefab);
+    object.SetActive(true);
+    auto& e = *object.GetComponent<BaseEnemy>();
+    e.maxHealth = 10;
+    e.maxMoveSpeed = 1;
+    e.Init(lane);
+    return e;
+  };
+  auto stun = [&](BaseEnemy& e) {
+    auto& s = Get<StunEffect>(12);
+    s.SetStunData(1, {}, false, &e, 1);
+    s.Init();
+  };
+  BaseEnemy& walker = spawn();
+  BaseEnemy& fighter = spawn();
+  TestUnit& soldier = MakeUnit();
+  Advance(0.5f);
+  fighter.GetChallenged(&soldier);
+  stun(walker);
+  stun(fighter);
+  const float held = walker.Position().x;
+  Advance(0.5f);
+  EXPECT_FLOAT_EQ(walker.Position().x, held);
+  Advance(0.7f);  // the stun is over
+  EXPECT_FALSE(walker.isStun());
+  EXPECT_EQ(walker.myAnim->GetCurrentAnimatorStateInfo(0).IsTag("move"), true);
+  EXPECT_GT(walker.Position().x, held);
+  EXPECT_FALSE(fighter.myAnim->GetCurrentAnimatorStateInfo(0).IsTag("move"));
 }
 
 }  // namespace
