@@ -62,6 +62,7 @@
 #include "game/profile/startup/MainMenuScene.h"
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/units/BattleUnits.h"
 
 namespace {
 
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
                                  engine.app().deviceName);
   SocialManager::Platform = {&platform.gamesService, &platform.socialNetwork, &platform.analytics};
   SocialUtils::LoadLinks(configFolder + "social-links.json");
+  BattleUnits::Install();
+  BattleUnits::RegisterComponents(engine);
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
@@ -272,6 +275,7 @@ int main(int argc, char** argv) {
   }
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
+  BattleUnits::Uninstall();
   NetHooks::Clear();
   ProfileServices::Uninstall();
   SocialManager::Platform = {};

@@ -1,0 +1,112 @@
+#include "game/units/effects/EffectSpawner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "game/foundation/Log.h"
+#include "game/foundation/PathUtils.h"
+#include "game/units/effects/BaseEffect.h"
+
+namespace {
+constexpr int kHitSpark = 5;
+constexpr int kText = 14;
+}  // namespace
+
+void EffectSpawner::Awake() {
+  Instance = this;
+  Gameplay::BattleHooks::effects = this;
+  UnitHooks::effects = this;
+}
+
+void EffectSpawner::OnDestroy() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  if (Gameplay::BattleHooks::effects == this) Gameplay::BattleHooks::effects = nullptr;
+  if (UnitHooks::effects == this) UnitHooks::effects = nullptr;
+}
+
+BaseEffect* EffectSpawner::GetEffect(int id) {
+  BaseEffect* effect = nullptr;
+  if (InPool(id) && !poolEffect[static_cast<size_t>(id)].empty()) {
+    auto& queue = poolEffect[static_cast<size_t>(id)];
+    effect = queue.front();
+    if (!effect->isSingleton) queue.erase(queue.begin());
+    effect->gameObject().SetActive(true);
+  } else {
+    effect = Create(id);
+    if (!effect) return nullptr;
+  }
+  effect->SetIsPush(false);
+  return effect;
+}
+
+BaseEffect* EffectSpawner::Create(int id) {
+  if (id < 0) {
+    Log::Error("[Effect] no effect has the id " + std::to_string(id));
+    return nullptr;
+  }
+  const std::string path = PrefabPathUtils::Effect(id);
+  engine::GameObject* prefab = engine().templates().Load(path);
+  if (!prefab) return nullptr;  // the library logged the missing template
+  engine::GameObject& object = engine().Instantiate(*prefab, &gameObject());
+  auto* effect = object.GetComponent<BaseEffect>();
+  if (!effect) {
+    Log::Error("[Effect] " + path + " has no effect component");
+    engine().Destroy(object);
+    return nullptr;
+  }
+  if (effect->id != id) {
+    // The path decides the queue: a template's own number never indexes one.
+    Log::Error("[Effect] " + path + " says id " + std::to_string(effect->id) + "; used as " + std::to_string(id));
+    effect->id = id;
+  }
+  if (effect->isSingleton && InPool(id)) poolEffect[static_cast<size_t>(id)].push_back(effect);
+  return effect;
+}
+
+void EffectSpawner::PushEffect(BaseEffect* effect) {
+  if (!effect) return;
+  if (!InPool(effect->id)) {
+    // No queue to park it in: it goes for good.
+    effect->gameObject().SetActive(false);
+    engine().Destroy(effect->gameObject());
+    return;
+  }
+  if (!effect->isSingleton && !effect->IsPushEffect()) {
+    effect->SetIsPush(true);
+    poolEffect[static_cast<size_t>(effect->id)].push_back(effect);
+  }
+  effect->gameObject().SetActive(false);
+}
+
+size_t EffectSpawner::Parked(int id) const { return InPool(id) ? poolEffect[static_cast<size_t>(id)].size() : 0; }
+
+void EffectSpawner::ShowEffect(int id, engine::Vec3 position, float lifeTime) {
+  BaseEffect* effect = GetEffect(id);
+  if (!effect) return;
+  effect->SetTime(lifeTime);
+  effect->SetPosition(position);
+  effect->Init();
+}
+
+void EffectSpawner::ShowCounter(engine::Vec3 position, int, bool) {
+  // The counter's number comes with the gem effect kind; until then the plain picture.
+  ShowEffect(18, position, 1.0f);
+}
+
+void EffectSpawner::ShowHit(engine::Vec3 position) {
+  BaseEffect* effect = GetEffect(kHitSpark);
+  if (!effect) return;
+  effect->SetPosition(position);
+  effect->Init();
+}
+
+void EffectSpawner::ShowText(TEXT_TYPE, engine::Vec3 position) {
+  BaseEffect* effect = GetEffect(kText);
+  if (!effect) return;
+  effect->SetPosition(position);
+  effect->Init();
+}

@@ -1,0 +1,48 @@
+// The battle's effect pool: one first-in first-out queue per effect id
+// (0 to 119). An empty queue is refilled from the template
+// "Effects/effect_<id>"; a singleton stays in its queue and is reused in place.
+// It also shows what the unit base and the battle ask of effects.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/battle/hooks/BattleHooks.h"
+#include "game/units/UnitHooks.h"
+
+class BaseEffect;
+
+class EffectSpawner : public engine::ComponentT<EffectSpawner>, public Gameplay::IEffectPool, public IUnitEffectShow {
+ public:
+  static constexpr int kQueueCount = 120;
+  static inline EffectSpawner* Instance = nullptr;
+
+  EffectSpawner() = default;
+  // A copy is a new, empty pool.
+  EffectSpawner(const EffectSpawner& other) : engine::ComponentT<EffectSpawner>(other) {}
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // A ready, active effect of that id; null (logged) when it has no usable template.
+  BaseEffect* GetEffect(int id);
+  // Back to its queue, once, and deactivated; nothing for null.
+  void PushEffect(BaseEffect* effect);
+  // Effects parked in the queue of that id (0 outside the pool).
+  size_t Parked(int id) const;
+
+  // The battle's effects.
+  void ShowEffect(int id, engine::Vec3 position, float lifeTime) override;
+  void ShowCounter(engine::Vec3 position, int amount, bool isGold) override;
+  void PreloadPowerUps() override {}
+  // The unit base's effects.
+  void ShowHit(engine::Vec3 position) override;
+  void ShowText(TEXT_TYPE type, engine::Vec3 position) override;
+
+ private:
+  static bool InPool(int id) { return id >= 0 && id < kQueueCount; }
+  BaseEffect* Create(int id);
+
+  std::array<std::vector<BaseEffect*>, kQueueCount> poolEffect;
+};
