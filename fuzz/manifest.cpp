@@ -1,6 +1,7 @@
 // The data manifest: any text configures the loaders or is refused whole.
 #include "FuzzInput.h"
 #include "game/config/loading/DataLoader.h"
+#include "game/config/loading/DataStorage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   DataStorage storage;
