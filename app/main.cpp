@@ -51,6 +51,7 @@
 #include "game/battle/hooks/PlayerBattleProfile.h"
 #include "game/profile/ProfileServices.h"
 #include "game/social/SocialManager.h"
+#include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
 #include "game/profile/net/GameClient.h"
 #include "game/profile/net/GameClientSettings.h"
@@ -84,7 +85,8 @@ class ConfigAssets final : public IGameAssets {
   }
 };
 
-// The login and season the server client asks for, from the start-up's services.
+// The login and season the server client asks for: the login through the
+// start-up's services (the social hub), no season yet.
 class StartupNetHooks final : public INetLogin, public INetTournament {
  public:
   std::string GetUserID() const override { return StartupHooks::Get().Login().userId; }
@@ -237,6 +239,8 @@ int main(int argc, char** argv) {
   RewardEntries::RegisterKind<Data::BaseItem>();
   // The kept start-up parts exist before the boot opens "MainMenu".
   GameClient client(GameClientSettings::Load(engine.resources()));
+  SocialStartup socialStartup;
+  socialStartup.Install();
   StartupNetHooks netHooks;
   NetHooks::login = &netHooks;
   NetHooks::tournament = &netHooks;
@@ -248,6 +252,8 @@ int main(int argc, char** argv) {
   CreditScene::RegisterScene(engine);
   RootScene::RegisterBootScene(engine);
   engine.scenes().LoadScene(RootScene::kBootScene);
+  // The hub lives on the root's kept object before the splash and the menu ask for it.
+  if (SSSceneManager* root = SSSceneManager::Instance()) root->gameObject().AddComponent<SocialManager>();
 
   bool ok = true;
   bool shown = false;
@@ -277,6 +283,7 @@ int main(int argc, char** argv) {
   Gameplay::BattleProfile::profile = nullptr;
   BattleUnits::Uninstall();
   NetHooks::Clear();
+  socialStartup.Uninstall();
   ProfileServices::Uninstall();
   SocialManager::Platform = {};
   return ok ? 0 : 1;

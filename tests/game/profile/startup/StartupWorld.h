@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ProfileTestSupport.h"
+#include "game/profile/ProfileTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
