@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -68,6 +69,7 @@ engine::Button& AddButton(engine::Engine& e, engine::GameObject& parent, const c
   engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
   object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
   object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
+  object.AddComponent<engine::Outline>().SetEffectDistance({2, -2});
   auto& button = object.AddComponent<engine::Button>();
   object.AddComponent<BaseButtonUI>();
   AddLabel(e, object, "Label", {0, 0}, {size.x - 10, size.y - 10}, LocalizeUtils::GetText(textKey), 30);
@@ -232,7 +234,21 @@ void MainMenuScene::RegisterScene(engine::Engine& engine) {
     engine::GameObject& background = engine::CreateUiObject(e, "Background", &root);
     background.GetComponent<engine::RectTransform>()->StretchToParent();
     background.AddComponent<engine::Image>().SetColor({0.1f, 0.16f, 0.12f, 1});
-    AddLabel(e, root, "Title", {0, 260}, {900, 120}, LocalizeUtils::GetText("mainmenu/title"), 72);
+    // The art package's landscape, when installed, over the plain colour.
+    engine::GameObject& backdrop = engine::CreateUiObject(e, "Backdrop", &root);
+    backdrop.GetComponent<engine::RectTransform>()->StretchToParent();
+    auto& backdropImage = backdrop.AddComponent<engine::Image>();
+    backdropImage.SetSpritePath("Backgrounds/main_menu");
+    backdropImage.SetRaycastTarget(false);
+    engine::GameObject& band = engine::CreateUiObject(e, "TitleBand", &root, {1280, 150});
+    band.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 260});
+    auto& bandImage = band.AddComponent<engine::Image>();
+    bandImage.SetColor({0.05f, 0.04f, 0.1f, 0.55f});
+    bandImage.SetRaycastTarget(false);
+    engine::Text& title = AddLabel(e, root, "Title", {0, 260}, {1000, 120}, LocalizeUtils::GetText("mainmenu/title"), 84);
+    title.SetFontStyle(engine::FontStyle::Bold);
+    title.gameObject().AddComponent<engine::Outline>().SetEffectDistance({3, -3});
+    title.gameObject().AddComponent<engine::Gradient>().SetColors({1, 0.93f, 0.55f, 1}, {0.95f, 0.55f, 0.15f, 1});
 
     auto& menu = root.AddComponent<MainMenuScene>();
     menu.text = e.resources().LoadText(kNewsPath).value_or("");
