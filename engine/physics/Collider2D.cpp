@@ -7,10 +7,10 @@
 namespace engine {
 
 Collider2D::~Collider2D() {
-  if (world_) world_->Forget(*this);
+  if (run_.world) run_.world->Forget(*this);
 }
 
-bool Collider2D::isInWorld() const { return world_ && world_->Contains(*this); }
+bool Collider2D::isInWorld() const { return run_.world && run_.world->Contains(*this); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent()) {
@@ -23,7 +23,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 void Collider2D::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 
 void Collider2D::OnDisable() {
-  if (world_) world_->Remove(*this);
+  if (run_.world) run_.world->Remove(*this);
 }
 
 void Collider2D::VisitFields(FieldVisitor& visitor) { visitor.Field("offset", offset_); }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -77,11 +78,15 @@ class Collider2D : public Component {
   friend class ComponentT<BoxCollider2D, Collider2D>;
   friend class ComponentT<PolygonCollider2D, Collider2D>;
   Collider2D() = default;
-  Collider2D(const Collider2D& other) : Component(other), offset_(other.offset_) {}
+  Collider2D(const Collider2D&) = default;
 
-  PhysicsWorld* world_ = nullptr;  // set while registered
-  int32_t proxy_ = -1;             // the world's slot for it while registered
   Vec2 offset_;
+  // Runtime state: a copy starts outside the world.
+  struct Run {
+    PhysicsWorld* world = nullptr;  // set while registered
+    int32_t proxy = -1;             // the world's slot for it while registered
+  };
+  FreshOnCopy<Run> run_;
 };
 
 // A circle of `radius` local units; the world radius is radius times the

@@ -28,7 +28,7 @@ constexpr int kMaxCellsPerAxis = 128;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-// A collider in the world, in the slot its Collider2D::proxy_ names.
+// A collider in the world, in the slot its Collider2D::run_.proxy names.
 struct Proxy {
   Collider2D* collider;  // null: a free slot
   InstanceId id;
@@ -147,15 +147,15 @@ struct PhysicsWorld::Impl {
   void IndexPairs() {
     pairsOfStart.assign(proxies.size() + 1, 0);
     for (const Pair& p : pairs) {
-      ++pairsOfStart[static_cast<size_t>(p.a->proxy_) + 1];
-      ++pairsOfStart[static_cast<size_t>(p.b->proxy_) + 1];
+      ++pairsOfStart[static_cast<size_t>(p.a->run_.proxy) + 1];
+      ++pairsOfStart[static_cast<size_t>(p.b->run_.proxy) + 1];
     }
     for (size_t i = 1; i < pairsOfStart.size(); ++i) pairsOfStart[i] += pairsOfStart[i - 1];
     pairsOf.resize(pairs.size() * 2);
     fillCursor.assign(pairsOfStart.begin(), pairsOfStart.end() - 1);
     for (uint32_t i = 0; i < pairs.size(); ++i) {
-      pairsOf[fillCursor[static_cast<size_t>(pairs[i].a->proxy_)]++] = i;
-      pairsOf[fillCursor[static_cast<size_t>(pairs[i].b->proxy_)]++] = i;
+      pairsOf[fillCursor[static_cast<size_t>(pairs[i].a->run_.proxy)]++] = i;
+      pairsOf[fillCursor[static_cast<size_t>(pairs[i].b->run_.proxy)]++] = i;
     }
   }
   // Ends every live pair of the collider in the slot; the exits go to the
@@ -315,12 +315,12 @@ PhysicsWorld::~PhysicsWorld() {
   engine_.UnsubscribePhase(FramePhase::Physics, *this);
   for (Proxy& p : impl_->proxies) {
     if (!p.collider) continue;
-    p.collider->world_ = nullptr;
-    p.collider->proxy_ = -1;
+    p.collider->run_.world = nullptr;
+    p.collider->run_.proxy = -1;
   }
   for (BodySlot& b : impl_->bodies) {
-    b.component->world_ = nullptr;
-    b.component->slot_ = -1;
+    b.component->run_.world = nullptr;
+    b.component->run_.slot = -1;
   }
 }
 
@@ -392,7 +392,7 @@ Rigidbody2D* FindAttachedBody(const GameObject& object) {
 }  // namespace
 
 void PhysicsWorld::Add(Collider2D& collider) {
-  if (collider.world_) return;
+  if (collider.run_.world) return;
   if (collider.shape() == ColliderShape::Polygon) {
     auto& polygon = static_cast<PolygonCollider2D&>(collider);
     if (!polygon.Rebuild())
@@ -401,22 +401,22 @@ void PhysicsWorld::Add(Collider2D& collider) {
                           " points do not form a simple polygon; using a fan from the first point");
   }
   Impl& m = *impl_;
-  collider.world_ = this;
+  collider.run_.world = this;
   const InstanceId id = collider.GetInstanceID();
   Rigidbody2D* body = FindAttachedBody(collider.gameObject());
   const uint32_t slot = m.TakeSlot();
   m.proxies[slot] = Proxy{&collider, id, body, body && !body->simulated(), -1};
-  collider.proxy_ = static_cast<int32_t>(slot);
+  collider.run_.proxy = static_cast<int32_t>(slot);
   // A pooled collider coming back is older than those added since.
   if (!m.order.empty() && m.proxies[m.order.back()].id > id) m.orderUnsorted = true;
   m.order.push_back(slot);
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
-  if (collider.world_ != this) return;
-  collider.world_ = nullptr;
-  if (collider.proxy_ < 0) return;
-  const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.proxy_, -1));
+  if (collider.run_.world != this) return;
+  collider.run_.world = nullptr;
+  if (collider.run_.proxy < 0) return;
+  const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.run_.proxy, -1));
   const bool suppressed = impl_->proxies[slot].suppressed;
   impl_->ReleaseSlot(slot);
   if (suppressed) return;  // its pairs ended when it was suppressed
@@ -425,9 +425,9 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 }
 
 void PhysicsWorld::Forget(Collider2D& collider) {
-  collider.world_ = nullptr;
-  if (collider.proxy_ >= 0) {
-    const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.proxy_, -1));
+  collider.run_.world = nullptr;
+  if (collider.run_.proxy >= 0) {
+    const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.run_.proxy, -1));
     impl_->EndPairsOf(slot, collider, false);
     impl_->ReleaseSlot(slot);
   }
@@ -436,8 +436,8 @@ void PhysicsWorld::Forget(Collider2D& collider) {
 }
 
 bool PhysicsWorld::Contains(const Collider2D& collider) const {
-  return collider.world_ == this && collider.proxy_ >= 0 &&
-         !impl_->proxies[static_cast<size_t>(collider.proxy_)].suppressed;
+  return collider.run_.world == this && collider.run_.proxy >= 0 &&
+         !impl_->proxies[static_cast<size_t>(collider.run_.proxy)].suppressed;
 }
 
 // Only the body's own object tree is walked, so a body joins, leaves or
@@ -452,15 +452,15 @@ void PhysicsWorld::RefreshAttachments(GameObject& bodyObject) {
 void PhysicsWorld::RefreshTree(GameObject& object, bool& ended) {
   for (size_t i = 0; i < object.componentCount(); ++i) {
     auto* collider = dynamic_cast<Collider2D*>(&object.componentAt(i));
-    if (!collider || collider->world_ != this || collider->proxy_ < 0) continue;
-    Proxy& p = impl_->proxies[static_cast<size_t>(collider->proxy_)];
+    if (!collider || collider->run_.world != this || collider->run_.proxy < 0) continue;
+    Proxy& p = impl_->proxies[static_cast<size_t>(collider->run_.proxy)];
     Rigidbody2D* body = FindAttachedBody(object);
     p.body = body;
     const bool suppressed = body && !body->simulated();
     if (suppressed == p.suppressed) continue;
     p.suppressed = suppressed;
     if (!suppressed) continue;  // meets again at the next step
-    impl_->EndPairsOf(static_cast<uint32_t>(collider->proxy_), *collider);
+    impl_->EndPairsOf(static_cast<uint32_t>(collider->run_.proxy), *collider);
     ended = true;
   }
   for (size_t i = 0; i < object.childCount(); ++i) {
@@ -540,7 +540,7 @@ void PhysicsWorld::StepBodies(float dt) {
   for (BodySlot& s : m.bodies) {
     if (!s.component->simulated()) continue;
     const Vec2 now = s.component->transform().position().xy();
-    if (now != s.component->lastPosition_) s.body->SetTransform(ToB2(now), 0);
+    if (now != s.component->run_.lastPosition) s.body->SetTransform(ToB2(now), 0);
   }
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
   for (BodySlot& s : m.bodies) {
@@ -548,7 +548,7 @@ void PhysicsWorld::StepBodies(float dt) {
     Transform& t = s.component->transform();
     const b2Vec2 p = s.body->GetPosition();
     t.SetPosition(Vec3{p.x, p.y, t.position().z});
-    s.component->lastPosition_ = t.position().xy();
+    s.component->run_.lastPosition = t.position().xy();
   }
 }
 
@@ -737,7 +737,7 @@ void PhysicsWorld::DiffPairs() {
 // --- bodies ------------------------------------------------------------------------
 
 void PhysicsWorld::AddBody(Rigidbody2D& component) {
-  if (component.world_) return;
+  if (component.run_.world) return;
   const Vec2 position = component.transform().position().xy();
   b2BodyDef def;
   def.type = ToB2(component.bodyType());
@@ -749,29 +749,29 @@ void PhysicsWorld::AddBody(Rigidbody2D& component) {
   b2Body* body = impl_->world.CreateBody(&def);
   b2MassData mass{component.mass(), b2Vec2(0, 0), 0};
   body->SetMassData(&mass);
-  component.world_ = this;
-  component.slot_ = static_cast<int32_t>(impl_->bodies.size());
-  component.lastPosition_ = position;
+  component.run_.world = this;
+  component.run_.slot = static_cast<int32_t>(impl_->bodies.size());
+  component.run_.lastPosition = position;
   impl_->bodies.push_back(BodySlot{&component, body});
   RefreshAttachments(component.gameObject());
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& component, bool refresh) {
-  if (component.world_ != this || component.slot_ < 0) return;
+  if (component.run_.world != this || component.run_.slot < 0) return;
   auto& bodies = impl_->bodies;
-  const size_t slot = static_cast<size_t>(component.slot_);
+  const size_t slot = static_cast<size_t>(component.run_.slot);
   impl_->world.DestroyBody(bodies[slot].body);
   bodies[slot] = bodies.back();
-  bodies[slot].component->slot_ = static_cast<int32_t>(slot);
+  bodies[slot].component->run_.slot = static_cast<int32_t>(slot);
   bodies.pop_back();
-  component.world_ = nullptr;
-  component.slot_ = -1;
+  component.run_.world = nullptr;
+  component.run_.slot = -1;
   if (refresh) RefreshAttachments(component.gameObject());
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& component, bool simulationChanged) {
-  if (component.world_ != this || component.slot_ < 0) return;
-  b2Body* body = impl_->bodies[static_cast<size_t>(component.slot_)].body;
+  if (component.run_.world != this || component.run_.slot < 0) return;
+  b2Body* body = impl_->bodies[static_cast<size_t>(component.run_.slot)].body;
   // Box2D keeps mass only on dynamic bodies: the type goes first.
   if (body->GetType() != ToB2(component.bodyType())) body->SetType(ToB2(component.bodyType()));
   body->SetGravityScale(component.gravityScale());
@@ -784,7 +784,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& component, bool simulationChanged) {
     body->SetTransform(ToB2(position), 0);
     body->SetLinearVelocity(b2Vec2(0, 0));
     body->SetEnabled(true);
-    component.lastPosition_ = position;
+    component.run_.lastPosition = position;
   } else {
     body->SetLinearVelocity(b2Vec2(0, 0));
     body->SetEnabled(false);
@@ -793,19 +793,19 @@ void PhysicsWorld::SyncBody(Rigidbody2D& component, bool simulationChanged) {
 }
 
 Vec2 PhysicsWorld::BodyVelocity(const Rigidbody2D& component) const {
-  if (component.world_ != this || component.slot_ < 0) return {};
-  const b2Vec2 v = impl_->bodies[static_cast<size_t>(component.slot_)].body->GetLinearVelocity();
+  if (component.run_.world != this || component.run_.slot < 0) return {};
+  const b2Vec2 v = impl_->bodies[static_cast<size_t>(component.run_.slot)].body->GetLinearVelocity();
   return {v.x, v.y};
 }
 
 void PhysicsWorld::SetBodyVelocity(Rigidbody2D& component, Vec2 velocity) {
-  if (component.world_ != this || component.slot_ < 0) return;
-  impl_->bodies[static_cast<size_t>(component.slot_)].body->SetLinearVelocity(ToB2(velocity));
+  if (component.run_.world != this || component.run_.slot < 0) return;
+  impl_->bodies[static_cast<size_t>(component.run_.slot)].body->SetLinearVelocity(ToB2(velocity));
 }
 
 void PhysicsWorld::AddBodyForce(Rigidbody2D& component, Vec2 force, ForceMode2D mode) {
-  if (component.world_ != this || component.slot_ < 0) return;
-  b2Body* body = impl_->bodies[static_cast<size_t>(component.slot_)].body;
+  if (component.run_.world != this || component.run_.slot < 0) return;
+  b2Body* body = impl_->bodies[static_cast<size_t>(component.run_.slot)].body;
   if (mode == ForceMode2D::Impulse) {
     body->ApplyLinearImpulseToCenter(ToB2(force), true);
   } else {

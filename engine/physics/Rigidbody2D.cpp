@@ -8,56 +8,48 @@
 
 namespace engine {
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : ComponentT(other),
-      gravityScale_(other.gravityScale_),
-      mass_(other.mass_),
-      drag_(other.drag_),
-      bodyType_(other.bodyType_),
-      simulated_(other.simulated_) {}
-
 Rigidbody2D::~Rigidbody2D() {
-  if (world_) world_->RemoveBody(*this, false);
+  if (run_.world) run_.world->RemoveBody(*this, false);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
   if (!std::isfinite(scale)) return;
   gravityScale_ = scale;
-  if (world_) world_->SyncBody(*this, false);
+  if (run_.world) run_.world->SyncBody(*this, false);
 }
 
 void Rigidbody2D::SetMass(float mass) {
   if (!(mass > 0) || !std::isfinite(mass)) return;
   mass_ = mass;
-  if (world_) world_->SyncBody(*this, false);
+  if (run_.world) run_.world->SyncBody(*this, false);
 }
 
 void Rigidbody2D::SetDrag(float drag) {
   if (!std::isfinite(drag)) return;
   drag_ = drag < 0 ? 0 : drag;
-  if (world_) world_->SyncBody(*this, false);
+  if (run_.world) run_.world->SyncBody(*this, false);
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (type == bodyType_) return;
   bodyType_ = type;
-  if (world_) world_->SyncBody(*this, false);
+  if (run_.world) run_.world->SyncBody(*this, false);
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
   if (simulated_ == simulated) return;
   simulated_ = simulated;
-  if (world_) world_->SyncBody(*this, true);
+  if (run_.world) run_.world->SyncBody(*this, true);
 }
 
-Vec2 Rigidbody2D::velocity() const { return world_ && simulated_ ? world_->BodyVelocity(*this) : Vec2{}; }
+Vec2 Rigidbody2D::velocity() const { return run_.world && simulated_ ? run_.world->BodyVelocity(*this) : Vec2{}; }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
-  if (world_ && simulated_) world_->SetBodyVelocity(*this, velocity);
+  if (run_.world && simulated_) run_.world->SetBodyVelocity(*this, velocity);
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
-  if (world_ && simulated_) world_->AddBodyForce(*this, force, mode);
+  if (run_.world && simulated_) run_.world->AddBodyForce(*this, force, mode);
 }
 
 // Settings from data bypass the setters: bad ones are logged and defaulted
@@ -87,7 +79,7 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-  if (world_) world_->RemoveBody(*this);
+  if (run_.world) run_.world->RemoveBody(*this);
 }
 
 void Rigidbody2D::VisitFields(FieldVisitor& visitor) {

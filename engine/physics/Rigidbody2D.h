@@ -26,6 +26,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ enum class RigidbodyType2D : uint8_t { Dynamic = 0, Kinematic = 1, Static = 2 };
 class Rigidbody2D final : public ComponentT<Rigidbody2D> {
  public:
   Rigidbody2D() = default;
-  Rigidbody2D(const Rigidbody2D& other);
+  Rigidbody2D(const Rigidbody2D&) = default;
   ~Rigidbody2D() override;
 
   RigidbodyType2D bodyType() const { return bodyType_; }
@@ -77,14 +78,18 @@ class Rigidbody2D final : public ComponentT<Rigidbody2D> {
 
  private:
   friend class PhysicsWorld;
-  PhysicsWorld* world_ = nullptr;  // set while registered
-  int32_t slot_ = -1;              // the world's body slot
-  Vec2 lastPosition_;              // where the world last put the transform
   float gravityScale_ = 1;
   float mass_ = 1;
   float drag_ = 0;
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;
+  // Runtime state: a copy starts outside the world.
+  struct Run {
+    PhysicsWorld* world = nullptr;  // set while registered
+    int32_t slot = -1;              // the world's body slot
+    Vec2 lastPosition;              // where the world last put the transform
+  };
+  FreshOnCopy<Run> run_;
 };
 
 }  // namespace engine
