@@ -58,6 +58,7 @@
 #include "game/profile/net/NetHooks.h"
 #include "game/profile/startup/BackupRestore.h"
 #include "game/profile/startup/CreditScene.h"
+#include "game/profile/startup/FeedbackBetaScene.h"
 #include "game/profile/startup/LoadingBar.h"
 #include "game/profile/startup/MainMenuController.h"
 #include "game/profile/startup/MainMenuScene.h"
@@ -250,6 +251,8 @@ int main(int argc, char** argv) {
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);
   CreditScene::RegisterScene(engine);
+  RestorePopupScene::RegisterScene(engine);
+  FeedbackBetaScene::RegisterScene(engine);
   RootScene::RegisterBootScene(engine);
   engine.scenes().LoadScene(RootScene::kBootScene);
   // The hub lives on the root's kept object before the splash and the menu ask for it.

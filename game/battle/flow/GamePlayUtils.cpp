@@ -9,6 +9,7 @@
 #include "game/battle/hooks/BattleScreens.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/Log.h"
+#include "game/profile/startup/FeedbackBetaScene.h"
 
 namespace Gameplay {
 
@@ -104,9 +105,14 @@ void GamePlayUtils::SaveDataEndGame(PopupCallbackType type, const RewardGamePlay
       }
       break;
     case PopupCallbackType::Continue: screens.Screen("WorldMap", data ? std::any(*data) : std::any()); break;
-    case PopupCallbackType::Feedback:
-      screens.PopUp("FeedbackBetaScene", data ? std::any(*data) : std::any());
+    case PopupCallbackType::Feedback: {
+      // The popup knows no battle types: it resumes the end flow through a plain callback.
+      FeedbackBetaData feedback;
+      if (data && data->callback)
+        feedback.resume = [callback = data->callback] { callback(PopupCallbackType::Continue); };
+      screens.PopUp("FeedbackBetaScene", data ? std::any(std::move(feedback)) : std::any());
       break;
+    }
     case PopupCallbackType::RewardTrialHero: {
       screens.Close();
       IBattleProfile* profile = BattleProfile::profile;

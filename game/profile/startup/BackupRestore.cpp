@@ -227,23 +227,30 @@ void BackupRestorePopupScene::OnShow() {
   });
 }
 
-void BackupRestorePopupScene::FillContents() {
-  ShowTimeBackup(true);
+namespace {
+
+// The player card both popups show: rank, heroes, flag and name.
+void FillPlayerCard(engine::Text* rank, engine::Text* heroes, engine::Image* flag, engine::Text* name) {
   const Data::Info& info = BaseUser::Instance().InfoData();
   const Data::UserInfo& user = BaseUser::Instance().UserInfoData();
-  if (TournamentRanklb)
-    TournamentRanklb->SetText(LocalizeUtils::GetText("social/tournament_rank_" +
-                                                     std::to_string(StartupHooks::Get().RankCurrent())));
-  if (HeroNumberLb)
-    HeroNumberLb->SetText(std::to_string(info.GetNumberUnlockHero()) + "/" + std::to_string(info.GetNumberHero()));
+  if (rank)
+    rank->SetText(LocalizeUtils::GetText("social/tournament_rank_" + std::to_string(StartupHooks::Get().RankCurrent())));
+  if (heroes) heroes->SetText(std::to_string(info.GetNumberUnlockHero()) + "/" + std::to_string(info.GetNumberHero()));
   std::string country = user.country;
   if (country.empty()) {
     country = ProfileHooks::CountryCode();
     std::transform(country.begin(), country.end(), country.begin(), [](unsigned char c) { return std::tolower(c); });
   }
-  if (CountryImg) CountryImg->SetSprite(Data::BaseData::Instance().GetImageFromResources("CountryImage/" + country, true));
+  if (flag) flag->SetSprite(Data::BaseData::Instance().GetImageFromResources("CountryImage/" + country, true));
   // Names come from the server and the player: shown as plain text.
-  if (NameUserlb) NameUserlb->SetText(user.name.empty() ? user.google_name : user.name);
+  if (name) name->SetText(user.name.empty() ? user.google_name : user.name);
+}
+
+}  // namespace
+
+void BackupRestorePopupScene::FillContents() {
+  ShowTimeBackup(true);
+  FillPlayerCard(TournamentRanklb.Get(), HeroNumberLb.Get(), CountryImg.Get(), NameUserlb.Get());
 }
 
 void BackupRestorePopupScene::OnClickBackupBtn() {
@@ -316,5 +323,54 @@ void BackupRestorePopupScene::RegisterScene(engine::Engine& engine) {
       if (self) self->OnClickSetNameBtn();
     });
     AddButton(e, panel, "ButtonExit", {0, -250}, true);
+  });
+}
+
+void RestorePopupScene::OnShow() {
+  engine::Handle<RestorePopupScene> self(this);
+  Authentication::LoginController::Instance().Login([self] {
+    if (self) self->FillContents();
+  });
+}
+
+void RestorePopupScene::FillContents() {
+  FillPlayerCard(_tournamentRankText.Get(), _heroQuantityText.Get(), _countryImage.Get(), _userNameText.Get());
+}
+
+void RestorePopupScene::OnRestoreButtonClick() {
+  engine::Handle<RestorePopupScene> self(this);
+  Data::RestoreController::Instance().Restore([self] {
+    if (self) self->FillContents();
+  });
+}
+
+void RestorePopupScene::OnReNameButtonClick() {
+  if (SSSceneManager* stack = SSSceneManager::Instance()) stack->PopUp("TournamentSetNameScene");
+}
+
+void RestorePopupScene::RegisterScene(engine::Engine& engine) {
+  if (engine.scenes().IsRegistered("RestorePopupScene")) return;
+  engine.scenes().Register("RestorePopupScene", [](engine::Engine& e, engine::Scene&) {
+    engine::Canvas& canvas = engine::CreateCanvas(e, "RestorePopupScene");
+    engine::GameObject& root = canvas.gameObject();
+    root.AddComponent<SSRoot>();
+    engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, {680, 460});
+    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+    panel.AddComponent<SSuGUIScaleAnimation>();
+    auto& popup = root.AddComponent<RestorePopupScene>();
+    popup._userNameText = &AddText(e, panel, "Name", {60, 160});
+    engine::GameObject& flag = engine::CreateUiObject(e, "Flag", &panel, {64, 44});
+    flag.GetComponent<engine::RectTransform>()->SetAnchoredPosition({-280, 160});
+    popup._countryImage = &flag.AddComponent<engine::Image>();
+    popup._tournamentRankText = &AddText(e, panel, "Rank", {0, 100});
+    popup._heroQuantityText = &AddText(e, panel, "Heroes", {0, 40});
+    engine::Handle<RestorePopupScene> self(&popup);
+    AddButton(e, panel, "ButtonRestore", {-110, -90}).onClick().AddListener([self] {
+      if (self) self->OnRestoreButtonClick();
+    });
+    AddButton(e, panel, "ButtonRename", {110, -90}).onClick().AddListener([self] {
+      if (self) self->OnReNameButtonClick();
+    });
+    AddButton(e, panel, "ButtonExit", {0, -180}, true);
   });
 }

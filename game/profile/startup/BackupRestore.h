@@ -1,4 +1,4 @@
-// The cloud backup and restore flows and their popup. A manual backup needs
+// The cloud backup and restore flows and their popups. A manual backup needs
 // a star on map index 3, a login, a connection and today's allowance; a
 // restore the same but the map, then replaces the profile by the download
 // and reopens "MainMenu", whose start-up chain makes it live. Every path
@@ -84,4 +84,22 @@ class BackupRestorePopupScene final : public engine::ComponentT<BackupRestorePop
 
  private:
   void ShowTimeBackup(bool emptyWhenMissing);
+};
+
+// The restore-only popup: the same player card and a restore button whose
+// success refills it. Opened by name only (nothing in the start-up opens it).
+class RestorePopupScene final : public engine::ComponentT<RestorePopupScene, SSController> {
+ public:
+  engine::Handle<engine::Text> _tournamentRankText;
+  engine::Handle<engine::Text> _heroQuantityText;
+  engine::Handle<engine::Text> _userNameText;
+  engine::Handle<engine::Image> _countryImage;
+
+  // Fills the card once signed in (asking to sign in first when not).
+  void OnShow() override;
+  void OnRestoreButtonClick();
+  void OnReNameButtonClick();
+  void FillContents();
+
+  static void RegisterScene(engine::Engine& engine);
 };

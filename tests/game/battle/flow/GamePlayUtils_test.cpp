@@ -4,6 +4,7 @@
 
 #include "BattleWorld.h"
 #include "game/battle/flow/GamePlayUtils.h"
+#include "game/profile/startup/FeedbackBetaScene.h"
 #include "support/battle/FakeProfile.h"
 
 namespace {
@@ -130,6 +131,19 @@ TEST_F(GamePlayUtilsTest, AnswersOfTheResultPopup) {
     EXPECT_EQ(screens.calls, c.calls) << static_cast<int>(c.answer);
     EXPECT_EQ(p.energySpent, c.energySpent);
   }
+}
+
+TEST_F(GamePlayUtilsTest, TheFeedbackPopupResumesTheEndFlowWithContinue) {
+  std::vector<PopupCallbackType> answers;
+  RewardGamePlayData r = Record(true, 3, 1, 0);
+  r.callback = [&answers](PopupCallbackType answer) { answers.push_back(answer); };
+  GamePlayUtils::SaveDataEndGame(PopupCallbackType::Feedback, &r);
+  const auto* feedback = std::any_cast<FeedbackBetaData>(&screens.last);
+  ASSERT_NE(feedback, nullptr);
+  ASSERT_TRUE(feedback->resume);
+  EXPECT_TRUE(answers.empty()) << "nothing resumes before the popup closes";
+  feedback->resume();
+  EXPECT_EQ(answers, std::vector<PopupCallbackType>{PopupCallbackType::Continue});
 }
 
 TEST_F(GamePlayUtilsTest, TrialGiftsAnswerShowsThemBeforeGoingHome) {

@@ -8,6 +8,7 @@
 #include "game/profile/sections/Daily.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
+#include "game/profile/sections/UserInfo.h"
 
 namespace {
 
@@ -214,6 +215,48 @@ TEST_F(BackupRestoreTest, AnOlderCloudDayGivesNoAllowanceBackAndTheThirdRestoreI
     EXPECT_EQ(Counts().number_backup, 2) << "today's backups stay used";
     EXPECT_EQ(Stack().LoadingCount(), 0);
   }
+}
+
+TEST_F(BackupRestoreTest, TheRestorePopupAsksToSignInFirstThenRestoresAndRefills) {
+  RestorePopupScene::RegisterScene(engine_);
+  StoreProfile(true);
+  OpenPopup();
+  Tap("BackupRestorePopupScene", "Panel/ButtonBackup");
+  Pump(1);
+  TapYes();
+  ASSERT_TRUE(PumpUntil([&] { return Counts().number_backup == 1 && Stack().LoadingCount() == 0; }, 3));
+  Pump(2.5);
+  Tap("BackupRestorePopupScene", "Panel/ButtonExit");
+  Pump(1);
+  auto name = [&] { return Find("RestorePopupScene", "Panel/Name")->GetComponent<engine::Text>()->text(); };
+
+  // Signed out: the sign-in question first, and the card stays empty when it fails.
+  social.authenticated = false;
+  Stack().PopUp("RestorePopupScene");
+  Pump(1);
+  TapYes();
+  Pump(0.3);
+  EXPECT_EQ(Notice(), "Please sign in first.");
+  EXPECT_EQ(name(), "");
+  Pump(2.5);
+  Tap("RestorePopupScene", "Panel/ButtonExit");
+  Pump(1);
+
+  social.authenticated = true;
+  Stack().PopUp("RestorePopupScene");
+  Pump(1);
+  EXPECT_FALSE(Stack().IsSceneActive("RequirePopupScene"));
+  const Data::UserInfo& user = User().UserInfoData();
+  EXPECT_EQ(name(), user.name.empty() ? user.google_name : user.name);
+  EXPECT_NE(Find("RestorePopupScene", "Panel/Heroes")->GetComponent<engine::Text>()->text().find('/'),
+            std::string::npos);
+
+  Tap("RestorePopupScene", "Panel/ButtonRestore");
+  Pump(1);
+  TapYes();
+  ASSERT_TRUE(PumpUntil([&] { return ReadCount() == 2; }, 5)) << "MainMenu reopened and read the data again";
+  EXPECT_EQ(Counts().number_restore, 1);
+  EXPECT_EQ(Stack().LoadingCount(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/profile/sections/TutorialData.h"
 #include "game/profile/startup/CheckWaitConnect.h"
 #include "game/profile/startup/CreditScene.h"
+#include "game/profile/startup/FeedbackBetaScene.h"
+#include "game/foundation/text/GlobalFunction.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Graphic.h"
 
@@ -128,6 +130,48 @@ TEST_F(CreditSceneTest, CreditsShowFromTheTopFadingInFromTransparentEachTime) {
     Run(1.5);
     EXPECT_FALSE(Stack().IsSceneActive("CreditScene"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FeedbackBetaSceneTest : public StartupWorld {
+ protected:
+  FeedbackBetaSceneTest() { FeedbackBetaScene::RegisterScene(engine_); }
+  void Close() {
+    Tap("FeedbackBetaScene", "Panel/ButtonQuit");
+    Run(1);
+    ASSERT_FALSE(Stack().IsSceneActive("FeedbackBetaScene"));
+  }
+};
+
+TEST_F(FeedbackBetaSceneTest, ClosingAfterABattleResumesItOncePerClosingAndFromTheSettingsNothing) {
+  SetOnline(false);
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return PlayShown(); }, 5));
+  int resumes = 0;
+  const FeedbackBetaData battle{[&resumes] { ++resumes; }};
+  for (int closing = 1; closing <= 2; ++closing) {
+    SCOPED_TRACE(closing);
+    Stack().PopUp("FeedbackBetaScene", battle);
+    Run(1);
+    EXPECT_EQ(resumes, closing - 1) << "nothing resumes while it is open";
+    Close();
+    EXPECT_EQ(resumes, closing);
+  }
+
+  Stack().PopUp("FeedbackBetaScene");  // from the settings
+  Run(1);
+  const std::string id = Find("FeedbackBetaScene", "Panel/UserId")->GetComponent<engine::Text>()->text();
+  EXPECT_EQ(id.rfind("ID: ", 0), 0u);
+  EXPECT_EQ(Find("FeedbackBetaScene", "Panel/Version")->GetComponent<engine::Text>()->text(),
+            GlobalFunction::GetVersionText());
+  Tap("FeedbackBetaScene", "Panel/ButtonFanpage");
+  EXPECT_EQ(startup.Count("fanpage"), 1);
+  Run(0.5);  // past the buttons' double-tap guard
+  Close();
+  EXPECT_EQ(resumes, 2);
 }
 
 }  // namespace

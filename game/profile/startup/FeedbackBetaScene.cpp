@@ -1,0 +1,84 @@
+#include "game/profile/startup/FeedbackBetaScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "game/foundation/shell/SSApplication.h"
+#include "game/foundation/shell/SSMotion.h"
+#include "game/foundation/shell/SSSceneManager.h"
+#include "game/foundation/text/GlobalFunction.h"
+#include "game/foundation/widgets/BaseWidgets.h"
+#include "game/profile/BaseUser.h"
+#include "game/profile/sections/UserInfo.h"
+#include "game/profile/startup/StartupHooks.h"
+
+void FeedbackBetaScene::OnSet(const std::any& datum) {
+  const auto* given = std::any_cast<FeedbackBetaData>(&datum);
+  data = given ? std::optional<FeedbackBetaData>(*given) : std::nullopt;
+  if (versionLabel) versionLabel->SetText(GlobalFunction::GetVersionText());
+  if (userIdLabel)
+    userIdLabel->SetText("ID: " + BaseUser::Instance().UserInfoData().token_id + " (" +
+                         StartupHooks::Get().LoginProviderName() + ")");
+}
+
+void FeedbackBetaScene::OnDisable() {
+  if (data && data->resume) data->resume();
+}
+
+void FeedbackBetaScene::OnClickQuit() {
+  if (SSSceneManager* stack = SSSceneManager::Instance()) stack->HideMenu();
+}
+
+void FeedbackBetaScene::OnClickFbFanpage() { StartupHooks::Get().OpenFanPage(); }
+
+namespace {
+
+engine::Text& AddLabel(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position) {
+  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {560, 44});
+  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
+  auto& text = object.AddComponent<engine::Text>();
+  text.SetFontSize(26);
+  text.SetRaycastTarget(false);
+  return text;
+}
+
+engine::GameObject& AddButton(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position) {
+  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {200, 70});
+  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
+  object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
+  object.AddComponent<engine::Button>();
+  return object;
+}
+
+}  // namespace
+
+void FeedbackBetaScene::RegisterScene(engine::Engine& engine) {
+  if (engine.scenes().IsRegistered("FeedbackBetaScene")) return;
+  engine.scenes().Register("FeedbackBetaScene", [](engine::Engine& e, engine::Scene&) {
+    engine::Canvas& canvas = engine::CreateCanvas(e, "FeedbackBetaScene");
+    engine::GameObject& root = canvas.gameObject();
+    root.AddComponent<SSRoot>();
+    engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, {640, 420});
+    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+    panel.AddComponent<SSuGUIScaleAnimation>();
+    auto& popup = root.AddComponent<FeedbackBetaScene>();
+    popup.versionLabel = &AddLabel(e, panel, "Version", {0, 120});
+    popup.userIdLabel = &AddLabel(e, panel, "UserId", {0, 60});
+    engine::Handle<FeedbackBetaScene> self(&popup);
+    engine::GameObject& fanpage = AddButton(e, panel, "ButtonFanpage", {0, -40});
+    fanpage.AddComponent<BaseButtonUI>();
+    fanpage.GetComponent<engine::Button>()->onClick().AddListener([self] {
+      if (self) self->OnClickFbFanpage();
+    });
+    // Quitting closes the popup as well as hiding the stack's menu.
+    engine::GameObject& quit = AddButton(e, panel, "ButtonQuit", {0, -140});
+    quit.AddComponent<UI::ButtonExit>();
+    quit.GetComponent<engine::Button>()->onClick().AddListener([self] {
+      if (self) self->OnClickQuit();
+    });
+  });
+}
