@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/text/LocalizeUtils.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/shell/SSApplication.h"
@@ -86,6 +87,12 @@ void CreditScene::RegisterScene(engine::Engine& engine) {
     close.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
     close.AddComponent<engine::Button>();
     close.AddComponent<UI::ButtonExit>();
+    engine::GameObject& closeLabel = engine::CreateUiObject(e, "Label", &close, {190, 70});
+    auto& closeText = closeLabel.AddComponent<engine::Text>();
+    closeText.SetFontSize(30);
+    closeText.SetAlignment(engine::TextAnchor::MiddleCenter);
+    closeText.SetRaycastTarget(false);
+    closeText.SetText(LocalizeUtils::GetText("mainmenu/close"));
     root.AddComponent<CreditScene>()._scrollView = &scroll;
   });
 }
