@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/text/LocalizeUtils.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/widgets/BaseWidgets.h"
+#include "game/profile/startup/CloseButton.h"
 
 namespace {
 
@@ -82,17 +82,7 @@ void CreditScene::RegisterScene(engine::Engine& engine) {
     scroll.SetViewport(viewport.GetComponent<engine::RectTransform>());
     scroll.SetContent(content.GetComponent<engine::RectTransform>());
     scroll.SetHorizontal(false);
-    engine::GameObject& close = engine::CreateUiObject(e, "ButtonExit", &root, {200, 80});
-    close.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -320});
-    close.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
-    close.AddComponent<engine::Button>();
-    close.AddComponent<UI::ButtonExit>();
-    engine::GameObject& closeLabel = engine::CreateUiObject(e, "Label", &close, {190, 70});
-    auto& closeText = closeLabel.AddComponent<engine::Text>();
-    closeText.SetFontSize(30);
-    closeText.SetAlignment(engine::TextAnchor::MiddleCenter);
-    closeText.SetRaycastTarget(false);
-    closeText.SetText(LocalizeUtils::GetText("mainmenu/close"));
+    AddCloseButton(e, root, {0, -320});
     root.AddComponent<CreditScene>()._scrollView = &scroll;
   });
 }

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/text/LocalizeUtils.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSMotion.h"
 #include "game/foundation/widgets/BaseWidgets.h"
+#include "game/profile/startup/CloseButton.h"
 
 void NewsFeedScene::OnSet(const std::any& data) {
   const auto* text = std::any_cast<std::string>(&data);
@@ -55,17 +55,7 @@ void NewsFeedScene::RegisterScene(engine::Engine& engine) {
     auto& text = label.AddComponent<engine::Text>();
     text.SetFontSize(26);
     text.SetRaycastTarget(false);
-    engine::GameObject& close = engine::CreateUiObject(e, "ButtonExit", &panel, {200, 80});
-    close.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -220});
-    close.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
-    close.AddComponent<engine::Button>();
-    close.AddComponent<UI::ButtonExit>();
-    engine::GameObject& closeLabel = engine::CreateUiObject(e, "Label", &close, {190, 70});
-    auto& closeText = closeLabel.AddComponent<engine::Text>();
-    closeText.SetFontSize(30);
-    closeText.SetAlignment(engine::TextAnchor::MiddleCenter);
-    closeText.SetRaycastTarget(false);
-    closeText.SetText(LocalizeUtils::GetText("mainmenu/close"));
+    AddCloseButton(e, panel, {0, -220});
     root.AddComponent<NewsFeedScene>().lb = &text;
   });
 }
