@@ -30,6 +30,34 @@ std::string OrFallback(F&& read, const std::string& fallback) {
   }
 }
 
+// A sign-in that failed to start answers false, once.
+void AnswerStartFailure(const std::exception& e, std::function<void(bool)>& cb, std::function<void(bool)>& pending) {
+  Log::Exception(e);
+  std::function<void(bool)> answer = cb ? std::move(cb) : std::move(pending);
+  pending = nullptr;
+  if (answer) answer(false);
+}
+
+// The provider's answer: on success the login is saved; the pending caller is told once.
+void AnswerSignIn(DravLogin& login, bool success, std::function<void(bool)>& pending) {
+  std::function<void(bool)> answer = std::move(pending);
+  pending = nullptr;
+  if (!success) {
+    Log::Warning("User Signed Failed");
+    if (answer) answer(false);
+    return;
+  }
+  try {
+    Log::Info("User signed in successfully: " + Who(login));
+    login.SaveData();
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+    if (answer) answer(false);
+    return;
+  }
+  if (answer) answer(true);
+}
+
 }  // namespace
 
 std::string DeviceName() {
@@ -89,31 +117,11 @@ void DravLoginGooglePlayGame::Login(std::function<void(bool)> cb) {
       if (watch.alive()) OnAuthenticated(success);
     });
   } catch (const std::exception& e) {
-    Log::Exception(e);
-    std::function<void(bool)> answer = cb ? std::move(cb) : std::move(callback);
-    callback = nullptr;
-    if (answer) answer(false);
+    AnswerStartFailure(e, cb, callback);
   }
 }
 
-void DravLoginGooglePlayGame::OnAuthenticated(bool success) {
-  std::function<void(bool)> answer = std::move(callback);
-  callback = nullptr;
-  try {
-    if (!success) {
-      Log::Warning("User Signed Failed");
-      if (answer) answer(false);
-      return;
-    }
-    Log::Info("User signed in successfully: " + Who(*this));
-    SaveData();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-    if (answer) answer(false);
-    return;
-  }
-  if (answer) answer(true);
-}
+void DravLoginGooglePlayGame::OnAuthenticated(bool success) { AnswerSignIn(*this, success, callback); }
 
 // Game centre.
 
@@ -144,31 +152,11 @@ void DravLoginGameCenter::Login(std::function<void(bool)> cb) {
       if (watch.alive()) OnAuthenticated(success);
     });
   } catch (const std::exception& e) {
-    Log::Exception(e);
-    std::function<void(bool)> answer = cb ? std::move(cb) : std::move(callback);
-    callback = nullptr;
-    if (answer) answer(false);
+    AnswerStartFailure(e, cb, callback);
   }
 }
 
-void DravLoginGameCenter::OnAuthenticated(bool success) {
-  std::function<void(bool)> answer = std::move(callback);
-  callback = nullptr;
-  if (!success) {
-    Log::Warning("User Signed Failed");
-    if (answer) answer(false);
-    return;
-  }
-  try {
-    Log::Info("User signed in successfully: " + Who(*this));
-    SaveData();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-    if (answer) answer(false);
-    return;
-  }
-  if (answer) answer(true);
-}
+void DravLoginGameCenter::OnAuthenticated(bool success) { AnswerSignIn(*this, success, callback); }
 
 // Social network.
 
@@ -199,30 +187,12 @@ void DravLoginFacebook::Login(std::function<void(bool)> cb) {
     facebook_->callback = [this](FBType type, FacebookResultCode code) { OnResult(type, code); };
     facebook_->AutoLogin();
   } catch (const std::exception& e) {
-    Log::Exception(e);
-    std::function<void(bool)> answer = cb ? std::move(cb) : std::move(callback);
-    callback = nullptr;
-    if (answer) answer(false);
+    AnswerStartFailure(e, cb, callback);
   }
 }
 
 void DravLoginFacebook::OnResult(FBType, FacebookResultCode code) {
-  std::function<void(bool)> answer = std::move(callback);
-  callback = nullptr;
-  if (code != FacebookResultCode::Success) {
-    Log::Warning("User Signed Failed");
-    if (answer) answer(false);
-    return;
-  }
-  try {
-    Log::Info("User signed in successfully: " + Who(*this));
-    SaveData();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-    if (answer) answer(false);
-    return;
-  }
-  if (answer) answer(true);
+  AnswerSignIn(*this, code == FacebookResultCode::Success, callback);
 }
 
 // Guest.
