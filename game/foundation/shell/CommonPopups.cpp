@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "game/foundation/widgets/BaseWidgets.h"
+#include "game/foundation/widgets/UiBuild.h"
 #include "game/foundation/GameObjectUtils.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/ItemKind.h"
@@ -209,31 +210,14 @@ struct PopupParts {
   engine::GameObject* panel = nullptr;
 };
 
-engine::Text& AddText(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position,
-                      engine::Vec2 size, int fontSize = 28) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
-  auto& text = object.AddComponent<engine::Text>();
-  text.SetFontSize(fontSize);
-  text.SetAlignment(engine::TextAnchor::MiddleCenter);
-  text.SetRaycastTarget(false);
-  return text;
-}
+using UiBuild::AddText;
 
-// A button with a picture and a label; `label` receives the label's text when asked.
+// Every popup button carries a label, so callers may set its text later.
 engine::Button& AddButton(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position,
                           bool exits, engine::Text** label = nullptr) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {200, 80});
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
-  object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
-  auto& button = object.AddComponent<engine::Button>();
-  if (exits)
-    object.AddComponent<UI::ButtonExit>();
-  else
-    object.AddComponent<BaseButtonUI>();
-  engine::Text& text = AddText(e, object, "Label", {0, 0}, {190, 70});
-  if (label) *label = &text;
-  return button;
+  engine::Text* unused = nullptr;
+  return UiBuild::AddButton(e, parent, name, position, {200, 80},
+                            exits ? UiBuild::ButtonRole::Exit : UiBuild::ButtonRole::Click, {}, label ? label : &unused);
 }
 
 PopupParts AddPopupRoot(engine::Engine& e, const std::string& name, engine::Vec2 panelSize) {

@@ -21,6 +21,7 @@
 #include "game/foundation/text/GlobalFunction.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/BaseWidgets.h"
+#include "game/foundation/widgets/UiBuild.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileHooks.h"
@@ -269,26 +270,18 @@ void BackupRestorePopupScene::OnClickSetNameBtn() {
 
 namespace {
 
+constexpr engine::Vec2 kRowSize{560, 44};
+constexpr engine::Vec2 kButtonSize{180, 70};
+
 engine::Text& AddText(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {560, 44});
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
-  auto& text = object.AddComponent<engine::Text>();
-  text.SetFontSize(26);
-  text.SetRaycastTarget(false);
-  return text;
+  return UiBuild::AddText(e, parent, name, position, kRowSize, 26);
 }
 
 engine::Button& AddButton(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position,
-                          bool exits = false) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {180, 70});
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
-  object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
-  auto& button = object.AddComponent<engine::Button>();
-  if (exits)
-    object.AddComponent<UI::ButtonExit>();
-  else
-    object.AddComponent<BaseButtonUI>();
-  return button;
+                          const char* textKey, bool exits = false) {
+  return UiBuild::AddButton(e, parent, name, position, kButtonSize,
+                            exits ? UiBuild::ButtonRole::Exit : UiBuild::ButtonRole::Click,
+                            LocalizeUtils::GetText(textKey), nullptr, 26);
 }
 
 }  // namespace
@@ -313,16 +306,16 @@ void BackupRestorePopupScene::RegisterScene(engine::Engine& engine) {
     popup.versionLabel = &AddText(e, panel, "Version", {0, -20});
     popup.userIdLabel = &AddText(e, panel, "UserId", {0, -70});
     engine::Handle<BackupRestorePopupScene> self(&popup);
-    AddButton(e, panel, "ButtonBackup", {-200, -170}).onClick().AddListener([self] {
+    AddButton(e, panel, "ButtonBackup", {-200, -170}, "mainmenu/backup").onClick().AddListener([self] {
       if (self) self->OnClickBackupBtn();
     });
-    AddButton(e, panel, "ButtonRestore", {0, -170}).onClick().AddListener([self] {
+    AddButton(e, panel, "ButtonRestore", {0, -170}, "mainmenu/restore").onClick().AddListener([self] {
       if (self) self->OnClickRestorBtn();
     });
-    AddButton(e, panel, "ButtonSetName", {200, -170}).onClick().AddListener([self] {
+    AddButton(e, panel, "ButtonSetName", {200, -170}, "mainmenu/rename").onClick().AddListener([self] {
       if (self) self->OnClickSetNameBtn();
     });
-    AddButton(e, panel, "ButtonExit", {0, -250}, true);
+    AddButton(e, panel, "ButtonExit", {0, -250}, "mainmenu/close", true);
   });
 }
 
@@ -365,12 +358,12 @@ void RestorePopupScene::RegisterScene(engine::Engine& engine) {
     popup._tournamentRankText = &AddText(e, panel, "Rank", {0, 100});
     popup._heroQuantityText = &AddText(e, panel, "Heroes", {0, 40});
     engine::Handle<RestorePopupScene> self(&popup);
-    AddButton(e, panel, "ButtonRestore", {-110, -90}).onClick().AddListener([self] {
+    AddButton(e, panel, "ButtonRestore", {-110, -90}, "mainmenu/restore").onClick().AddListener([self] {
       if (self) self->OnRestoreButtonClick();
     });
-    AddButton(e, panel, "ButtonRename", {110, -90}).onClick().AddListener([self] {
+    AddButton(e, panel, "ButtonRename", {110, -90}, "mainmenu/rename").onClick().AddListener([self] {
       if (self) self->OnReNameButtonClick();
     });
-    AddButton(e, panel, "ButtonExit", {0, -180}, true);
+    AddButton(e, panel, "ButtonExit", {0, -180}, "mainmenu/close", true);
   });
 }

@@ -11,7 +11,9 @@
 #include "game/foundation/shell/SSMotion.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/text/GlobalFunction.h"
+#include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/BaseWidgets.h"
+#include "game/foundation/widgets/UiBuild.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/sections/UserInfo.h"
 #include "game/profile/startup/StartupHooks.h"
@@ -38,20 +40,7 @@ void FeedbackBetaScene::OnClickFbFanpage() { StartupHooks::Get().OpenFanPage(); 
 namespace {
 
 engine::Text& AddLabel(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {560, 44});
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
-  auto& text = object.AddComponent<engine::Text>();
-  text.SetFontSize(26);
-  text.SetRaycastTarget(false);
-  return text;
-}
-
-engine::GameObject& AddButton(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, {200, 70});
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
-  object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
-  object.AddComponent<engine::Button>();
-  return object;
+  return UiBuild::AddText(e, parent, name, position, {560, 44}, 26);
 }
 
 }  // namespace
@@ -69,16 +58,18 @@ void FeedbackBetaScene::RegisterScene(engine::Engine& engine) {
     popup.versionLabel = &AddLabel(e, panel, "Version", {0, 120});
     popup.userIdLabel = &AddLabel(e, panel, "UserId", {0, 60});
     engine::Handle<FeedbackBetaScene> self(&popup);
-    engine::GameObject& fanpage = AddButton(e, panel, "ButtonFanpage", {0, -40});
-    fanpage.AddComponent<BaseButtonUI>();
-    fanpage.GetComponent<engine::Button>()->onClick().AddListener([self] {
-      if (self) self->OnClickFbFanpage();
-    });
+    UiBuild::AddButton(e, panel, "ButtonFanpage", {0, -40}, {200, 70}, UiBuild::ButtonRole::Click,
+                       LocalizeUtils::GetText("mainmenu/fanpage"), nullptr, 26)
+        .onClick()
+        .AddListener([self] {
+          if (self) self->OnClickFbFanpage();
+        });
     // Quitting closes the popup as well as hiding the stack's menu.
-    engine::GameObject& quit = AddButton(e, panel, "ButtonQuit", {0, -140});
-    quit.AddComponent<UI::ButtonExit>();
-    quit.GetComponent<engine::Button>()->onClick().AddListener([self] {
-      if (self) self->OnClickQuit();
-    });
+    UiBuild::AddButton(e, panel, "ButtonQuit", {0, -140}, {200, 70}, UiBuild::ButtonRole::Exit,
+                       LocalizeUtils::GetText("mainmenu/quit"), nullptr, 26)
+        .onClick()
+        .AddListener([self] {
+          if (self) self->OnClickQuit();
+        });
   });
 }

@@ -20,6 +20,7 @@
 #include "game/foundation/text/GlobalFunction.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/BaseWidgets.h"
+#include "game/foundation/widgets/UiBuild.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/net/DataService.h"
@@ -52,27 +53,11 @@ int CharacterCount(const std::string& text) {
   return count;
 }
 
-engine::Text& AddLabel(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position,
-                       engine::Vec2 size, const std::string& content, int fontSize) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
-  auto& label = object.AddComponent<engine::Text>();
-  label.SetFontSize(fontSize);
-  label.SetAlignment(engine::TextAnchor::MiddleCenter);
-  label.SetRaycastTarget(false);
-  label.SetText(content);
-  return label;
-}
-
 engine::Button& AddButton(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position,
                           engine::Vec2 size, const char* textKey) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
-  object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
-  object.AddComponent<engine::Outline>().SetEffectDistance({2, -2});
-  auto& button = object.AddComponent<engine::Button>();
-  object.AddComponent<BaseButtonUI>();
-  AddLabel(e, object, "Label", {0, 0}, {size.x - 10, size.y - 10}, LocalizeUtils::GetText(textKey), 30);
+  engine::Button& button = UiBuild::AddButton(e, parent, name, position, size, UiBuild::ButtonRole::Click,
+                                              LocalizeUtils::GetText(textKey), nullptr, 30);
+  button.gameObject().AddComponent<engine::Outline>().SetEffectDistance({2, -2});
   return button;
 }
 
@@ -245,7 +230,8 @@ void MainMenuScene::RegisterScene(engine::Engine& engine) {
     auto& bandImage = band.AddComponent<engine::Image>();
     bandImage.SetColor({0.05f, 0.04f, 0.1f, 0.55f});
     bandImage.SetRaycastTarget(false);
-    engine::Text& title = AddLabel(e, root, "Title", {0, 260}, {1000, 120}, LocalizeUtils::GetText("mainmenu/title"), 84);
+    engine::Text& title = UiBuild::AddText(e, root, "Title", {0, 260}, {1000, 120}, 84);
+    title.SetText(LocalizeUtils::GetText("mainmenu/title"));
     title.SetFontStyle(engine::FontStyle::Bold);
     title.gameObject().AddComponent<engine::Outline>().SetEffectDistance({3, -3});
     title.gameObject().AddComponent<engine::Gradient>().SetColors({1, 0.93f, 0.55f, 1}, {0.95f, 0.55f, 0.15f, 1});
