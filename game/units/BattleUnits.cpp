@@ -1,19 +1,21 @@
 #include "game/units/BattleUnits.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/units/PhysicsLayers.h"
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/core/GameObject.h"
+#include "game/units/BaseUnit.h"
 #include "game/units/effects/BuffEffects.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
+#include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/BaseFlyEnemy.h"
+#include "game/units/enemies/EnemyParts.h"
 #include "game/units/enemies/EnemySpawner.h"
 #include "game/units/sensors/RangeUnit.h"
-#include "game/units/BaseUnit.h"
-#include "game/units/enemies/BaseEnemy.h"
-#include "game/units/enemies/EnemyParts.h"
 
 namespace {
 BattleUnits& Shared() {
@@ -22,10 +24,9 @@ BattleUnits& Shared() {
 }
 
 CombatEvent::Listener WatchListener(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) {
-  return CombatEvent::Listener(static_cast<const void*>(watcher), MethodId::Named("OnWatchedUnitKilled"),
-                               [unit, watcher](float, DamageType, AttackType, BaseUnit*, BaseUnit*) {
-                                 watcher->OnWatchedUnitKilled(unit);
-                               });
+  return CombatEvent::Listener(
+      static_cast<const void*>(watcher), MethodId::Named("OnWatchedUnitKilled"),
+      [unit, watcher](float, DamageType, AttackType, BaseUnit*, BaseUnit*) { watcher->OnWatchedUnitKilled(unit); });
 }
 template <class T>
 void RegisterOnce(engine::Engine& engine, const char* name) {
@@ -65,10 +66,25 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<RangeMelleAttackUnit>(engine, "RangeMelleAttackUnit");
 }
 
-void BattleUnits::Install() { Gameplay::BattleHooks::units = &Shared(); }
+bool BattleUnits::BuildBattleScene(engine::Engine& engine, engine::Scene& scene, std::string& error) {
+  // The pools register themselves as the battle's enemy and effect pools when they wake.
+  engine.CreateObject("EnemySpawner", scene).AddComponent<EnemySpawner>();
+  engine.CreateObject("EffectSpawner", scene).AddComponent<EffectSpawner>();
+  return PhysicsLayers::Apply(engine, error);
+}
+
+void BattleUnits::Install() {
+  Gameplay::BattleHooks::units = &Shared();
+  Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
+  Gameplay::ScreenHooks::AddSceneBuilder(
+      &Shared(), [](engine::Engine& engine, engine::Scene& scene, engine::GameObject&, std::string& error) {
+        return BuildBattleScene(engine, scene, error);
+      });
+}
 
 void BattleUnits::Uninstall() {
   if (Gameplay::BattleHooks::units == &Shared()) Gameplay::BattleHooks::units = nullptr;
+  Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
 }
 
 Gameplay::IBattleEnemy* BattleUnits::Enemy(BaseEnemy* enemy) const { return enemy; }

@@ -329,7 +329,7 @@ InventoryButton& BuildInventory(engine::Engine& e, engine::GameObject& root) {
 
 // The screen's own layer above the HUD: pause, speed, the bag and the
 // tutorial overlays (named, inactive until the first level's script shows them).
-void BuildScreen(engine::Engine& e, GameController& controller, UIManager* hud) {
+void BuildScreen(engine::Engine& e, engine::Scene& scene, GameController& controller, UIManager* hud) {
   engine::Canvas& canvas = engine::CreateCanvas(e, GamePlayScene::kName, 12);
   engine::GameObject& root = canvas.gameObject();
   root.AddComponent<SSRoot>();
@@ -361,10 +361,12 @@ void BuildScreen(engine::Engine& e, GameController& controller, UIManager* hud) 
     *overlays[i] = &overlay;
   }
   // Later parts add theirs (the units' pools and layer pairs); a refusal keeps the battle from starting.
-  for (const BattleSceneBuilder& builder : ScreenHooks::sceneBuilders) {
+  const std::vector<ScreenHooks::OwnedBuilder> builders = ScreenHooks::sceneBuilders;
+  for (const ScreenHooks::OwnedBuilder& builder : builders) {
     std::string error;
     bool ok = false;
-    if (!Log::Guarded([&] { ok = builder(e, root, error); })) error = "a scene builder threw";
+    if (!builder.build) continue;
+    if (!Log::Guarded([&] { ok = builder.build(e, scene, root, error); })) error = "a scene builder threw";
     if (!ok && screen.buildError.empty()) screen.buildError = error.empty() ? "a scene builder refused" : error;
   }
   if (!screen.buildError.empty()) controller.playOnStart = false;
@@ -383,7 +385,7 @@ void Build(engine::Engine& e, engine::Scene& scene) {
     controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
   BuildHud(e, s, controller);
   range::BuildCircles(e, scene);
-  BuildScreen(e, controller, controller.managerUI.Get());
+  BuildScreen(e, scene, controller, controller.managerUI.Get());
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class Engine;
 class GameObject;
+class Scene;
 }  // namespace engine
 
 namespace Gameplay {
@@ -63,8 +65,11 @@ class IBattleAnalytics {
   virtual void UseTower(int type, const std::string& name, int count, int branch0, int branch1) = 0;
 };
 
-// Adds to the battle scene as it is built; false with a reason keeps the battle from starting.
-using BattleSceneBuilder = std::function<bool(engine::Engine&, engine::GameObject& battleRoot, std::string& error)>;
+// Adds to the battle scene as it is built (objects made in `scene` go with the
+// battle; `screenRoot` is the screen's root); false with a reason keeps the
+// battle from starting.
+using BattleSceneBuilder =
+    std::function<bool(engine::Engine&, engine::Scene& scene, engine::GameObject& screenRoot, std::string& error)>;
 
 struct ScreenHooks {
   // None: tutorial done, quality 1, no power-ups owned, nothing counted or saved (logged).
@@ -73,8 +78,18 @@ struct ScreenHooks {
   static inline IBattleAds* ads = nullptr;
   // None: nothing is reported.
   static inline IBattleAnalytics* analytics = nullptr;
-  // Run in order at each build of "GamePlay".
-  static inline std::vector<BattleSceneBuilder> sceneBuilders;
+  // Run in order at each build of "GamePlay", each under its owner's key.
+  struct OwnedBuilder {
+    const void* owner = nullptr;
+    BattleSceneBuilder build;
+  };
+  static inline std::vector<OwnedBuilder> sceneBuilders;
+  static void AddSceneBuilder(const void* owner, BattleSceneBuilder build) {
+    sceneBuilders.push_back({owner, std::move(build)});
+  }
+  static void RemoveSceneBuilders(const void* owner) {
+    std::erase_if(sceneBuilders, [owner](const OwnedBuilder& b) { return b.owner == owner; });
+  }
 
   static void Clear() {
     session = nullptr;

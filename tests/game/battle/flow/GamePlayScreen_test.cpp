@@ -196,19 +196,21 @@ TEST_F(GamePlayScreenTest, UsageIsCountedAndReportedOnceWhenTheScreenGoes) {
 
 class SceneBuilderTest : public ScreenWorld {
  protected:
-  ~SceneBuilderTest() override { Gameplay::ScreenHooks::sceneBuilders.clear(); }
+  ~SceneBuilderTest() override { Gameplay::ScreenHooks::RemoveSceneBuilders(this); }
 };
 
 TEST_F(SceneBuilderTest, AnAddedBuilderRunsWithTheScreenAndARefusalKeepsTheBattleFromStarting) {
   std::string rootName;
-  Gameplay::ScreenHooks::sceneBuilders.push_back([&](engine::Engine&, engine::GameObject& root, std::string&) {
-    rootName = root.name();
-    return true;
-  });
-  Gameplay::ScreenHooks::sceneBuilders.push_back([](engine::Engine&, engine::GameObject&, std::string& error) {
-    error = "no layer pairs";
-    return false;
-  });
+  Gameplay::ScreenHooks::AddSceneBuilder(this,
+                                         [&](engine::Engine&, engine::Scene&, engine::GameObject& root, std::string&) {
+                                           rootName = root.name();
+                                           return true;
+                                         });
+  Gameplay::ScreenHooks::AddSceneBuilder(this,
+                                         [](engine::Engine&, engine::Scene&, engine::GameObject&, std::string& error) {
+                                           error = "no layer pairs";
+                                           return false;
+                                         });
   Play(0);
   EXPECT_EQ(rootName, "GamePlay");
   EXPECT_FALSE(Controller()->IsSetUp());
