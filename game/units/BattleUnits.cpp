@@ -1,21 +1,21 @@
 #include "game/units/BattleUnits.h"
-#include "game/battle/hooks/ScreenHooks.h"
-#include "game/units/PhysicsLayers.h"
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
-#include "game/units/BaseUnit.h"
+#include "engine/core/GameObject.h"
 #include "game/units/effects/BuffEffects.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
-#include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/BaseFlyEnemy.h"
-#include "game/units/enemies/EnemyParts.h"
 #include "game/units/enemies/EnemySpawner.h"
 #include "game/units/sensors/RangeUnit.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/enemies/BaseEnemy.h"
+#include "game/units/enemies/EnemyParts.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/units/PhysicsLayers.h"
 
 namespace {
 BattleUnits& Shared() {
@@ -24,9 +24,10 @@ BattleUnits& Shared() {
 }
 
 CombatEvent::Listener WatchListener(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) {
-  return CombatEvent::Listener(
-      static_cast<const void*>(watcher), MethodId::Named("OnWatchedUnitKilled"),
-      [unit, watcher](float, DamageType, AttackType, BaseUnit*, BaseUnit*) { watcher->OnWatchedUnitKilled(unit); });
+  return CombatEvent::Listener(static_cast<const void*>(watcher), MethodId::Named("OnWatchedUnitKilled"),
+                               [unit, watcher](float, DamageType, AttackType, BaseUnit*, BaseUnit*) {
+                                 watcher->OnWatchedUnitKilled(unit);
+                               });
 }
 template <class T>
 void RegisterOnce(engine::Engine& engine, const char* name) {
