@@ -23,6 +23,13 @@ class IBattleScreens {
   virtual void ShowLoading() = 0;
   virtual void HideLoading(bool force) = 0;
   virtual void ShowNotice(const std::string& text) = 0;
+  // The battle screen's and popups' extras; the defaults do the least.
+  virtual bool IsShowLoading() const { return false; }
+  // The stack's solid camera keeps or gives up the main-camera tag.
+  virtual void SetTagCameraMainTutorial(bool /*isMain*/) {}
+  virtual void HideCamera() {}
+  // A yes/no question; without a stack it is never answered.
+  virtual void Ask(const std::string& /*question*/, std::function<void(bool)> /*answer*/) {}
 };
 
 struct BattleScreens {
