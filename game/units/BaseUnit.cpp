@@ -247,6 +247,12 @@ void BaseUnit::VisitFields(engine::FieldVisitor& v) {
   v.Field("cost", cost);
   v.Field("distanceAttack", distanceAttack);
   v.Field("mySize", mySize);
+  // Kinds travel as their numbers ([0, 5] is a ground boss).
+  std::vector<int> kinds(myType.size());
+  std::transform(myType.begin(), myType.end(), kinds.begin(), [](UnitType t) { return static_cast<int>(t); });
+  v.Field("myType", kinds);
+  myType.resize(kinds.size());
+  std::transform(kinds.begin(), kinds.end(), myType.begin(), [](int k) { return static_cast<UnitType>(k); });
   v.Field("effectPoint", effectPoint);
   v.Field("effectHeadPoint", effectHeadPoint);
   v.Field("myAnim", myAnim);

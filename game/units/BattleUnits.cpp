@@ -16,6 +16,8 @@
 #include "game/units/enemies/EnemyParts.h"
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/units/PhysicsLayers.h"
+#include "game/units/enemies/EnemySkills.h"
+#include "game/units/enemies/MeleeEnemies.h"
 
 namespace {
 BattleUnits& Shared() {
@@ -46,6 +48,19 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<EnemySpawner>(engine, "EnemySpawner");
   RegisterOnce<BaseEnemy>(engine, "BaseEnemy");
   RegisterOnce<BaseFlyEnemy>(engine, "BaseFlyEnemy");
+  RegisterOnce<EnemyGoblin>(engine, "EnemyGoblin");
+  RegisterOnce<EnemyGreenSpider>(engine, "EnemyGreenSpider");
+  RegisterOnce<EnemyRedSpider>(engine, "EnemyRedSpider");
+  RegisterOnce<EnemyBabySpider>(engine, "EnemyBabySpider");
+  RegisterOnce<Icetroll>(engine, "Icetroll");
+  RegisterOnce<EnemyTroll>(engine, "EnemyTroll");
+  RegisterOnce<EnemyWarg>(engine, "EnemyWarg");
+  RegisterOnce<EnemyDarkwings>(engine, "EnemyDarkwings");
+  RegisterOnce<BaseSkillEnemy>(engine, "BaseSkillEnemy");
+  RegisterOnce<EnemyTrollSkill0>(engine, "EnemyTrollSkill0");
+  RegisterOnce<EnemyWargSkill0>(engine, "EnemyWargSkill0");
+  RegisterOnce<EnemyGreenSpiderSkill0>(engine, "EnemyGreenSpiderSkill0");
+  RegisterOnce<EnemyRedSpiderSkill0>(engine, "EnemyRedSpiderSkill0");
   RegisterOnce<HealthBarModule>(engine, "HealthBarModule");
   RegisterOnce<UnitBody>(engine, "UnitBody");
   RegisterOnce<StunEffect>(engine, "StunEffect");

@@ -1,18 +1,23 @@
 #include "game/units/enemies/BaseEnemy.h"
 
-#include "game/units/enemies/EnemySpawner.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/config/units/UnitData.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/RandomUtils.h"
+#include "game/foundation/SoundManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/platform/TimeManager.h"
+#include "game/units/enemies/BaseSkillEnemy.h"
+#include "game/units/enemies/EnemySpawner.h"
+#include "game/units/sensors/RangeUnit.h"
 
 namespace {
 Invoke::IInvoke* Scheduler() { return Invoke::InvokeProxy::Iinvoke(); }
@@ -33,7 +38,26 @@ engine::Vec3 Along(engine::Vec3 from, engine::Vec3 unit, float distance) {
 }
 }  // namespace
 
-void BaseEnemy::Awake() { BaseUnit::Awake(); }
+void BaseEnemy::Awake() {
+  BaseUnit::Awake();
+  CollectSkills();
+  LoadSounds();
+  // After the chain's own handlers, and only for lists that have something to play.
+  if (AttackSound.HasClips()) OnAttack.Add(this, &BaseEnemy::HandleAttackSound);
+  if (TakeDamageSound.HasClips()) OnTakeDamage.Add(this, &BaseEnemy::HandleTakeDamageSound);
+  if (DieSound.HasClips()) OnGetKilled.Add(this, &BaseEnemy::HandleDieSound);
+}
+
+void BaseEnemy::CollectSkills() {
+  skills.clear();
+  gameObject().GetComponents<BaseSkillEnemy>(skills);
+}
+
+void BaseEnemy::LoadSounds() {
+  auto& resources = engine().resources();
+  for (EnemySounds* list : {&AttackSound, &TakeDamageSound, &DieSound, &SkillSound, &SpawnSound})
+    if (!list->paths.empty()) list->Load(resources);
+}
 
 void BaseEnemy::OnEnable() {
   RefreshAnimState();
@@ -50,6 +74,7 @@ void BaseEnemy::SetData(const BaseUnitData* data) {
   const auto* row = dynamic_cast<const BaseEnemyData*>(data);
   if (data && !row) {
     Log::Error("[Enemy] the row of enemy " + std::to_string(data->Id) + " is no enemy row");
+    SetSkillData(std::vector<LocalData::SkillData>{});
     return;
   }
   BaseUnit::SetData(data);
@@ -59,6 +84,24 @@ void BaseEnemy::SetData(const BaseUnitData* data) {
   gemDrop = row->GemDrop();
   chanceDropGem = row->ChanceDropGem();
   expGain = row->ExpGain();
+  // The row caches its skill values on first use; the cache is all it changes.
+  SetSkillData(const_cast<BaseEnemyData*>(row)->GetSkills());
+}
+
+void BaseEnemy::SetSkillRow(size_t index, const LocalData::SkillData* row) {
+  BaseSkillEnemy* skill = skills[index];
+  if (row)
+    skill->SetData(*row);
+  else
+    skill->ClearData();
+}
+
+bool BaseEnemy::CheckCanUseSkill() const { return readyToAttack && canAttack && !isStun() && !isSilent() && !isAnim; }
+
+BaseSkillEnemy* BaseEnemy::GetSkillActiveReady() const {
+  for (BaseSkillEnemy* skill : skills)
+    if (skill->skillType == Skill::SKILL_TYPE::ACTIVE && skill->CheckCondition()) return skill;
+  return nullptr;
 }
 
 void BaseEnemy::SetUpgradeData(float increase, float moveIncrease) {
@@ -97,6 +140,7 @@ void BaseEnemy::Init(const Map::WayPoint& lane) {
   isAnim = false;
   target = nullptr;
   isReverseMove = false;
+  PlaySpawnSound();
 }
 
 void BaseEnemy::SetDirection(engine::Vec3 value) {
@@ -137,10 +181,14 @@ void BaseEnemy::UpdateManually() {
 
 void BaseEnemy::UpdateAttack() {
   if (!canAttack || isStun() || isAnim || !readyToAttack) return;
+  BaseSkillEnemy* skill = GetSkillActiveReady();
   readyToAttack = false;
   SetReadyAttack(attackSpeed);
   UpdateDirection();
-  SetTrigger("attack");
+  if (isSilent() || !skill)
+    SetTrigger("attack");
+  else
+    skill->PlaySkill();
 }
 
 void BaseEnemy::UpdateMove() {
@@ -308,6 +356,94 @@ void BaseEnemy::TakeDamage(float d, DamageType t, AttackType a, BaseUnit* attack
 void BaseEnemy::VisitFields(engine::FieldVisitor& v) {
   BaseUnit::VisitFields(v);
   v.Field("healthBarModule", healthBarModule);
+  const std::pair<const char*, EnemySounds*> lists[] = {{"AttackSound", &AttackSound},
+                                                        {"TakeDamageSound", &TakeDamageSound},
+                                                        {"DieSound", &DieSound},
+                                                        {"SkillSound", &SkillSound},
+                                                        {"SpawnSound", &SpawnSound}};
+  for (const auto& [name, list] : lists) {
+    v.Field(name, list->paths);
+    v.Field(std::string(name) + "Ratio", list->ratio);
+  }
+}
+
+namespace {
+void Play(const engine::AudioClipRef& clip) {
+  if (clip && SoundManager::Instance) SoundManager::Instance->PlaySound(clip);
+}
+}  // namespace
+
+void BaseEnemy::PlayAttackSound() {
+  const auto& clips = AttackSound.Audios;
+  if (clips.empty() || !(AttackSound.ratio > static_cast<float>(RandomUtils::Range(0, 100)))) return;
+  Play(clips[static_cast<size_t>(RandomUtils::Range(0, static_cast<int>(clips.size())))]);
+}
+
+void BaseEnemy::PlaySkillSound(int index) { Play(SkillSound.GetClip(index)); }
+void BaseEnemy::PlayDieSound() { Play(DieSound.GetClip(-1)); }
+void BaseEnemy::PlayTakeDamageSound() { Play(TakeDamageSound.GetClip(-1)); }
+void BaseEnemy::PlaySpawnSound() { Play(SpawnSound.GetClip(-1)); }
+
+engine::Vec3 BaseEnemy::GetRandomPoint(int current, float progress, float progressRate) const {
+  if (!path || current < 0 || current > LastIndex()) return Position();
+  const engine::Vec3 from = LanePoint(current);
+  const engine::Vec3 to = LanePoint(std::min(current + 1, LastIndex()));
+  const engine::Vec3 segment{to.x - from.x, to.y - from.y, 0};
+  engine::Vec3 offset = segment * (progress + RandomUtils::Range(-progressRate, progressRate));
+  if (offset.SqrMagnitude() >= segment.SqrMagnitude()) offset = segment * progress;
+  return Along(from, offset, 1);
+}
+
+void BaseEnemy::FindPoint(int current, float progress, float progressRate) {
+  const int last = LastIndex();
+  currentPoint = current;
+  nextPoint = std::min(current + 1, last);
+  const bool onLane = current >= 0 && current <= last && nextPoint >= 0;
+  if (onLane) transform().SetPosition(GetRandomPoint(current, progress, progressRate));
+  if (last < 1) return;
+  FaceTowards(onLane ? nextPoint : (nextPoint > 1 ? last : 1));
+}
+
+void BaseEnemy::UpdateRandomPoint(int current, engine::Vec3 position) {
+  const int last = LastIndex();
+  currentPoint = current;
+  nextPoint = std::min(current + 1, last);
+  transform().SetPosition(position);
+  if (last < 1) return;
+  FaceTowards(nextPoint >= 0 ? nextPoint : 1);
+}
+
+void BaseEnemy::SetReferentNewEnemy() {
+  engine::GameObject& object = gameObject();
+  myAnim = object.GetComponent<engine::Animator>();
+  myRenderer = object.GetComponent<engine::SpriteRenderer>();
+  target = nullptr;
+  enemyInSight.clear();
+  myEffects.clear();
+  effectPoint = {0, 0.3f, -0.01f};
+  effectHeadPoint = {0, 0.6f, -0.01f};
+  canAttack = false;
+  isDead = false;
+  goldDrop = expGain = gemDrop = chanceDropGem = 0;
+  CollectSkills();
+  for (BaseSkillEnemy* skill : skills) {
+    skill->enemy = this;
+    skill->isReady = false;
+    skill->skillType = Skill::SKILL_TYPE::ACTIVE;
+  }
+  // The lane belongs to the map; a template only forgets it.
+  path = nullptr;
+  isAnim = false;
+  gate = currentPoint = nextPoint = 0;
+  healthBarModule = object.GetComponentInChildren<HealthBarModule>(true);
+  AIState = AI_STATE::NONE;
+  readyToAttack = false;
+  std::vector<Unit::range*> sensors;
+  object.GetComponentsInChildren<Unit::range>(sensors, true);
+  for (auto* sensor : sensors) sensor->myHost = this;
+  std::vector<UnitBody*> bodies;
+  object.GetComponentsInChildren<UnitBody>(bodies, true);
+  for (auto* body : bodies) body->myUnit = this;
 }
 
 bool BaseEnemy::HandleMessage(engine::MessageId msg, const engine::MessageArg& arg) {

@@ -11,8 +11,11 @@
 #include "game/battle/hooks/BattleHooks.h"
 #include "game/battle/map/WayPoint.h"
 #include "game/foundation/events/UpdateManager.h"
+#include "game/config/units/SkillTables.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/enemies/EnemyParts.h"
+
+class BaseSkillEnemy;
 
 class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
                   public ModuleUpdateManager::IUpdatable,
@@ -35,6 +38,9 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   bool isReverseMove = false;
   AI_STATE AIState = AI_STATE::NONE;
   bool readyToAttack = false;
+  // The skill components of the object, in component order (found when it wakes).
+  std::vector<BaseSkillEnemy*> skills;
+  EnemySounds AttackSound, TakeDamageSound, DieSound, SkillSound, SpawnSound;
   engine::Handle<HealthBarModule> healthBarModule;
 
   float StatIncrease() const { return statIncrease_; }
@@ -60,13 +66,26 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void SetData(const BaseUnitData* data) override;
   // Scales the row's stats; applied right after SetData, so it never compounds.
   void SetUpgradeData(float increase, float moveSpeedIncrease);
+  // The i-th row to the i-th skill; a skill without a row is not ready.
+  template <class Row>
+  void SetSkillData(const std::vector<Row>& rows) {
+    for (size_t i = 0; i < skills.size(); ++i) SetSkillRow(i, i < rows.size() ? &rows[i] : nullptr);
+  }
+  // Ready to attack, may attack, not stunned, silenced or in a special animation.
+  bool CheckCanUseSkill() const;
+  // The first ACTIVE skill whose condition holds, or null.
+  BaseSkillEnemy* GetSkillActiveReady() const;
+  void SetTrigger(std::string_view name);
 
   virtual void GetChallenged(BaseUnit* challenger);
   void OnTargetComeClose(BaseUnit*) { canAttack = true; }
   void OnCancelCombat() override;
   virtual void UpdateAIState();
   void UpdateManually() override;
-  virtual void ReadyToAttack() { readyToAttack = true; }
+  virtual void ReadyToAttack() {
+    readyToAttack = true;
+    isAnim = false;
+  }
   void SetReadyAttack(float time);
   virtual void SetIsAnim(int value) { isAnim = value > 0; }
   void SetReverseMove(bool isReverse);
@@ -77,6 +96,20 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   float GetProgress() const;
   void PushEnemy();
   void ShowHealthBar();
+  virtual void PlayAttackSound();
+  void PlaySkillSound(int index);
+  virtual void PlayDieSound();
+  virtual void PlayTakeDamageSound();
+  virtual void PlaySpawnSound();
+
+  // Placing on a lane near a point (summons): `progress` is the share of the
+  // segment from point `current` to the next, give or take `progressRate`.
+  engine::Vec3 GetRandomPoint(int current, float progress, float progressRate) const;
+  void FindPoint(int current, float progress, float progressRate);
+  void UpdateRandomPoint(int current, engine::Vec3 position);
+  // Prepares a new template's references: parts from the object and its
+  // children, everything else cleared. No battle code calls it.
+  void SetReferentNewEnemy();
   void TakeDamage(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* victim) override;
   void VisitFields(engine::FieldVisitor& visitor) override;
   // Animation events: "SetIsAnim" (1 while a special animation plays), then the unit's own.
@@ -96,13 +129,19 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void OnStepComplete();
   void OnReverseStepComplete();
   virtual void OnGetLastPoint();
-  void SetTrigger(std::string_view name);
   void RefreshAnimState();
   engine::Vec3 LanePoint(int index) const { return path->points[static_cast<size_t>(index)]; }
   int LastIndex() const { return path ? static_cast<int>(path->points.size()) - 1 : -1; }
   void FaceTowards(int index);
+  void CollectSkills();
 
  private:
+  void SetSkillRow(size_t index, const LocalData::SkillData* row);
+  void LoadSounds();
+  void HandleAttackSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayAttackSound(); }
+  void HandleTakeDamageSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayTakeDamageSound(); }
+  void HandleDieSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayDieSound(); }
+
   float statIncrease_ = 0;
   float moveSpeedIncrease_ = 0;
   engine::Vec3 direction_{};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/foundation/RandomUtils.h"
 #include "game/units/BaseUnit.h"
 
 void HealthBarModule::Show() {
@@ -44,4 +45,17 @@ void HealthBarModule::VisitFields(engine::FieldVisitor& v) {
   v.Field("healthBarFrame", healthBarFrame);
   v.Field("healthBar", healthBar);
   v.Field("hpText", hpText);
+}
+
+engine::AudioClipRef EnemySounds::GetClip(int index) const {
+  if (Audios.empty()) return nullptr;
+  if (ratio != 100 && !(ratio > static_cast<float>(RandomUtils::Range(0, 100)))) return nullptr;
+  if (index >= 0 && index < static_cast<int>(Audios.size())) return Audios[static_cast<size_t>(index)];
+  return Audios[static_cast<size_t>(RandomUtils::Range(0, static_cast<int>(Audios.size())))];
+}
+
+void EnemySounds::Load(engine::Resources& resources) {
+  Audios.clear();
+  for (const auto& path : paths)
+    if (auto clip = resources.LoadClip(path)) Audios.push_back(std::move(clip));
 }

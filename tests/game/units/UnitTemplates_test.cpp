@@ -1,6 +1,10 @@
 // The shipped unit templates: each loads through the registry as the kind
 // the data README pairs with its id, and its controller has what the kind calls.
 #include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "EffectFixture.h"
 #include "engine/anim/Animator.h"
@@ -9,6 +13,8 @@
 #include "engine/core/Templates.h"
 #include "game/units/BattleUnits.h"
 #include "game/units/enemies/BaseEnemy.h"
+#include "game/units/enemies/EnemySkills.h"
+#include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/effects/StatusEffects.h"
 
 namespace {
@@ -32,34 +38,102 @@ class UnitTemplatesTest : public EffectFixture {
   }
 };
 
-TEST_F(UnitTemplatesTest, ThePlainMeleeEnemyIsCompleteAndWalks) {
-  const std::string path = PrefabPathUtils::Enemy(1);
-  engine::GameObject* prefab = engine().templates().Load(path);
-  ASSERT_NE(prefab, nullptr);
-  auto* kind = prefab->GetComponent<BaseEnemy>();
-  ASSERT_NE(kind, nullptr) << path;
-  EXPECT_EQ(kind->id, 1);
-  ASSERT_TRUE(kind->myAnim && kind->healthBarModule) << path;
-  auto controller = engine().Service<engine::AnimatorSystem>().LoadController(kind->myAnim->controllerPath());
-  ASSERT_NE(controller, nullptr);
-  ExpectControllerComplete(*controller, path);
+// What each shipped enemy template must be: its kind, its skills in slot
+// order, and what its controller must offer beyond every enemy's needs.
+struct EnemyCase {
+  int id;
+  const char* kind;
+  bool (*isKind)(const BaseEnemy&);
+  std::vector<std::pair<const char*, Skill::SKILL_TYPE>> skills;
+  bool flies;
+  std::vector<const char*> triggers;
+  std::vector<const char*> events;
+};
 
-  engine::GameObject& object = engine().Instantiate(*prefab);
-  object.SetActive(true);
-  auto& enemy = *object.GetComponent<BaseEnemy>();
-  auto* body = object.Find("body")->GetComponent<UnitBody>();
-  ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->myUnit.Get(), &enemy);
-  Map::WayPoint lane;
-  lane.AddPoint(0, 0, 0);
-  lane.AddPoint(4, 0, 0);
-  enemy.maxHealth = 10;
-  enemy.maxMoveSpeed = 1;
-  enemy.Init(lane);
-  Advance(1);
-  EXPECT_GT(enemy.Position().x, 0.5f);
-  enemy.EventGetAttacked(4, DamageType::DIRECT, AttackType::RANGED, nullptr, &enemy);
-  EXPECT_TRUE(enemy.healthBarModule->healthBarFrame->activeSelf());
+template <class T>
+bool Is(const BaseEnemy& e) {
+  return dynamic_cast<const T*>(&e) != nullptr;
+}
+bool IsPlain(const BaseEnemy& e) { return typeid(e) == typeid(BaseEnemy); }
+template <class T>
+bool SkillIs(const BaseSkillEnemy& s) {
+  return typeid(s) == typeid(T);
+}
+bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
+  if (name == "EnemyTrollSkill0") return SkillIs<EnemyTrollSkill0>(s);
+  if (name == "EnemyWargSkill0") return SkillIs<EnemyWargSkill0>(s);
+  if (name == "EnemyGreenSpiderSkill0") return SkillIs<EnemyGreenSpiderSkill0>(s);
+  if (name == "EnemyRedSpiderSkill0") return SkillIs<EnemyRedSpiderSkill0>(s);
+  return SkillIs<BaseSkillEnemy>(s);
+}
+
+using Skill::SKILL_TYPE;
+const EnemyCase kEnemies[] = {
+    {0, "EnemyGoblin", &Is<EnemyGoblin>, {}, false, {}, {}},
+    {1, "BaseEnemy", &IsPlain, {}, false, {}, {}},
+    {7, "EnemyWarg", &Is<EnemyWarg>, {{"EnemyWargSkill0", SKILL_TYPE::PASSIVE}}, false, {}, {}},
+    {11, "EnemyTroll", &Is<EnemyTroll>, {{"EnemyTrollSkill0", SKILL_TYPE::ACTIVE}}, false, {"skill0"},
+     {"SetIsAnim", "PlayEffect", "ReadySkill"}},
+    {14, "EnemyDarkwings", &Is<EnemyDarkwings>, {}, true, {}, {}},
+    {15, "Icetroll", &Is<Icetroll>, {{"BaseSkillEnemy", SKILL_TYPE::PASSIVE}}, false, {"skill0"}, {"FreezeAttack"}},
+    {17, "EnemyRedSpider", &Is<EnemyRedSpider>, {{"EnemyRedSpiderSkill0", SKILL_TYPE::PASSIVE}}, false, {}, {}},
+    {18, "EnemyGreenSpider", &Is<EnemyGreenSpider>, {{"EnemyGreenSpiderSkill0", SKILL_TYPE::PASSIVE}}, false, {}, {}},
+    {19, "EnemyBabySpider", &Is<EnemyBabySpider>, {}, false, {}, {}},
+};
+
+TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteController) {
+  for (const EnemyCase& c : kEnemies) {
+    const std::string path = PrefabPathUtils::Enemy(c.id);
+    SCOPED_TRACE(path + " as " + c.kind);
+    engine::GameObject* prefab = engine().templates().Load(path);
+    ASSERT_NE(prefab, nullptr);
+    auto* kind = prefab->GetComponent<BaseEnemy>();
+    ASSERT_NE(kind, nullptr);
+    EXPECT_TRUE(c.isKind(*kind));
+    EXPECT_EQ(kind->id, c.id);
+    EXPECT_EQ(kind->HasType(UnitType::FLY), c.flies);
+    ASSERT_TRUE(kind->myAnim && kind->healthBarModule);
+    auto controller = engine().Service<engine::AnimatorSystem>().LoadController(kind->myAnim->controllerPath());
+    ASSERT_NE(controller, nullptr);
+    ExpectControllerComplete(*controller, path);
+    for (const char* trigger : c.triggers)
+      EXPECT_GE(controller->FindParameter(engine::AnimatorHash(trigger)), 0) << "lacks " << trigger;
+    for (const char* event : c.events) {
+      bool called = false;
+      for (const auto& state : controller->states())
+        for (const auto& e : state.events) called = called || e.name == event;
+      EXPECT_TRUE(called) << "never calls " << event;
+    }
+
+    engine::GameObject& object = engine().Instantiate(*prefab);
+    object.SetActive(true);
+    auto& enemy = *object.GetComponent<BaseEnemy>();
+    ASSERT_EQ(enemy.skills.size(), c.skills.size());
+    for (size_t i = 0; i < c.skills.size(); ++i) {
+      EXPECT_TRUE(SkillIsNamed(*enemy.skills[i], c.skills[i].first)) << "slot " << i;
+      EXPECT_EQ(enemy.skills[i]->skillType, c.skills[i].second) << "slot " << i;
+      EXPECT_EQ(enemy.skills[i]->enemy.Get(), &enemy) << "slot " << i;
+    }
+    // The skill tables match the slots, no more and no fewer.
+    for (size_t n = 0; n <= c.skills.size(); ++n) {
+      const bool table = engine().resources().TextExists("config/tables/enemy" + std::to_string(c.id) + "_skill" +
+                                                         std::to_string(n) + ".csv");
+      EXPECT_EQ(table, n < c.skills.size()) << "skill table " << n;
+    }
+    auto* body = object.Find("body")->GetComponent<UnitBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->myUnit.Get(), &enemy);
+    Map::WayPoint lane;
+    lane.AddPoint(0, 0, 0);
+    lane.AddPoint(4, 0, 0);
+    enemy.maxHealth = 10;
+    enemy.maxMoveSpeed = 1;
+    enemy.Init(lane);
+    Advance(1);
+    EXPECT_GT(enemy.Position().x, 0.5f);
+    enemy.EventGetAttacked(4, DamageType::DIRECT, AttackType::RANGED, nullptr, &enemy);
+    EXPECT_TRUE(enemy.healthBarModule->healthBarFrame->activeSelf());
+  }
 }
 
 }  // namespace
