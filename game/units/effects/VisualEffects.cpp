@@ -23,14 +23,20 @@ void PlayClip(const engine::AudioClipRef& clip) {
 }
 }  // namespace
 
-const engine::SpriteRef* SpriteList::Pick(engine::Engine& engine) {
+bool SpriteList::ShowOne(engine::Engine& engine, engine::SpriteRenderer& renderer) {
   if (!resolved_) {
     resolved_ = true;
     loaded_.clear();
     for (const std::string& path : paths) loaded_.push_back(engine.resources().LoadSprite(path));
   }
-  if (loaded_.empty()) return nullptr;
-  return &loaded_[static_cast<size_t>(RandomUtils::Range(0, static_cast<int>(loaded_.size())))];
+  if (paths.empty()) return false;
+  const auto pick = static_cast<size_t>(RandomUtils::Range(0, static_cast<int>(paths.size())));
+  // A picture the data lacks keeps its path, for the window's stand-in.
+  if (loaded_[pick])
+    renderer.SetSprite(loaded_[pick]);
+  else
+    renderer.SetSpritePath(paths[pick]);
+  return true;
 }
 
 // Combat words
@@ -53,7 +59,7 @@ void TextEffect::Init(TEXT_TYPE type) {
     if (type == TEXT_TYPE::ATK_SPEED) {
       r->SetSpritePath(atkSpeedText);
     } else if (SpriteList* list = ListOf(type)) {
-      if (const engine::SpriteRef* picture = list->Pick(engine())) r->SetSprite(*picture);
+      list->ShowOne(engine(), *r);
     }
     // Any other value keeps the picture it showed last.
   }
@@ -137,7 +143,12 @@ void FlyAwayEffect::Init(int direction, BaseUnit* who) {
   if (who) {
     auto* own = myRenderer.Get();
     auto* theirs = who->myRenderer.Get();
-    if (own && theirs) own->SetSprite(theirs->sprite());
+    if (own && theirs) {
+      if (const engine::SpriteRef& picture = theirs->sprite())
+        own->SetSprite(picture);
+      else
+        own->SetSpritePath(theirs->spritePath());
+    }
     if (auto* part = go.Get()) part->transform().SetLocalPosition(engine::Vec3{} - who->effectPoint);
   }
   if (auto* body = myRigidbody.Get()) {

@@ -33,8 +33,8 @@ class AttachedEffect : public engine::ComponentT<AttachedEffect, DynamicEffect> 
 class SpriteList {
  public:
   std::vector<std::string> paths;
-  // A picture of the list at random; null for an empty list.
-  const engine::SpriteRef* Pick(engine::Engine& engine);
+  // Shows a picture of the list, chosen at random; false for an empty list.
+  bool ShowOne(engine::Engine& engine, engine::SpriteRenderer& renderer);
 
  private:
   std::vector<engine::SpriteRef> loaded_;
