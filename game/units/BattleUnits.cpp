@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/core/GameObject.h"
 #include "game/units/effects/BuffEffects.h"
+#include "game/units/effects/EffectKinds.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
 #include "game/units/enemies/BaseFlyEnemy.h"
@@ -80,6 +81,7 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Unit::AllyRange>(engine, "AllyRange");
   RegisterOnce<RangeUnit>(engine, "RangeUnit");
   RegisterOnce<RangeMelleAttackUnit>(engine, "RangeMelleAttackUnit");
+  RegisterEffectAndAuraKinds(engine);
 }
 
 bool BattleUnits::BuildBattleScene(engine::Engine& engine, engine::Scene& scene, std::string& error) {
