@@ -127,6 +127,16 @@ class BulletFixture : public EffectFixture {
       if (wire) wire(b, body, circle);
     });
   }
+  // The same without a body: bullets the battle loop moves.
+  template <class T>
+  void DefineStill(int id, std::function<void(T&, engine::CircleCollider2D&)> wire = {}, float radius = 0.1f) {
+    engine().templates().Register(PrefabPathUtils::Bullet(id), [=](engine::Engine&, engine::GameObject& root) {
+      auto& circle = root.AddComponent<engine::CircleCollider2D>(radius);
+      T& b = root.AddComponent<T>();
+      b.id = id;
+      if (wire) wire(b, circle);
+    });
+  }
   template <class T>
   T& Take(int id, engine::Vec3 at = {}) {
     T* b = spawner->GetBullet<T>(id);
