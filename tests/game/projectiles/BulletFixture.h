@@ -48,6 +48,13 @@ struct HitLog {
     for (const Hit& h : taken) sum += h.damage;
     return sum;
   }
+  // Hits other than the ticks of poisons and burns.
+  std::vector<Hit> Blows() const {
+    std::vector<Hit> out;
+    for (const Hit& h : taken)
+      if (h.attack != AttackType::DAMAGE_OVER_TIME) out.push_back(h);
+    return out;
+  }
 };
 
 // The area hits the carriers set off.
