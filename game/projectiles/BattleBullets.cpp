@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/areas/AreaBullets.h"
 #include "game/units/BattleUnits.h"
 
 namespace {
@@ -17,4 +18,5 @@ void BattleBullets::RegisterComponents(engine::Engine& engine) {
   // Bullets are built of the engine parts and unit parts units are made of.
   BattleUnits::RegisterComponents(engine);
   RegisterOnce<BulletSpawner>(engine, "BulletSpawner");
+  AreaBullets::RegisterComponents(engine);
 }
