@@ -21,7 +21,8 @@ DragonFire::DragonFire(const DragonFire& other)
       fireStreamTransform(other.fireStreamTransform) {}
 
 void DragonFire::Init(float perSecond, engine::Vec3 start, engine::Vec3 des) {
-  enemies.clear();
+  // `enemies` is kept: the trigger reports keep it true, and a stream cast
+  // again while still shown gets no new entries for who stands inside.
   damage = perSecond * kTick;
   transform().SetPosition(des);
   if (auto* stream = fireStreamTransform.Get()) {
