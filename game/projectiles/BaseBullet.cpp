@@ -8,7 +8,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/flow/GamePlayUtils.h"
+#include "engine/core/Engine.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/RandomUtils.h"
+#include "game/foundation/SoundManager.h"
 #include "game/projectiles/BulletSpawner.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/UnitHooks.h"
@@ -74,9 +77,17 @@ void BaseBullet::HitStraight(BaseUnit* victim, float amount, DamageType type, At
   if (victim) victim->EventGetAttacked(amount, type, attack, shooter(), victim);
 }
 
+BaseEffect* BaseBullet::TakeAnyEffect(int effectId) {
+  return effectId >= 0 && EffectSpawner::Instance ? EffectSpawner::Instance->GetEffect(effectId) : nullptr;
+}
+
+void BaseBullet::ReturnEffect(BaseEffect* effect) {
+  Log::Error("[Bullet] effect " + std::to_string(effect->id) + " is not of the kind its bullet starts");
+  effect->PushEffect();
+}
+
 void BaseBullet::ShowEffect(int effectId, engine::Vec3 position) {
-  if (effectId < 0 || !EffectSpawner::Instance) return;
-  BaseEffect* effect = EffectSpawner::Instance->GetEffect(effectId);
+  BaseEffect* effect = TakeAnyEffect(effectId);
   if (!effect) return;
   effect->SetPosition(position);
   effect->Init();
@@ -113,5 +124,23 @@ Invoke::IInvoke* BaseBullet::Scheduler() { return Invoke::InvokeProxy::Iinvoke()
 void MovingBullet::OnEnable() { ModuleUpdateManager::UpdateManager::Instance().Register(this); }
 
 void MovingBullet::OnDisable() { ModuleUpdateManager::UpdateManager::Instance().Unregister(this); }
+
+void PlayClip(engine::Engine& engine, const engine::LazyResource<engine::AudioClipRef>& clip) {
+  if (!SoundManager::Instance || clip.path().empty()) return;
+  if (const auto& loaded = clip.Get(engine.resources())) SoundManager::Instance->PlaySound(loaded);
+}
+
+void PlayRandomClip(engine::Engine& engine, const ClipList& clips) {
+  if (clips.empty()) return;
+  PlayClip(engine, clips[static_cast<size_t>(RandomUtils::Range(0, static_cast<int>(clips.size())))]);
+}
+
+void VisitClips(engine::FieldVisitor& v, std::string_view name, ClipList& clips) {
+  std::vector<std::string> paths;
+  for (const auto& c : clips) paths.push_back(c.path());
+  v.Field(name, paths);
+  clips.resize(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) clips[i].SetPath(paths[i]);
+}
 
 }  // namespace Bullet

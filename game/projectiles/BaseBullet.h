@@ -12,16 +12,23 @@
 // cancels them when the bullet comes back, so an idle bullet has none.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/LazyResource.h"
+#include "engine/core/Time.h"
 #include "engine/core/Vector.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/events/UpdateManager.h"
 #include "game/units/LifeHandle.h"
 #include "game/units/UnitTypes.h"
 
+class BaseEffect;
 class BaseUnit;
 namespace engine {
 class Collider2D;
+class Engine;
 class Rigidbody2D;
 class TrailRenderer;
 }  // namespace engine
@@ -74,6 +81,16 @@ class BaseBullet : public engine::Component {
   // Effect `effectId` of the effect pool started at `position` (none without a pool or id).
   static void ShowEffect(int effectId, engine::Vec3 position);
   static void ShowText(TEXT_TYPE type, engine::Vec3 position);
+  // An effect of that id and kind from the effect pool, not yet started; null
+  // without a pool, an id, or when the template is of another kind (sent back).
+  template <class E>
+  static E* TakeEffect(int effectId) {
+    BaseEffect* e = TakeAnyEffect(effectId);
+    if (!e) return nullptr;
+    if (auto* typed = dynamic_cast<E*>(e)) return typed;
+    ReturnEffect(e);
+    return nullptr;
+  }
 
   // Throws the body from where it stands to `to` in t seconds, from rest.
   void Launch(engine::Rigidbody2D& body, engine::Vec3 to, float t);
@@ -82,15 +99,21 @@ class BaseBullet : public engine::Component {
   void TurnAlong(const engine::Rigidbody2D& body);
   static void SetDepth(engine::Transform& t);
 
-  // Timed steps, owned by this bullet.
+  // Timed steps, owned by this bullet. The scheduler counts down in float
+  // frame steps; a step due within the engine's time tolerance counts as due,
+  // so a flight of t seconds lands in the frame that reaches t at any time scale.
   template <class T>
   void Schedule(void (T::*step)(), float delay) {
-    if (auto* s = Scheduler()) s->Invoke(static_cast<T*>(this), step, delay);
+    if (auto* s = Scheduler()) s->Invoke(static_cast<T*>(this), step, delay - kStepTolerance);
   }
+  static constexpr float kStepTolerance = static_cast<float>(engine::kTimeTolerance);
   void CancelSteps();
   static Invoke::IInvoke* Scheduler();
 
  private:
+  static BaseEffect* TakeAnyEffect(int effectId);
+  static void ReturnEffect(BaseEffect* effect);
+
   LifeHandle<BaseUnit> shooter_;
   LifeHandle<BaseUnit> target_;
   bool isInPool_ = false;
@@ -114,5 +137,12 @@ struct BulletLayers {
   static int BodyOf(const BaseUnit* target) { return BaseBullet::IsEnemy(target) ? kEnemyBody : kAllyBody; }
   static int AreaOf(const BaseUnit* target) { return BaseBullet::IsEnemy(target) ? kEnemyArea : kAllyArea; }
 };
+
+// Bullet sounds: one clip, or one of several at random, through the sound
+// manager (nothing without one); a list of clip paths read as one field.
+using ClipList = std::vector<engine::LazyResource<engine::AudioClipRef>>;
+void PlayClip(engine::Engine& engine, const engine::LazyResource<engine::AudioClipRef>& clip);
+void PlayRandomClip(engine::Engine& engine, const ClipList& clips);
+void VisitClips(engine::FieldVisitor& visitor, std::string_view name, ClipList& clips);
 
 }  // namespace Bullet

@@ -3,9 +3,6 @@
 // units on their side's layers, and walking enemies on a lane.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "BulletFixture.h"
@@ -21,10 +18,6 @@ class MarkEffect : public engine::ComponentT<MarkEffect, DynamicEffect> {};
 class AreaFixture : public BulletFixture {
  protected:
   AreaFixture() {
-    // Shared: the engine, which logs while it shuts down, outlives this fixture's members.
-    engine().log().AddSink([lines = errors](const engine::LogLine& l) {
-      if (l.level >= engine::LogLevel::Error) lines->push_back(l.text);
-    });
     Template<StunEffect>(38, DynamicEffect::EFFECT_TYPE::STUN);
     Template<StunEffect>(102, DynamicEffect::EFFECT_TYPE::STUN);
     Template<SlowEffect>(19, DynamicEffect::EFFECT_TYPE::SLOW, 0, true);
@@ -35,11 +28,11 @@ class AreaFixture : public BulletFixture {
     Template<ImmortalEffect>(70, DynamicEffect::EFFECT_TYPE::IMMORTAL);
     Template<ArmorReduceEffect>(71, DynamicEffect::EFFECT_TYPE::DEBUFF);
     Template<ArmorUpEffect>(72, DynamicEffect::EFFECT_TYPE::BUFF);
-    lane.AddPoint(-4, 0, 0);
-    lane.AddPoint(-2, 0, 0);
-    lane.AddPoint(4, 0, 0);
-    shortLane.AddPoint(-4, 0, 0);
-    shortLane.AddPoint(4, 0, 0);
+    road.AddPoint(-4, 0, 0);
+    road.AddPoint(-2, 0, 0);
+    road.AddPoint(4, 0, 0);
+    shortRoad.AddPoint(-4, 0, 0);
+    shortRoad.AddPoint(4, 0, 0);
   }
   ~AreaFixture() override { AreaBullets::Uninstall(); }
 
@@ -51,9 +44,12 @@ class AreaFixture : public BulletFixture {
   }
   // A plain enemy or ally standing at (x, y).
   TestEnemy& Enemy(float x, float y = 0, float health = 100) {
-    return MakeTarget<TestEnemy>({x, y, 0}, health, true);
+    TestEnemy& e = engine().CreateObject("enemy").AddComponent<TestEnemy>();
+    e.maxHealth = health;
+    e.Init();
+    return Place(e, {x, y, 0}, true);
   }
-  TestUnit& Ally(float x, float y = 0, float health = 100) { return MakeTarget<TestUnit>({x, y, 0}, health, false); }
+  TestUnit& Ally(float x, float y = 0, float health = 100) { return Place(MakeUnit(health), {x, y, 0}, false); }
   // A real enemy on `path`, standing (speed 0) at (x, 0) unless given a speed.
   BaseEnemy& Walker(float x, const Map::WayPoint& path, float speed = 0, float health = 100) {
     engine::GameObject& o = engine().CreateObject("walker");
@@ -81,14 +77,6 @@ class AreaFixture : public BulletFixture {
   }
   static float Lost(const BaseUnit& u) { return u.maxHealth - u.health; }
 
-  // Error lines that contain the fragment.
-  int Errors(std::string_view fragment) const {
-    int n = 0;
-    for (const std::string& line : *errors) n += line.find(fragment) != std::string::npos ? 1 : 0;
-    return n;
-  }
-
-  std::shared_ptr<std::vector<std::string>> errors = std::make_shared<std::vector<std::string>>();
-  Map::WayPoint lane;       // three points: the hole sends walkers to (-2, 0)
-  Map::WayPoint shortLane;  // two points
+  Map::WayPoint road;       // three points: the hole sends walkers to (-2, 0)
+  Map::WayPoint shortRoad;  // two points
 };

@@ -72,8 +72,8 @@ TEST_F(AreaHitsTest, TheSensingCircleTellsComingsAndGoingsUntilItHidesThenNothin
 }
 
 TEST_F(AreaHitsTest, TheFanHitsEveryEnemyOfItsWholeCircleAndKeepsThemListedUntilItsNextUse) {
-  BaseEnemy& front = Walker(0.5f, lane);
-  BaseEnemy& behind = Walker(-0.5f, lane, 0, 10);
+  BaseEnemy& front = Walker(0.5f, road);
+  BaseEnemy& behind = Walker(-0.5f, road, 0, 10);
   TestUnit& ally = Ally(0, 0.3f);
   auto& fan = Take<DamageFanShape>(58);
   fan.SetData(20, 1.5f, DamageType::PHYSICS, AttackType::AOE, 60, {1, 0, 0}, {0, 0, 0}, 0, nullptr);

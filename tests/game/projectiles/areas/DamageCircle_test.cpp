@@ -106,7 +106,7 @@ TEST_F(DamageCircleTest, ABlastOfABulletThatIsNoCircleGivesNothingAndOneLine) {
   AreaHooks::areaHit->Blast(42, {0, 0, 0}, 30, 1, DamageType::MAGIC, AttackType::AOE, nullptr, &enemy, 0, 0);
   Seconds(0.3f);
   EXPECT_EQ(Lost(enemy), 0);
-  EXPECT_EQ(Errors("bullet_42"), 1);
+  EXPECT_EQ(CountLines(engine::LogLevel::Error, "bullet_42"), 1);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST_F(SlashAndHoleTest, APictureComesFromTheKindsListOfItsLookByIndexModThree) 
 }
 
 TEST_F(SlashAndHoleTest, TheSlashHitsTheLivingItCrossesOnceReportsEveryoneAndReturnsAfterItsFlight) {
-  BaseEnemy& living = Walker(2, lane);
-  BaseEnemy& dead = Walker(4, lane);
+  BaseEnemy& living = Walker(2, road);
+  BaseEnemy& dead = Walker(4, road);
   dead.EventGetAttacked(1000, DamageType::DIRECT, AttackType::MELEE, nullptr, &dead);
   dead.gameObject().SetLayer(BaseEnemy::kLayerAlive);  // as in the step it died in
   TestUnit& ally = Ally(3);
@@ -84,7 +84,7 @@ TEST_F(SlashAndHoleTest, TheHoleSendsAGroundEnemyBackAlongItsLaneUnlessItsLifeEn
       {Kind::Reused, false, 0, 0}, {Kind::Flying, false, 0, 0},    {Kind::Boss, false, 0, 0},
   };
   for (const Case& c : cases) {
-    BaseEnemy& enemy = Walker(0, c.kind == Kind::ShortLane ? shortLane : lane);
+    BaseEnemy& enemy = Walker(0, c.kind == Kind::ShortLane ? shortRoad : road);
     if (c.kind == Kind::Flying) enemy.myType = {UnitType::FLY};
     if (c.kind == Kind::Boss) enemy.myType = {UnitType::BOSS};
     Put(64, enemy);

@@ -10,9 +10,9 @@ using namespace Bullet;
 class StatAreasTest : public AreaFixture {
  protected:
   BaseEnemy& Armoured(float x, float armor) {
-    BaseEnemy& e = Walker(x, lane);
+    BaseEnemy& e = Walker(x, road);
     e.maxArmor = e.maxResistance = armor;
-    e.Init(lane);
+    e.Init(road);
     e.transform().SetPosition({x, 0, 0});
     return e;
   }
@@ -45,7 +45,7 @@ TEST_F(StatAreasTest, TheCutIsGivenBackToTheLivingOfTheSameLifeOnly) {
     if (c.fate == Fate::Dies) victim.EventGetAttacked(1000, DamageType::DIRECT, AttackType::MELEE, nullptr, &victim);
     if (c.fate == Fate::Reused) {
       victim.gameObject().BeginNewLife();
-      victim.Init(lane);
+      victim.Init(road);
     }
     Seconds(3.1f);
     EXPECT_FLOAT_EQ(victim.armor, c.armorAfter) << static_cast<int>(c.fate);
@@ -55,8 +55,8 @@ TEST_F(StatAreasTest, TheCutIsGivenBackToTheLivingOfTheSameLifeOnly) {
 }
 
 TEST_F(StatAreasTest, TheFrightTurnsEnemiesAroundForItsTimeButNotTheNextEnemyOfTheObject) {
-  BaseEnemy& scared = Walker(0, lane);
-  BaseEnemy& reused = Walker(1, lane);
+  BaseEnemy& scared = Walker(0, road);
+  BaseEnemy& reused = Walker(1, road);
   Take<Frighten>(46).SetData({&scared, &reused}, nullptr, 0, 1);
   Frames(2);
   EXPECT_TRUE(scared.isReverseMove);
