@@ -65,6 +65,7 @@
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
 #include "game/projectiles/BattleBullets.h"
+#include "game/projectiles/areas/AreaBullets.h"
 #include "game/units/BattleUnits.h"
 
 namespace {
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
   BattleUnits::Install();
   BattleUnits::RegisterComponents(engine);
   BattleBullets::RegisterComponents(engine);
+  AreaBullets::Install();
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/areas/AreaBullets.h"
 #include "game/projectiles/ballistic/Arrow.h"
 #include "game/projectiles/ballistic/ThrownBullets.h"
 #include "game/projectiles/burst/BurstBullets.h"
@@ -45,4 +46,5 @@ void BattleBullets::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<BigMagicBall>(engine, "BigMagicBall");
   RegisterOnce<ParabolBallBullet>(engine, "ParabolBallBullet");
   RegisterOnce<EggSpiderBullet>(engine, "EggSpiderBullet");
+  AreaBullets::RegisterComponents(engine);
 }
