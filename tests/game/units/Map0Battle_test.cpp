@@ -73,10 +73,6 @@ class Map0BattleTest : public BattleWorld {
       enemy.myAnim->SetControllerPath("enemy_melee.json");
       (void)e;
     });
-    // The pool outlives the scene load, as the battle scene's own would be there from the start.
-    engine::GameObject& pool = engine().CreateObject("EnemySpawner");
-    engine().scenes().DontDestroyOnLoad(pool);
-    spawner = &pool.AddComponent<EnemySpawner>();
     EventManager::NewEnemySpawned.Add(Delegate<BaseEnemy*>(this, MethodId::Named("spawned"), [this](BaseEnemy* e) {
       ++spawnedById[e->id];
       objects.insert(e);
@@ -90,6 +86,9 @@ class Map0BattleTest : public BattleWorld {
   void PlayMap0() {
     Play(0);
     ASSERT_TRUE(Controller()->IsSetUp()) << Controller()->refusedReason;
+    // The battle scene builds its own pool.
+    spawner = EnemySpawner::Instance;
+    ASSERT_NE(spawner, nullptr);
     EventManager::FinishGame.Add(Delegate<bool>(this, MethodId::Named("end"), [this](bool v) { ends.push_back(v); }));
   }
   // Two killers beside the lane, a third and two thirds of the way along.
