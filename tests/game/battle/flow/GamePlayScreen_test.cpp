@@ -44,6 +44,7 @@ TEST_F(GamePlayScreenTest, TheSpeedButtonTogglesByBuild) {
   }
   lock.IsTest = false;
   engine().time().SetTimeScale(1);
+  Screen().speedSprites = {"UI/Battle/speed_x1", "UI/Battle/speed_x2"};
   Press("ButtonSpeed");
   EXPECT_FLOAT_EQ(TimeScale(), 2);
   EXPECT_EQ(Screen().speedImage->spritePath(), Screen().speedSprites[1]);
