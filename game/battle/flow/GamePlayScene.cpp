@@ -19,6 +19,7 @@
 #include "game/battle/hooks/BattleHooks.h"
 #include "game/battle/hud/CameraController.h"
 #include "game/battle/hud/HeroButton.h"
+#include "game/battle/hud/HudPanels.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
 #include "game/battle/ui/range.h"
@@ -234,6 +235,7 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   engine::GameObject& challenge = Place(e, "Challenge", hud, {1230, 690}, {60, 60});
   challenge.AddComponent<engine::Image>();
   ui.challengeGo = &challenge;
+  BuildHudPanels(e, hud, ui);
 
   engine::GameObject& preview = Place(e, "WaveInfo", hud, {640, 360}, {180, 200});
   preview.AddComponent<engine::Image>().SetRaycastTarget(false);
