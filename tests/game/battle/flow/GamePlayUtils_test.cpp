@@ -6,6 +6,7 @@
 #include "game/battle/flow/GamePlayUtils.h"
 #include "game/profile/startup/FeedbackBetaScene.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/platform/LockScene.h"
 #include "support/battle/FakeModes.h"
 #include "support/battle/FakeProfile.h"
 
@@ -264,6 +265,30 @@ TEST_F(EndOfBattleTest, ATournamentEndPostsAndShowsTheScorersResultOrGoesHomeWit
     EventDispatcher::Instance->RemoveListener(EventID::TOURNAMENT_RESULT,
                                               EventDispatcher::Listener(this, MethodId::Named("got"), nullptr));
   }
+}
+
+TEST_F(EndOfBattleTest, AHeroThatReachedTheCapIsShownBeforeTheResult) {
+  LockScene build;
+  build.LimitMaxLevelHero = 5;
+  LockScene::Instance = &build;
+  struct Restore {
+    ~Restore() { LockScene::Instance = nullptr; }
+  } restore;
+  profile.mapStars = {{0, 0}};
+  profile.heroes = {{0, {500.0f, 4}}, {2, {900.0f, 5}}};
+  Play(0, GameMode::CAMPAIGN, {0, 2});
+  ASSERT_TRUE(Controller()->IsSetUp());
+  for (auto& hero : units.heroes()) hero.level = 5;  // hero 0 rose to the cap, hero 2 was there already
+  Controller()->SetLastEnemy();
+  Seconds(3);
+  EXPECT_EQ(screens.Count("PopUp RewardPopupScene"), 0);
+  ASSERT_EQ(screens.Count("PopUp HeroLevelUpScene"), 1);
+  using LevelUp = std::pair<std::vector<Gameplay::HeroProgress>, std::function<void()>>;
+  const auto& shown = std::any_cast<const LevelUp&>(screens.last);
+  ASSERT_EQ(shown.first.size(), 1u);
+  EXPECT_EQ(shown.first[0].id, 0);
+  shown.second();  // the level-up popup is done
+  EXPECT_EQ(screens.Count("PopUp RewardPopupScene"), 1);
 }
 
 }  // namespace
