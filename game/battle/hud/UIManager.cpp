@@ -179,7 +179,16 @@ void UIManager::HandleSelectUnit(BaseUnit* unit) {
   currentUnit = unit;
   if (unit && BattleHooks::units) BattleHooks::units->Watch(unit, this);
   if (unitInfo) unitInfo->SetActive(true);
-  if (!unit || !BattleHooks::units || !BattleHooks::units->PanelStats(unit, panel_)) return;
+  if (!unit || !BattleHooks::units || !BattleHooks::units->PanelStats(unit, panel_)) {
+    // Nothing to show of it: no rows, and nothing left of the unit shown before.
+    for (engine::GameObject* row : {health.Get(), damage.Get(), magicDamage.Get(), attackSpeed.Get(), range.Get(),
+                                    armor.Get(), magicArmor.Get(), moveSpeed.Get()})
+      Show(row, false);
+    if (unitName) unitName->SetText({});
+    if (unitTag) unitTag->SetText({});
+    if (unitIcon) unitIcon->SetSpritePath({});
+    return;
+  }
   if (unitIcon) unitIcon->SetSpritePath(panel_.avatar);
   if (unitName) unitName->SetText(panel_.name);
   if (unitTag) unitTag->SetText(panel_.tag);

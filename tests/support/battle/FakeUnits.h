@@ -273,9 +273,8 @@ class FakeUnits final : public Gameplay::IBattleUnits {
   }
   // A hit the unit took or dealt, as its watchers hear it.
   void Hit(BaseUnit* unit) {
-    const auto watching = watchers_;
-    for (const auto& [u, w] : watching)
-      if (u == unit) w->OnWatchedUnitChanged(unit);
+    for (size_t i = 0; i < watchers_.size(); ++i)
+      if (watchers_[i].first == unit) watchers_[i].second->OnWatchedUnitChanged(unit);
   }
   // What the unit panel reads; units without an entry show nothing.
   std::unordered_map<const BaseUnit*, Gameplay::UnitPanelStats> stats;

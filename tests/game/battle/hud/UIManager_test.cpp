@@ -218,6 +218,10 @@ TEST_F(UnitPanelTest, EachKindShowsItsRows) {
     EXPECT_EQ(Text(Hud().attackSpeedText), "medium");
     EventManager::OnDeselectUnit(unit);
   }
+  // A unit with nothing to show leaves no rows and no name of the one before.
+  EventManager::OnSelectUnit(units.AddHero(8).key());
+  EXPECT_EQ(Text(Hud().unitName), "");
+  for (auto* row : {&Hud().health, &Hud().damage, &Hud().range, &Hud().moveSpeed}) EXPECT_FALSE(Shown(*row));
   // A test build shows the raw numbers.
   LockScene build;
   build.IsTest = true;
