@@ -19,7 +19,6 @@
 #include "game/battle/hooks/BattleHooks.h"
 #include "game/battle/hud/CameraController.h"
 #include "game/battle/hud/HeroButton.h"
-#include "game/battle/hud/HudPanels.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
 #include "game/battle/ui/range.h"
@@ -235,7 +234,7 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   engine::GameObject& challenge = Place(e, "Challenge", hud, {1230, 690}, {60, 60});
   challenge.AddComponent<engine::Image>();
   ui.challengeGo = &challenge;
-  BuildHudPanels(e, hud, ui);
+  ui.BuildPanels(e);
 
   engine::GameObject& preview = Place(e, "WaveInfo", hud, {640, 360}, {180, 200});
   preview.AddComponent<engine::Image>().SetRaycastTarget(false);

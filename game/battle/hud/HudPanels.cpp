@@ -1,5 +1,5 @@
-#include "game/battle/hud/HudPanels.h"
-
+// The HUD pieces the HUD controller fills: the unit panel's icon, tag and
+// stat rows (inside the panel the scene made) and the challenge button's tap.
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -14,8 +14,6 @@
 namespace Gameplay {
 
 namespace {
-
-constexpr const char* kSpeedSprites[2] = {"UI/Battle/speed_x1", "UI/Battle/speed_x2"};
 
 // A child placed by its centre from the parent's bottom-left corner (pixels).
 engine::GameObject& At(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
@@ -67,19 +65,14 @@ void BuildUnitRows(engine::Engine& e, engine::GameObject& panel, UIManager& ui) 
 
 }  // namespace
 
-void BuildHudPanels(engine::Engine& e, engine::GameObject& hud, UIManager& ui) {
-  if (engine::GameObject* panel = ui.unitInfo.Get()) BuildUnitRows(e, *panel, ui);
-  if (engine::GameObject* challenge = ui.challengeGo.Get()) {
-    engine::Handle<UIManager> self(&ui);
+void UIManager::BuildPanels(engine::Engine& e) {
+  if (engine::GameObject* panel = unitInfo.Get()) BuildUnitRows(e, *panel, *this);
+  if (engine::GameObject* challenge = challengeGo.Get()) {
+    engine::Handle<UIManager> self(this);
     challenge->AddComponent<engine::Button>().onClick().AddListener([self] {
       if (self) self->OnButtonChallengeClick();
     });
   }
-  engine::GameObject& speed = At(e, "SpeedUp", hud, {1160, 690}, {60, 60});
-  auto& picture = speed.AddComponent<engine::Image>();
-  ui.ListSpriteSpeedUp = {kSpeedSprites[0], kSpeedSprites[1]};
-  ui.ImgSpeedUp = &picture;
-  ui.UpdateUISpeedUp(1);
 }
 
 }  // namespace Gameplay

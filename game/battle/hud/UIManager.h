@@ -19,6 +19,7 @@
 #include "game/battle/hud/UIGameplay.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 class Image;
 class Text;
@@ -44,8 +45,9 @@ class UIManager : public engine::ComponentT<UIManager>, public IUnitWatcher {
   engine::Handle<engine::GameObject> health, damage, magicDamage, attackSpeed, range, armor, magicArmor, moveSpeed;
   engine::Handle<engine::Text> healthText, damageText, magicDamageText, attackSpeedText, rangeText, armorText,
       magicArmorText, moveSpeedText;
+  // The battle screen's speed button picture, set by whoever builds the button.
   engine::Handle<engine::Image> ImgSpeedUp;
-  std::vector<std::string> ListSpriteSpeedUp;  // 0 normal speed, 1 any other
+  std::vector<std::string> ListSpriteSpeedUp{"UI/Battle/speed_x1", "UI/Battle/speed_x2"};  // 0 normal speed, 1 any other
   engine::Handle<WaveInfoManager> waveInfo;
   std::vector<HeroButton*> listBtnHero;
   BaseUnit* currentUnit = nullptr;
@@ -60,6 +62,10 @@ class UIManager : public engine::ComponentT<UIManager>, public IUnitWatcher {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+  // Builds the unit panel's icon, tag and stat rows inside unitInfo and gives
+  // challengeGo its tap; the scene calls it once it has set both.
+  void BuildPanels(engine::Engine& engine);
 
   void TryOpenUI(UIGameplay* ui);
   void CloseCurrentUI(bool isFree);

@@ -260,8 +260,10 @@ TEST_F(UnitPanelTest, AHitRefreshesTheNumbersButNotTheRows) {
 }
 
 TEST_F(UIManagerTest, TheSpeedUpPictureFollowsTheSpeed) {
+  Hud().UpdateUISpeedUp(2);  // no picture set: nothing to change
+  engine::GameObject& button = engine().CreateObject("ButtonSpeed");
+  Hud().ImgSpeedUp = &button.AddComponent<engine::Image>();
   auto path = [this] { return Hud().ImgSpeedUp->spritePath(); };
-  EXPECT_EQ(path(), "UI/Battle/speed_x1");
   for (auto [speed, picture] : {std::pair{2, "UI/Battle/speed_x2"}, std::pair{1, "UI/Battle/speed_x1"},
                                 std::pair{3, "UI/Battle/speed_x2"}, std::pair{0, "UI/Battle/speed_x2"}}) {
     Hud().UpdateUISpeedUp(speed);
