@@ -45,9 +45,10 @@ class UIManager : public engine::ComponentT<UIManager>, public IUnitWatcher {
   engine::Handle<engine::GameObject> health, damage, magicDamage, attackSpeed, range, armor, magicArmor, moveSpeed;
   engine::Handle<engine::Text> healthText, damageText, magicDamageText, attackSpeedText, rangeText, armorText,
       magicArmorText, moveSpeedText;
-  // The battle screen's speed button picture, set by whoever builds the button.
+  // The battle screen's speed button picture, set by whoever builds the
+  // button, and its pictures for normal speed (0) and any other (1).
   engine::Handle<engine::Image> ImgSpeedUp;
-  std::vector<std::string> ListSpriteSpeedUp{"UI/Battle/speed_x1", "UI/Battle/speed_x2"};  // 0 normal speed, 1 any other
+  std::vector<std::string> ListSpriteSpeedUp{"UI/Battle/speed_x1", "UI/Battle/speed_x2"};
   engine::Handle<WaveInfoManager> waveInfo;
   std::vector<HeroButton*> listBtnHero;
   BaseUnit* currentUnit = nullptr;

@@ -4,9 +4,9 @@
 
 #include "BattleWorld.h"
 #include "game/battle/flow/GamePlayUtils.h"
-#include "game/profile/startup/FeedbackBetaScene.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/platform/LockScene.h"
+#include "game/profile/startup/FeedbackBetaScene.h"
 #include "support/battle/FakeModes.h"
 #include "support/battle/FakeProfile.h"
 
@@ -227,7 +227,8 @@ TEST_F(EndOfBattleTest, ACampaignEndPostsItsResultPastAFailingListener) {
   profile.mapStars = {{0, 0}};
   if (!EventDispatcher::Instance) engine().CreateObject("EventDispatcher").AddComponent<EventDispatcher>();
   EventDispatcher::Instance->RegisterListener(
-      EventID::FINISH_CAMPAIGN, EventDispatcher::Listener(&profile, MethodId::Named("bad"), [](engine::Component*, const std::any&) {
+      EventID::FINISH_CAMPAIGN,
+      EventDispatcher::Listener(&profile, MethodId::Named("bad"), [](engine::Component*, const std::any&) {
         throw std::runtime_error("a broken listener");
       }));
   auto& posted = Listen(EventID::FINISH_CAMPAIGN);

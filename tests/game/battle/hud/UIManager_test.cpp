@@ -196,7 +196,8 @@ TEST_F(UnitPanelTest, EachKindShowsItsRows) {
     bool body;
     const char* health;
   };
-  for (const Case& c : {Case{Kind::Unit, true, "57/120"}, Case{Kind::Barracks, true, "120"}, Case{Kind::Tower, false, ""}}) {
+  for (const Case& c :
+       {Case{Kind::Unit, true, "57/120"}, Case{Kind::Barracks, true, "120"}, Case{Kind::Tower, false, ""}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     BaseUnit* unit = units.AddHero(static_cast<int>(c.kind)).key();
     units.stats[unit] = Stats(c.kind);
@@ -283,8 +284,9 @@ TEST_F(BattleWorldChallenge, TheChallengeButtonListsTheRulesAndWhetherTheyHoldSo
   store->SetText("en", "map/challenge_condition_type_8", "Build only archer towers");
   auto row = std::make_shared<LocalData::ChallengeData>();
   row->mapId = 0;
-  for (auto [kind, value] : {std::pair{ChallengeConditionType::POWER_UP, 1}, std::pair{ChallengeConditionType::HEART, 15},
-                             std::pair{ChallengeConditionType::ONLY_ARCHER, 0}}) {
+  for (auto [kind, value] :
+       {std::pair{ChallengeConditionType::POWER_UP, 1}, std::pair{ChallengeConditionType::HEART, 15},
+        std::pair{ChallengeConditionType::ONLY_ARCHER, 0}}) {
     LocalData::ChallengeCondition rule;
     rule.conditionType = kind;
     rule.ConditionValue = value;
