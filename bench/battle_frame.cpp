@@ -2,9 +2,14 @@
 // "GamePlay" scene, its controller, waves and HUD, with fake enemies walking
 // their lanes slowly (each killed after 200 s of walking, as towers would) and
 // every wave called as soon as its button shows, lives kept high so the battle
-// runs on with hundreds of enemies. After a 150 s warm-up it measures 3,000 frames at 1/60 s: wall time per
-// frame, the real-time multiple, heap allocations per frame and the enemies
-// alive. Run by hand: build/release/bench/bench_battle_frame
+// runs on with hundreds of enemies. The enemy pool is filled before the battle
+// (one enemy per spawn entry of the map), as a real pool preloads. After a
+// 150 s warm-up it measures 3,000 frames at 1/60 s, wave calls included: wall
+// time per frame, the real-time multiple, heap allocations per frame and the
+// enemies alive. It runs twice: with the log off, as the release
+// configuration has it, and on, as in test builds, where the engine's log
+// keeps its own copy of each wave line longer than 15 characters.
+// Run by hand: build/release/bench/bench_battle_frame
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,10 +85,10 @@ void CallWaveWhenShown() {
   }
 }
 
-Figures RunBattle() {
+Figures RunBattle(bool logOn) {
   engine::Engine e(Config());
   GameEngineBinding binding(e);
-  Log::IsTest = true;
+  Log::IsTest = logOn;
   Data::BaseData::Reset();
   auto& store = Data::BaseData::Instance();
   store.configGuide.MaxNumberEnemy = 22;
@@ -101,6 +106,13 @@ Figures RunBattle() {
     en.speed = 0.1f;
     en.lifeTime = 200;
   };
+  {
+    Gameplay::GameData::Instance();
+    ReadMapData::Instance().StartReadMap(f.mapId);
+    const std::vector<int> perId = Gameplay::GameData::Instance().listEnemy;
+    Gameplay::GameData::Reset();
+    for (size_t id = 0; id < perId.size(); ++id) enemies.Reserve(static_cast<int>(id), perId[id]);
+  }
   Gameplay::GamePlayScene::Register(e);
   Gameplay::StartGameData::ChooseMap(f.mapId);
   Gameplay::StartGameData::ChooseMode(Gameplay::GameMode::CAMPAIGN);
@@ -117,8 +129,8 @@ Figures RunBattle() {
   const auto start = std::chrono::steady_clock::now();
   long allocations = 0;
   for (int i = 0; i < kFrames; ++i) {
-    CallWaveWhenShown();
     alloctest::Count count;
+    CallWaveWhenShown();
     e.Step(kDt);
     allocations += count.made();
   }
@@ -137,13 +149,17 @@ Figures RunBattle() {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-  Figures f;
-  for (auto _ : state) f = RunBattle();
+  Figures f, logged;
+  for (auto _ : state) {
+    f = RunBattle(false);
+    logged = RunBattle(true);
+  }
   state.counters["map"] = f.mapId;
   state.counters["entries"] = f.entries;
   state.counters["ms_per_frame"] = f.msPerFrame;
   state.counters["realtime_x"] = f.realTime;
   state.counters["allocs_per_frame"] = f.allocationsPerFrame;
+  state.counters["allocs_per_frame_log_on"] = logged.allocationsPerFrame;
   state.counters["enemies_alive"] = f.alive;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -59,7 +59,14 @@ void CollectTagged(engine::GameObject& root, std::string_view tag, std::vector<e
 
 }  // namespace
 
-void GameController::Awake() { Instance = this; }
+void GameController::Awake() {
+  Instance = this;
+  // The build menu shows the level-0 towers by name in the player's language.
+  for (size_t i = 0; i < basicTower.size(); ++i) {
+    if (IBattleTower* tower = BattleHooks::Tower(basicTower[i]))
+      tower->SetName(LocalizeUtils::GetTowerName(std::to_string(i) + "_", 0));
+  }
+}
 
 void GameController::Start() {
   if (playOnStart) PlayGame();
@@ -248,6 +255,7 @@ bool GameController::ReadData() {
     return false;
   }
   data.CreateWaveStatistic(0);
+  if (waveController) waveController->PrepareWaits();
   controller->SetUp();
   if (mode == GameMode::TOURNAMENT && BattleHooks::tournament) {
     BattleHooks::tournament->Init(true);
@@ -514,7 +522,18 @@ engine::Routine GameController::IEShowRewardScene() {
       after.PopUp("HeroLevelUpScene", std::any(std::make_pair(levelled, then)));
       break;
     }
-    case GameMode::TOURNAMENT: after.PopUp("TournamentResultScene", std::any(record)); break;
+    case GameMode::TOURNAMENT: {
+      ITournamentMode* scorer = BattleHooks::tournament;
+      if (!scorer) {
+        Log::Warning("[GamePlay] no tournament scorer; no tournament result");
+        after.GoHome();
+        break;
+      }
+      const std::any result = scorer->GetResultEndGameData();
+      EventDispatcherExtension::PostEvent(self.Get(), EventID::TOURNAMENT_RESULT, result);
+      after.PopUp("TournamentResultScene", result);
+      break;
+    }
     case GameMode::HERO_TRIAL:
     case GameMode::CHALLENGE: after.PopUp("RewardPopupScene", std::any(record)); break;
     default: break;

@@ -254,6 +254,7 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   engine::GameObject& challenge = Place(e, "Challenge", hud, {1070, 670}, {60, 60});
   challenge.AddComponent<engine::Image>();
   ui.challengeGo = &challenge;
+  ui.BuildPanels(e);
 
   engine::GameObject& preview = Place(e, "WaveInfo", hud, {640, 360}, {180, 200});
   preview.AddComponent<engine::Image>().SetRaycastTarget(false);

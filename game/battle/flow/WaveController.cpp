@@ -1,6 +1,7 @@
 #include "game/battle/flow/WaveController.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Engine.h"
 #include "game/battle/flow/GameController.h"
@@ -22,6 +23,19 @@ namespace Gameplay {
 
 namespace {
 constexpr int kBannerEffect = 94;
+
+const std::vector<EnemySpawnInfo>* GateEntries(int wave, int gate) {
+  return GameData::HasInstance() ? GameData::Instance().GetListEnemyStartInfoByWave(wave, gate) : nullptr;
+}
+}  // namespace
+
+void WaveController::LogWave(std::string_view text, int number) {
+  if (!Log::IsTest) return;
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  logLine_.assign(text);
+  logLine_.append(digits, end);
+  Log::Info(logLine_);
 }
 
 const std::string& WaveController::Tag() {
@@ -42,6 +56,15 @@ bool WaveController::IsOutOfEnemyAllGate() const {
 
 void WaveController::ClearEnemyLog() {
   mapCheckEnemy.assign(static_cast<size_t>(std::max(Data::BaseData::Instance().configGuide.MaxNumberEnemy, 0)), 0);
+}
+
+void WaveController::PrepareWaits() {
+  const GameData& data = GameData::Instance();
+  Wait::WaitUtils::Wait(static_cast<float>(data.TimeAutoNextWave));
+  Wait::WaitUtils::Wait(END_GAME_TIME_OUT);
+  for (const EnemyWave& wave : data.enemyWaves)
+    for (const auto& [gate, entries] : wave.enemySpawns)
+      for (const EnemySpawnInfo& entry : entries) Wait::WaitUtils::Wait(entry.time);
 }
 
 bool WaveController::CheckRemainBoss(const std::vector<int>& counts) {
@@ -72,7 +95,7 @@ void WaveController::CheckLog(BaseEnemy* enemy, BaseUnit* ally) {
 }
 
 void WaveController::StartWave(int waveID) {
-  Log::Info("Start new wave: " + std::to_string(waveID));
+  LogWave("Start new wave: ", waveID);
   Invoke::InvokeCallbackUtils::EnsureInstance().CancelInvoke(this, &WaveController::Countdown);
   GameController* controller = GameController::Instance;
   if (controller) controller->lastEnemy = false;
@@ -86,7 +109,7 @@ void WaveController::StartWave(int waveID) {
   for (const auto& [gate, entries] : wave->enemySpawns) {
     if (gate < 0 || gate >= kMaxGates) continue;
     isGateOutOfEnemy[static_cast<size_t>(gate)] = false;
-    engine().routines().Run(SpawnGate(gate, entries), Tag());
+    engine().routines().Run(SpawnGate(gate, waveID), Tag());
     if (data.CurrentWave() == data.TotalWave && BattleHooks::effects) {
       const auto* camera = CameraController::Instance;
       const engine::Vec3 at = camera ? camera->transform().position() : engine::Vec3{};
@@ -95,9 +118,14 @@ void WaveController::StartWave(int waveID) {
   }
 }
 
-engine::Routine WaveController::SpawnGate(int gate, std::vector<EnemySpawnInfo> entries) {
-  for (const EnemySpawnInfo& entry : entries) {
-    co_await Wait::WaitUtils::Wait(entry.time);
+engine::Routine WaveController::SpawnGate(int gate, int wave) {
+  for (size_t i = 0;; ++i) {
+    const std::vector<EnemySpawnInfo>* entries = GateEntries(wave, gate);
+    if (!entries || i >= entries->size()) break;
+    co_await Wait::WaitUtils::Wait((*entries)[i].time);
+    entries = GateEntries(wave, gate);
+    if (!entries || i >= entries->size()) co_return;  // the battle state went while waiting
+    const EnemySpawnInfo entry = (*entries)[i];
     IEnemyPool* pool = BattleHooks::enemyPool;
     BaseEnemy* enemy = pool ? pool->GetEnemy(entry.id, entry) : nullptr;
     IBattleEnemy* view = BattleHooks::Enemy(enemy);
@@ -110,6 +138,7 @@ engine::Routine WaveController::SpawnGate(int gate, std::vector<EnemySpawnInfo> 
     view->SetGate(entry.gate);
     EventManager::OnNewEnemySpawned(enemy);
   }
+  if (!GameData::HasInstance()) co_return;
   isGateOutOfEnemy[static_cast<size_t>(gate)] = true;
   OnGateDone();
 }
@@ -117,7 +146,7 @@ engine::Routine WaveController::SpawnGate(int gate, std::vector<EnemySpawnInfo> 
 void WaveController::OnGateDone() {
   if (!IsOutOfEnemyAllGate()) return;
   const GameData& data = GameData::Instance();
-  Log::Info("Wait new wave: " + std::to_string(data.CurrentWave()));
+  LogWave("Wait new wave: ", data.CurrentWave());
   if (data.CurrentWave() < data.TotalWave) {
     engine().routines().Run(WaitNextWave(), kWaitTag);
     return;

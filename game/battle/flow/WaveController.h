@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,13 +31,19 @@ class WaveController : public engine::ComponentT<WaveController> {
   std::vector<int> mapCheckEnemy;  // enemies in the battle per enemy id
   std::array<bool, kMaxGates> isGateOutOfEnemy{};
 
-  WaveController() { isGateOutOfEnemy.fill(true); }
+  WaveController() {
+    isGateOutOfEnemy.fill(true);
+    logLine_.reserve(kLogLineCapacity);
+  }
 
   // The caller has raised CurrentWave to waveID + 1.
   void StartWave(int waveID);
   void Countdown() { --timeRemain; }
   bool IsOutOfEnemyAllGate() const;
   void ClearEnemyLog();
+  // Makes the shared waits of every spawn delay and of the countdown before
+  // the first wave, so starting a wave allocates nothing.
+  void PrepareWaits();
   static bool CheckRemainBoss(const std::vector<int>& counts);
   void ShowLogServer(const std::vector<int>& enemies, int mapId, int enemyActive);
   void CheckLog(BaseEnemy* enemy, BaseUnit* ally);
@@ -46,12 +53,18 @@ class WaveController : public engine::ComponentT<WaveController> {
   void OnDestroy() override;
 
  private:
-  engine::Routine SpawnGate(int gate, std::vector<EnemySpawnInfo> entries);
+  static constexpr size_t kLogLineCapacity = 64;
+  // The gate's entries are read from the battle state at each spawn, so a
+  // wave start copies nothing and a dropped state ends the spawner.
+  engine::Routine SpawnGate(int gate, int wave);
+  // The wave lines come in the middle of a battle: written into one reserved buffer.
+  void LogWave(std::string_view text, int number);
   engine::Routine WaitNextWave();
   engine::Routine Watchdog();
   void OnGateDone();
 
   std::string tag_;
+  std::string logLine_;
 };
 
 }  // namespace Gameplay

@@ -11,6 +11,7 @@
 // hand out their own addresses as the keys.
 #pragma once
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ class IBattleTower {
   // Troop towers: the rally tap and its cancellation.
   virtual void HandleOnRallyDone(engine::Vec3 position, bool isSuccess) = 0;
   virtual void HandleOnRallyCancel() = 0;
+  // The name the menus and panels show (a template's name is set in the player's language at start).
+  virtual void SetName(const std::string& /*name*/) {}
 };
 
 // What the battle reads of and does to a hero.
@@ -100,6 +103,18 @@ class IBattleHero {
   virtual void InitHero(bool isStart) = 0;
   // Binds the hero to its HUD buttons (either may be null).
   virtual void BindButtons(HeroButton* hero, SkillButton* skill) = 0;
+};
+
+// What the HUD's unit panel shows of a unit. A barracks shows its soldier's
+// full values in the body rows (health, armour, resistance, move speed);
+// other towers hide those rows.
+struct UnitPanelStats {
+  enum class Kind { Unit, Barracks, Tower };
+  Kind kind = Kind::Unit;
+  std::string avatar, name, tag;
+  float health = 0, maxHealth = 0, armor = 0, resistance = 0, moveSpeed = 0;
+  float minDamage = 0, maxDamage = 0, minRangedDamage = 0, maxRangedDamage = 0;
+  float attackRange = 0, attackSpeed = 0;
 };
 
 // Opaque event pointers to the views above; null when the pointer is not of that kind.
@@ -119,14 +134,20 @@ class IBattleUnits {
   // The unit's own reaction to a tap: a tower opens its point's menu, others are shown in the HUD.
   virtual void SelectUnit(BaseUnit* unit) = 0;
   // The HUD follows the unit it shows: the watcher hears of its death until Unwatch.
+  // While watched, a hit taken or dealt reaches OnWatchedUnitChanged.
   virtual void Watch(BaseUnit* unit, IUnitWatcher* watcher) = 0;
   virtual void Unwatch(BaseUnit* unit, IUnitWatcher* watcher) = 0;
+  // Fills what the unit panel shows; false when the unit has nothing to show.
+  // `out` is reused between calls, so assigning its strings does not allocate.
+  virtual bool PanelStats(BaseUnit* /*unit*/, UnitPanelStats& /*out*/) const { return false; }
 };
 
 class IUnitWatcher {
  public:
   virtual ~IUnitWatcher() = default;
   virtual void OnWatchedUnitKilled(BaseUnit* unit) = 0;
+  // The unit took or dealt damage.
+  virtual void OnWatchedUnitChanged(BaseUnit* /*unit*/) {}
 };
 
 // The tappable map objects (tags "pineal_explode", "frozen_flower").
@@ -194,6 +215,17 @@ class ITournamentMode {
   virtual void ListenerEvent(bool isActive) = 0;
   virtual void Clear() = 0;
   virtual void Update(float deltaTime) = 0;
+  // The battle's tournament result record, posted with TOURNAMENT_RESULT and
+  // handed to "TournamentResultScene"; the battle does not read it.
+  virtual std::any GetResultEndGameData() const = 0;
+};
+
+// The tutorial's pointer popup, while it is open.
+class ITutorialPointer {
+ public:
+  virtual ~ITutorialPointer() = default;
+  // The pointer's screen position (pixels); false while no pointer popup is open.
+  virtual bool PointerScreenPosition(engine::Vec3& out) const = 0;
 };
 
 struct BattleHooks {
@@ -213,6 +245,8 @@ struct BattleHooks {
   static inline ITournamentMode* tournament = nullptr;
   // None: taps on map objects do nothing.
   static inline IMapObjectTaps* mapObjects = nullptr;
+  // None: a tap lands where the finger is, tutorial or not.
+  static inline const ITutorialPointer* tutorial = nullptr;
 
   static IBattleEnemy* Enemy(BaseEnemy* e) { return units && e ? units->Enemy(e) : nullptr; }
   static IBattleTower* Tower(BaseTower* t) { return units && t ? units->Tower(t) : nullptr; }
@@ -227,6 +261,7 @@ struct BattleHooks {
     bullets = nullptr;
     tournament = nullptr;
     mapObjects = nullptr;
+    tutorial = nullptr;
   }
 };
 

@@ -6,9 +6,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/battle/state/RewardGamePlayData.h"
+
+namespace LocalData {
+class RewardItemData;
+}
 
 namespace Gameplay {
 
@@ -38,10 +44,37 @@ class IBattleProfile {
   // The tournament's replay check: answers Play when energy is left (then spend it with SpendTournamentEnergy).
   virtual void CheckPlayTournament(std::function<void(PopupCallbackType)> answer) = 0;
   virtual void SpendTournamentEnergy() = 0;
+  // Until the tutorial is done its pointer decides where a battlefield tap lands.
+  virtual bool IsCompleteTutorial() const { return true; }
+};
+
+using TrialGifts = std::vector<std::shared_ptr<LocalData::RewardItemData>>;
+
+// The hero-trial day's rewards (the world map's trial service).
+class ITrialHeroGifts {
+ public:
+  virtual ~ITrialHeroGifts() = default;
+  // Today's rewards, doubled when the day's condition was met; empty when they cannot be received.
+  virtual TrialGifts GetGifts() = 0;
+  virtual void SetGiftsReceived(const TrialGifts& gifts) = 0;
+  virtual const TrialGifts& GetGiftsReceived() const = 0;
+};
+
+// The tournament's play check and energy (the tournament service).
+class ITournamentPlay {
+ public:
+  virtual ~ITournamentPlay() = default;
+  // Answers Play while energy is left; otherwise offers energy and answers the player's choice.
+  virtual void CheckPlayTournament(std::function<void(PopupCallbackType)> answer, bool openHeroSelection) = 0;
+  virtual void SpendEnergy(int amount) = 0;
 };
 
 struct BattleProfile {
   static inline IBattleProfile* profile = nullptr;
+  // None: a hero trial gives no gifts (logged).
+  static inline ITrialHeroGifts* trialGifts = nullptr;
+  // None: a tournament replay goes back to the world map (logged).
+  static inline ITournamentPlay* tournament = nullptr;
 };
 
 }  // namespace Gameplay

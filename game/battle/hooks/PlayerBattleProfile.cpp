@@ -2,13 +2,20 @@
 
 #include "game/config/meta/ShopData.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/shell/PopUpUtils.h"
+#include "game/foundation/shell/SSSceneManager.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/ProfileHooks.h"
+#include "game/profile/net/BackUpHttpClient.h"
+#include "game/profile/net/GameClient.h"
+#include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/sections/AnalyticsData.h"
+#include "game/profile/sections/Daily.h"
 #include "game/profile/sections/Guide.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
 #include "game/profile/sections/Quest.h"
+#include "game/profile/sections/TutorialData.h"
 
 namespace Gameplay {
 
@@ -69,12 +76,42 @@ void PlayerBattleProfile::SetHero(int heroId, float exp, int level) {
 }
 
 bool PlayerBattleProfile::GiveTrialGifts() {
-  Log::Info("[GamePlay] no hero-trial gifts to give yet");
-  return false;
+  ITrialHeroGifts* trial = BattleProfile::trialGifts;
+  if (!trial) {
+    Log::Warning("[GamePlay] no hero-trial service; no trial gifts given");
+    return false;
+  }
+  const TrialGifts gifts = trial->GetGifts();
+  if (gifts.empty()) return false;
+  RewardUtils::AddData(gifts, true);
+  User().Daily().TrialHero().SetIncrementDay();
+  trial->SetGiftsReceived(gifts);
+  return true;
+}
+
+bool PlayerBattleProfile::HasReceivedTrialGifts() const {
+  const ITrialHeroGifts* trial = BattleProfile::trialGifts;
+  return trial && !trial->GetGiftsReceived().empty();
 }
 
 void PlayerBattleProfile::ShowTrialGifts(std::function<void()> onClosed) {
-  if (onClosed) onClosed();
+  ITrialHeroGifts* trial = BattleProfile::trialGifts;
+  if (!trial || trial->GetGiftsReceived().empty()) {
+    if (onClosed) onClosed();
+    return;
+  }
+  // The gifts are already given: without a screen stack the player still goes on.
+  if (!SSSceneManager::Instance()) {
+    Log::Warning("[GamePlay] no screen stack for the trial gifts");
+    trial->SetGiftsReceived({});
+    if (onClosed) onClosed();
+    return;
+  }
+  // Closing the popup forgets the gifts, so the next trial starts with none shown.
+  PopUpUtils::ShowGiftPopup(std::any(trial->GetGiftsReceived()), {}, [onClosed = std::move(onClosed)] {
+    if (ITrialHeroGifts* t = BattleProfile::trialGifts) t->SetGiftsReceived({});
+    if (onClosed) onClosed();
+  });
 }
 
 void PlayerBattleProfile::SaveSections() {
@@ -87,12 +124,26 @@ void PlayerBattleProfile::SaveSections() {
 }
 
 void PlayerBattleProfile::AutoSaveToCloud(const std::string& description) {
-  Log::Info("[GamePlay] no cloud backup client; skipped \"" + description + "\"");
+  if (!GameClient::Instance) {
+    Log::Warning("[GamePlay] no server client; skipped \"" + description + "\"");
+    return;
+  }
+  GameClient::Instance->backUpClient().AutoSaveToCloud(description);
 }
 
 void PlayerBattleProfile::CheckPlayTournament(std::function<void(PopupCallbackType)> answer) {
+  if (ITournamentPlay* tournament = BattleProfile::tournament) {
+    tournament->CheckPlayTournament(std::move(answer), false);
+    return;
+  }
   Log::Warning("[GamePlay] no tournament service; no replay");
   if (answer) answer(PopupCallbackType::Exit);
 }
+
+void PlayerBattleProfile::SpendTournamentEnergy() {
+  if (ITournamentPlay* tournament = BattleProfile::tournament) tournament->SpendEnergy(1);
+}
+
+bool PlayerBattleProfile::IsCompleteTutorial() const { return User().TutorialData().IsCompleteTutorial(); }
 
 }  // namespace Gameplay

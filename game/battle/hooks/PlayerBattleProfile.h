@@ -1,8 +1,10 @@
 // The battle's view of the player's saved profile (BaseUser): gems, map
-// stars and star currencies, hero experience and the section saves. The
-// application registers one as BattleProfile::profile. Parts the profile does
-// not own yet answer as noted: the hero-trial gifts (none), the automatic
-// cloud backup and the tournament's replay check (logged; no replay).
+// stars and star currencies, hero experience, the hero-trial gifts and trial
+// day, the section saves, the automatic cloud backup and the tutorial's end.
+// The application registers one as BattleProfile::profile. The day's trial
+// gifts and the tournament's energy belong to later parts and come through
+// BattleProfile::trialGifts and BattleProfile::tournament; without them a
+// trial gives no gifts and a tournament replay goes home (logged).
 #pragma once
 
 #include "game/battle/hooks/BattleProfile.h"
@@ -20,12 +22,13 @@ class PlayerBattleProfile final : public IBattleProfile {
   bool GetHero(int heroId, float& exp, int& level) const override;
   void SetHero(int heroId, float exp, int level) override;
   bool GiveTrialGifts() override;
-  bool HasReceivedTrialGifts() const override { return false; }
+  bool HasReceivedTrialGifts() const override;
   void ShowTrialGifts(std::function<void()> onClosed) override;
   void SaveSections() override;
   void AutoSaveToCloud(const std::string& description) override;
   void CheckPlayTournament(std::function<void(PopupCallbackType)> answer) override;
-  void SpendTournamentEnergy() override {}
+  void SpendTournamentEnergy() override;
+  bool IsCompleteTutorial() const override;
 };
 
 }  // namespace Gameplay

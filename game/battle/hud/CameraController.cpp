@@ -9,8 +9,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/hooks/BattleHooks.h"
+#include "game/battle/hooks/BattleProfile.h"
 #include "game/battle/hud/UIManager.h"
 #include "game/battle/map/TowerPointController.h"
 #include "game/config/names/GameConstants.h"
@@ -176,7 +178,19 @@ void CameraController::SelectPointTutorial(engine::Vec3 point) {
   CheckSelectUnit(point);
 }
 
+void CameraController::Shake(float duration, engine::Vec3 strength, int vibrato, float randomness, int) {
+  auto& tweens = engine().Service<engine::TweenManager>();
+  tweens.Kill(&gameObject());
+  tweens.ShakePosition(gameObject(), duration, strength, vibrato, randomness, true).SetEase(engine::Ease::InElastic);
+}
+
 void CameraController::CheckSelectUnit(engine::Vec3 screenPoint) {
+  // Until the tutorial is done its pointer, not the finger, says where the tap lands.
+  const IBattleProfile* profile = BattleProfile::profile;
+  engine::Vec3 pointer;
+  if (BattleHooks::tutorial && !(profile && profile->IsCompleteTutorial()) &&
+      BattleHooks::tutorial->PointerScreenPosition(pointer))
+    screenPoint = pointer;
   const engine::Vec3 w = ToWorld({screenPoint.x, screenPoint.y});
   hits_.clear();
   engine().Service<engine::PhysicsWorld>().OverlapPointAll({w.x, w.y}, hits_);

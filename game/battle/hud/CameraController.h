@@ -1,6 +1,7 @@
 // The battle camera from touch input: one finger drags the view, two pinch it,
 // a short press is a tap. A tap goes to the HUD first (OnTap), then to what
-// lies under the finger: a build point, a unit, a tappable map object. The
+// lies under the finger (under the tutorial's pointer while the tutorial is
+// not done): a build point, a unit, a tappable map object. The
 // view never leaves the map bounds; when the bounds are narrower than the
 // view on an axis, the camera centres on that axis. Ticked by the battle loop.
 #pragma once
@@ -68,6 +69,9 @@ class CameraController : public engine::ComponentT<CameraController>, public Mod
   std::vector<float> GetBound(float orthoSize) const;
   float CameraOrthographicSizeCalculator(float currentSize) const { return ratio * currentSize; }
   void CheckForTap() { isTap = false; }
+  // Stops the position tweens where they are and shakes the view, fading out
+  // on an in-elastic curve. typeEase is not used.
+  void Shake(float duration, engine::Vec3 strength, int vibrato, float randomness, int typeEase = 0);
 
  private:
   void UpdateLimits(float size);

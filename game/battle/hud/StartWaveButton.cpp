@@ -97,8 +97,11 @@ void StartWaveButton::Show(float duration) {
 }
 
 void StartWaveButton::SetIconWave(int gate) {
-  EnemyIcon = static_cast<EnemyIconType>(Gameplay::GameData::Instance().GetIconTypeEnemy(gate));
-  if (myIcon) myIcon->SetSpritePath("UI/Battle/wave_icon_" + std::to_string(static_cast<int>(EnemyIcon)));
+  // Fixed paths: a button shown between waves builds no text.
+  static constexpr const char* kIcons[] = {"UI/Battle/wave_icon_0", "UI/Battle/wave_icon_1", "UI/Battle/wave_icon_2"};
+  const int kind = Gameplay::GameData::Instance().GetIconTypeEnemy(gate);
+  EnemyIcon = static_cast<EnemyIconType>(kind);
+  if (myIcon && kind >= 0 && kind < 3) myIcon->SetSpritePath(kIcons[kind]);
 }
 
 void StartWaveButton::SetTint(bool selected) {

@@ -1,20 +1,30 @@
 #include "game/battle/hud/UIManager.h"
 
+#include <algorithm>
+#include <any>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/flow/GameController.h"
+#include "game/battle/hooks/BattleScreens.h"
 #include "game/battle/hud/CameraController.h"
 #include "game/battle/hud/WaveInfoManager.h"
+#include "game/battle/state/CheckConditionService.h"
 #include "game/battle/state/GameData.h"
 #include "game/battle/state/StartGameData.h"
+#include "game/foundation/Log.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
+#include "game/foundation/platform/LockScene.h"
+#include "game/foundation/text/DescriptionUtils.h"
+#include "game/foundation/text/LocalizeUtils.h"
 
 namespace Gameplay {
 
@@ -25,6 +35,31 @@ engine::Vec3 ToWorld(engine::Vec3 screen) {
   auto* camera = CameraController::Instance;
   engine::Camera* cam = camera ? camera->myCamera.Get() : nullptr;
   return cam ? cam->ScreenToWorldPoint(screen) : screen;
+}
+
+// The whole part of a stat, toward zero (kept inside the integer range).
+long long Whole(float v) {
+  if (!(v == v)) return 0;
+  if (v >= 9.0e18f) return 9'000'000'000'000'000'000LL;
+  if (v <= -9.0e18f) return -9'000'000'000'000'000'000LL;
+  return static_cast<long long>(v);
+}
+
+// The panel's texts change in fights: they are formatted on the stack and
+// copied into the text's own buffer, which keeps its capacity.
+template <class... Args>
+void Write(engine::Text* text, const char* format, Args... args) {
+  if (!text) return;
+  char buffer[64];
+  const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+  if (n < 0) return;
+  text->SetText(std::string_view(buffer, static_cast<size_t>(std::min<int>(n, sizeof buffer - 1))));
+}
+
+bool IsTestBuild() { return LockScene::Instance && LockScene::Instance->IsTest; }
+
+void Show(engine::GameObject* row, bool shown) {
+  if (row) row->SetActive(shown);
 }
 
 // A ray of no direction is a point test.
@@ -40,7 +75,7 @@ void UIManager::Awake() {
   GameData::OnWaveChange.Add(this, &UIManager::HandleOnWaveChange);
   EventManager::SelectUnit.Add(this, &UIManager::HandleSelectUnit);
   EventManager::DeselectUnit.Add(this, &UIManager::HandleDeselectUnit);
-  if (challengeGo) challengeGo->SetActive(StartGameData::selectedMode() == GameMode::CHALLENGE);
+  CheckShowChallengeButton();
 }
 
 void UIManager::Start() {
@@ -144,6 +179,53 @@ void UIManager::HandleSelectUnit(BaseUnit* unit) {
   currentUnit = unit;
   if (unit && BattleHooks::units) BattleHooks::units->Watch(unit, this);
   if (unitInfo) unitInfo->SetActive(true);
+  if (!unit || !BattleHooks::units || !BattleHooks::units->PanelStats(unit, panel_)) {
+    // Nothing to show of it: no rows, and nothing left of the unit shown before.
+    for (engine::GameObject* row : {health.Get(), damage.Get(), magicDamage.Get(), attackSpeed.Get(), range.Get(),
+                                    armor.Get(), magicArmor.Get(), moveSpeed.Get()})
+      Show(row, false);
+    if (unitName) unitName->SetText({});
+    if (unitTag) unitTag->SetText({});
+    if (unitIcon) unitIcon->SetSpritePath({});
+    return;
+  }
+  if (unitIcon) unitIcon->SetSpritePath(panel_.avatar);
+  if (unitName) unitName->SetText(panel_.name);
+  if (unitTag) unitTag->SetText(panel_.tag);
+  ShowStats(true);
+}
+
+void UIManager::ShowStats(bool setVisibility) {
+  const UnitPanelStats& s = panel_;
+  const bool body = s.kind != UnitPanelStats::Kind::Tower;
+  if (setVisibility) {
+    for (engine::GameObject* row : {health.Get(), armor.Get(), magicArmor.Get(), moveSpeed.Get()}) Show(row, body);
+    for (engine::GameObject* row : {damage.Get(), magicDamage.Get(), attackSpeed.Get(), range.Get()}) Show(row, true);
+  }
+  // A barracks shows its soldier's full values, so no "of" in the health.
+  if (s.kind == UnitPanelStats::Kind::Barracks)
+    Write(healthText.Get(), "%lld", Whole(s.maxHealth));
+  else
+    Write(healthText.Get(), "%lld/%lld", Whole(s.health), Whole(s.maxHealth));
+  Write(armorText.Get(), "%lld", Whole(s.armor));
+  Write(magicArmorText.Get(), "%lld", Whole(s.resistance));
+  Write(damageText.Get(), "%lld - %lld", Whole(s.minDamage), Whole(s.maxDamage));
+  if (!setVisibility) return;
+  Write(magicDamageText.Get(), "%lld - %lld", Whole(s.minRangedDamage), Whole(s.maxRangedDamage));
+  if (IsTestBuild()) {
+    Write(moveSpeedText.Get(), "%.2f", static_cast<double>(s.moveSpeed));
+    Write(rangeText.Get(), "%.2f", static_cast<double>(s.attackRange));
+    Write(attackSpeedText.Get(), "%.2f", static_cast<double>(s.attackSpeed));
+  } else {
+    if (moveSpeedText) moveSpeedText->SetText(DescriptionUtils::GetMoveText(s.moveSpeed));
+    if (rangeText) rangeText->SetText(DescriptionUtils::GetRangeText(s.attackRange));
+    if (attackSpeedText) attackSpeedText->SetText(DescriptionUtils::GetAttackSpeedText(s.attackSpeed));
+  }
+}
+
+void UIManager::OnWatchedUnitChanged(BaseUnit* unit) {
+  if (!currentUnit || unit != currentUnit || !BattleHooks::units) return;
+  if (BattleHooks::units->PanelStats(currentUnit, panel_)) ShowStats(false);
 }
 
 void UIManager::HandleDeselectUnit(BaseUnit*) {
@@ -152,6 +234,43 @@ void UIManager::HandleDeselectUnit(BaseUnit*) {
 }
 
 void UIManager::OnWatchedUnitKilled(BaseUnit* unit) { EventManager::OnDeselectUnit(unit); }
+
+void UIManager::SetHideBtnSpeedUp(bool isEnable) {
+  if (ImgSpeedUp) ImgSpeedUp->gameObject().SetActive(isEnable);
+}
+
+void UIManager::UpdateUISpeedUp(int speed) {
+  const size_t index = speed == 1 ? 0 : 1;
+  if (ImgSpeedUp && index < ListSpriteSpeedUp.size()) ImgSpeedUp->SetSpritePath(ListSpriteSpeedUp[index]);
+}
+
+void UIManager::CheckShowChallengeButton() {
+  if (challengeGo) challengeGo->SetActive(StartGameData::selectedMode() == GameMode::CHALLENGE);
+}
+
+void UIManager::OnButtonChallengeClick() {
+  std::vector<ChallengeRuleItem> items;
+  const auto row = FindChallengeData(StartGameData::selectedMapId());
+  MapDataUse use;
+  if (!CheckConditionService::Instance().GetConditionData(use)) {
+    Log::Warning("[Challenge] data check condition null");
+  } else if (!row) {
+    Log::Warning("[Challenge] no rules for map " + std::to_string(StartGameData::selectedMapId()));
+  } else {
+    for (const auto& condition : row->Conditions()) {
+      const ChallengeConditionType type = condition.ConditionType();
+      const std::string key = "map/challenge_condition_type_" + std::to_string(static_cast<int>(type));
+      ChallengeRuleItem item;
+      item.text = type == ChallengeConditionType::POWER_UP || type == ChallengeConditionType::HERO_USE
+                      ? LocalizeUtils::GetFormattedText(key, {condition.ConditionValue})
+                      : LocalizeUtils::GetText(key);
+      item.isPass = IsPass(condition, use);
+      item.type = type;
+      items.push_back(std::move(item));
+    }
+  }
+  BattleScreens::Get().PopUp("ChallengeRuleScene", std::any(std::move(items)));
+}
 
 void UIManager::HandleOnGoldChange() {
   if (textGold) textGold->SetText(std::to_string(GameData::Instance().Gold()));

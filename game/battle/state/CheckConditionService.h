@@ -5,9 +5,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/battle/state/StartGameData.h"
+#include "game/config/meta/ModeData.h"
 #include "game/foundation/Singleton.h"
 
 class BaseEnemy;
@@ -38,6 +40,13 @@ struct MapDataUse {
 // value" for hearts, nothing of the three other kinds for the ONLY_ rules;
 // unknown kinds always pass.
 bool IsPass(const LocalData::ChallengeCondition& condition, const MapDataUse& use);
+
+// One line of the challenge-rules popup ("ChallengeRuleScene" takes a list of them).
+struct ChallengeRuleItem {
+  std::string text;
+  bool isPass = false;
+  ChallengeConditionType type = ChallengeConditionType::NONE;
+};
 
 // The first challenge row of the map, or null.
 std::shared_ptr<LocalData::ChallengeData> FindChallengeData(int mapId);

@@ -29,6 +29,7 @@ class FakeProfile final : public Gameplay::IBattleProfile {
   int trialDay = 0;
   bool tournamentEnergy = false;
   int energySpent = 0;
+  bool tutorialDone = true;
   std::vector<std::string> log;  // saves, backups and gift popups in order
 
   float VipGemBonus(float g) const override { return g * vipRatio; }
@@ -72,6 +73,7 @@ class FakeProfile final : public Gameplay::IBattleProfile {
     answer(tournamentEnergy ? Gameplay::PopupCallbackType::Play : Gameplay::PopupCallbackType::Exit);
   }
   void SpendTournamentEnergy() override { ++energySpent; }
+  bool IsCompleteTutorial() const override { return tutorialDone; }
 
  private:
   bool received = false;

@@ -122,6 +122,7 @@ class FakeTower final : public IBattleTower {
   engine::Vec3 position;
   std::vector<std::string> calls;  // InitTower, OnUpgrade b, OnSell, OnUpgradeSkill i, Rally
   FakeTowerPool* pool = nullptr;
+  std::string name;
 
   BaseTower* key() { return reinterpret_cast<BaseTower*>(this); }
 
@@ -157,6 +158,7 @@ class FakeTower final : public IBattleTower {
   }
   void HandleOnRallyDone(engine::Vec3, bool isSuccess) override { calls.push_back(isSuccess ? "Rally ok" : "Rally refused"); }
   void HandleOnRallyCancel() override { calls.push_back("RallyCancel"); }
+  void SetName(const std::string& n) override { name = n; }
 };
 
 class FakeHero final : public IBattleHero {
@@ -185,7 +187,10 @@ class FakeHero final : public IBattleHero {
 // Owns the fakes and resolves their keys; registered as BattleHooks::units.
 class FakeUnits final : public Gameplay::IBattleUnits {
  public:
-  FakeUnits() { Gameplay::BattleHooks::units = this; }
+  FakeUnits() {
+    Gameplay::BattleHooks::units = this;
+    keys_.reserve(4096);
+  }
   ~FakeUnits() override {
     if (Gameplay::BattleHooks::units == this) Gameplay::BattleHooks::units = nullptr;
   }
@@ -266,6 +271,19 @@ class FakeUnits final : public Gameplay::IBattleUnits {
     for (const auto& [u, w] : watching)
       if (u == unit) w->OnWatchedUnitKilled(unit);
   }
+  // A hit the unit took or dealt, as its watchers hear it.
+  void Hit(BaseUnit* unit) {
+    for (size_t i = 0; i < watchers_.size(); ++i)
+      if (watchers_[i].first == unit) watchers_[i].second->OnWatchedUnitChanged(unit);
+  }
+  // What the unit panel reads; units without an entry show nothing.
+  std::unordered_map<const BaseUnit*, Gameplay::UnitPanelStats> stats;
+  bool PanelStats(BaseUnit* unit, Gameplay::UnitPanelStats& out) const override {
+    auto it = stats.find(unit);
+    if (it == stats.end()) return false;
+    out = it->second;
+    return true;
+  }
   size_t WatcherCount() const { return watchers_.size(); }
   std::vector<BaseUnit*> selected;
 
@@ -305,6 +323,15 @@ class FakeEnemyPool final : public Gameplay::IEnemyPool {
     return Prepare(units_.AddEnemy(id));
   }
   void PreLoadEnemy(int id) override { preloaded.push_back(id); }
+  // Makes `count` idle enemies of the id and lets the battle loop know them,
+  // as a pool filled before the battle would, so later spawns allocate nothing.
+  void Reserve(int id, int count) {
+    for (int i = 0; i < count; ++i) {
+      FakeEnemy& e = units_.AddEnemy(id);
+      ModuleUpdateManager::UpdateManager::Instance().Register(&e);
+      ModuleUpdateManager::UpdateManager::Instance().Unregister(&e);
+    }
+  }
   void SetEnemyType() override { ++setEnemyTypeCalls; }
   // Enemies handed out and still walking.
   int Walking() const {

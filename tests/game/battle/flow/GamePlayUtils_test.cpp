@@ -4,7 +4,10 @@
 
 #include "BattleWorld.h"
 #include "game/battle/flow/GamePlayUtils.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/platform/LockScene.h"
 #include "game/profile/startup/FeedbackBetaScene.h"
+#include "support/battle/FakeModes.h"
 #include "support/battle/FakeProfile.h"
 
 namespace {
@@ -159,6 +162,15 @@ TEST_F(GamePlayUtilsTest, TrialGiftsAnswerShowsThemBeforeGoingHome) {
 class EndOfBattleTest : public BattleWorld {
  protected:
   battle_fakes::FakeProfile profile;
+  // The kept event bus with one listener of the id that records what it got.
+  std::vector<std::any>& Listen(EventID id) {
+    if (!EventDispatcher::Instance) engine().CreateObject("EventDispatcher").AddComponent<EventDispatcher>();
+    EventDispatcher::Instance->RegisterListener(
+        id, EventDispatcher::Listener(this, MethodId::Named("got"),
+                                      [this](engine::Component*, const std::any& p) { got.push_back(p); }));
+    return got;
+  }
+  std::vector<std::any> got;
 };
 
 TEST_F(EndOfBattleTest, VictorySavesHeroesStarsAndGemsThenAsksForTheResultOnce) {
@@ -209,6 +221,75 @@ TEST_F(EndOfBattleTest, TwoReplaysRunTheOldBattlesDestroyHooksBeforeTheNewWakes)
     EXPECT_EQ(EventManager::NewEnemySpawned.Count(), 1u);  // one battle's controller listens
     EXPECT_EQ(Map::StartWaveButton::WhenStartButtonConfirmed.Count(), confirmListeners);
   }
+}
+
+TEST_F(EndOfBattleTest, ACampaignEndPostsItsResultPastAFailingListener) {
+  profile.mapStars = {{0, 0}};
+  if (!EventDispatcher::Instance) engine().CreateObject("EventDispatcher").AddComponent<EventDispatcher>();
+  EventDispatcher::Instance->RegisterListener(
+      EventID::FINISH_CAMPAIGN,
+      EventDispatcher::Listener(&profile, MethodId::Named("bad"), [](engine::Component*, const std::any&) {
+        throw std::runtime_error("a broken listener");
+      }));
+  auto& posted = Listen(EventID::FINISH_CAMPAIGN);
+  Play(0);
+  Controller()->SetLastEnemy();
+  Seconds(3);
+  ASSERT_EQ(posted.size(), 1u);
+  const auto& record = std::any_cast<const RewardGamePlayData&>(posted[0]);
+  EXPECT_TRUE(record.isVictory);
+  EXPECT_EQ(record.numberStar, 3);
+  EXPECT_EQ(screens.Count("PopUp RewardPopupScene"), 1);
+}
+
+TEST_F(EndOfBattleTest, ATournamentEndPostsAndShowsTheScorersResultOrGoesHomeWithoutOne) {
+  for (bool scorer : {true, false}) {
+    SCOPED_TRACE(scorer);
+    screens.calls.clear();
+    got.clear();
+    auto tournament = scorer ? std::make_unique<battle_fakes::FakeTournament>() : nullptr;
+    auto& posted = Listen(EventID::TOURNAMENT_RESULT);
+    Play(0, GameMode::TOURNAMENT);
+    ASSERT_TRUE(Controller()->IsSetUp()) << Controller()->refusedReason;
+    Controller()->UpdateUI(false);
+    Seconds(3);
+    if (scorer) {
+      ASSERT_EQ(posted.size(), 1u);
+      EXPECT_EQ(std::any_cast<std::string>(posted[0]), "tournament result");
+      EXPECT_EQ(screens.Count("PopUp TournamentResultScene"), 1);
+      EXPECT_EQ(std::any_cast<std::string>(screens.last), "tournament result");
+    } else {
+      EXPECT_TRUE(posted.empty());
+      EXPECT_EQ(screens.Count("PopUp TournamentResultScene"), 0);
+      EXPECT_EQ(screens.Count("GoHome"), 1);
+    }
+    EventDispatcher::Instance->RemoveListener(EventID::TOURNAMENT_RESULT,
+                                              EventDispatcher::Listener(this, MethodId::Named("got"), nullptr));
+  }
+}
+
+TEST_F(EndOfBattleTest, AHeroThatReachedTheCapIsShownBeforeTheResult) {
+  LockScene build;
+  build.LimitMaxLevelHero = 5;
+  LockScene::Instance = &build;
+  struct Restore {
+    ~Restore() { LockScene::Instance = nullptr; }
+  } restore;
+  profile.mapStars = {{0, 0}};
+  profile.heroes = {{0, {500.0f, 4}}, {2, {900.0f, 5}}};
+  Play(0, GameMode::CAMPAIGN, {0, 2});
+  ASSERT_TRUE(Controller()->IsSetUp());
+  for (auto& hero : units.heroes()) hero.level = 5;  // hero 0 rose to the cap, hero 2 was there already
+  Controller()->SetLastEnemy();
+  Seconds(3);
+  EXPECT_EQ(screens.Count("PopUp RewardPopupScene"), 0);
+  ASSERT_EQ(screens.Count("PopUp HeroLevelUpScene"), 1);
+  using LevelUp = std::pair<std::vector<Gameplay::HeroProgress>, std::function<void()>>;
+  const auto& shown = std::any_cast<const LevelUp&>(screens.last);
+  ASSERT_EQ(shown.first.size(), 1u);
+  EXPECT_EQ(shown.first[0].id, 0);
+  shown.second();  // the level-up popup is done
+  EXPECT_EQ(screens.Count("PopUp RewardPopupScene"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleWorld.h"
+#include "game/foundation/text/LocalizeUtils.h"
 
 namespace {
 
@@ -110,6 +111,17 @@ TEST_F(SetUpTest, AnUnplayableBattleDoesNotStartAndGoesHome) {
     Seconds(300);
     EXPECT_FALSE(Controller()->IsEndGame());
   }
+}
+
+TEST_F(SetUpTest, TheBuildChoicesAreNamedInThePlayersLanguage) {
+  LocalizeUtils::ClearCachedLocalize();
+  const char* names[4] = {"Bowman Post", "Barracks", "Mage Tower", "Golem"};
+  for (int kind = 0; kind < 4; ++kind)
+    LocalizeUtils::Store()->SetText("en", "tower/tower_name_" + std::to_string(kind) + "_0", names[kind]);
+  Play(0);
+  for (int kind = 0; kind < 4; ++kind)
+    EXPECT_EQ(reinterpret_cast<battle_fakes::FakeTower*>(towers.Template(kind, 0, 0))->name, names[kind]);
+  LocalizeUtils::ClearCachedLocalize();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/battle/FakeModes.h"
+#include "support/battle/FakeProfile.h"
 
 namespace {
 
@@ -138,6 +140,55 @@ TEST_F(CameraTest, ATapSelectsTheFirstUnitWhoseRuleHasItsComponent) {
   ASSERT_EQ(units.selected.size(), 1u);
   EXPECT_EQ(units.selected[0], unit);
   EXPECT_EQ(Hud().currentUnit, unit);
+}
+
+TEST_F(CameraTest, AShakeEndsWhereItStartedAndANewOneStopsTheOldWhereItIs) {
+  auto offset = [this](engine::Vec3 from) {
+    const engine::Vec3 p = Camera().transform().position();
+    return std::abs(p.x - from.x) + std::abs(p.y - from.y);
+  };
+  const engine::Vec3 start = Camera().transform().position();
+  Camera().Shake(0.5f, {0.3f, 0.3f, 0}, 10, 90);
+  float widest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    widest = std::max(widest, offset(start));
+  }
+  EXPECT_GT(widest, 0.01f);
+  EXPECT_FLOAT_EQ(offset(start), 0);
+
+  // Stop a shake while the view is off its start.
+  Camera().Shake(0.5f, {0.3f, 0.3f, 0}, 10, 90);
+  for (int i = 0; i < 24 && offset(start) < 1e-3f; ++i) Frames(1);
+  const engine::Vec3 stopped = Camera().transform().position();
+  ASSERT_GT(offset(start), 1e-3f);
+  Camera().Shake(0.2f, {0.1f, 0.1f, 0}, 10, 90);  // not completed: the new one shakes around where it stopped
+  Seconds(0.4);
+  EXPECT_FLOAT_EQ(offset(stopped), 0);
+}
+
+TEST_F(CameraTest, UntilTheTutorialIsDoneItsPointerSaysWhereATapLands) {
+  const engine::Vec3 point = Map().BuildPoints().front()->transform().position();
+  const engine::Vec2 elsewhere = ScreenOf(Map().path[0].wayPoint[0].points[1]);
+  battle_fakes::FakeTutorialPointer tutorial;
+  const engine::Vec2 p = ScreenOf(point);
+  tutorial.pointer = {p.x, p.y, 0};
+  auto menuOpens = [&] {
+    Hud().CloseCurrentUI(true);
+    Tap(elsewhere);
+    const bool open = Gameplay::TowerOption::Instance->gameObject().activeSelf();
+    Hud().CloseCurrentUI(true);
+    return open;
+  };
+  EXPECT_TRUE(menuOpens());  // no profile: the pointer counts
+  battle_fakes::FakeProfile profile;
+  profile.tutorialDone = false;
+  EXPECT_TRUE(menuOpens());
+  tutorial.open = false;
+  EXPECT_FALSE(menuOpens());
+  tutorial.open = true;
+  profile.tutorialDone = true;
+  EXPECT_FALSE(menuOpens());
 }
 
 }  // namespace

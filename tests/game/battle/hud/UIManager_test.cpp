@@ -1,9 +1,17 @@
 // The HUD's input state by taps on the battlefield, its short lock, the wave
-// preview's placement and the shown unit's panel.
+// preview's placement, the shown unit's panel and rows, the speed-up picture
+// and the challenge-rules popup.
 #include <gtest/gtest.h>
 
 #include "BattleWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/state/CheckConditionService.h"
+#include "game/config/meta/ModeData.h"
+#include "game/foundation/platform/LockScene.h"
+#include "game/foundation/text/DescriptionUtils.h"
+#include "game/foundation/text/LocalizeUtils.h"
 
 namespace {
 
@@ -139,6 +147,178 @@ TEST_F(UIManagerTest, ReadOutsFollowTheBattleState) {
   StartByTwoTaps();
   Data().SetCurrentWave(3);
   EXPECT_EQ(Hud().textWaveStatus->text(), "3/6");
+}
+
+// A battle world that plays its map in the test itself.
+class BattleWorldChallenge : public BattleWorld {};
+
+// What the panel shows of a unit, a barracks (its soldier) and another tower.
+class UnitPanelTest : public UIManagerTest {
+ protected:
+  UnitPanelTest() {
+    DescriptionUtils::m_fast = "fast";
+    DescriptionUtils::m_medium = "medium";
+    DescriptionUtils::m_short = "short";
+  }
+  ~UnitPanelTest() override {
+    DescriptionUtils::m_fast.clear();
+    DescriptionUtils::m_medium.clear();
+    DescriptionUtils::m_short.clear();
+    LockScene::Instance = nullptr;
+  }
+  static Gameplay::UnitPanelStats Stats(Gameplay::UnitPanelStats::Kind kind) {
+    Gameplay::UnitPanelStats s;
+    s.kind = kind;
+    s.avatar = "Avatars/unit_3";
+    s.name = "Goblin";
+    s.tag = "Ground";
+    s.health = 57.9f;
+    s.maxHealth = 120.2f;
+    s.armor = 30.7f;
+    s.resistance = -5.5f;
+    s.moveSpeed = 1.2f;
+    s.minDamage = 8.6f;
+    s.maxDamage = 12.1f;
+    s.minRangedDamage = 3;
+    s.maxRangedDamage = 4.9f;
+    s.attackRange = 2.5f;
+    s.attackSpeed = 1.5f;
+    return s;
+  }
+  std::string Text(const engine::Handle<engine::Text>& t) { return t ? t->text() : "<none>"; }
+  bool Shown(const engine::Handle<engine::GameObject>& row) { return row && row->activeSelf(); }
+};
+
+TEST_F(UnitPanelTest, EachKindShowsItsRows) {
+  using Kind = Gameplay::UnitPanelStats::Kind;
+  struct Case {
+    Kind kind;
+    bool body;
+    const char* health;
+  };
+  for (const Case& c :
+       {Case{Kind::Unit, true, "57/120"}, Case{Kind::Barracks, true, "120"}, Case{Kind::Tower, false, ""}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    BaseUnit* unit = units.AddHero(static_cast<int>(c.kind)).key();
+    units.stats[unit] = Stats(c.kind);
+    EventManager::OnSelectUnit(unit);
+    EXPECT_EQ(Text(Hud().unitName), "Goblin");
+    EXPECT_EQ(Text(Hud().unitTag), "Ground");
+    EXPECT_EQ(Hud().unitIcon->spritePath(), "Avatars/unit_3");
+    for (auto* row : {&Hud().health, &Hud().armor, &Hud().magicArmor, &Hud().moveSpeed}) EXPECT_EQ(Shown(*row), c.body);
+    for (auto* row : {&Hud().damage, &Hud().magicDamage, &Hud().attackSpeed, &Hud().range}) EXPECT_TRUE(Shown(*row));
+    if (c.body) {
+      EXPECT_EQ(Text(Hud().healthText), c.health);
+      EXPECT_EQ(Text(Hud().armorText), "30");
+      EXPECT_EQ(Text(Hud().magicArmorText), "-5");  // toward zero
+      EXPECT_EQ(Text(Hud().moveSpeedText), "fast");
+    }
+    EXPECT_EQ(Text(Hud().damageText), "8 - 12");
+    EXPECT_EQ(Text(Hud().magicDamageText), "3 - 4");
+    EXPECT_EQ(Text(Hud().rangeText), "short");
+    EXPECT_EQ(Text(Hud().attackSpeedText), "medium");
+    EventManager::OnDeselectUnit(unit);
+  }
+  // A unit with nothing to show leaves no rows and no name of the one before.
+  EventManager::OnSelectUnit(units.AddHero(8).key());
+  EXPECT_EQ(Text(Hud().unitName), "");
+  for (auto* row : {&Hud().health, &Hud().damage, &Hud().range, &Hud().moveSpeed}) EXPECT_FALSE(Shown(*row));
+  // A test build shows the raw numbers.
+  LockScene build;
+  build.IsTest = true;
+  LockScene::Instance = &build;
+  BaseUnit* unit = units.AddHero(9).key();
+  units.stats[unit] = Stats(Kind::Unit);
+  EventManager::OnSelectUnit(unit);
+  EXPECT_EQ(Text(Hud().moveSpeedText), "1.20");
+  EXPECT_EQ(Text(Hud().rangeText), "2.50");
+  EXPECT_EQ(Text(Hud().attackSpeedText), "1.50");
+}
+
+TEST_F(UnitPanelTest, AHitRefreshesTheNumbersButNotTheRows) {
+  using Kind = Gameplay::UnitPanelStats::Kind;
+  BaseUnit* soldierTower = units.AddHero(1).key();
+  BaseUnit* goblin = units.AddHero(2).key();
+  units.stats[soldierTower] = Stats(Kind::Barracks);
+  units.stats[goblin] = Stats(Kind::Unit);
+  EventManager::OnSelectUnit(goblin);
+  units.stats[goblin].health = 20.5f;
+  units.stats[goblin].armor = 12;
+  units.stats[goblin].maxDamage = 15;
+  Hud().health->SetActive(false);
+  units.Hit(goblin);
+  EXPECT_EQ(Text(Hud().healthText), "20/120");
+  EXPECT_EQ(Text(Hud().armorText), "12");
+  EXPECT_EQ(Text(Hud().damageText), "8 - 15");
+  EXPECT_FALSE(Hud().health->activeSelf());
+  // A barracks keeps showing its soldier's full health after a hit.
+  EventManager::OnSelectUnit(soldierTower);
+  units.Hit(soldierTower);
+  EXPECT_EQ(Text(Hud().healthText), "120");
+  // A unit no longer shown changes nothing.
+  units.Hit(goblin);
+  EXPECT_EQ(Text(Hud().healthText), "120");
+}
+
+TEST_F(UIManagerTest, TheSpeedUpPictureFollowsTheSpeed) {
+  Hud().UpdateUISpeedUp(2);  // no picture set: nothing to change
+  engine::GameObject& button = engine().CreateObject("ButtonSpeed");
+  Hud().ImgSpeedUp = &button.AddComponent<engine::Image>();
+  auto path = [this] { return Hud().ImgSpeedUp->spritePath(); };
+  for (auto [speed, picture] : {std::pair{2, "UI/Battle/speed_x2"}, std::pair{1, "UI/Battle/speed_x1"},
+                                std::pair{3, "UI/Battle/speed_x2"}, std::pair{0, "UI/Battle/speed_x2"}}) {
+    Hud().UpdateUISpeedUp(speed);
+    EXPECT_EQ(path(), picture) << speed;
+  }
+  Hud().SetHideBtnSpeedUp(false);
+  EXPECT_FALSE(Hud().ImgSpeedUp->gameObject().activeSelf());
+  Hud().SetHideBtnSpeedUp(true);
+  EXPECT_TRUE(Hud().ImgSpeedUp->gameObject().activeSelf());
+}
+
+TEST_F(BattleWorldChallenge, TheChallengeButtonListsTheRulesAndWhetherTheyHoldSoFar) {
+  LocalizeUtils::ClearCachedLocalize();
+  auto* store = LocalizeUtils::Store();
+  store->SetText("en", "map/challenge_condition_type_4", "Use at most {0} power items");
+  store->SetText("en", "map/challenge_condition_type_6", "Keep at least 15 lives");
+  store->SetText("en", "map/challenge_condition_type_8", "Build only archer towers");
+  auto row = std::make_shared<LocalData::ChallengeData>();
+  row->mapId = 0;
+  for (auto [kind, value] :
+       {std::pair{ChallengeConditionType::POWER_UP, 1}, std::pair{ChallengeConditionType::HEART, 15},
+        std::pair{ChallengeConditionType::ONLY_ARCHER, 0}}) {
+    LocalData::ChallengeCondition rule;
+    rule.conditionType = kind;
+    rule.ConditionValue = value;
+    row->Conditions().push_back(rule);
+  }
+  Data::BaseData::Instance().SetLocalData(MakeLocalTable(std::vector<std::shared_ptr<LocalData::ChallengeData>>{row}),
+                                          LocalDataType::ChallengeMode);
+  Data::BaseData::Instance().chanllenge_map_data.push_back(LoadTextAsset("config/maps/campaign_0.csv"));
+  Gameplay::CheckConditionService::Instance().Init(Gameplay::GameMode::CHALLENGE);
+  Play(0, Gameplay::GameMode::CHALLENGE);
+  ASSERT_TRUE(Controller()->IsSetUp());
+  ASSERT_TRUE(Hud().challengeGo->activeSelf());
+  auto& service = Gameplay::CheckConditionService::Instance();
+  service.PowerUp = 2;
+  service.Archer = 1;
+  Data().SetCurrentHealth(16);
+  Tap({1230, 690});  // the challenge button
+  ASSERT_EQ(screens.calls.back(), "PopUp ChallengeRuleScene");
+  const auto& items = std::any_cast<const std::vector<Gameplay::ChallengeRuleItem>&>(screens.last);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].text, "Use at most 1 power items");
+  EXPECT_FALSE(items[0].isPass);
+  EXPECT_EQ(items[1].text, "Keep at least 15 lives");
+  EXPECT_TRUE(items[1].isPass);
+  EXPECT_EQ(items[2].type, ChallengeConditionType::ONLY_ARCHER);
+  EXPECT_TRUE(items[2].isPass);
+  // A map without rules still opens the popup, empty.
+  Gameplay::StartGameData::SetSelectedMapId(7);
+  Hud().OnButtonChallengeClick();
+  EXPECT_TRUE(std::any_cast<const std::vector<Gameplay::ChallengeRuleItem>&>(screens.last).empty());
+  EXPECT_EQ(CountLines(engine::LogLevel::Warning, "[Challenge] no rules for map 7"), 1);
+  LocalizeUtils::ClearCachedLocalize();
 }
 
 }  // namespace
