@@ -140,13 +140,18 @@ TEST_F(VisualEffectsTest, ABlownAwayPictureIsTheUnitsOwnAndIsThrownItsWay) {
   EXPECT_GT(fly.transform().position().y, y0);
 }
 
-TEST_F(VisualEffectsTest, ABattleEffectAskedForWithNoLifetimeKeepsItsTemplatesAndGoesBack) {
+TEST_F(VisualEffectsTest, ABattleEffectAskedForWithNoLifetimeKeepsItsTemplatesAndPowerUpEffectsAreMadeOnce) {
   Kind<PlainEffect>(69, 0.8f, [](engine::Engine&, engine::GameObject&, PlainEffect&) {});
   for (int kill = 0; kill < 3; ++kill) {
     pool->ShowEffect(69, {}, 0);
     Advance(1);
   }
   EXPECT_EQ(pool->Parked(69), 1u);  // one object served every kill
+
+  Kind<PlainEffect>(60, 1, [](engine::Engine&, engine::GameObject&, PlainEffect&) {});
+  pool->PreloadPowerUps();
+  pool->PreloadPowerUps();
+  EXPECT_EQ(pool->Parked(60), 1u);  // made once before the battle needs it
 }
 
 class SelectRingTest : public VisualEffectsTest {
