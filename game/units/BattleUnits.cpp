@@ -41,6 +41,7 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   if (!components.IsRegistered("Animator")) engine::RegisterAnimComponents(components);
   if (!components.IsRegistered("SpriteRenderer")) engine::RegisterRenderComponents(components);
   if (!components.IsRegistered("CircleCollider2D")) engine::RegisterPhysicsComponents(components);
+  RegisterEffectAndAuraKinds(engine);
   RegisterOnce<EffectSpawner>(engine, "EffectSpawner");
   RegisterOnce<EnemySpawner>(engine, "EnemySpawner");
   RegisterOnce<BaseEnemy>(engine, "BaseEnemy");
@@ -64,7 +65,6 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Unit::AllyRange>(engine, "AllyRange");
   RegisterOnce<RangeUnit>(engine, "RangeUnit");
   RegisterOnce<RangeMelleAttackUnit>(engine, "RangeMelleAttackUnit");
-  RegisterEffectAndAuraKinds(engine);
 }
 
 void BattleUnits::Install() { Gameplay::BattleHooks::units = &Shared(); }
