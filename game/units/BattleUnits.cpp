@@ -45,6 +45,7 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   if (!components.IsRegistered("Animator")) engine::RegisterAnimComponents(components);
   if (!components.IsRegistered("SpriteRenderer")) engine::RegisterRenderComponents(components);
   if (!components.IsRegistered("CircleCollider2D")) engine::RegisterPhysicsComponents(components);
+  RegisterEffectAndAuraKinds(engine);
   RegisterOnce<EffectSpawner>(engine, "EffectSpawner");
   RegisterOnce<EnemySpawner>(engine, "EnemySpawner");
   RegisterOnce<BaseEnemy>(engine, "BaseEnemy");
@@ -81,7 +82,6 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Unit::AllyRange>(engine, "AllyRange");
   RegisterOnce<RangeUnit>(engine, "RangeUnit");
   RegisterOnce<RangeMelleAttackUnit>(engine, "RangeMelleAttackUnit");
-  RegisterEffectAndAuraKinds(engine);
 }
 
 bool BattleUnits::BuildBattleScene(engine::Engine& engine, engine::Scene& scene, std::string& error) {

@@ -1,7 +1,8 @@
-// What the effects ask of unit kinds built after this library: heroes and
-// soldiers implement these, and the effects find them by dynamic_cast on the
-// bearer. The empty markers tag the effect kinds that change a unit's magic
-// resistance, attack damage or attack speed, for the upgrades that look for them.
+// What the effects and auras ask of unit kinds built after this library:
+// heroes, soldiers, towers and sound sets implement these, and the effects
+// find them by dynamic_cast on the bearer. The empty markers tag the effect
+// kinds that change a unit's magic resistance, attack damage or attack speed,
+// for the upgrades that look for them.
 #pragma once
 
 #include "engine/core/Resources.h"

@@ -96,6 +96,14 @@ void BaseAura::RemoveUnitFromBlackList(BaseUnit* unit) {
   std::erase_if(blackList_, [unit](const auto& h) { return h.Get() == unit || !h; });
 }
 
+void BaseAura::ClearBlackList() {
+  for (const auto& h : blackList_)
+    if (BaseUnit* unit = h.Get()) unit->OnEffectRemoved.Remove(this, &BaseAura::HandleOnEffectRemoved);
+  blackList_.clear();
+}
+
+void BaseAura::OnDisable() { ClearBlackList(); }
+
 void BaseAura::HandleOnEffectRemoved(BaseUnit* unit, DynamicEffect* effect) {
   if (!unit || !effect || effect->id != InstanceId()) return;
   ApplyAura(unit);

@@ -56,6 +56,8 @@ class BaseAura : public engine::ComponentT<BaseAura>, public engine::TriggerList
   int InstanceId();
   int InstancePriority();
 
+  // A pooled aura keeps no unit waiting (the leave events normally did it already).
+  void OnDisable() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
   void VisitFields(engine::FieldVisitor& visitor) override;
@@ -66,6 +68,7 @@ class BaseAura : public engine::ComponentT<BaseAura>, public engine::TriggerList
 
  private:
   void ReadInstanceTemplate();
+  void ClearBlackList();
   bool OnBlackList(const BaseUnit* unit) const;
 
   LifeHandle<BaseUnit> auraOwner_;

@@ -15,6 +15,7 @@ namespace {
 constexpr int kHitSpark = 5;
 constexpr int kText = 14;
 constexpr int kCounter = 18;
+constexpr int kPowerUpBurst = 60;
 }  // namespace
 
 void EffectSpawner::Awake() {
@@ -95,6 +96,11 @@ void EffectSpawner::ShowEffect(int id, engine::Vec3 position, float lifeTime) {
   if (lifeTime > 0) effect->SetTime(lifeTime);
   effect->SetPosition(position);
   effect->Init();
+}
+
+void EffectSpawner::PreloadPowerUps() {
+  if (Parked(kPowerUpBurst) > 0) return;
+  if (BaseEffect* burst = GetEffect(kPowerUpBurst)) PushEffect(burst);
 }
 
 void EffectSpawner::ShowCounter(engine::Vec3 position, int amount, bool isGold) {

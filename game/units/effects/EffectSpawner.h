@@ -38,7 +38,8 @@ class EffectSpawner : public engine::ComponentT<EffectSpawner>, public Gameplay:
   // The battle's effects. A lifetime of 0 or less keeps the template's.
   void ShowEffect(int id, engine::Vec3 position, float lifeTime) override;
   void ShowCounter(engine::Vec3 position, int amount, bool isGold) override;
-  void PreloadPowerUps() override {}
+  // The effects the power-ups show (the frozen flower's burst) are made now, not mid-battle.
+  void PreloadPowerUps() override;
   // The unit base's effects.
   void ShowHit(engine::Vec3 position) override;
   void ShowText(TEXT_TYPE type, engine::Vec3 position) override;

@@ -140,13 +140,62 @@ TEST_F(VisualEffectsTest, ABlownAwayPictureIsTheUnitsOwnAndIsThrownItsWay) {
   EXPECT_GT(fly.transform().position().y, y0);
 }
 
-TEST_F(VisualEffectsTest, ABattleEffectAskedForWithNoLifetimeKeepsItsTemplatesAndGoesBack) {
+TEST_F(VisualEffectsTest, ABattleEffectAskedForWithNoLifetimeKeepsItsTemplatesAndPowerUpEffectsAreMadeOnce) {
   Kind<PlainEffect>(69, 0.8f, [](engine::Engine&, engine::GameObject&, PlainEffect&) {});
   for (int kill = 0; kill < 3; ++kill) {
     pool->ShowEffect(69, {}, 0);
     Advance(1);
   }
   EXPECT_EQ(pool->Parked(69), 1u);  // one object served every kill
+
+  Kind<PlainEffect>(60, 1, [](engine::Engine&, engine::GameObject&, PlainEffect&) {});
+  pool->PreloadPowerUps();
+  pool->PreloadPowerUps();
+  EXPECT_EQ(pool->Parked(60), 1u);  // made once before the battle needs it
+}
+
+// A unit sound set that records what it was asked for.
+class FakeSounds : public engine::ComponentT<FakeSounds>, public ISoundClips {
+ public:
+  engine::AudioClipRef GetClip(int index) override {
+    asked.push_back(index);
+    return nullptr;  // its own chance gave none
+  }
+  std::vector<int> asked;
+};
+
+TEST_F(VisualEffectsTest, ExplosionPartsGoToTheirPointsASpreadEndsOnItsEventAndAnImpactAsksForARandomSound) {
+  Kind<MagicExplodeEffect>(40, 1, [](engine::Engine& eng, engine::GameObject& root, MagicExplodeEffect& e) {
+    e.positionGo = &eng.CreateObject("ground", &root);
+    e.bodyPositionGo = &eng.CreateObject("body", &root);
+  });
+  auto& blast = Get<MagicExplodeEffect>(40);
+  blast.SetData({2, 3, 0.3f}, {2, 3.5f, 0.3f});
+  EXPECT_FLOAT_EQ(blast.transform().position().x, 2);
+  EXPECT_FLOAT_EQ(blast.positionGo->transform().position().y, 3);
+  EXPECT_FLOAT_EQ(blast.bodyPositionGo->transform().position().y, 3.5f);
+
+  Kind<SpreadEffect>(41, 5, [](engine::Engine& eng, engine::GameObject& root, SpreadEffect& e) {
+    for (const char* part : {"a", "b"}) {
+      auto& anim = eng.CreateObject(part, &root).AddComponent<engine::Animator>();
+      anim.SetControllerPath("effect_plain.json");
+      e.list.emplace_back(&anim);
+    }
+  });
+  auto& spread = Get<SpreadEffect>(41);
+  spread.Init();
+  for (auto& part : spread.list) EXPECT_TRUE(part->IsTriggerSet(engine::AnimatorHash("idle")));
+  spread.gameObject().SendMessage(engine::MessageId("StopEffect"), {});
+  EXPECT_EQ(pool->Parked(41), 1u);
+  Advance(5.1f);  // its cancelled lifetime does not return it a second time
+  EXPECT_EQ(pool->Parked(41), 1u);
+
+  Kind<ImpactEffect>(42, 0.5f, [](engine::Engine& eng, engine::GameObject& root, ImpactEffect& e) {
+    e.impactSound = &eng.CreateObject("sounds", &root).AddComponent<FakeSounds>();
+  });
+  auto& impact = Get<ImpactEffect>(42);
+  impact.Init();
+  EXPECT_EQ(dynamic_cast<FakeSounds*>(impact.impactSound.Get())->asked, std::vector<int>{-1});
 }
 
 class SelectRingTest : public VisualEffectsTest {
