@@ -11,7 +11,7 @@ namespace {
 
 void BM_BulletsAgainstWalkingEnemies(benchmark::State& state) {
   storm::World world;
-  for (int i = 0; i < 600; ++i) world.Frame();  // 10 s: every queue at its size
+  for (int i = 0; i < 2400; ++i) world.Frame();  // 40 s: every queue and list at its size
   long allocations = 0;
   long frames = 0;
   for (auto _ : state) {

@@ -8,9 +8,9 @@ namespace {
 
 TEST(BulletAllocationTest, ASteadyFrameOfPooledBulletsInFlightAllocatesNothing) {
   storm::World world;
-  for (int i = 0; i < 300; ++i) world.Frame();  // 5 s: every queue and list at its size
+  for (int i = 0; i < 2400; ++i) world.Frame();  // 40 s: every queue and list at its size
   long allocations = 0;
-  for (int i = 0; i < 120; ++i) {
+  for (int i = 0; i < 600; ++i) {
     alloctest::Count count;
     world.Frame();
     allocations += count.made();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -82,8 +83,19 @@ struct World {
       s.Init();
       shooters.push_back(&s);
     }
+    Prime();
   }
   ~World() { ModuleUpdateManager::UpdateManager::Reset(); }
+
+  // Takes and returns more bullets than are ever out at once, as the battle
+  // preloads, so the queues are at their size before the first shot.
+  void Prime() {
+    for (auto [id, n] : {std::pair{kArrow, 160}, std::pair{kBall, 60}, std::pair{kRock, 30}}) {
+      std::vector<Bullet::BaseBullet*> out;
+      for (int i = 0; i < n; ++i) out.push_back(pool->GetBullet(id));
+      for (auto* b : out) pool->PushBullet(b);
+    }
+  }
 
   void Templates() {
     engine.templates().Register(PrefabPathUtils::Bullet(kArrow), [](engine::Engine&, engine::GameObject& root) {
@@ -137,7 +149,16 @@ struct World {
       r->Init(1, 1.0f, 0.8f, &s, &NextTarget());
     }
   }
+  // Enemies that walked past the field start over at its left end, so the
+  // flights keep their lengths and the number in flight stays steady.
+  void Wrap() {
+    for (BaseEnemy* e : enemies) {
+      const engine::Vec3 p = e->transform().position();
+      if (p.x > 30) e->transform().SetPosition({p.x - 30, p.y, p.z});
+    }
+  }
   void Frame() {
+    Wrap();
     Shoot();
     engine.Step(kDt);
     ModuleUpdateManager::UpdateManager::Instance().Update();
