@@ -21,6 +21,11 @@ namespace Bullet {
 // The once-per-unit bookkeeping of a burst window (reused, so a steady battle does not allocate).
 class BurstVictims {
  public:
+  static constexpr size_t kReserved = 64;
+  // Room for a crowded burst from the start; a copy starts empty with the same room.
+  BurstVictims() { hit_.reserve(kReserved); }
+  BurstVictims(const BurstVictims&) : BurstVictims() {}
+  BurstVictims& operator=(const BurstVictims&) { return *this; }
   void Clear() { hit_.clear(); }
   // True the first time the unit is offered in this burst.
   bool First(BaseUnit* unit);

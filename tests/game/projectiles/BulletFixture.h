@@ -48,6 +48,13 @@ struct HitLog {
     for (const Hit& h : taken) sum += h.damage;
     return sum;
   }
+  // Hits other than the ticks of poisons and burns.
+  std::vector<Hit> Blows() const {
+    std::vector<Hit> out;
+    for (const Hit& h : taken)
+      if (h.attack != AttackType::DAMAGE_OVER_TIME) out.push_back(h);
+    return out;
+  }
 };
 
 // The area hits the carriers set off.
@@ -125,6 +132,16 @@ class BulletFixture : public EffectFixture {
       T& b = root.AddComponent<T>();
       b.id = id;
       if (wire) wire(b, body, circle);
+    });
+  }
+  // The same without a body: bullets the battle loop moves.
+  template <class T>
+  void DefineStill(int id, std::function<void(T&, engine::CircleCollider2D&)> wire = {}, float radius = 0.1f) {
+    engine().templates().Register(PrefabPathUtils::Bullet(id), [=](engine::Engine&, engine::GameObject& root) {
+      auto& circle = root.AddComponent<engine::CircleCollider2D>(radius);
+      T& b = root.AddComponent<T>();
+      b.id = id;
+      if (wire) wire(b, circle);
     });
   }
   template <class T>

@@ -80,8 +80,8 @@ TEST_F(BulletSpawnerTest, ABulletReturnedAndTakenAgainInOneFrameKeepsOnlyTheStep
 TEST_F(BulletSpawnerTest, PreloadingParksOneBulletOfTheId) {
   spawner->PreloadBullet(7);
   EXPECT_EQ(spawner->Parked(7), 1u);
-  spawner->PreloadBullet(21);  // no template: nothing parked, nothing thrown
-  EXPECT_EQ(spawner->Parked(21), 0u);
+  spawner->PreloadBullet(20);  // no template: nothing parked, nothing thrown
+  EXPECT_EQ(spawner->Parked(20), 0u);
 }
 
 TEST_F(BulletSpawnerTest, TargetAndShooterAreGoneOnceTheirObjectIsIdleOrInANewLife) {
