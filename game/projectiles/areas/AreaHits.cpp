@@ -62,7 +62,7 @@ void HpTakenCircleBullet::Init(engine::Vec3 position, float percent, UnitCallbac
 }
 
 void HpTakenCircleBullet::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* victim = UnitMet(other);
+  BaseUnit* victim = AnyUnit(other);
   // The callback hears first, within this one handler: a contact order between objects decides nothing.
   if (onTakeDamage) onTakeDamage(victim);
   if (!victim || victim->isDead || hpPercent <= 0) return;
@@ -108,7 +108,7 @@ engine::Routine StunCircle::StunWindow(float delay) {
 }
 
 void StunCircle::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* victim = UnitMet(other);
+  BaseUnit* victim = AnyUnit(other);
   if (!victim || victim->isDead) return;
   auto* stun = TakeEffect<DynamicEffect>(stunEffect);
   if (!stun) return;
@@ -144,11 +144,11 @@ void CircleColliderBullet::IEHide() {
 }
 
 void CircleColliderBullet::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (BaseUnit* unit = UnitMet(other); unit && inRange) inRange(unit);
+  if (BaseUnit* unit = AnyUnit(other); unit && inRange) inRange(unit);
 }
 
 void CircleColliderBullet::OnTriggerExit2D(engine::Collider2D& other) {
-  if (BaseUnit* unit = UnitMet(other); unit && outRange) outRange(unit);
+  if (BaseUnit* unit = AnyUnit(other); unit && outRange) outRange(unit);
 }
 
 void CircleColliderBullet::VisitFields(engine::FieldVisitor& v) {
@@ -180,7 +180,7 @@ void DamageFanShape::SetData(float amount, float region, DamageType dtype, Attac
 }
 
 void DamageFanShape::OnTriggerEnter2D(engine::Collider2D& other) {
-  auto* enemy = dynamic_cast<BaseEnemy*>(UnitMet(other));
+  auto* enemy = dynamic_cast<BaseEnemy*>(AnyUnit(other));
   if (!enemy) return;
   HitStraight(enemy, damage, damageType, attackType);
   victims.push_back(enemy);
@@ -206,7 +206,7 @@ void RockSpike::Init(float amount, BaseUnit* by, BaseUnit* aimedAt) {
 void RockSpike::ChangeLayer() { gameObject().SetLayer(BulletLayers::kFlight); }
 
 void RockSpike::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (BaseUnit* unit = UnitMet(other)) HitThroughShooter(unit, damage, DamageType::PHYSICS, AttackType::DAMAGE_OVER_TIME);
+  if (BaseUnit* unit = AnyUnit(other)) HitThroughShooter(unit, damage, DamageType::PHYSICS, AttackType::DAMAGE_OVER_TIME);
 }
 
 bool RockSpike::HandleMessage(engine::MessageId id, const engine::MessageArg& arg) {
@@ -236,7 +236,7 @@ void ShockWave::ChangeLayer() {
 }
 
 void ShockWave::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (unit && !unit->HasType(UnitType::FLY))
     HitThroughShooter(unit, damage, DamageType::PHYSICS, AttackType::DAMAGE_OVER_TIME);
 }
@@ -263,7 +263,7 @@ void BlowUp::Init(int side, float radius) {
 }
 
 void BlowUp::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (!unit || unit->HasType(UnitType::FLY) || HasImmortal(*unit)) return;
   HitStraight(unit, 1e9f, DamageType::DIRECT, AttackType::DAMAGE_OVER_TIME);
   const engine::Vec3 at = unit->Position();
@@ -301,7 +301,7 @@ void IceAge::Init(float amount, float freeze, float radius) {
 }
 
 void IceAge::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (!unit) return;
   // Towers freeze without damage.
   if (!unit->HasType(UnitType::TOWER)) HitStraight(unit, damage, DamageType::MAGIC, AttackType::RANGED);
@@ -329,7 +329,7 @@ void BuffDamage::Init(float radius, float damageShare, float speedShare, float t
 }
 
 void BuffDamage::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (!unit) return;
   if (auto* berserk = TakeEffect<BerserkEffect>(kBerserkEffect)) {
     berserk->SetPosition(unit->Position());

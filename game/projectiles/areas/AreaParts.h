@@ -1,6 +1,6 @@
-// Small parts the area bullets share: the unit a trigger met, an effect of
-// the pool by id and of the kind a caller expects, and a relay that hands a
-// child collider's trigger reports to a bullet on another object.
+// Small parts the area bullets share: an effect of the pool by id and of the
+// kind a caller expects, and a relay that hands a child collider's trigger
+// reports to a bullet on another object.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,12 +9,7 @@
 #include "game/projectiles/BaseBullet.h"
 #include "game/units/effects/EffectSpawner.h"
 
-class BaseUnit;
-
 namespace Bullet {
-
-// The unit on the collider's object or of its hit body; null for anything else.
-BaseUnit* UnitMet(engine::Collider2D& other);
 
 // A ready effect of that id from the battle's effect pool when it is of kind
 // T; null (the pool logs a missing template) otherwise. A wrong kind goes back.

@@ -41,7 +41,7 @@ void DamageCircle::Init(float amount, float region, DamageType dtype, AttackType
 }
 
 void DamageCircle::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* victim = UnitMet(other);
+  BaseUnit* victim = AnyUnit(other);
   if (!victim || victim->isDead) return;
   if (canCrit && shooter())
     HitThroughShooter(victim, damage, damageType, attackType);

@@ -1,7 +1,14 @@
-// A steady frame of hundreds of pooled bullets in flight allocates nothing.
+// A steady frame of hundreds of pooled bullets in flight, and a steady second
+// of pooled areas, allocate nothing. The only file of this test program that
+// counts allocations (it replaces the global operator new).
 #include <gtest/gtest.h>
 
 #include "BulletStorm.h"
+#include "areas/AreaFixture.h"
+#include "game/projectiles/areas/AreaHits.h"
+#include "game/projectiles/areas/fields/FieldBullets.h"
+#include "game/projectiles/areas/slash/SlashAndHole.h"
+#include "game/projectiles/areas/stats/StatAreas.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -20,6 +27,54 @@ TEST(BulletAllocationTest, ASteadyFrameOfPooledBulletsInFlightAllocatesNothing) 
   for (BaseEnemy* e : world.enemies) dealt += e->maxHealth - e->health;
   EXPECT_GT(dealt, 100);  // the bullets do land
   EXPECT_GT(world.pool->Parked(storm::kArrow) + world.pool->Parked(storm::kBall), 0u);
+}
+
+// Areas
+
+using namespace Bullet;
+
+class AreaAllocationTest : public AreaFixture {
+ protected:
+  // One second of a busy battle's areas among 40 enemies: circles with
+  // callbacks, stuns, hp circles, a fan whose victims are cut, a slash, a buff.
+  void Second() {
+    for (int i = 0; i < 4; ++i) {
+      Take<DamageCircle>(37).Init(1, 1, DamageType::MAGIC, AttackType::AOE, {static_cast<float>(i), 0, 0}, nullptr,
+                                  nullptr, [this](BaseUnit*) { ++hits; }, 0, false, [this] { ++done; });
+    }
+    Take<StunCircle>(42).Init(1, 0.2f, {2, 0, 0}, nullptr, nullptr, 0);
+    auto& mine = Take<HpTakenCircleBullet>(57);
+    mine.SetData(0, nullptr, nullptr, DamageType::MAGIC, AttackType::AOE);
+    mine.Init({1, 0, 0}, 0.01f, [this](BaseUnit*) { ++hits; }, 0);
+    auto& fan = Take<DamageFanShape>(58);
+    fan.SetData(1, 1.5f, DamageType::PHYSICS, AttackType::AOE, 60, {1, 0, 0}, {0, 0, 0}, 0, nullptr);
+    Frames(20);
+    Take<RedureAmorResistance>(47).SetData(1, 1, fan.victims, 0.3f, 0);
+    Take<BurningSlashBullet>(43).SetData(1, DamageType::PHYSICS, DirectionType::OTHER, 1, 3, false, {4, 0, 0},
+                                         {-4, 0, 0}, 1, nullptr, [this](BaseEnemy*) { ++hits; });
+    auto& buff = Take<CircleBuff>(45);
+    buff.SetData(0.3f, 1, 1, 1, BulletLayers::kAllyArea, {0, 0, 0}, [this] { ++done; });
+    buff.Init();
+    Frames(30);
+  }
+  int hits = 0;
+  int done = 0;
+};
+
+TEST_F(AreaAllocationTest, ASteadySecondOfPooledAreasAllocatesNothing) {
+  for (int i = 0; i < 40; ++i) {
+    BaseEnemy& e = Walker(static_cast<float>(i % 8) - 4, road, 0, 1e9f);
+    e.transform().SetPosition({static_cast<float>(i % 8) * 0.5f - 2, (i / 8) * 0.2f - 0.4f, 0});
+    Ally(static_cast<float>(i % 4) * 0.3f, 0.5f, 1e9f);
+  }
+  for (int i = 0; i < 3; ++i) Second();  // pools, queues, lists and routine frames grow here
+  const int hitsBefore = hits;
+  alloctest::Count count;
+  Second();
+  Second();
+  EXPECT_EQ(count.made(), 0);
+  EXPECT_GT(hits, hitsBefore);
+  EXPECT_GT(done, 0);
 }
 
 }  // namespace

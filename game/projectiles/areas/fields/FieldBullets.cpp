@@ -55,13 +55,13 @@ void DragonFire::PushBullet() {
 }
 
 void DragonFire::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (!unit || unit->HasType(UnitType::FLY)) return;
   if (std::find(enemies.begin(), enemies.end(), unit) == enemies.end()) enemies.push_back(unit);
 }
 
 void DragonFire::OnTriggerExit2D(engine::Collider2D& other) {
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (auto it = std::find(enemies.begin(), enemies.end(), unit); it != enemies.end()) enemies.erase(it);
 }
 
@@ -185,7 +185,7 @@ engine::Routine SilkSpiderBullet::Arm() {
 }
 
 void SilkSpiderBullet::OnTriggerEnter2D(engine::Collider2D& other) {
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (!unit) return;
   auto* silk = TakeEffect<StunEffect>(kSilkEffect);
   if (!silk) return;

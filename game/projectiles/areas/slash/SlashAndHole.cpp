@@ -101,7 +101,7 @@ void BurningSlashBullet::PushBulletToPool() {
 }
 
 void BurningSlashBullet::OnTriggerEnter2D(engine::Collider2D& other) {
-  auto* enemy = dynamic_cast<BaseEnemy*>(UnitMet(other));
+  auto* enemy = dynamic_cast<BaseEnemy*>(AnyUnit(other));
   if (!enemy) return;
   if (!enemy->isDead) HitStraight(enemy, damage, damageType, AttackType::DAMAGE_OVER_TIME);
   if (OnDetechEnemy) OnDetechEnemy(enemy);
@@ -137,7 +137,7 @@ void SpaceHole::CloseHole() {
 }
 
 void SpaceHole::OnTriggerEnter2D(engine::Collider2D& other) {
-  auto* enemy = dynamic_cast<BaseEnemy*>(UnitMet(other));
+  auto* enemy = dynamic_cast<BaseEnemy*>(AnyUnit(other));
   if (!enemy || enemy->HasType(UnitType::BOSS) || enemy->HasType(UnitType::FLY)) return;
   engine().routines().Run(TeleportEnemy(LifeHandle<BaseEnemy>(enemy), disappearEffect), kTag);
 }

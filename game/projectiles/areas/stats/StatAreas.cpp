@@ -109,7 +109,7 @@ void CircleBuff::Init() {
 void CircleBuff::OnTriggerEnter2D(engine::Collider2D& other) {
   // The list is fixed once the raise is given (the trigger is off by then).
   if (raised_) return;
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (unit && !Holds(targets, unit)) targets.emplace_back(unit);
 }
 
@@ -187,7 +187,7 @@ void RemoveDebuff::Init() {
 void RemoveDebuff::OnTriggerEnter2D(engine::Collider2D& other) {
   const auto* c = myCircle.Get();
   if (!c || !c->enabled()) return;
-  BaseUnit* unit = UnitMet(other);
+  BaseUnit* unit = AnyUnit(other);
   if (unit && !Holds(targets, unit)) targets.emplace_back(unit);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AreaFixture.h"
 #include "game/projectiles/areas/DamageCircle.h"
+#include "game/projectiles/carriers/Carriers.h"
 
 namespace {
 
@@ -98,6 +99,32 @@ TEST_F(DamageCircleTest, AMarkedEnemyThatDiesSetsOffACircleOnItsNeighbours) {
   EXPECT_EQ(Lost(neighbour), 0);
   Frames(4);
   EXPECT_EQ(Lost(neighbour), 30);
+}
+
+TEST_F(DamageCircleTest, AStoppedBattleHoldsTheDelayAndTheWindow) {
+  TestEnemy& inside = Enemy(0.5f);
+  Arm(0.1f);
+  SetTimeScale(0);
+  Seconds(1);
+  EXPECT_EQ(Lost(inside), 0);
+  EXPECT_EQ(completed, 0);
+  SetTimeScale(1);
+  Seconds(0.3f);
+  EXPECT_EQ(Lost(inside), 10);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(DamageCircleTest, TheBigMagicBallLandsIntoACircleOfThePool) {
+  AreaBullets::Install();
+  TestEnemy& near = Enemy(4.3f);
+  TestEnemy& far = Enemy(7);
+  auto* ball = spawner->GetBullet<Bullet::BigMagicBall>(15);
+  ASSERT_NE(ball, nullptr);
+  ball->Init(0.5f, {0, 0, 0}, {4, 0, 0}, 25, 1, DamageType::MAGIC);
+  Seconds(0.9f);
+  EXPECT_EQ(Lost(near), 25);
+  EXPECT_EQ(Lost(far), 0);
+  EXPECT_EQ(spawner->Parked(37), 1u);
 }
 
 TEST_F(DamageCircleTest, ABlastOfABulletThatIsNoCircleGivesNothingAndOneLine) {
