@@ -6,7 +6,15 @@
 #include "TowerFixture.h"
 #include "engine/core/Templates.h"
 #include "game/foundation/PathUtils.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/projectiles/BattleBullets.h"
+#include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/ballistic/Arrow.h"
+#include "game/towers/TowerBulletShots.h"
 #include "game/towers/archer/ArcherTower.h"
+#include "game/units/enemies/BaseEnemy.h"
+#include "game/units/enemies/EnemyParts.h"
 #include "game/towers/golem/GolemTower.h"
 #include "game/towers/golem/TreeMinion.h"
 #include "game/towers/mage/MageTower.h"
@@ -52,6 +60,20 @@ TEST_F(TowerBehaviourTest, AnArcherTowerKeepsItsFirstTargetAndItsArchersTakeTurn
   // The arrow already drawn may still leave at the first; every later one goes to the second.
   for (BaseUnit* t : Targets("arrow", before + 1)) EXPECT_EQ(t, &second);
   (void)third;
+}
+
+TEST_F(TowerBehaviourTest, APreviewSensesNothingAndTheBuildSeesTheEnemiesAlreadyInside) {
+  BaseTower* first = Build(0, 0, 0);
+  first->OnSell();
+  Enemy({1, 0, 0});
+  auto* preview = dynamic_cast<ArcherTower*>(pool->GetTower(0, 0, 0));
+  ASSERT_EQ(preview, first);
+  Seconds(1);
+  EXPECT_EQ(preview->target, nullptr);
+  EXPECT_TRUE(shots.shots.empty());
+  preview->InitTower(Point());
+  Seconds(1);
+  EXPECT_FALSE(shots.shots.empty());
 }
 
 TEST_F(TowerBehaviourTest, AStunnedArcherTowerHoldsItsFireAndTheIntervalFollowsTheTimeScale) {
@@ -382,6 +404,50 @@ TEST_F(TowerBehaviourTest, AnUpgradeParksTheOldTowerUnderItsLevelAndTheNewOneSta
   EXPECT_EQ(reused, night);
   EXPECT_EQ(reused->mySkills[0].level, -1);
   EXPECT_EQ(Build(0, 2, 0), tower);
+}
+
+}  // namespace
+}  // namespace towers_test
+
+namespace towers_test {
+namespace {
+
+// The shots through the real bullet pool: an archer's arrows fly and hurt.
+class TowerBulletTest : public TowerBehaviourTest {
+ protected:
+  TowerBulletTest() {
+    BattleBullets::RegisterComponents(engine());
+    engine().Service<engine::PhysicsWorld>().SetGravity({0, -9.81f});
+    engine().CreateObject("BulletSpawner").AddComponent<BulletSpawner>();
+    engine().templates().Register(PrefabPathUtils::Bullet(0), [](engine::Engine&, engine::GameObject& root) {
+      auto& body = root.AddComponent<engine::Rigidbody2D>();
+      root.AddComponent<engine::CircleCollider2D>(0.1f);
+      auto& arrow = root.AddComponent<Bullet::Arrow>();
+      arrow.id = 0;
+      arrow.myRigidbody = &body;
+    });
+    TowerHooks::shots = nullptr;
+    TowerBulletShots::Install();
+  }
+  ~TowerBulletTest() override { TowerBulletShots::Uninstall(); }
+  Map::WayPoint lane;
+};
+
+TEST_F(TowerBulletTest, AnArchersArrowsFromTheBulletPoolHurtTheTarget) {
+  Build<ArcherTower>(0, 0, 0);
+  engine::GameObject& o = engine().CreateObject("enemy");
+  auto& enemy = o.AddComponent<BaseEnemy>();
+  enemy.maxHealth = 1000;
+  lane.AddPoint(1.5f, 0, 0);
+  lane.AddPoint(-50, 0, 0);
+  enemy.Init(lane);
+  o.AddComponent<engine::CircleCollider2D>(0.25f);
+  engine::GameObject& body = engine().CreateObject("body", &o);
+  body.SetLayer(16);
+  body.AddComponent<UnitBody>().myUnit = &enemy;
+  body.AddComponent<engine::CircleCollider2D>(0.3f);
+  Seconds(3);
+  EXPECT_LT(enemy.health, enemy.maxHealth);
 }
 
 }  // namespace
