@@ -2,6 +2,8 @@
 // shoot, in what turn and cadence, their skills, their life in the pool, and
 // the faults of routines that would outlive a tower.
 #include <cmath>
+#include <deque>
+#include <optional>
 
 #include "TowerFixture.h"
 #include "engine/core/Templates.h"
@@ -431,6 +433,8 @@ class TowerBulletTest : public TowerBehaviourTest {
   }
   ~TowerBulletTest() override { TowerBulletShots::Uninstall(); }
   Map::WayPoint lane;
+  std::deque<Map::WayPoint> lanes_;
+  std::optional<RecordingShots> shots_;
 };
 
 TEST_F(TowerBulletTest, AnArchersArrowsFromTheBulletPoolHurtTheTarget) {
@@ -448,6 +452,85 @@ TEST_F(TowerBulletTest, AnArchersArrowsFromTheBulletPoolHurtTheTarget) {
   body.AddComponent<engine::CircleCollider2D>(0.3f);
   Seconds(3);
   EXPECT_LT(enemy.health, enemy.maxHealth);
+}
+
+}  // namespace
+}  // namespace towers_test
+
+namespace towers_test {
+namespace {
+
+TEST_F(TowerBulletTest, ASpikeRisesUnderAMiddleLaneTargetAndBesideASideLaneOne) {
+  shots_.emplace();  // recorded, not flown
+  auto* golem = Build<MagneticGolemTower>(3, 3, 0);
+  struct Case {
+    Map::WayPoint::LANE lane;
+    engine::Vec3 offset;
+  } cases[] = {{Map::WayPoint::LANE::MID, {0, 0, 0}},
+               {Map::WayPoint::LANE::RIGHT, {0, -0.48f, -0.048f}},
+               {Map::WayPoint::LANE::LEFT, {0, 0.48f, 0.048f}}};
+  for (const Case& c : cases) {
+    Map::WayPoint& path = lanes_.emplace_back(c.lane);
+    path.AddPoint(1, 0.5f, 0.05f);
+    path.AddPoint(-50, 0.5f, 0.05f);  // walking left
+    auto& enemy = engine().CreateObject("enemy").AddComponent<BaseEnemy>();
+    enemy.maxHealth = 100;
+    enemy.Init(path);
+    golem->tempTarget = &enemy;
+    golem->Attack();
+    ASSERT_FALSE(shots_->shots.empty());
+    const engine::Vec3 at = shots_->shots.back().at, p = enemy.Position();
+    EXPECT_NEAR(at.x - p.x, c.offset.x, 1e-4) << static_cast<int>(c.lane);
+    EXPECT_NEAR(at.y - p.y, c.offset.y, 1e-4) << static_cast<int>(c.lane);
+    EXPECT_NEAR(at.z - p.z, c.offset.z, 1e-4) << static_cast<int>(c.lane);
+  }
+  golem->attackRange = golem->maxAttackRange * 1.2f;
+  golem->GroundSlam();
+  EXPECT_NEAR(shots_->shots.back().extra, 1.2f, 1e-5);
+}
+
+TEST_F(TowerBehaviourTest, AWatchTowerShootsFromTheSideOfItsTargetAndATapOpensNothing) {
+  engine::GameObject* tmpl = engine().templates().Load("Towers/watch_tower");
+  ASSERT_NE(tmpl, nullptr);
+  auto* watch = engine().Instantiate(*tmpl).GetComponent<WatchTower>();
+  ASSERT_NE(watch, nullptr);
+  Walker& right = Enemy({1, 0, 0});
+  Seconds(0.5);
+  ASSERT_EQ(shots.Count("arrow"), 1);
+  EXPECT_EQ(watch->dir, 1);
+  EXPECT_EQ(shots.shots[0].target, &right);
+  right.transform().SetPosition({30, 0, 0});
+  Enemy({-1, 0, 0});
+  Seconds(1.5);
+  EXPECT_EQ(watch->dir, 0);
+  EXPECT_LT(shots.shots.back().at.x, watch->Position().x);
+  watch->SelectUnit();
+  EXPECT_TRUE(watch->Unsellable());
+}
+
+TEST_F(TreeGolemTest, ASilencedTreeGolemThrowsNoSeedsButStillThrowsRocks) {
+  TreeGolemTower* tree = BuildTree({2, 0, 0});
+  tree->SetSilent(true);
+  tree->OnUpgradeSkill(0);
+  Enemy({1, 0, 0});
+  Seconds(3);
+  EXPECT_TRUE(tree->activeMinion.empty());
+  EXPECT_GE(shots.Count("rock"), 1);
+  tree->SetSilent(false);
+  Seconds(1);
+  EXPECT_EQ(tree->activeMinion.size(), 1u);
+}
+
+TEST_F(TowerBehaviourTest, ASlotIsReadyToCastOnlyWhenActiveBoughtAndReady) {
+  BaseTower* high = pool->Template(0, 3, 0);
+  Skill::Skills passive{high->SkillAt(0), true, 2};  // the piercing shot is passive
+  Skill::Skills active{high->SkillAt(1), true, -1};
+  EXPECT_FALSE(passive.IsReadyToCast());
+  EXPECT_FALSE(active.IsReadyToCast());
+  active.level = 0;
+  EXPECT_TRUE(active.IsReadyToCast());
+  active.isReady = false;
+  EXPECT_FALSE(active.IsReadyToCast());
 }
 
 }  // namespace
