@@ -161,6 +161,39 @@ TEST_F(TowerBehaviourTest, ThePiercingShotDealsAShareOfTheTargetsResistanceAndPe
   }
 }
 
+TEST_F(TowerBehaviourTest, SpecialShotsComeOnlyFromABoughtSlotAndByItsChance) {
+  struct Case {
+    int branch;
+    int arrow;  // the special shot's bullet
+  } cases[] = {{0, Archer::kPiercingArrow}, {1, Archer::kSleepArrow}};
+  for (const Case& c : cases) {
+    auto* tower = Build<ArcherTower>(0, 3, c.branch, {20.0f * c.branch, 0, 0});
+    Walker& enemy = Enemy({20.0f * c.branch + 1, 0, 0});
+    size_t start = shots.shots.size();
+    Seconds(20);
+    int special = 0, all = 0;
+    for (size_t i = start; i < shots.shots.size(); ++i) {
+      if (shots.shots[i].target != &enemy) continue;
+      ++all;
+      special += shots.shots[i].id == c.arrow ? 1 : 0;
+    }
+    EXPECT_GT(all, 20);
+    EXPECT_EQ(special, 0) << "unbought, branch " << c.branch;
+    for (int i = 0; i < 3; ++i) tower->OnUpgradeSkill(0);  // the top level: 20 % and 16 %
+    start = shots.shots.size();
+    Seconds(60);
+    special = all = 0;
+    for (size_t i = start; i < shots.shots.size(); ++i) {
+      if (shots.shots[i].target != &enemy) continue;
+      ++all;
+      special += shots.shots[i].id == c.arrow ? 1 : 0;
+    }
+    EXPECT_GT(special, all / 20) << "branch " << c.branch;
+    EXPECT_LT(special, all / 3) << "branch " << c.branch;
+    enemy.transform().SetPosition({-100, -100, 0});
+  }
+}
+
 TEST_F(TowerBehaviourTest, ANightElfAuraNeverOutlivesItsTowerAndABuyReplacesIt) {
   auto* sold = Build<NightElfTower>(0, 3, 1);
   ASSERT_NE(sold, nullptr);

@@ -36,6 +36,9 @@ TEST_F(TowerDataTest, EveryTemplateOfTheCatalogLoadsTakesItsRowAndBuilds) {
     EXPECT_EQ(built->gameObject().layer(), BaseTower::kBuiltLayer);
     EXPECT_EQ(built->cost, tmpl->cost);
     EXPECT_EQ(built->GetUnitTagKey(), "tower/tower_tag_" + std::to_string(tmpl->id));
+    EXPECT_EQ(built->myName, LocalizeUtils::GetText("tower/tower_name_" + std::to_string(tmpl->id) + "_" +
+                                                    std::to_string(tmpl->level + tmpl->branch)));
+    EXPECT_EQ(built->myName.find("tower/"), std::string::npos) << built->myName;
   }
   // Every file below Towers/ loads without a complaint (unknown types, bad fields).
   const size_t before = logged.size();
