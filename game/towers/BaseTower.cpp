@@ -132,6 +132,10 @@ void BaseTower::OnSell() { OnInactive(); }
 
 void BaseTower::OnInactive() {
   gameObject().SetLayer(kPooledLayer);
+  // A preview taken from the pool senses nothing, so the build sees every unit inside come in.
+  std::vector<Unit::range*> sensors;
+  gameObject().GetComponentsInChildren<Unit::range>(sensors, true);
+  for (Unit::range* sensor : sensors) sensor->gameObject().SetLayer(kPooledLayer);
   canAttack = false;
   myPoint = nullptr;
   if (TowerSpawner* pool = TowerSpawner::Instance) {

@@ -2,11 +2,21 @@
 // shoot, in what turn and cadence, their skills, their life in the pool, and
 // the faults of routines that would outlive a tower.
 #include <cmath>
+#include <deque>
+#include <optional>
 
 #include "TowerFixture.h"
 #include "engine/core/Templates.h"
 #include "game/foundation/PathUtils.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/projectiles/BattleBullets.h"
+#include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/ballistic/Arrow.h"
+#include "game/towers/TowerBulletShots.h"
 #include "game/towers/archer/ArcherTower.h"
+#include "game/units/enemies/BaseEnemy.h"
+#include "game/units/enemies/EnemyParts.h"
 #include "game/towers/golem/GolemTower.h"
 #include "game/towers/golem/TreeMinion.h"
 #include "game/towers/mage/MageTower.h"
@@ -52,6 +62,20 @@ TEST_F(TowerBehaviourTest, AnArcherTowerKeepsItsFirstTargetAndItsArchersTakeTurn
   // The arrow already drawn may still leave at the first; every later one goes to the second.
   for (BaseUnit* t : Targets("arrow", before + 1)) EXPECT_EQ(t, &second);
   (void)third;
+}
+
+TEST_F(TowerBehaviourTest, APreviewSensesNothingAndTheBuildSeesTheEnemiesAlreadyInside) {
+  BaseTower* first = Build(0, 0, 0);
+  first->OnSell();
+  Enemy({1, 0, 0});
+  auto* preview = dynamic_cast<ArcherTower*>(pool->GetTower(0, 0, 0));
+  ASSERT_EQ(preview, first);
+  Seconds(1);
+  EXPECT_EQ(preview->target, nullptr);
+  EXPECT_TRUE(shots.shots.empty());
+  preview->InitTower(Point());
+  Seconds(1);
+  EXPECT_FALSE(shots.shots.empty());
 }
 
 TEST_F(TowerBehaviourTest, AStunnedArcherTowerHoldsItsFireAndTheIntervalFollowsTheTimeScale) {
@@ -134,6 +158,39 @@ TEST_F(TowerBehaviourTest, ThePiercingShotDealsAShareOfTheTargetsResistanceAndPe
     archer->critChance = 0;
     archer->EventAttack(100, DamageType::PHYSICS, AttackType::RANGED, archer, &target);
     EXPECT_NEAR(1000 - target.health, c.expectedLoss, 0.01) << c.penetrate;
+  }
+}
+
+TEST_F(TowerBehaviourTest, SpecialShotsComeOnlyFromABoughtSlotAndByItsChance) {
+  struct Case {
+    int branch;
+    int arrow;  // the special shot's bullet
+  } cases[] = {{0, Archer::kPiercingArrow}, {1, Archer::kSleepArrow}};
+  for (const Case& c : cases) {
+    auto* tower = Build<ArcherTower>(0, 3, c.branch, {20.0f * c.branch, 0, 0});
+    Walker& enemy = Enemy({20.0f * c.branch + 1, 0, 0});
+    size_t start = shots.shots.size();
+    Seconds(20);
+    int special = 0, all = 0;
+    for (size_t i = start; i < shots.shots.size(); ++i) {
+      if (shots.shots[i].target != &enemy) continue;
+      ++all;
+      special += shots.shots[i].id == c.arrow ? 1 : 0;
+    }
+    EXPECT_GT(all, 20);
+    EXPECT_EQ(special, 0) << "unbought, branch " << c.branch;
+    for (int i = 0; i < 3; ++i) tower->OnUpgradeSkill(0);  // the top level: 20 % and 16 %
+    start = shots.shots.size();
+    Seconds(60);
+    special = all = 0;
+    for (size_t i = start; i < shots.shots.size(); ++i) {
+      if (shots.shots[i].target != &enemy) continue;
+      ++all;
+      special += shots.shots[i].id == c.arrow ? 1 : 0;
+    }
+    EXPECT_GT(special, all / 20) << "branch " << c.branch;
+    EXPECT_LT(special, all / 3) << "branch " << c.branch;
+    enemy.transform().SetPosition({-100, -100, 0});
   }
 }
 
@@ -382,6 +439,131 @@ TEST_F(TowerBehaviourTest, AnUpgradeParksTheOldTowerUnderItsLevelAndTheNewOneSta
   EXPECT_EQ(reused, night);
   EXPECT_EQ(reused->mySkills[0].level, -1);
   EXPECT_EQ(Build(0, 2, 0), tower);
+}
+
+}  // namespace
+}  // namespace towers_test
+
+namespace towers_test {
+namespace {
+
+// The shots through the real bullet pool: an archer's arrows fly and hurt.
+class TowerBulletTest : public TowerBehaviourTest {
+ protected:
+  TowerBulletTest() {
+    BattleBullets::RegisterComponents(engine());
+    engine().Service<engine::PhysicsWorld>().SetGravity({0, -9.81f});
+    engine().CreateObject("BulletSpawner").AddComponent<BulletSpawner>();
+    engine().templates().Register(PrefabPathUtils::Bullet(0), [](engine::Engine&, engine::GameObject& root) {
+      auto& body = root.AddComponent<engine::Rigidbody2D>();
+      root.AddComponent<engine::CircleCollider2D>(0.1f);
+      auto& arrow = root.AddComponent<Bullet::Arrow>();
+      arrow.id = 0;
+      arrow.myRigidbody = &body;
+    });
+    TowerHooks::shots = nullptr;
+    TowerBulletShots::Install();
+  }
+  ~TowerBulletTest() override { TowerBulletShots::Uninstall(); }
+  Map::WayPoint lane;
+  std::deque<Map::WayPoint> lanes_;
+  std::optional<RecordingShots> shots_;
+};
+
+TEST_F(TowerBulletTest, AnArchersArrowsFromTheBulletPoolHurtTheTarget) {
+  Build<ArcherTower>(0, 0, 0);
+  engine::GameObject& o = engine().CreateObject("enemy");
+  auto& enemy = o.AddComponent<BaseEnemy>();
+  enemy.maxHealth = 1000;
+  lane.AddPoint(1.5f, 0, 0);
+  lane.AddPoint(-50, 0, 0);
+  enemy.Init(lane);
+  o.AddComponent<engine::CircleCollider2D>(0.25f);
+  engine::GameObject& body = engine().CreateObject("body", &o);
+  body.SetLayer(16);
+  body.AddComponent<UnitBody>().myUnit = &enemy;
+  body.AddComponent<engine::CircleCollider2D>(0.3f);
+  Seconds(3);
+  EXPECT_LT(enemy.health, enemy.maxHealth);
+}
+
+}  // namespace
+}  // namespace towers_test
+
+namespace towers_test {
+namespace {
+
+TEST_F(TowerBulletTest, ASpikeRisesUnderAMiddleLaneTargetAndBesideASideLaneOne) {
+  shots_.emplace();  // recorded, not flown
+  auto* golem = Build<MagneticGolemTower>(3, 3, 0);
+  struct Case {
+    Map::WayPoint::LANE lane;
+    engine::Vec3 offset;
+  } cases[] = {{Map::WayPoint::LANE::MID, {0, 0, 0}},
+               {Map::WayPoint::LANE::RIGHT, {0, -0.48f, -0.048f}},
+               {Map::WayPoint::LANE::LEFT, {0, 0.48f, 0.048f}}};
+  for (const Case& c : cases) {
+    Map::WayPoint& path = lanes_.emplace_back(c.lane);
+    path.AddPoint(1, 0.5f, 0.05f);
+    path.AddPoint(-50, 0.5f, 0.05f);  // walking left
+    auto& enemy = engine().CreateObject("enemy").AddComponent<BaseEnemy>();
+    enemy.maxHealth = 100;
+    enemy.Init(path);
+    golem->tempTarget = &enemy;
+    golem->Attack();
+    ASSERT_FALSE(shots_->shots.empty());
+    const engine::Vec3 at = shots_->shots.back().at, p = enemy.Position();
+    EXPECT_NEAR(at.x - p.x, c.offset.x, 1e-4) << static_cast<int>(c.lane);
+    EXPECT_NEAR(at.y - p.y, c.offset.y, 1e-4) << static_cast<int>(c.lane);
+    EXPECT_NEAR(at.z - p.z, c.offset.z, 1e-4) << static_cast<int>(c.lane);
+  }
+  golem->attackRange = golem->maxAttackRange * 1.2f;
+  golem->GroundSlam();
+  EXPECT_NEAR(shots_->shots.back().extra, 1.2f, 1e-5);
+}
+
+TEST_F(TowerBehaviourTest, AWatchTowerShootsFromTheSideOfItsTargetAndATapOpensNothing) {
+  engine::GameObject* tmpl = engine().templates().Load("Towers/watch_tower");
+  ASSERT_NE(tmpl, nullptr);
+  auto* watch = engine().Instantiate(*tmpl).GetComponent<WatchTower>();
+  ASSERT_NE(watch, nullptr);
+  Walker& right = Enemy({1, 0, 0});
+  Seconds(0.5);
+  ASSERT_EQ(shots.Count("arrow"), 1);
+  EXPECT_EQ(watch->dir, 1);
+  EXPECT_EQ(shots.shots[0].target, &right);
+  right.transform().SetPosition({30, 0, 0});
+  Enemy({-1, 0, 0});
+  Seconds(1.5);
+  EXPECT_EQ(watch->dir, 0);
+  EXPECT_LT(shots.shots.back().at.x, watch->Position().x);
+  watch->SelectUnit();
+  EXPECT_TRUE(watch->Unsellable());
+}
+
+TEST_F(TreeGolemTest, ASilencedTreeGolemThrowsNoSeedsButStillThrowsRocks) {
+  TreeGolemTower* tree = BuildTree({2, 0, 0});
+  tree->SetSilent(true);
+  tree->OnUpgradeSkill(0);
+  Enemy({1, 0, 0});
+  Seconds(3);
+  EXPECT_TRUE(tree->activeMinion.empty());
+  EXPECT_GE(shots.Count("rock"), 1);
+  tree->SetSilent(false);
+  Seconds(1);
+  EXPECT_EQ(tree->activeMinion.size(), 1u);
+}
+
+TEST_F(TowerBehaviourTest, ASlotIsReadyToCastOnlyWhenActiveBoughtAndReady) {
+  BaseTower* high = pool->Template(0, 3, 0);
+  Skill::Skills passive{high->SkillAt(0), true, 2};  // the piercing shot is passive
+  Skill::Skills active{high->SkillAt(1), true, -1};
+  EXPECT_FALSE(passive.IsReadyToCast());
+  EXPECT_FALSE(active.IsReadyToCast());
+  active.level = 0;
+  EXPECT_TRUE(active.IsReadyToCast());
+  active.isReady = false;
+  EXPECT_FALSE(active.IsReadyToCast());
 }
 
 }  // namespace

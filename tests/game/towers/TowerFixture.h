@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ class TowerFixture : public ::testing::Test {
     });
     Data::BaseData::Reset();
     BaseUser::ResetInstance();
+    LocalizeUtils::cachedLocalizeTexts.clear();
+    engine_.Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
+    engine_.Service<LocalizationService>().store.SetCurrentLanguage("en");
     ModuleUpdateManager::UpdateManager::Reset();
     TowerUnits::RegisterComponents(engine_);
     TowerUnits::Install();
@@ -158,6 +162,7 @@ class TowerFixture : public ::testing::Test {
     EventManager::ResetDelegate();
     Data::BaseData::Reset();
     BaseUser::ResetInstance();
+    LocalizeUtils::cachedLocalizeTexts.clear();
   }
 
   void Frames(int n) {
