@@ -7,8 +7,11 @@
 #include "EffectFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "game/config/units/UnitData.h"
+#include "game/foundation/SoundManager.h"
 #include "game/units/BattleUnits.h"
 #include "game/units/PhysicsLayers.h"
 #include "game/units/UnitKinds.h"
@@ -233,6 +236,37 @@ TEST_F(EnemyKindsTest, AHatchedSpiderStandsForItsDelayThenWalks) {
   EXPECT_FLOAT_EQ(spider.Position().x, 0);
   Advance(0.5f);
   EXPECT_GT(spider.Position().x, 0.1f);
+}
+
+TEST_F(EnemyKindsTest, SpidersCryOutOnlyWhileTheyFightASoldier) {
+  engine::GameObject& root = engine().CreateObject("SoundManager");
+  root.SetActive(false);
+  auto& effects = engine().CreateObject("Effects", &root).AddComponent<MultipleAudioSourceController>();
+  effects.audioSources.emplace_back(&engine().CreateObject("effect", &root).AddComponent<engine::AudioSource>());
+  auto& sound = root.AddComponent<SoundManager>();
+  sound.multipleAudioSourceController = &effects;
+  root.SetActive(true);
+  engine().resources().RegisterClip(engine::AudioClip{"Sounds/hit", {}, 0.2f});
+  auto& output = static_cast<engine::NullAudioOutput&>(engine().Service<engine::AudioSystem>().output());
+  struct Case {
+    int id;
+    const char* fighting;  // "soldier", "unit" or "nobody"
+    bool cries;
+  };
+  const Case cases[] = {{19, "soldier", true}, {19, "unit", false}, {19, "nobody", false}, {17, "soldier", true},
+                        {18, "unit", false},   {1, "unit", true},    {1, "nobody", true}};
+  for (const Case& c : cases) {
+    BaseEnemy& enemy = Spawn(c.id);
+    enemy.TakeDamageSound.ratio = 100;
+    const std::string fighting = c.fighting;
+    if (fighting == "soldier") enemy.target = &Ally({1, 0, 0});
+    if (fighting == "unit") enemy.target = &MakeUnit();
+    const size_t before = output.StartedClips().size();
+    enemy.EventGetAttacked(1, DamageType::DIRECT, AttackType::RANGED, nullptr, &enemy);
+    Advance(0.1f);
+    EXPECT_EQ(output.StartedClips().size() - before, c.cries ? 1u : 0u) << c.id << " fighting " << c.fighting;
+  }
+  SoundManager::Instance = nullptr;
 }
 
 class EnemySkillBaseTest : public EnemyKindsTest {
