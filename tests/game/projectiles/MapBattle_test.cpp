@@ -75,8 +75,6 @@ class MapBattleTest : public BattleWorld {
     EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
     engine::GameObject& pools = engine().CreateObject("Pools");
     engine().scenes().DontDestroyOnLoad(pools);
-    enemyPool = &engine().CreateObject("EnemySpawner", &pools).AddComponent<EnemySpawner>();
-    engine().CreateObject("EffectSpawner", &pools).AddComponent<EffectSpawner>();
     engine().CreateObject("BulletSpawner", &pools).AddComponent<BulletSpawner>();
     UnitHooks::effects = nullptr;  // no combat words: their templates are not part of this
     BattleUnits::Install();
@@ -96,6 +94,8 @@ TEST_F(MapBattleTest, TwoTowersShootingArrowsAndRocksWinATestWaveOnMapZero) {
       "x;;;;;;;0;1;1.5;1;0\nx;;;;;;;0;2;1.5;1;0\nx;;;;;;;0;3;1.5;1;0\nx;;;;;;;0;4;1.5;1;0\n");
   Play(0, Gameplay::GameMode::CAMPAIGN, {});
   ASSERT_TRUE(Controller()->IsSetUp()) << Controller()->refusedReason;
+  enemyPool = EnemySpawner::Instance;  // the battle scene builds the enemy and effect pools
+  ASSERT_NE(enemyPool, nullptr);
   EventManager::FinishGame.Add(Delegate<bool>(this, MethodId::Named("end"), [this](bool v) { ends.push_back(v); }));
   auto row = std::make_shared<BaseEnemyData>();
   row->Id = 1;

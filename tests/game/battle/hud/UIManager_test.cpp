@@ -303,7 +303,7 @@ TEST_F(BattleWorldChallenge, TheChallengeButtonListsTheRulesAndWhetherTheyHoldSo
   service.PowerUp = 2;
   service.Archer = 1;
   Data().SetCurrentHealth(16);
-  Tap({1230, 690});  // the challenge button
+  Tap({1070, 670});  // the challenge button
   ASSERT_EQ(screens.calls.back(), "PopUp ChallengeRuleScene");
   const auto& items = std::any_cast<const std::vector<Gameplay::ChallengeRuleItem>&>(screens.last);
   ASSERT_EQ(items.size(), 3u);
