@@ -22,6 +22,10 @@
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
 #include "game/battle/ui/range.h"
+#include "game/battle/ui/CheatUI.h"
+#include "game/battle/ui/Instruction.h"
+#include "game/battle/ui/notices/NewEnemyController.h"
+#include "game/battle/ui/notices/NewEnemyScene.h"
 #include "game/battle/hud/UIManager.h"
 #include "game/battle/hud/WaveInfoManager.h"
 #include "game/battle/map/LineController.h"
@@ -246,6 +250,10 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   BuildTowerMenu(e, hud);
   BuildStartButtons(e, hud, s);
   BuildHeroButtons(e, hud, ui, s);
+  // The new-enemy notices, the tower info panel and the test panel.
+  NewEnemy::NewEnemyController::Build(e, hud);
+  Instruction::Build(e, hud);
+  CheatUI::Build(e, hud);
   controller.managerUI = &ui;
 }
 
@@ -289,6 +297,7 @@ void GamePlayScene::Register(engine::Engine& engine) {
   if (!components.IsRegistered("TowerPointController"))
     components.Register<TowerPointController>("TowerPointController");
   if (!engine.scenes().IsRegistered(kName)) engine.scenes().Register(kName, Build);
+  RegisterNoticeScenes(engine);
 }
 
 }  // namespace Gameplay
