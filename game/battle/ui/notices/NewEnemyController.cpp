@@ -178,8 +178,10 @@ NewEnemyController& NewEnemyController::Build(engine::Engine& e, engine::GameObj
     slot.AddComponent<engine::Image>().SetColor({0.95f, 0.8f, 0.3f, 1});
     auto& icon = Gameplay::HudParts::Part(e, "Icon", slot, {0, 0}, {64, 64}).AddComponent<engine::Image>();
     icon.SetRaycastTarget(false);
+    // The button first: the base binds its click when it wakes.
+    auto& button = slot.AddComponent<engine::Button>();
     auto& item = slot.AddComponent<NewEnemyItemUI>();
-    item.btn = &slot.AddComponent<engine::Button>();
+    item.btn = &button;
     item.enemyIcon = &icon;
     slot.SetActive(false);
     controller.listEnemyUI.emplace_back(&item);
