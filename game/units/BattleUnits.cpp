@@ -14,6 +14,8 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemyParts.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/units/PhysicsLayers.h"
 
 namespace {
 BattleUnits& Shared() {
@@ -65,10 +67,25 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<RangeMelleAttackUnit>(engine, "RangeMelleAttackUnit");
 }
 
-void BattleUnits::Install() { Gameplay::BattleHooks::units = &Shared(); }
+bool BattleUnits::BuildBattleScene(engine::Engine& engine, engine::Scene& scene, std::string& error) {
+  // The pools register themselves as the battle's enemy and effect pools when they wake.
+  engine.CreateObject("EnemySpawner", scene).AddComponent<EnemySpawner>();
+  engine.CreateObject("EffectSpawner", scene).AddComponent<EffectSpawner>();
+  return PhysicsLayers::Apply(engine, error);
+}
+
+void BattleUnits::Install() {
+  Gameplay::BattleHooks::units = &Shared();
+  Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
+  Gameplay::ScreenHooks::AddSceneBuilder(
+      &Shared(), [](engine::Engine& engine, engine::Scene& scene, engine::GameObject&, std::string& error) {
+        return BuildBattleScene(engine, scene, error);
+      });
+}
 
 void BattleUnits::Uninstall() {
   if (Gameplay::BattleHooks::units == &Shared()) Gameplay::BattleHooks::units = nullptr;
+  Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
 }
 
 Gameplay::IBattleEnemy* BattleUnits::Enemy(BaseEnemy* enemy) const { return enemy; }

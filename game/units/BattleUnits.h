@@ -2,20 +2,26 @@
 // enemy and unit pointers are these classes (BaseEnemy is the battle's enemy
 // view). Install() registers it as BattleHooks::units; Uninstall() clears it.
 // Towers are a later part: until it extends this, tower questions answer null.
-// RegisterComponents makes the units' components known to templates.
+// RegisterComponents makes the units' components known to templates. Install
+// also adds the units' part of every "GamePlay" build: one EnemySpawner, one
+// EffectSpawner and the battle's layer pairs (a broken pair file refuses the battle).
 #pragma once
 
 #include "game/battle/hooks/BattleHooks.h"
 
+#include <string>
+
 namespace engine {
 class Engine;
-}
+class Scene;
+}  // namespace engine
 
 class BattleUnits : public Gameplay::IBattleUnits {
  public:
   static void Install();
   static void Uninstall();
   static void RegisterComponents(engine::Engine& engine);
+  static bool BuildBattleScene(engine::Engine& engine, engine::Scene& scene, std::string& error);
 
   Gameplay::IBattleEnemy* Enemy(BaseEnemy* enemy) const override;
   Gameplay::IBattleTower* Tower(BaseTower*) const override { return nullptr; }

@@ -1,15 +1,21 @@
 #include "game/battle/flow/GamePlayScene.h"
 
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,26 +23,40 @@
 #include "game/battle/flow/GameController.h"
 #include "game/battle/flow/WaveController.h"
 #include "game/battle/hooks/BattleHooks.h"
+#include "game/battle/hooks/BattleScreens.h"
+#include "game/battle/hooks/ItemHooks.h"
+#include "game/battle/hooks/ScreenHooks.h"
 #include "game/battle/hud/CameraController.h"
 #include "game/battle/hud/HeroButton.h"
+#include "game/battle/hud/InventoryButton.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
-#include "game/battle/ui/range.h"
-#include "game/battle/ui/CheatUI.h"
-#include "game/battle/ui/Instruction.h"
-#include "game/battle/ui/notices/NewEnemyController.h"
-#include "game/battle/ui/notices/NewEnemyScene.h"
 #include "game/battle/hud/UIManager.h"
 #include "game/battle/hud/WaveInfoManager.h"
 #include "game/battle/map/LineController.h"
 #include "game/battle/map/MapController.h"
 #include "game/battle/map/TowerPointController.h"
+#include "game/battle/state/GameData.h"
+#include "game/battle/ui/PausePopupScene.h"
+#include "game/battle/ui/RewardPopupScene.h"
+#include "game/battle/ui/range.h"
+#include "game/battle/ui/CheatUI.h"
+#include "game/battle/ui/Instruction.h"
+#include "game/battle/ui/notices/NewEnemyController.h"
+#include "game/battle/ui/notices/NewEnemyScene.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/ServiceHooks.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/foundation/platform/LockScene.h"
+#include "game/foundation/shell/CommonPopups.h"
+#include "game/foundation/shell/SSApplication.h"
+#include "game/foundation/text/LocalizeUtils.h"
 
 namespace Gameplay {
 
 namespace {
 
+constexpr const char* kRequireQuitPopup = "RequireQuitPopupScene";
 constexpr const char* kRowTemplate = "UI/Battle/wave_info_row";
 
 // A HUD object placed by its centre in screen pixels (reference 1280 x 720).
@@ -49,8 +69,8 @@ engine::GameObject& Place(engine::Engine& e, const char* name, engine::GameObjec
   return object;
 }
 
-engine::Text& Label(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
-                    engine::Vec2 size, int fontSize = 24) {
+engine::Text& Label(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size,
+                    int fontSize = 24) {
   auto& text = Place(e, name, parent, at, size).AddComponent<engine::Text>();
   text.SetFontSize(fontSize);
   text.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -235,7 +255,7 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   ui.unitName = &Label(e, "Name", info, {170, 110}, {320, 30});
   info.SetActive(false);
   ui.unitInfo = &info;
-  engine::GameObject& challenge = Place(e, "Challenge", hud, {1230, 690}, {60, 60});
+  engine::GameObject& challenge = Place(e, "Challenge", hud, {1070, 670}, {60, 60});
   challenge.AddComponent<engine::Image>();
   ui.challengeGo = &challenge;
 
@@ -257,6 +277,109 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   controller.managerUI = &ui;
 }
 
+constexpr int kPowerUps = 5;
+
+engine::Button& RoundButton(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
+                            engine::Vec2 size, const char* sprite) {
+  engine::GameObject& object = Place(e, name, parent, at, size);
+  object.AddComponent<engine::Image>().SetSpritePath(sprite);
+  return object.AddComponent<engine::Button>();
+}
+
+// The bag at the bottom right; its bar of slots opens to the left of it.
+InventoryButton& BuildInventory(engine::Engine& e, engine::GameObject& root) {
+  engine::GameObject& bag = Place(e, "InventoryButton", root, {1220, 215}, {84, 84});
+  auto& image = bag.AddComponent<engine::Image>();
+  auto& inventory = bag.AddComponent<InventoryButton>();
+  inventory.myImage = &image;
+  engine::GameObject& selected = Part(e, "Selected", bag, {0, 0}, {96, 96});
+  selected.AddComponent<engine::Image>().SetRaycastTarget(false);
+  selected.SetActive(false);
+  inventory.selectedImage = &selected;
+  engine::GameObject& badge = Part(e, "Counter", bag, {32, 32}, {32, 32});
+  badge.AddComponent<engine::Image>().SetColor({0.75f, 0.15f, 0.15f, 1});
+  inventory.ItemLb = &Label(e, "Count", badge, {16, 16}, {32, 32}, 18);
+  engine::GameObject& bar = Part(e, "ItemBar", bag, {-240, 0}, {400, 80});
+  bar.AddComponent<engine::Image>().SetColor({0.08f, 0.08f, 0.12f, 0.85f});
+  for (int id = 0; id < kPowerUps; ++id) {
+    const std::string name = "ItemButton_" + std::to_string(id);
+    engine::GameObject& b = Part(e, name.c_str(), bar, {-160.0f + 80.0f * static_cast<float>(id), 0}, {70, 70});
+    auto& icon = b.AddComponent<engine::Image>();
+    auto& slot = b.AddComponent<ItemButton>();
+    slot.id = id;
+    slot.myImage = &icon;
+    slot.inventoryButton = &inventory;
+    auto& mask = Part(e, "Mask", b, {0, 0}, {70, 70}).AddComponent<engine::Image>();
+    mask.SetType(engine::ImageType::Filled);
+    mask.SetFillMethod(engine::FillMethod::Radial360);
+    mask.SetColor({0, 0, 0, 0.6f});
+    mask.SetFillAmount(0);
+    mask.SetRaycastTarget(false);
+    slot.mask = &mask;
+    slot.quantity = &Label(e, "Quantity", b, {20, -24}, {40, 24}, 18);
+    slot.cooldownLb = &Label(e, "Cooldown", b, {0, 0}, {70, 24}, 16);
+    engine::Handle<ItemButton> self(&slot);
+    b.AddComponent<engine::Button>().onClick().AddListener([self] {
+      if (self) self->OnPressed();
+    });
+    inventory.myItemButton.push_back(&slot);
+  }
+  bar.SetActive(false);
+  inventory.itemBar = &bar;
+  auto& button = bag.AddComponent<engine::Button>();
+  inventory.button = &button;
+  engine::Handle<InventoryButton> self(&inventory);
+  button.onClick().AddListener([self] {
+    if (self) self->OnPressed();
+  });
+  return inventory;
+}
+
+// The screen's own layer above the HUD: pause, speed, the bag and the
+// tutorial overlays (named, inactive until the first level's script shows them).
+void BuildScreen(engine::Engine& e, engine::Scene& scene, GameController& controller, UIManager* hud) {
+  engine::Canvas& canvas = engine::CreateCanvas(e, GamePlayScene::kName, 12);
+  engine::GameObject& root = canvas.gameObject();
+  root.AddComponent<SSRoot>();
+  auto& screen = root.AddComponent<GamePlayScene>();
+  screen.controler = &controller;
+  screen.managerUI = hud;
+  engine::Handle<GamePlayScene> self(&screen);
+  RoundButton(e, "ButtonPause", root, {1230, 670}, {64, 64}, "UI/Battle/pause").onClick().AddListener([self] {
+    if (self) self->OnClickPause();
+  });
+  engine::Button& speed = RoundButton(e, "ButtonSpeed", root, {1155, 670}, {64, 64}, "UI/Battle/speed_x1");
+  speed.onClick().AddListener([self] {
+    if (self) self->OnClickBtnSpeed();
+  });
+  screen.speedImage = speed.gameObject().GetComponent<engine::Image>();
+  screen.speedLabel = &Label(e, "Speed", speed.gameObject(), {32, 32}, {64, 64}, 22);
+  screen.speedLabel->SetText("x1");
+  screen.inventory = &BuildInventory(e, root);
+  engine::Handle<engine::GameObject>* overlays[4] = {&screen.selectJaveSkillTutorial, &screen.selectJaveIconTutorial,
+                                                     &screen.selectInventoryIconTutorial,
+                                                     &screen.selectGalioIconTutorial};
+  const char* names[4] = {"SelectJaveSkillTutorial", "SelectJaveIconTutorial", "SelectInventoryIconTutorial",
+                          "SelectGalioIconTutorial"};
+  const engine::Vec2 at[4] = {{80, 150}, {80, 60}, {1220, 215}, {1100, 215}};
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject& overlay = Place(e, names[i], root, at[i], {110, 110});
+    overlay.AddComponent<engine::Image>().SetRaycastTarget(false);
+    overlay.SetActive(false);
+    *overlays[i] = &overlay;
+  }
+  // Later parts add theirs (the units' pools and layer pairs); a refusal keeps the battle from starting.
+  const std::vector<ScreenHooks::OwnedBuilder> builders = ScreenHooks::sceneBuilders;
+  for (const ScreenHooks::OwnedBuilder& builder : builders) {
+    std::string error;
+    bool ok = false;
+    if (!builder.build) continue;
+    if (!Log::Guarded([&] { ok = builder.build(e, scene, root, error); })) error = "a scene builder threw";
+    if (!ok && screen.buildError.empty()) screen.buildError = error.empty() ? "a scene builder refused" : error;
+  }
+  if (!screen.buildError.empty()) controller.playOnStart = false;
+}
+
 void Build(engine::Engine& e, engine::Scene& scene) {
   const BattleSceneSettings s = BattleSceneSettings::Load(e);
   BuildCamera(e, scene, s);
@@ -264,11 +387,13 @@ void Build(engine::Engine& e, engine::Scene& scene) {
   auto& waves = object.AddComponent<WaveController>();
   auto& controller = object.AddComponent<GameController>();
   controller.waveController = &waves;
-  controller.playOnStart = true;
+  // Opened by the screen stack the screen starts it when it shows; loaded alone it starts as it wakes.
+  controller.playOnStart = ServiceHooks::screenStack == nullptr;
   for (int kind = 0; kind < 4; ++kind)
     controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
   BuildHud(e, s, controller);
   range::BuildCircles(e, scene);
+  BuildScreen(e, scene, controller, controller.managerUI.Get());
 }
 
 }  // namespace
@@ -289,6 +414,173 @@ BattleSceneSettings BattleSceneSettings::Load(engine::Engine& engine) {
   return *settings;
 }
 
+// ---- the screen ----
+
+namespace {
+
+bool IsTestBuild() { return LockScene::Instance && LockScene::Instance->IsTest; }
+
+constexpr const char* kPowerNames[] = {"Meteor", "Frozen", "HealingWard", "Galio", "LandMine"};
+constexpr const char* kTowerNames[] = {"Archer", "Barrack", "Mage", "Golem", "ElfBarrack"};
+
+}  // namespace
+
+void GamePlayScene::Awake() {
+  Instance = this;
+  isOpenPopupQuit = false;
+  SetCanProcessBackKey(true);
+}
+
+void GamePlayScene::Start() {
+  if (!buildError.empty()) Refuse();
+}
+
+void GamePlayScene::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GamePlayScene::OnEnable() {
+  EventManager::UseItem.Remove(this, &GamePlayScene::HandleUseItem);
+  EventManager::UseItem.Add(this, &GamePlayScene::HandleUseItem);
+  EventManager::NewTowerBuilt.Remove(this, &GamePlayScene::HandleNewTowerBuilt);
+  EventManager::NewTowerBuilt.Add(this, &GamePlayScene::HandleNewTowerBuilt);
+}
+
+void GamePlayScene::OnDisable() {
+  EventManager::UseItem.Remove(this, &GamePlayScene::HandleUseItem);
+  EventManager::NewTowerBuilt.Remove(this, &GamePlayScene::HandleNewTowerBuilt);
+  BattleScreens::Get().SetTagCameraMainTutorial(true);
+  if (auto* camera = CameraController::Instance) camera->cameraState = CameraController::CAMERA_STATE::NONE;
+  ReportAnalytics();
+}
+
+void GamePlayScene::Refuse() {
+  Log::Error("[GamePlay] the battle does not start: " + buildError);
+  IBattleScreens& screens = BattleScreens::Get();
+  screens.HideLoading(true);
+  screens.ShowNotice(LocalizeUtils::GetText("social/error"));
+  screens.GoHome();
+}
+
+void GamePlayScene::OnShow() {
+  BattleScreens::Get().SetTagCameraMainTutorial(false);
+  if (!buildError.empty() || played_ || !controler || controler->playOnStart) return;
+  played_ = true;
+  controler->PlayGame();
+}
+
+void GamePlayScene::HandleUseItem(int id, int quantity) {
+  if (IBattleSession* session = ScreenHooks::session) session->CountPowerItem(id, quantity);
+}
+
+void GamePlayScene::HandleNewTowerBuilt(BaseTower* tower) {
+  const IBattleTower* t = BattleHooks::Tower(tower);
+  IBattleSession* session = ScreenHooks::session;
+  if (!t || !session) return;
+  // Elf barracks are barracks; anything unknown counts as an archer tower.
+  int type = 0;
+  switch (t->Id()) {
+    case 1:
+    case 4:
+      type = 1;
+      break;
+    case 2:
+      type = 2;
+      break;
+    case 3:
+      type = 3;
+      break;
+    default:
+      type = 0;
+      break;
+  }
+  session->CountTower(type, t->Level() < 3 ? -1 : t->Branch());
+}
+
+void GamePlayScene::ReportAnalytics() {
+  IBattleSession* session = ScreenHooks::session;
+  if (!session) return;
+  try {
+    IBattleAnalytics* analytics = ScreenHooks::analytics;
+    const std::vector<int> power = session->PowerUsage();
+    for (size_t i = 0; i < power.size() && i < std::size(kPowerNames); ++i)
+      if (power[i] > 0 && analytics) analytics->UsePowerItem(static_cast<int>(i), kPowerNames[i], power[i]);
+    const std::vector<std::array<int, 3>> towers = session->TowerUsage();
+    for (size_t i = 0; i < towers.size() && i < std::size(kTowerNames); ++i)
+      if (towers[i][0] > 0 && analytics)
+        analytics->UseTower(static_cast<int>(i), kTowerNames[i], towers[i][0], towers[i][1], towers[i][2]);
+    session->ClearUsage();
+  } catch (const std::exception& e) {
+    Log::Exception(std::string("[GamePlay] usage report failed: ") + e.what());
+  }
+}
+
+void GamePlayScene::OnClickPause() { BattleScreens::Get().PopUp(PausePopupScene::kName, {}); }
+
+void GamePlayScene::SpeedUpButton() {
+  auto& time = engine().time();
+  const float scale = time.timeScale();
+  const float top = IsTestBuild() ? 3.0f : 2.0f;
+  float next = 1;
+  if (scale < top && scale != 0) next = IsTestBuild() ? std::min(scale + 1, 3.0f) : 2.0f;
+  time.SetTimeScale(next);
+  UpdateUISpeedUp(static_cast<int>(next));
+}
+
+void GamePlayScene::UpdateUISpeedUp(int speed) {
+  if (speedImage && speedSprites.size() >= 2) speedImage->SetSpritePath(speedSprites[speed == 1 ? 0 : 1]);
+  if (speedLabel) speedLabel->SetText("x" + std::to_string(speed));
+}
+
+void GamePlayScene::OnBackKeyPressed() {
+  IBattleScreens& screens = BattleScreens::Get();
+  const bool tutorialDone = !ScreenHooks::session || ScreenHooks::session->IsCompleteTutorial();
+  if (tutorialDone) {
+    if (controler && controler->IsEndGame()) return;
+    if (engine().time().timeScale() > 0)
+      OnClickPause();
+    else
+      screens.Close();
+    return;
+  }
+  if (isOpenPopupQuit || screens.IsSceneInAnyStack(kRequireQuitPopup)) return;
+  isOpenPopupQuit = true;
+  engine::Handle<GamePlayScene> self(this);
+  RequirePopupData question;
+  question.details = LocalizeUtils::GetText("popup/require_exit");
+  question.callback = [self](bool yes) {
+    if (!self) return;
+    self->isOpenPopupQuit = false;
+    if (yes && self->controler) self->controler->UpdateUI(true);
+  };
+  screens.PopUp(kRequireQuitPopup, std::any(std::move(question)));
+}
+
+void GamePlayScene::OnApplicationPause(bool paused) {
+  Log::Info(std::string("Pause game: ") + (paused ? "True" : "False"));
+  if (engine().time().timeScale() <= 0 || paused) return;
+  IBattleScreens& screens = BattleScreens::Get();
+  const bool loading = screens.IsShowLoading();
+  if (loading || screens.IsSceneInAnyStack(PausePopupScene::kName) ||
+      screens.IsSceneInAnyStack(RewardPopupScene::kName) || screens.IsSceneInAnyStack("FeedbackBetaScene") ||
+      screens.IsSceneInAnyStack("TournamentResultScene")) {
+    if (loading) engine().time().SetTimeScale(1);
+    return;
+  }
+  if (!ScreenHooks::session || ScreenHooks::session->IsCompleteTutorial()) OnClickPause();
+}
+
+void GamePlayScene::Update() {
+  if (!IsTestBuild()) return;
+  auto& input = engine().Service<engine::InputSystem>();
+  if (input.GetKeyUp(engine::KeyCode::V) && controler) controler->UpdateUI(true);
+  if (input.GetKeyUp(engine::KeyCode::L) && controler) controler->UpdateUI(false);
+  if (input.GetKeyUp(engine::KeyCode::C)) {
+    GameData& data = GameData::Instance();
+    data.SetGold(data.Gold() + 500);
+  }
+}
+
 void GamePlayScene::Register(engine::Engine& engine) {
   auto& components = engine.components();
   if (!components.IsRegistered("BoxCollider2D")) engine::RegisterPhysicsComponents(components);
@@ -297,6 +589,8 @@ void GamePlayScene::Register(engine::Engine& engine) {
   if (!components.IsRegistered("TowerPointController"))
     components.Register<TowerPointController>("TowerPointController");
   if (!engine.scenes().IsRegistered(kName)) engine.scenes().Register(kName, Build);
+  PausePopupScene::RegisterScene(engine);
+  RewardPopupScene::RegisterScene(engine);
   RegisterNoticeScenes(engine);
 }
 

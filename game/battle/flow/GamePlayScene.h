@@ -3,12 +3,26 @@
 // (read-outs, unit panel, wave preview, tower menu, start-wave buttons, hero
 // buttons), all real UI objects. The values the scene leaves open (layers,
 // effect ids, touch thresholds, button counts) come from
-// data/config/battle-scene.json. The battle starts when the scene wakes.
+// data/config/battle-scene.json. Opened by the screen stack, the battle
+// starts when the screen shows; loaded on its own (tests, tools) it starts as
+// it wakes.
 #pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/foundation/shell/SSController.h"
+
+class BaseTower;
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace Gameplay {
 
@@ -42,10 +56,58 @@ struct BattleSceneSettings {
   static BattleSceneSettings Load(engine::Engine& engine);
 };
 
-struct GamePlayScene {
+class GameController;
+class InventoryButton;
+class UIManager;
+
+// The root controller of the battle screen: starts the battle when the screen
+// shows, owns the pause and speed buttons and the back key, pauses when the
+// player comes back to the application, counts the power-ups used and towers
+// built for analytics (reported when the screen goes) and, in test builds,
+// takes the keys V (victory), L (defeat) and C (500 gold).
+class GamePlayScene : public engine::ComponentT<GamePlayScene, SSController> {
+ public:
   static constexpr const char* kName = "GamePlay";
+  static inline GamePlayScene* Instance = nullptr;
+
+  engine::Handle<UIManager> managerUI;
+  engine::Handle<GameController> controler;
+  engine::Handle<InventoryButton> inventory;
+  engine::Handle<engine::GameObject> selectJaveSkillTutorial, selectJaveIconTutorial, selectInventoryIconTutorial,
+      selectGalioIconTutorial;
+  engine::Handle<engine::Image> speedImage;
+  engine::Handle<engine::Text> speedLabel;
+  // Pictures of the speed button: x1, then any faster speed.
+  std::vector<std::string> speedSprites{"UI/Battle/speed_x1", "UI/Battle/speed_x2"};
+  bool isOpenPopupQuit = false;
+  // Why a later part's scene builder refused this battle; empty when none did.
+  std::string buildError;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnShow() override;
+  void OnBackKeyPressed() override;
+
+  void HandleUseItem(int id, int quantity);
+  void HandleNewTowerBuilt(BaseTower* tower);
+  void OnClickPause();
+  void OnClickBtnSpeed() { SpeedUpButton(); }
+  void SpeedUpButton();
+  // The speed button shows its first picture at x1, the second otherwise.
+  void UpdateUISpeedUp(int speed);
+  void ReportAnalytics();
+
   // Registers the scene builder and the layout components of the map templates.
   static void Register(engine::Engine& engine);
+
+ private:
+  void Refuse();
+  bool played_ = false;
 };
 
 }  // namespace Gameplay

@@ -49,6 +49,19 @@ class LiveScreens final : public IBattleScreens {
     if (auto* s = SSSceneManager::Instance()) s->HideLoading(force);
   }
   void ShowNotice(const std::string& text) override { PopUpUtils::ShowNotifyPopup(text); }
+  bool IsShowLoading() const override {
+    auto* s = SSSceneManager::Instance();
+    return s && s->IsShowLoading();
+  }
+  void SetTagCameraMainTutorial(bool isMain) override {
+    if (auto* s = SSSceneManager::Instance()) s->SetTagCameraMainTutorial(isMain);
+  }
+  void HideCamera() override {
+    if (auto* s = SSSceneManager::Instance()) s->HideCamera();
+  }
+  void Ask(const std::string& question, std::function<void(bool)> answer) override {
+    PopUpUtils::ShowRequirePopup(question, std::move(answer));
+  }
 
  private:
   static SSSceneManager* Stack(const std::string& what) {

@@ -33,6 +33,13 @@ class IBattleScreens {
     (void)onDeactive;
     PopUp(scene, std::move(data));
   }
+  // The battle screen's and popups' extras; the defaults do the least.
+  virtual bool IsShowLoading() const { return false; }
+  // The stack's solid camera keeps or gives up the main-camera tag.
+  virtual void SetTagCameraMainTutorial(bool /*isMain*/) {}
+  virtual void HideCamera() {}
+  // A yes/no question; without a stack it is never answered.
+  virtual void Ask(const std::string& /*question*/, std::function<void(bool)> /*answer*/) {}
 };
 
 struct BattleScreens {

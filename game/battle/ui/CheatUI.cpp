@@ -71,6 +71,7 @@ void CheatUI::OnClickLowFps() {
 }
 
 CheatUI& CheatUI::Build(engine::Engine& e, engine::GameObject& hud) {
+  // The holder spans the HUD but catches no touch itself.
   engine::GameObject& holder = HudParts::Place(e, "CheatUI", hud, {640, 360}, {1280, 720});
   auto& cheat = holder.AddComponent<CheatUI>();
   engine::Handle<CheatUI> self(&cheat);
@@ -80,10 +81,10 @@ CheatUI& CheatUI::Build(engine::Engine& e, engine::GameObject& hud) {
     };
   };
   engine::Button& open =
-      HudParts::LabelButton(e, "BtnCheat", holder, {590, 200}, {80, 60}, "Test", call(&CheatUI::OnClickCheatBtn));
+      HudParts::LabelButton(e, "BtnCheat", holder, {340, 310}, {80, 50}, "Test", call(&CheatUI::OnClickCheatBtn));
   cheat.btnCheat = &open.gameObject();
 
-  engine::GameObject& panel = HudParts::Part(e, "CheatPanel", holder, {420, 0}, {240, 470});
+  engine::GameObject& panel = HudParts::Part(e, "CheatPanel", holder, {0, 20}, {240, 470});
   panel.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.92f});
   const struct {
     const char* name;
@@ -102,7 +103,6 @@ CheatUI& CheatUI::Build(engine::Engine& e, engine::GameObject& hud) {
     y -= 65;
   }
   cheat.cheatPanel = &panel;
-  // The holder spans the HUD but catches no touch itself.
   return cheat;
 }
 

@@ -34,7 +34,7 @@ class CheatUI : public engine::ComponentT<CheatUI> {
   void OnClickLoseBtn();
   void OnClickLowFps();
 
-  // The button (top right of the HUD) and its hidden panel.
+  // The button (top row of the HUD) and its hidden panel.
   static CheatUI& Build(engine::Engine& engine, engine::GameObject& hud);
 
  private:

@@ -172,7 +172,7 @@ NewEnemyController& NewEnemyController::Build(engine::Engine& e, engine::GameObj
   engine::GameObject& holder = Gameplay::HudParts::Place(e, "NewEnemyController", hud, {0, 0}, {0, 0});
   auto& controller = holder.AddComponent<NewEnemyController>();
   for (size_t i = 0; i < kMaxShown; ++i) {
-    const float y = 460 - 90.0f * static_cast<float>(i);
+    const float y = 530 - 90.0f * static_cast<float>(i);
     engine::GameObject& slot =
         Gameplay::HudParts::Place(e, "NewEnemyItem_" + std::to_string(i), hud, {1225, y}, {80, 80});
     slot.AddComponent<engine::Image>().SetColor({0.95f, 0.8f, 0.3f, 1});

@@ -18,7 +18,6 @@
 #include "game/foundation/SoundManager.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSMotion.h"
-#include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/BaseWidgets.h"
 
@@ -62,7 +61,7 @@ void NewTowerScene::OnEnable() {
 }
 
 void NewTowerScene::OnDisable() {
-  if (SSSceneManager* stack = SSSceneManager::Instance()) stack->HideCamera();
+  Gameplay::BattleScreens::Get().HideCamera();
 }
 
 void NewTowerScene::OnSet(const std::any& data) {
