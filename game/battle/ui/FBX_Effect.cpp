@@ -54,4 +54,30 @@ void FBX_Effect::destroyParticles() {
   }
 }
 
+FBX_Effect& FBX_Effect::Build(engine::Engine& e, engine::GameObject* parent) {
+  engine::GameObject& holder = e.CreateObject("FBX_Effect", parent);
+  const struct {
+    const char* name;
+    engine::Color color;
+    float size, speed, rate, seconds;
+  } effects[] = {{"Star", {1, 0.9f, 0.3f, 1}, 0.25f, 2.5f, 60, 0.3f}, {"Sparkle", {1, 1, 1, 1}, 0.15f, 1.5f, 40, 0.6f}};
+  for (const auto& fx : effects) {
+    engine::GameObject& child = e.CreateObject(fx.name, &holder);
+    // Templates never play: they wait inactive for their copies.
+    child.SetActive(false);
+    auto& particles = child.AddComponent<engine::ParticleSystem>();
+    particles.SetLoop(false);
+    particles.SetDuration(fx.seconds);
+    particles.SetStartLifetime(0.6f);
+    particles.SetStartSize(fx.size);
+    particles.SetStartSpeed(fx.speed);
+    particles.SetEmissionRate(fx.rate);
+    particles.SetSpread(360);
+    particles.SetColor(fx.color);
+    particles.SetColorOverLifetime({1, 1, 1, 0});
+    particles.SetStopAction(engine::ParticleStopAction::Destroy);
+  }
+  return holder.AddComponent<FBX_Effect>();
+}
+
 }  // namespace Gameplay

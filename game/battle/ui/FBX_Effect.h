@@ -13,6 +13,7 @@
 #include "engine/core/Vector.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 class ParticleSystem;
 }  // namespace engine
@@ -29,6 +30,10 @@ class FBX_Effect : public engine::ComponentT<FBX_Effect> {
   // An index outside the templates shows nothing (logged).
   void Show(int index, engine::Vec3 position);
   void destroyParticles();
+
+  // A spawner under `parent` with the two effects of the result popup (a
+  // star burst and a victory sparkle), each destroying itself when done.
+  static FBX_Effect& Build(engine::Engine& engine, engine::GameObject* parent = nullptr);
 
   const std::vector<engine::Handle<engine::GameObject>>& Particle() const { return run_.particle; }
   const std::vector<engine::Handle<engine::GameObject>>& onScreenParticles() const { return run_.onScreen; }

@@ -37,6 +37,7 @@ class Instruction : public engine::ComponentT<Instruction> {
   engine::Vec3 distance{317, 0, 0};
 
   void Start() override;
+  void OnDisable() override { Reset(); }
   void OnDestroy() override;
 
   void HandleOnPress(TowerButton* button, TowerButton::ACTION action);

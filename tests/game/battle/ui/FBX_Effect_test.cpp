@@ -17,23 +17,11 @@ class FBXEffectTest : public BattleFixture {
  protected:
   static constexpr double kStep = 0.02;
 
-  FBXEffectTest() {
-    engine::GameObject& holder = engine().CreateObject("Effects");
-    for (const char* name : {"Star", "Sparkle"}) {
-      engine::GameObject& child = engine().CreateObject(name, &holder);
-      child.transform().SetLocalPosition({0, 2, 0});
-      auto& particles = child.AddComponent<engine::ParticleSystem>();
-      particles.SetLoop(false);
-      particles.SetDuration(0.5f);
-      particles.SetStartLifetime(0.5f);
-      particles.SetStopAction(engine::ParticleStopAction::Destroy);
-      child.SetActive(false);
-    }
-    spawner = &holder.AddComponent<FBX_Effect>();
-  }
+  // The result popup's own two effects, which end within a second.
+  FBXEffectTest() : spawner(&FBX_Effect::Build(engine())) {}
   void Seconds(double s) { engine().RunFrames(static_cast<int>(s / kStep + 0.5), kStep); }
 
-  FBX_Effect* spawner = nullptr;
+  FBX_Effect* spawner;
 };
 
 TEST_F(FBXEffectTest, CopiesATemplateAtThePlaceAndForgetsItAtTheNextTick) {
