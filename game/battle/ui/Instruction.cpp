@@ -182,7 +182,9 @@ void Instruction::AutoSetPosition(int buttonId) {
   TowerOption* menu = TowerOption::Instance;
   if (!menu || !myTransform) return;
   // HUD objects stand at screen pixels.
-  const engine::Vec3 p = menu->transform().position();
+  auto* menuRect = menu->GetComponent<engine::RectTransform>();
+  const engine::Vec2 centre = menuRect ? menuRect->worldCenter() : engine::Vec2{};
+  const engine::Vec3 p = menuRect ? engine::Vec3{centre.x, centre.y, 0} : menu->transform().position();
   const bool right = buttonId == 1 || buttonId == 3;
   engine::Vec3 at = right ? p + distance : p - distance;
   if (at.x < leftLimit)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,10 @@ TEST_F(InstructionTest, BuildPreviewShowsNameDescriptionAndStatsByKind) {
   EXPECT_FALSE(panel->IsShown());
   TapSlot(0);  // archer preview
   ASSERT_TRUE(panel->IsShown());
+  const engine::Vec2 menu = TowerOption::Instance->GetComponent<engine::RectTransform>()->worldCenter();
+  // Beside the menu at the same height.
+  EXPECT_NEAR(std::abs(panel->myTransform->worldCenter().x - menu.x), 317, 0.01f);
+  EXPECT_NEAR(panel->myTransform->worldCenter().y, menu.y, 0.01f);
   EXPECT_EQ(panel->title->text(), "Bowman Post");
   EXPECT_EQ(panel->body->text(), LocalizeUtils::GetText("tower/tower_description_0_0"));
   EXPECT_EQ(Rows(), (std::vector<bool>{false, false, false, true, true, true}));
