@@ -13,6 +13,9 @@
 //                             (engine/window/TapScript.h), and writes the last
 //                             frame as a PNG; with --window, from the real
 //                             window on the real clock instead
+//   lanedefence --battle MAP   once the start-up chain has read the tables and the
+//                             profile, opens campaign map MAP with the player's
+//                             heroes (combines with the options above)
 //   F12 in the window          writes screenshot-N.png into the working folder
 #include <atomic>
 #include <chrono>
@@ -34,28 +37,30 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/window/TapScript.h"
 #include "engine/window/Window.h"
-#include "game/config/tables/BaseData.h"
+#include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/hooks/PlayerBattleProfile.h"
+#include "game/battle/hooks/PlayerBattleSession.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/battle/state/StartGameData.h"
 #include "game/config/meta/BaseItemData.h"
-#include "game/config/tables/LocalDataType.h"
 #include "game/config/meta/ProfileItem.h"
+#include "game/config/tables/BaseData.h"
+#include "game/config/tables/LocalDataType.h"
 #include "game/config/units/SkillTables.h"
 #include "game/foundation/GameEngine.h"
-#include "game/foundation/widgets/RewardItemUI.h"
 #include "game/foundation/shell/RootScene.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSController.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
+#include "game/foundation/widgets/RewardItemUI.h"
+#include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
-#include "game/battle/flow/GamePlayScene.h"
-#include "game/battle/hooks/PlayerBattleProfile.h"
 #include "game/profile/ProfileServices.h"
-#include "game/social/SocialManager.h"
-#include "game/social/SocialStartup.h"
-#include "game/social/SocialUtils.h"
 #include "game/profile/net/GameClient.h"
 #include "game/profile/net/GameClientSettings.h"
 #include "game/profile/net/NetHooks.h"
+#include "game/profile/sections/Setting.h"
 #include "game/profile/startup/BackupRestore.h"
 #include "game/profile/startup/CreditScene.h"
 #include "game/profile/startup/FeedbackBetaScene.h"
@@ -64,6 +69,10 @@
 #include "game/profile/startup/MainMenuScene.h"
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/social/DravAnalytics.h"
+#include "game/social/SocialManager.h"
+#include "game/social/SocialStartup.h"
+#include "game/social/SocialUtils.h"
 #include "game/units/BattleUnits.h"
 
 namespace {
@@ -102,6 +111,35 @@ bool PlayShown() {
   return menu && menu->readyGo && menu->readyGo->activeInHierarchy();
 }
 
+// The battle's reports through the social hub's analytics, while the hub is awake.
+class SocialBattleAnalytics final : public Gameplay::IBattleAnalytics {
+ public:
+  void CompleteMap(int mode, int difficulty, int mapId, int gem) override {
+    if (auto* a = Analytics()) a->CompleteMap(mode, difficulty, mapId, static_cast<float>(gem));
+  }
+  void FailMap(int mode, int difficulty, int mapId) override {
+    if (auto* a = Analytics()) a->FailMap(mode, difficulty, mapId);
+  }
+  void WinPercentage(int mapId, int attempts, const std::string& mode) override {
+    if (auto* a = Analytics()) a->WinPercentage(mapId, attempts, mode);
+  }
+  void CompleteTutorial() override {
+    if (auto* a = Analytics()) a->CompleteTutorial();
+  }
+  void UsePowerItem(int type, const std::string& name, int count) override {
+    if (auto* a = Analytics()) a->UsePowerItem(type, name, count);
+  }
+  void UseTower(int type, const std::string& name, int count, int branch0, int branch1) override {
+    const std::vector<int> branches{branch0, branch1};
+    if (auto* a = Analytics()) a->UseTower(type, name, count, &branches);
+  }
+
+ private:
+  static DravAnalytics* Analytics() {
+    return SocialManager::Instance ? &SocialManager::Instance->Analytics() : nullptr;
+  }
+};
+
 std::atomic<bool> quitSignal{false};
 void OnSignal(int) { quitSignal = true; }
 
@@ -111,6 +149,7 @@ struct Options {
   std::string screenshot;
   std::string taps;
   bool window = false;  // screenshots from the real window
+  int battle = -1;      // the campaign map to open once loaded
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -126,6 +165,8 @@ Options ReadOptions(int argc, char** argv) {
       options.window = true;
     } else if (std::strcmp(argv[i], "--taps") == 0 && i + 1 < argc) {
       options.taps = argv[++i];
+    } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
+      options.battle = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
     } else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
     }
@@ -133,11 +174,31 @@ Options ReadOptions(int argc, char** argv) {
   return options;
 }
 
+// Opens the battle of --battle once the play button shows (tables and profile read); true once opened.
+bool StartBattle(const Options& options, bool& started) {
+  if (started || options.battle < 0 || !PlayShown()) return started;
+  SSSceneManager* stack = SSSceneManager::Instance();
+  if (!stack || stack->IsBusy()) return false;
+  std::vector<int> heroes;
+  const Data::Setting& setting = Data::BaseUser::Instance().SettingData();
+  for (int slot = 0; slot < Data::Setting::kSlotCount; ++slot)
+    if (const int hero = setting.GetSelectedHero(slot); hero >= 0 && hero < static_cast<int>(HeroType::None))
+      heroes.push_back(hero);
+  Gameplay::StartGameData::Reset();
+  Gameplay::StartGameData::ChooseMap(options.battle);
+  Gameplay::StartGameData::ChooseMode(Gameplay::GameMode::CAMPAIGN);
+  Gameplay::StartGameData::ChooseHeroes(&heroes);
+  stack->Screen(Gameplay::GamePlayScene::kName);
+  started = true;
+  return true;
+}
+
 bool ShouldStop(engine::Engine& engine, const Options& options, long frame, long& afterShown,
                 std::chrono::steady_clock::time_point headlessBound) {
   if (engine.app().quitRequested() || quitSignal) return true;
   if (options.frames >= 0 && frame >= options.frames) return true;
   if (!options.headless) return false;
+  if (options.battle >= 0) return std::chrono::steady_clock::now() > headlessBound;
   // The loading bar completes within 11 s of the menu opening; a headless run past this never will.
   return (PlayShown() && ++afterShown > 10) || std::chrono::steady_clock::now() > headlessBound;
 }
@@ -153,8 +214,10 @@ void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const
   const auto headlessBound = Clock::now() + std::chrono::seconds(30);
   auto next = Clock::now();
   auto last = Clock::now();
+  bool battleStarted = false;
   while (!ShouldStop(engine, options, frame, afterShown, headlessBound)) {
     if (window && !window->PumpEvents()) break;
+    StartBattle(options, battleStarted);
     if (taps) taps->Apply(frame, engine.Service<engine::InputSystem>(), engine.app().screenHeight);
     const auto start = Clock::now();
     platform.Update(std::chrono::duration<double>(start - last).count());
@@ -187,7 +250,9 @@ bool TakeScreenshot(engine::Engine& engine, engine::LocalPlatform& platform, con
   if (!options.taps.empty() && !(taps = engine::TapScript::Load(options.taps, engine.log()))) return false;
   const long frames = options.frames > 0 ? options.frames : 120;
   auto& input = engine.Service<engine::InputSystem>();
+  bool battleStarted = false;
   for (long frame = 0; frame < frames && !engine.app().quitRequested(); ++frame) {
+    StartBattle(options, battleStarted);
     if (taps) taps->Apply(frame, input, engine.app().screenHeight);
     platform.Update(1.0 / 60);
     engine.Step(1.0 / 60);
@@ -220,14 +285,19 @@ int main(int argc, char** argv) {
   ProfileServices::Install();
   Gameplay::PlayerBattleProfile battleProfile;
   Gameplay::BattleProfile::profile = &battleProfile;
+  Gameplay::PlayerBattleSession battleSession;
+  SocialBattleAnalytics battleAnalytics;
+  Gameplay::ScreenHooks::session = &battleSession;
+  Gameplay::ScreenHooks::analytics = &battleAnalytics;
   Gameplay::GamePlayScene::Register(engine);
 
   // The outside services' local stand-ins, kept beside the profile; the
   // social hub reaches them through SocialManager::Platform.
   const std::string configFolder = config.dataRoot.string() + "/config/";
-  engine::LocalPlatform platform(engine.log(), engine::ResolveDataFolder("lanedefence"),
-                                 engine::StandInSettings::FromFile(configFolder + "platform-standins.json", engine.log()),
-                                 engine.app().deviceName);
+  engine::LocalPlatform platform(
+      engine.log(), engine::ResolveDataFolder("lanedefence"),
+      engine::StandInSettings::FromFile(configFolder + "platform-standins.json", engine.log()),
+      engine.app().deviceName);
   SocialManager::Platform = {&platform.gamesService, &platform.socialNetwork, &platform.analytics};
   SocialUtils::LoadLinks(configFolder + "social-links.json");
   BattleUnits::Install();
@@ -285,6 +355,7 @@ int main(int argc, char** argv) {
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
   BattleUnits::Uninstall();
+  Gameplay::ScreenHooks::Clear();
   NetHooks::Clear();
   socialStartup.Uninstall();
   ProfileServices::Uninstall();

@@ -316,8 +316,8 @@ InventoryButton& BuildInventory(engine::Engine& e, engine::GameObject& root) {
     mask.SetFillAmount(0);
     mask.SetRaycastTarget(false);
     slot.mask = &mask;
-    slot.quantity = &Label(e, "Quantity", b, {20, -24}, {40, 24}, 18);
-    slot.cooldownLb = &Label(e, "Cooldown", b, {0, 0}, {70, 24}, 16);
+    slot.quantity = &Label(e, "Quantity", b, {54, 13}, {30, 22}, 18);
+    slot.cooldownLb = &Label(e, "Cooldown", b, {35, 35}, {70, 24}, 16);
     engine::Handle<ItemButton> self(&slot);
     b.AddComponent<engine::Button>().onClick().AddListener([self] {
       if (self) self->OnPressed();
@@ -348,12 +348,14 @@ void BuildScreen(engine::Engine& e, engine::Scene& scene, GameController& contro
   RoundButton(e, "ButtonPause", root, {1230, 670}, {64, 64}, "UI/Battle/pause").onClick().AddListener([self] {
     if (self) self->OnClickPause();
   });
-  engine::Button& speed = RoundButton(e, "ButtonSpeed", root, {1155, 670}, {64, 64}, "UI/Battle/speed_x1");
+  engine::GameObject& speedObject = Place(e, "ButtonSpeed", root, {1155, 670}, {64, 64});
+  speedObject.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
+  engine::Button& speed = speedObject.AddComponent<engine::Button>();
   speed.onClick().AddListener([self] {
     if (self) self->OnClickBtnSpeed();
   });
   screen.speedImage = speed.gameObject().GetComponent<engine::Image>();
-  screen.speedLabel = &Label(e, "Speed", speed.gameObject(), {32, 32}, {64, 64}, 22);
+  screen.speedLabel = &Label(e, "Speed", speed.gameObject(), {32, 32}, {64, 64}, 26);
   screen.speedLabel->SetText("x1");
   screen.inventory = &BuildInventory(e, root);
   engine::Handle<engine::GameObject>* overlays[4] = {&screen.selectJaveSkillTutorial, &screen.selectJaveIconTutorial,

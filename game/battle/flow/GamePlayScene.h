@@ -77,8 +77,9 @@ class GamePlayScene : public engine::ComponentT<GamePlayScene, SSController> {
       selectGalioIconTutorial;
   engine::Handle<engine::Image> speedImage;
   engine::Handle<engine::Text> speedLabel;
-  // Pictures of the speed button: x1, then any faster speed.
-  std::vector<std::string> speedSprites{"UI/Battle/speed_x1", "UI/Battle/speed_x2"};
+  // Pictures of the speed button: x1, then any faster speed; with none the
+  // button keeps its colour and the "x1"/"x2" label says the speed.
+  std::vector<std::string> speedSprites;
   bool isOpenPopupQuit = false;
   // Why a later part's scene builder refused this battle; empty when none did.
   std::string buildError;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/ui/PausePopupScene.h"
 #include "game/battle/ui/RewardPopupScene.h"
+#include "game/foundation/ServiceHooks.h"
 #include "game/foundation/shell/CommonPopups.h"
 #include "game/foundation/text/LocalizeUtils.h"
 
@@ -44,6 +45,7 @@ TEST_F(GamePlayScreenTest, TheSpeedButtonTogglesByBuild) {
   }
   lock.IsTest = false;
   engine().time().SetTimeScale(1);
+  Screen().speedSprites = {"UI/Battle/speed_x1", "UI/Battle/speed_x2"};
   Press("ButtonSpeed");
   EXPECT_FLOAT_EQ(TimeScale(), 2);
   EXPECT_EQ(Screen().speedImage->spritePath(), Screen().speedSprites[1]);
@@ -192,6 +194,33 @@ TEST_F(GamePlayScreenTest, UsageIsCountedAndReportedOnceWhenTheScreenGoes) {
   Screen().gameObject().SetActive(true);
   Screen().gameObject().SetActive(false);
   EXPECT_EQ(analytics.lines.size(), 3u);
+}
+
+// Opened by a screen stack the battle waits for the screen to show, and starts once.
+class StackOpenedTest : public ScreenWorld {
+ protected:
+  struct Stack final : IScreenStack {
+    void ShowLoading(float, float, bool, std::function<void()>) override {}
+    void HideLoading(bool) override {}
+    bool IsSceneInAnyStack(std::string_view) const override { return false; }
+  } stackHook;
+  StackOpenedTest() { ServiceHooks::screenStack = &stackHook; }
+  ~StackOpenedTest() override { ServiceHooks::screenStack = nullptr; }
+};
+
+TEST_F(StackOpenedTest, TheBattleStartsWhenTheScreenShowsAndOnlyOnce) {
+  Play(0);
+  EXPECT_FALSE(Controller()->IsSetUp());
+  EXPECT_EQ(Data().TotalWave, 0);
+  Screen().OnShow();
+  Screen().OnShow();
+  Frames(60);
+  EXPECT_TRUE(Controller()->IsSetUp());
+  EXPECT_EQ(CountLines(engine::LogLevel::Error, "Loaded this scene before"), 0);
+  int maps = 0;
+  for (size_t i = 0; i < engine().scenes().activeScene().rootCount(); ++i)
+    maps += engine().scenes().activeScene().root(i).GetComponent<Map::MapController>() ? 1 : 0;
+  EXPECT_EQ(maps, 1);
 }
 
 class SceneBuilderTest : public ScreenWorld {
