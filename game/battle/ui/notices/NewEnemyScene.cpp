@@ -94,7 +94,7 @@ engine::GameObject& PopupRoot(engine::Engine& e, const char* name, engine::Vec2 
   engine::GameObject& root = canvas.gameObject();
   root.AddComponent<SSRoot>();
   engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, panelSize);
-  panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+  panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 1});
   panel.AddComponent<SSuGUIScaleAnimation>();
   return panel;
 }
