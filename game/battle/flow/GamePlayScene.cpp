@@ -40,6 +40,10 @@
 #include "game/battle/ui/PausePopupScene.h"
 #include "game/battle/ui/RewardPopupScene.h"
 #include "game/battle/ui/range.h"
+#include "game/battle/ui/CheatUI.h"
+#include "game/battle/ui/Instruction.h"
+#include "game/battle/ui/notices/NewEnemyController.h"
+#include "game/battle/ui/notices/NewEnemyScene.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/ServiceHooks.h"
 #include "game/foundation/events/EventManager.h"
@@ -267,6 +271,10 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   BuildTowerMenu(e, hud);
   BuildStartButtons(e, hud, s);
   BuildHeroButtons(e, hud, ui, s);
+  // The new-enemy notices, the tower info panel and the test panel.
+  NewEnemy::NewEnemyController::Build(e, hud);
+  Instruction::Build(e, hud);
+  CheatUI::Build(e, hud);
   controller.managerUI = &ui;
 }
 
@@ -586,6 +594,7 @@ void GamePlayScene::Register(engine::Engine& engine) {
   if (!engine.scenes().IsRegistered(kName)) engine.scenes().Register(kName, Build);
   PausePopupScene::RegisterScene(engine);
   RewardPopupScene::RegisterScene(engine);
+  RegisterNoticeScenes(engine);
 }
 
 }  // namespace Gameplay

@@ -14,6 +14,18 @@ class LiveScreens final : public IBattleScreens {
   void PopUp(const std::string& scene, std::any data) override {
     if (auto* s = Stack(scene)) s->PopUp(scene, std::move(data));
   }
+  void PopUpWithCallbacks(const std::string& scene, std::any data, std::function<void()> onActive,
+                          std::function<void()> onDeactive) override {
+    SSSceneManager* s = Stack(scene);
+    if (!s) return;
+    const auto active = [onActive = std::move(onActive)](SSController*) {
+      if (onActive) onActive();
+    };
+    const auto deactive = [onDeactive = std::move(onDeactive)](SSController*) {
+      if (onDeactive) onDeactive();
+    };
+    s->PopUp(scene, std::move(data), active, deactive);
+  }
   void Screen(const std::string& scene, std::any data) override {
     if (auto* s = Stack(scene)) s->Screen(scene, std::move(data));
   }

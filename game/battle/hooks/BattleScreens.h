@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Gameplay {
 
@@ -23,6 +24,15 @@ class IBattleScreens {
   virtual void ShowLoading() = 0;
   virtual void HideLoading(bool force) = 0;
   virtual void ShowNotice(const std::string& text) = 0;
+  // A popup that stops the battle while it is up: `onActive` runs when it
+  // becomes active, `onDeactive` when it is deactivated. Without an override
+  // it opens as PopUp does and neither runs.
+  virtual void PopUpWithCallbacks(const std::string& scene, std::any data, std::function<void()> onActive,
+                                  std::function<void()> onDeactive) {
+    (void)onActive;
+    (void)onDeactive;
+    PopUp(scene, std::move(data));
+  }
   // The battle screen's and popups' extras; the defaults do the least.
   virtual bool IsShowLoading() const { return false; }
   // The stack's solid camera keeps or gives up the main-camera tag.

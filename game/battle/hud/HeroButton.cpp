@@ -112,6 +112,10 @@ void HeroButton::UpdateHealthUI() {
   if (IHeroHud* view = Hud()) UpdateHealthUI(view->HealthFraction());
 }
 
+void HeroButton::HandleOnTakeDamage(float, DamageType, AttackType, BaseUnit*, BaseUnit* victim) {
+  if (IHeroHud* view = HeroHudHooks::Of(victim)) UpdateHealthUI(view->HealthFraction());
+}
+
 // ---- selecting and aiming ----
 
 void HeroButton::OnPressed() {

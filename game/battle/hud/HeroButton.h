@@ -17,6 +17,9 @@
 
 class BaseSkillHero;
 class BaseUnit;
+// The units' combat enumerations (their values travel as int).
+enum class DamageType;
+enum class AttackType;
 
 namespace engine {
 class Button;
@@ -149,6 +152,9 @@ class HeroButton : public engine::ComponentT<HeroButton>, public UIGameplay {
   void UpdateHealthUI();
   void UpdateExpUpLevel();
   void UpdateLock();
+  // A combat handler (a unit's OnTakeDamage): the bar shows the hit unit's
+  // health share. Nothing binds it; a unit without a hero view is ignored.
+  void HandleOnTakeDamage(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* victim);
 
  private:
   void Hero_HeroSelected();

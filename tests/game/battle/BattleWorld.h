@@ -5,6 +5,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ class RecordingScreens final : public Gameplay::IBattleScreens {
     calls.push_back("PopUp " + scene);
     last = std::move(data);
   }
+  // Recorded as PopUp; the callbacks wait for the test to play the stack's part.
+  void PopUpWithCallbacks(const std::string& scene, std::any data, std::function<void()> active,
+                          std::function<void()> deactive) override {
+    PopUp(scene, std::move(data));
+    onActive = std::move(active);
+    onDeactive = std::move(deactive);
+  }
   void Screen(const std::string& scene, std::any) override { calls.push_back("Screen " + scene); }
   void Close() override { calls.push_back("Close"); }
   void Reset() override { calls.push_back("Reset"); }
@@ -54,6 +62,7 @@ class RecordingScreens final : public Gameplay::IBattleScreens {
   std::vector<std::string> calls;
   std::any last;
   std::string inStack;
+  std::function<void()> onActive, onDeactive;
 };
 
 class BattleWorld : public BattleFixture {

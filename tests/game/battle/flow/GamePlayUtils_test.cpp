@@ -206,6 +206,7 @@ TEST_F(EndOfBattleTest, TwoReplaysRunTheOldBattlesDestroyHooksBeforeTheNewWakes)
   profile.mapStars = {{0, 0}};
   Play(0);
   const size_t confirmListeners = Map::StartWaveButton::WhenStartButtonConfirmed.Count();
+  const size_t spawnListeners = EventManager::NewEnemySpawned.Count();
   for (int replay = 0; replay < 2; ++replay) {
     ASSERT_TRUE(Controller()->IsSetUp());
     auto* before = Controller();
@@ -218,7 +219,7 @@ TEST_F(EndOfBattleTest, TwoReplaysRunTheOldBattlesDestroyHooksBeforeTheNewWakes)
     EXPECT_NE(Controller(), before);
     EXPECT_FALSE(Controller()->IsEndGame());
     EXPECT_EQ(Data().CurrentWave(), 0);
-    EXPECT_EQ(EventManager::NewEnemySpawned.Count(), 1u);  // one battle's controller listens
+    EXPECT_EQ(EventManager::NewEnemySpawned.Count(), spawnListeners);  // one battle's listeners
     EXPECT_EQ(Map::StartWaveButton::WhenStartButtonConfirmed.Count(), confirmListeners);
   }
 }

@@ -134,3 +134,18 @@ TEST_F(HeroButtonTest, ButtonsWithoutAHeroStayHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroButtonTest, TakeDamageHandlerFollowsTheHitHerosHealth) {
+  const auto physics = static_cast<DamageType>(0);
+  const auto melee = static_cast<AttackType>(0);
+  View().health = 0.25f;
+  button->HandleOnTakeDamage(10, physics, melee, nullptr, units.heroes().front().key());
+  EXPECT_FLOAT_EQ(button->healthBar->fillAmount(), 0.25f);
+  // A hit unit without a hero view leaves the bar alone.
+  button->HandleOnTakeDamage(10, physics, melee, nullptr, reinterpret_cast<BaseUnit*>(units.AddEnemy(3).key()));
+  EXPECT_FLOAT_EQ(button->healthBar->fillAmount(), 0.25f);
+}
+
+}  // namespace
