@@ -275,3 +275,23 @@ TEST_F(ArrowTest, TheImpactEffectShowsOnTheHitOrTheLandingAsTheArrowSays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArrowTest, AnArrowTakenAgainMidFlightLaunchesFromRestAndKeepsOnlyItsNewSteps) {
+  auto& a = Take<Arrow>(kArrow, {0, 0, 0});
+  a.Init(0.4f, {6, 0, 0});
+  Seconds(0.1f);
+  a.PushBulletToPool();
+  auto& b = Take<Arrow>(kArrow, {0, 0, 0});
+  ASSERT_EQ(&a, &b);
+  b.Init(0.6f, {-2, 1, 0});
+  Seconds(0.4f);
+  EXPECT_TRUE(b.flying);  // the old landing at 0.4 s is gone
+  Seconds(0.2f);
+  EXPECT_FALSE(b.flying);
+  EXPECT_NEAR(b.transform().position().x, -2, 2e-2);
+  EXPECT_NEAR(b.transform().position().y, 1, 9.81f * 0.02f * 0.6f / 2 + 1e-2f);
+}
+
+}  // namespace
