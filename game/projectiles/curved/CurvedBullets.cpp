@@ -68,10 +68,10 @@ void LightBall::Init(float damage_, int side_, BaseUnit* shooter_, BaseUnit* tar
   }
   Begin(damage_, side_, shooter_);
   SetTarget(target_);
-  const engine::Vec3 aim = target_->Position() + target_->effectPoint;
-  const engine::Vec3 d = aim - originPosition;
-  const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  const engine::Vec3 toFeet = target_->Position() - originPosition;
+  const float distance = std::sqrt(toFeet.x * toFeet.x + toFeet.y * toFeet.y + toFeet.z * toFeet.z);
   timeFly = speed > 0 && distance / speed < 1 ? distance / speed : 1;
+  const engine::Vec3 d = target_->Position() + target_->effectPoint - originPosition;
   lastTargetPosition = target_->GetFuturePosition(timeFly) + target_->effectPoint;
   tempPoint = originPosition + d * 0.25f + Turned(d, side) * curveMagnitude;
   tempPoint1 = originPosition + d * 0.75f + Turned(d, -side) * curveMagnitude;

@@ -53,12 +53,21 @@ TEST_F(BulletSpawnerTest, BadIdsAndTemplatesGiveNoBulletAndALogLine) {
     const char* what;
     int id;
   };
+  auto complaints = [this] {
+    int n = 0;
+    for (const auto& l : lines_) n += l.level >= engine::LogLevel::Warning;
+    return n;
+  };
   for (const Case& c : {Case{"below the pool", -1}, Case{"above the pool", 60}, Case{"no template", 20},
                         Case{"template names another id", 9}}) {
+    const int before = complaints();
     EXPECT_EQ(spawner->GetBullet(c.id), nullptr) << c.what;
+    EXPECT_EQ(complaints() - before, 1) << c.what;
   }
   // Of another class than the shooter expects: refused and parked for its own kind.
+  const int before = complaints();
   EXPECT_EQ(spawner->GetBullet<StepBullet>(8), nullptr);
+  EXPECT_EQ(complaints() - before, 1);
   EXPECT_EQ(spawner->Parked(8), 1u);
 }
 

@@ -233,3 +233,65 @@ TEST_F(ArrowTest, AFlightTimeThatIsNotANumberIsRefusedAndTheBulletGoesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// An impact effect that counts its starts.
+class CountedEffect : public engine::ComponentT<CountedEffect, BaseEffect> {
+ public:
+  static inline size_t started = 0;
+  void Init() override {
+    ++started;
+    BaseEffect::Init();
+  }
+};
+
+TEST_F(ArrowTest, TheImpactEffectShowsOnTheHitOrTheLandingAsTheArrowSays) {
+  constexpr int kImpact = 70;
+  engine().templates().Register(PrefabPathUtils::Effect(kImpact), [](engine::Engine&, engine::GameObject& root) {
+    root.AddComponent<CountedEffect>().id = kImpact;
+  });
+  struct Case {
+    Arrow::EFFECT_TYPE type;
+    bool hits;
+    size_t shown;
+  };
+  for (const Case& c : {Case{Arrow::EFFECT_TYPE::NONE, true, 0}, Case{Arrow::EFFECT_TYPE::ON_IMPACT, true, 1},
+                        Case{Arrow::EFFECT_TYPE::ON_IMPACT, false, 0}, Case{Arrow::EFFECT_TYPE::ON_STOP, true, 0},
+                        Case{Arrow::EFFECT_TYPE::ON_STOP, false, 1}, Case{Arrow::EFFECT_TYPE::BOTH, true, 1},
+                        Case{Arrow::EFFECT_TYPE::BOTH, false, 1}}) {
+    const size_t before = CountedEffect::started;
+    BaseEnemy& target = Enemy({4, 0, 0});
+    auto& a = Take<Arrow>(kArrow, {0, 0, 0});
+    a.impactEffect = kImpact;
+    a.myEffectType = c.type;
+    a.Init(10, 0.4f, shooter, &target);
+    if (!c.hits) target.transform().SetPosition({4, 6, 0});
+    Seconds(0.5f);
+    EXPECT_EQ(CountedEffect::started - before, c.shown) << static_cast<int>(c.type) << c.hits;
+    Seconds(2);
+    target.gameObject().SetActive(false);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArrowTest, AnArrowTakenAgainMidFlightLaunchesFromRestAndKeepsOnlyItsNewSteps) {
+  auto& a = Take<Arrow>(kArrow, {0, 0, 0});
+  a.Init(0.4f, {6, 0, 0});
+  Seconds(0.1f);
+  a.PushBulletToPool();
+  auto& b = Take<Arrow>(kArrow, {0, 0, 0});
+  ASSERT_EQ(&a, &b);
+  b.Init(0.6f, {-2, 1, 0});
+  Seconds(0.4f);
+  EXPECT_TRUE(b.flying);  // the old landing at 0.4 s is gone
+  Seconds(0.2f);
+  EXPECT_FALSE(b.flying);
+  EXPECT_NEAR(b.transform().position().x, -2, 2e-2);
+  EXPECT_NEAR(b.transform().position().y, 1, 9.81f * 0.02f * 0.6f / 2 + 1e-2f);
+}
+
+}  // namespace

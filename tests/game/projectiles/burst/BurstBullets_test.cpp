@@ -1,5 +1,6 @@
 #include "BulletFixture.h"
 #include "game/projectiles/burst/BurstBullets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/units/effects/StatusEffects.h"
 
 namespace {
@@ -164,6 +165,46 @@ TEST_F(BurstTest, AnExplodeArrowComesDownAtAnEnemysFeetAndAtAnAllysBodyPoint) {
   EXPECT_EQ(b.des, ally.Position() + ally.effectPoint);
   Seconds(0.35f);
   EXPECT_EQ(b.gameObject().layer(), Bullet::BulletLayers::kAllyArea);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BurstTest, OnlyTheBigFireBallAndTheRocksTargetMayCrit) {
+  struct Case {
+    const char* what;
+    int id;
+    float damage;  // of 10, doubled by a crit
+  };
+  for (const Case& c : {Case{"explode arrow", kExplode, 10}, Case{"big fire ball", kFire, 20},
+                        Case{"rock's target", kRock, 20}, Case{"poison rock's target", kPoisonRock, 10}}) {
+    BaseEnemy& target = Enemy({4, 0, 0}, 1000);
+    HitLog log;
+    log.Watch(target);
+    auto* b = spawner->GetBullet(c.id);
+    b->transform().SetPosition({0, 0, 0});
+    if (auto* rock = dynamic_cast<RockThrow*>(b)) rock->Init(10, 1, 0.8f, shooter, &target);
+    if (auto* arrow = dynamic_cast<ExplodeArrow*>(b)) arrow->Init(10, 1, 0.4f, shooter, &target);
+    if (auto* fire = dynamic_cast<BigFireBall*>(b)) fire->Init(10, 1, 2, 30, 10, 1, shooter, {4, 0, 0});
+    Seconds(1.1f);
+    ASSERT_EQ(log.Blows().size(), 1u) << c.what;
+    EXPECT_FLOAT_EQ(log.Blows()[0].damage, c.damage) << c.what;
+    target.gameObject().SetActive(false);
+  }
+}
+
+TEST_F(BurstTest, ATinyUnitKilledByARockVanishesForAWhileBehindTheExplodingDeath) {
+  BaseEnemy& target = Enemy({4, 0, 0}, 5);
+  auto& look = target.gameObject().AddComponent<engine::SpriteRenderer>();
+  target.myRenderer = &look;
+  auto& rock = Take<RockThrow>(kRock);
+  rock.Init(10, 1, 0.8f, shooter, &target);
+  Seconds(0.9f);
+  ASSERT_TRUE(target.isDead);
+  EXPECT_FALSE(look.enabled());
+  Seconds(3.3f);
+  EXPECT_TRUE(look.enabled());
 }
 
 }  // namespace
