@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/core/GameObject.h"
 #include "game/units/effects/BuffEffects.h"
+#include "game/units/effects/EffectKinds.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
 #include "game/units/enemies/BaseFlyEnemy.h"
@@ -78,6 +79,7 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Unit::AllyRange>(engine, "AllyRange");
   RegisterOnce<RangeUnit>(engine, "RangeUnit");
   RegisterOnce<RangeMelleAttackUnit>(engine, "RangeMelleAttackUnit");
+  RegisterEffectAndAuraKinds(engine);
 }
 
 void BattleUnits::Install() { Gameplay::BattleHooks::units = &Shared(); }
