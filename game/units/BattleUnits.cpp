@@ -17,6 +17,8 @@
 #include "game/units/enemies/EnemyParts.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/MeleeEnemies.h"
+#include "game/units/enemies/OrcEnemies.h"
+#include "game/units/enemies/RangedEnemies.h"
 
 namespace {
 BattleUnits& Shared() {
@@ -55,6 +57,15 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<EnemyTroll>(engine, "EnemyTroll");
   RegisterOnce<EnemyWarg>(engine, "EnemyWarg");
   RegisterOnce<EnemyDarkwings>(engine, "EnemyDarkwings");
+  RegisterOnce<BaseRangedEnemy>(engine, "BaseRangedEnemy");
+  RegisterOnce<EnemyBow>(engine, "EnemyBow");
+  RegisterOnce<EnemyGoblinCuthrow>(engine, "EnemyGoblinCuthrow");
+  RegisterOnce<EnemyMage>(engine, "EnemyMage");
+  RegisterOnce<IceTrollRanger>(engine, "IceTrollRanger");
+  RegisterOnce<WargRider>(engine, "WargRider");
+  RegisterOnce<EnemyOrc>(engine, "EnemyOrc");
+  RegisterOnce<OrcSkill0>(engine, "OrcSkill0");
+  RegisterOnce<OrcShaman>(engine, "OrcShaman");
   RegisterOnce<BaseSkillEnemy>(engine, "BaseSkillEnemy");
   RegisterOnce<EnemyTrollSkill0>(engine, "EnemyTrollSkill0");
   RegisterOnce<EnemyWargSkill0>(engine, "EnemyWargSkill0");

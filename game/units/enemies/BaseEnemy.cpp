@@ -163,9 +163,12 @@ void BaseEnemy::SetDirection(engine::Vec3 value) {
 }
 
 void BaseEnemy::UpdateDirection() {
-  if (!target) return;
-  direction_ = UnitVector(Position(), target->Position());
-  mirrored_ = direction_.x > 0;
+  if (target) SetFacing(UnitVector(Position(), target->Position()));
+}
+
+void BaseEnemy::SetFacing(engine::Vec3 unit) {
+  direction_ = unit;
+  mirrored_ = unit.x > 0;
   if (auto* r = myRenderer.Get()) r->SetFlipX(mirrored_);
 }
 

@@ -48,6 +48,9 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   engine::Vec3 direction() const { return direction_; }
   // Also picks the walking animation and the facing (the sprites face left).
   virtual void SetDirection(engine::Vec3 value);
+  // Turns to face that way without touching the walking animation.
+  void SetFacing(engine::Vec3 unit);
+  void FaceTowards(int index);
 
   // The battle's view.
   int Id() const override { return id; }
@@ -132,13 +135,13 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void RefreshAnimState();
   engine::Vec3 LanePoint(int index) const { return path->points[static_cast<size_t>(index)]; }
   int LastIndex() const { return path ? static_cast<int>(path->points.size()) - 1 : -1; }
-  void FaceTowards(int index);
   void CollectSkills();
+
+  void HandleAttackSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayAttackSound(); }
 
  private:
   void SetSkillRow(size_t index, const LocalData::SkillData* row);
   void LoadSounds();
-  void HandleAttackSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayAttackSound(); }
   void HandleTakeDamageSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayTakeDamageSound(); }
   void HandleDieSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayDieSound(); }
 

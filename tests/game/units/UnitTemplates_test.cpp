@@ -12,16 +12,23 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Templates.h"
 #include "game/units/BattleUnits.h"
+#include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/MeleeEnemies.h"
+#include "game/units/enemies/OrcEnemies.h"
+#include "game/units/enemies/RangedEnemies.h"
 #include "game/units/effects/StatusEffects.h"
 
 namespace {
 
 class UnitTemplatesTest : public EffectFixture {
  protected:
-  UnitTemplatesTest() { BattleUnits::RegisterComponents(engine()); }
+  UnitTemplatesTest() {
+    BattleUnits::RegisterComponents(engine());
+    std::string error;
+    EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
+  }
 
   static void ExpectControllerComplete(const engine::AnimatorController& c, const std::string& path) {
     for (const char* trigger : {"idle", "move", "move_up", "move_down", "attack", "die"})
@@ -64,6 +71,7 @@ bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
   if (name == "EnemyWargSkill0") return SkillIs<EnemyWargSkill0>(s);
   if (name == "EnemyGreenSpiderSkill0") return SkillIs<EnemyGreenSpiderSkill0>(s);
   if (name == "EnemyRedSpiderSkill0") return SkillIs<EnemyRedSpiderSkill0>(s);
+  if (name == "OrcSkill0") return SkillIs<OrcSkill0>(s);
   return SkillIs<BaseSkillEnemy>(s);
 }
 
@@ -79,9 +87,21 @@ const EnemyCase kEnemies[] = {
     {17, "EnemyRedSpider", &Is<EnemyRedSpider>, {{"EnemyRedSpiderSkill0", SKILL_TYPE::PASSIVE}}, false, {}, {}},
     {18, "EnemyGreenSpider", &Is<EnemyGreenSpider>, {{"EnemyGreenSpiderSkill0", SKILL_TYPE::PASSIVE}}, false, {}, {}},
     {19, "EnemyBabySpider", &Is<EnemyBabySpider>, {}, false, {}, {}},
+    {2, "EnemyBow", &Is<EnemyBow>, {}, false, {"attack_range"}, {"AttackRange"}},
+    {3, "EnemyMage", &Is<EnemyMage>, {}, false, {"attack_range"}, {"AttackRange"}},
+    {4, "EnemyOrc", &Is<EnemyOrc>, {{"OrcSkill0", SKILL_TYPE::ACTIVE}}, false, {"switch"}, {"ReadySkill"}},
+    {5, "WargRider", &Is<WargRider>, {}, false, {"attack_range"}, {"AttackRange"}},
+    {6, "OrcShaman", &Is<OrcShaman>, {{"BaseSkillEnemy", SKILL_TYPE::PASSIVE}}, false, {"attack_range"},
+     {"AttackRange"}},
+    {10, "EnemyGoblinCuthrow", &Is<EnemyGoblinCuthrow>, {}, false, {"attack_range"}, {"AttackRange"}},
+    {12, "IceTrollRanger", &Is<IceTrollRanger>, {{"BaseSkillEnemy", SKILL_TYPE::PASSIVE}}, false, {"attack_range"},
+     {"AttackRange"}},
 };
 
 TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteController) {
+  Map::WayPoint lane;  // outlives the enemies walking it
+  lane.AddPoint(0, 0, 0);
+  lane.AddPoint(4, 0, 0);
   for (const EnemyCase& c : kEnemies) {
     const std::string path = PrefabPathUtils::Enemy(c.id);
     SCOPED_TRACE(path + " as " + c.kind);
@@ -120,12 +140,24 @@ TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteCo
                                                          std::to_string(n) + ".csv");
       EXPECT_EQ(table, n < c.skills.size()) << "skill table " << n;
     }
+    if (auto* ranged = dynamic_cast<BaseRangedEnemy*>(&enemy)) {
+      // The detection circle reports to its enemy, and is blind until the enemy walks.
+      ASSERT_NE(ranged->myRange.Get(), nullptr);
+      auto* sensor = ranged->myRange->gameObject().GetComponent<Unit::range>();
+      ASSERT_NE(sensor, nullptr);
+      EXPECT_EQ(sensor->myHost.Get(), &enemy);
+    }
+    if (auto* orc = dynamic_cast<EnemyOrc*>(&enemy)) {
+      ASSERT_EQ(orc->anims.size(), 2u);
+      for (const std::string& look : orc->anims) {
+        auto lookController = engine().Service<engine::AnimatorSystem>().LoadController(look);
+        ASSERT_NE(lookController, nullptr) << look;
+        ExpectControllerComplete(*lookController, look);
+      }
+    }
     auto* body = object.Find("body")->GetComponent<UnitBody>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->myUnit.Get(), &enemy);
-    Map::WayPoint lane;
-    lane.AddPoint(0, 0, 0);
-    lane.AddPoint(4, 0, 0);
     enemy.maxHealth = 10;
     enemy.maxMoveSpeed = 1;
     enemy.Init(lane);
