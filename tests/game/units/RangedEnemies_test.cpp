@@ -1,137 +1,18 @@
-// The ranged enemies on their shipped templates, with a recorder in place of
-// the bullet pool and soldiers standing by the lane: when they see, what they
-// release and where, and the rider's orc.
-#include <memory>
+// The ranged enemies: when they see, what they release and where, and the rider's orc.
 #include <string>
 #include <vector>
 
-#include "EffectFixture.h"
-#include "engine/anim/Animator.h"
-#include "engine/physics/Collider2D.h"
+#include "PooledEnemyFixture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/config/units/UnitData.h"
-#include "game/foundation/events/EventManager.h"
-#include "game/units/BattleUnits.h"
-#include "game/units/PhysicsLayers.h"
-#include "game/units/enemies/EnemyShots.h"
-#include "game/units/enemies/EnemySpawner.h"
 #include "game/units/enemies/OrcEnemies.h"
-#include "game/units/enemies/RangedEnemies.h"
 
 namespace {
 
-enum class Shot { Arrow, Axe, Magic, Snow, LifeSteal };
-
-class RecordedShots : public IEnemyShots {
- public:
-  struct Release {
-    Shot kind;
-    int bulletId;
-    engine::Vec3 from;
-    float damage;
-    float timeFly;
-    BaseUnit* target;
-    bool freeze;
-    float freezeTime;
-  };
-  bool Arrow(int id, engine::Vec3 from, float damage, float timeFly, BaseUnit*, BaseUnit* target) override {
-    return Add({Shot::Arrow, id, from, damage, timeFly, target, false, 0});
-  }
-  bool Axe(int id, engine::Vec3 from, float damage, float timeFly, BaseUnit*, BaseUnit* target) override {
-    return Add({Shot::Axe, id, from, damage, timeFly, target, false, 0});
-  }
-  bool MagicBall(int id, engine::Vec3 from, float damage, BaseUnit*, BaseUnit* target) override {
-    return Add({Shot::Magic, id, from, damage, 0, target, false, 0});
-  }
-  bool SnowBall(int id, engine::Vec3 from, float damage, bool freeze, float freezeTime, float timeFly, BaseUnit*,
-                BaseUnit* target) override {
-    return Add({Shot::Snow, id, from, damage, timeFly, target, freeze, freezeTime});
-  }
-  bool LifeSteal(int id, engine::Vec3 from, float amount, int side, BaseUnit*, engine::Vec3 destination) override {
-    return Add({Shot::LifeSteal, id, from, amount, static_cast<float>(side), nullptr, false, destination.x});
-  }
-  std::vector<Release> shots;
-
- private:
-  bool Add(Release r) {
-    shots.push_back(r);
-    return true;
-  }
-};
-
-class TestSoldier : public engine::ComponentT<TestSoldier, BaseUnit> {};
-
-std::shared_ptr<BaseEnemyData> Row(int id, float health, float move = 1) {
-  auto row = std::make_shared<BaseEnemyData>();
-  row->Id = id;
-  row->health = health;
-  row->moveSpeed = move;
-  row->attackSpeed = 1;
-  row->attackRange = 2;
-  row->minDamage = row->maxDamage = 4;
-  row->minRangedDamage = 6;
-  row->maxRangedDamage = 8;
-  row->life = 1;
-  return row;
-}
-
-// The lane outlives the engine, as a map's lanes outlive its enemies.
-struct LaneHolder {
-  Map::WayPoint lane;
-};
-
-class RangedEnemiesTest : public LaneHolder, public EffectFixture {
- protected:
-  RangedEnemiesTest() {
-    BattleUnits::RegisterComponents(engine());
-    std::string error;
-    EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
-    EnemyShotHooks::shots = &recorder;
-    spawner = &engine().CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
-    for (int id = 0; id <= 12; ++id) spawner->enemiesData.push_back(Row(id, 100));
-    lane.AddPoint(0, 0, 0);
-    lane.AddPoint(2, 0, 0);
-    for (int x = 4; x <= 14; x += 2) lane.AddPoint(static_cast<float>(x), 0, 0);
-  }
-  ~RangedEnemiesTest() override {
-    EventManager::ResetDelegate();
-    EventManager::UnitKillAnEnemy.Remove(Delegate<BaseEnemy*, BaseUnit*>(this, MethodId::Named("killed"), nullptr));
-    EnemyShotHooks::shots = nullptr;
-    Gameplay::BattleHooks::Clear();
-  }
-
-  template <class Kind = BaseRangedEnemy>
-  Kind& Spawn(int id, float increase = 0) {
-    BaseEnemy* e = spawner->GetEnemy(id, increase, 0);
-    EXPECT_NE(e, nullptr);
-    auto* kind = dynamic_cast<Kind*>(e);
-    EXPECT_NE(kind, nullptr) << id;
-    kind->Init(lane);
-    return *kind;
-  }
-  TestSoldier& Soldier(engine::Vec3 at) {
-    engine::GameObject& o = engine().CreateObject("soldier");
-    o.SetLayer(10);
-    o.transform().SetPosition(at);
-    o.AddComponent<engine::CircleCollider2D>(0.2f);
-    TestSoldier& u = o.AddComponent<TestSoldier>();
-    u.maxHealth = 1000;
-    u.Init();
-    return u;
-  }
-  size_t ShotsAt(const BaseUnit& u) const {
-    size_t n = 0;
-    for (const auto& s : recorder.shots) n += s.target == &u;
-    return n;
-  }
-
-  RecordedShots recorder;
-  EnemySpawner* spawner = nullptr;
-};
+using RangedEnemiesTest = PooledEnemyFixture;
 
 TEST_F(RangedEnemiesTest, ABowmanShootsNothingBeforeLanePointOneThenStopsToShoot) {
   auto& bow = Spawn<EnemyBow>(2);
-  TestSoldier& byTheGate = Soldier({0.8f, 0.6f, 0});
+  LaneSoldier& byTheGate = Soldier({0.8f, 0.6f, 0});
   Advance(1.8f);
   EXPECT_TRUE(recorder.shots.empty());
   EXPECT_FALSE(bow.IsDetecting());
@@ -150,9 +31,9 @@ TEST_F(RangedEnemiesTest, ABowmanShootsNothingBeforeLanePointOneThenStopsToShoot
 TEST_F(RangedEnemiesTest, WhenItsTargetLeavesItTurnsToTheNextOneAndWithNobodyLeftWalksOn) {
   auto& bow = Spawn<EnemyBow>(2);
   Advance(2.1f);
-  TestSoldier& first = Soldier({3.0f, 0.5f, 0});
+  LaneSoldier& first = Soldier({3.0f, 0.5f, 0});
   Advance(0.2f);
-  TestSoldier& second = Soldier({3.2f, -0.5f, 0});
+  LaneSoldier& second = Soldier({3.2f, -0.5f, 0});
   Advance(0.2f);
   ASSERT_EQ(bow.rangeTarget, &first);
   first.transform().SetPosition({30, 0, 0});
@@ -174,10 +55,10 @@ TEST_F(RangedEnemiesTest, WhenItsTargetLeavesItTurnsToTheNextOneAndWithNobodyLef
 TEST_F(RangedEnemiesTest, AChallengedBowmanFightsInMeleeAndShootsAgainOnceTheFightEnds) {
   auto& bow = Spawn<EnemyBow>(2);
   Advance(2.1f);
-  TestSoldier& archer = Soldier({3.5f, 1.0f, 0});
+  LaneSoldier& archer = Soldier({3.5f, 1.0f, 0});
   Advance(0.3f);
   ASSERT_EQ(bow.rangeTarget, &archer);
-  TestSoldier& blocker = Soldier({bow.Position().x + 0.3f, 0, 0});
+  LaneSoldier& blocker = Soldier({bow.Position().x + 0.3f, 0, 0});
   bow.GetChallenged(&blocker);
   bow.OnTargetComeClose(&blocker);
   EXPECT_TRUE(bow.isChallenged);
@@ -210,7 +91,7 @@ TEST_F(RangedEnemiesTest, EachKindReleasesItsProjectileFromItsOffsetByFacing) {
       {3, Shot::Magic, 8, {0.126f, 0.362f, 0}, 0, 8},
       {12, Shot::Snow, 29, {0.329f, 0.566f, 0}, 0.3f, 8},
   };
-  TestSoldier& aimed = Soldier({20, 20, 0});
+  LaneSoldier& aimed = Soldier({20, 20, 0});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     auto& enemy = Spawn(c.id);
@@ -248,7 +129,7 @@ TEST_F(RangedEnemiesTest, EachKindReleasesItsProjectileFromItsOffsetByFacing) {
 }
 
 TEST_F(RangedEnemiesTest, TheRangersSnowballFreezesByItsRowsChanceAndNeverCastsTheSkill) {
-  TestSoldier& aimed = Soldier({20, 20, 0});
+  LaneSoldier& aimed = Soldier({20, 20, 0});
   for (float chance : {0.0f, 100.0f}) {
     LocalData::SkillData row;
     row.ratio = chance;
