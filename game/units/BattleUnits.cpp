@@ -16,6 +16,7 @@
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemyParts.h"
 #include "game/units/enemies/EnemySkills.h"
+#include "game/units/enemies/CasterSkills.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/OrcEnemies.h"
 #include "game/units/enemies/RangedEnemies.h"
@@ -66,6 +67,8 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<EnemyOrc>(engine, "EnemyOrc");
   RegisterOnce<OrcSkill0>(engine, "OrcSkill0");
   RegisterOnce<OrcShaman>(engine, "OrcShaman");
+  RegisterOnce<Skill::SoulBindSkill>(engine, "SoulBindSkill");
+  RegisterOnce<Skill::SummonWargSkill>(engine, "SummonWargSkill");
   RegisterOnce<BaseSkillEnemy>(engine, "BaseSkillEnemy");
   RegisterOnce<EnemyTrollSkill0>(engine, "EnemyTrollSkill0");
   RegisterOnce<EnemyWargSkill0>(engine, "EnemyWargSkill0");
