@@ -18,6 +18,7 @@
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/CasterSkills.h"
 #include "game/units/enemies/MeleeEnemies.h"
+#include "game/units/enemies/Notaria.h"
 #include "game/units/enemies/OrcEnemies.h"
 #include "game/units/enemies/RangedEnemies.h"
 
@@ -67,6 +68,7 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<EnemyOrc>(engine, "EnemyOrc");
   RegisterOnce<OrcSkill0>(engine, "OrcSkill0");
   RegisterOnce<OrcShaman>(engine, "OrcShaman");
+  RegisterOnce<Unit::Notaria>(engine, "Notaria");
   RegisterOnce<Skill::SoulBindSkill>(engine, "SoulBindSkill");
   RegisterOnce<Skill::SummonWargSkill>(engine, "SummonWargSkill");
   RegisterOnce<BaseSkillEnemy>(engine, "BaseSkillEnemy");

@@ -168,7 +168,11 @@ void BaseEnemy::UpdateDirection() {
 
 void BaseEnemy::SetFacing(engine::Vec3 unit) {
   direction_ = unit;
-  mirrored_ = unit.x > 0;
+  SetMirrored(unit.x > 0);
+}
+
+void BaseEnemy::SetMirrored(bool mirrored) {
+  mirrored_ = mirrored;
   if (auto* r = myRenderer.Get()) r->SetFlipX(mirrored_);
 }
 

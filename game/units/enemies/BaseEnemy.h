@@ -51,6 +51,7 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   // Turns to face that way without touching the walking animation.
   void SetFacing(engine::Vec3 unit);
   void FaceTowards(int index);
+  bool IsMirrored() const { return mirrored_; }
 
   // The battle's view.
   int Id() const override { return id; }
@@ -98,7 +99,7 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   // The share of the lane already walked.
   float GetProgress() const;
   void PushEnemy();
-  void ShowHealthBar();
+  virtual void ShowHealthBar();
   virtual void PlayAttackSound();
   void PlaySkillSound(int index);
   virtual void PlayDieSound();
@@ -133,6 +134,9 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void OnReverseStepComplete();
   virtual void OnGetLastPoint();
   void RefreshAnimState();
+  // For kinds that pick their walking animation themselves.
+  void StoreDirection(engine::Vec3 value) { direction_ = value; }
+  void SetMirrored(bool mirrored);
   engine::Vec3 LanePoint(int index) const { return path->points[static_cast<size_t>(index)]; }
   int LastIndex() const { return path ? static_cast<int>(path->points.size()) - 1 : -1; }
   void CollectSkills();

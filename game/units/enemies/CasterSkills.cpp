@@ -103,6 +103,8 @@ void SoulBindSkill::CastSkill() {
     victim->OnGetKilled.Add(this, &SoulBindSkill::HandleOnVictimGetKilled);
   }
   if (auto* aura = EnemyEffects::Take<BaseEffect>(kCasterAura)) {
+    // The aura stands at her feet and goes with her.
+    if (auto* attached = dynamic_cast<DynamicEffect*>(aura)) attached->SetTarget(caster);
     aura->SetPosition(caster->Position());
     aura->liveTime = data.time;
     aura->Init();

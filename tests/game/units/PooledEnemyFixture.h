@@ -84,7 +84,7 @@ class PooledEnemyFixture : public LaneHolder, public EffectFixture {
     EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
     EnemyShotHooks::shots = &recorder;
     spawner = &engine().CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
-    for (int id = 0; id <= 12; ++id) spawner->enemiesData.push_back(EnemyRow(id, 100));
+    for (int id = 0; id <= 22; ++id) spawner->enemiesData.push_back(EnemyRow(id, 100));
     lane.AddPoint(0, 0, 0);
     lane.AddPoint(2, 0, 0);
     for (int x = 4; x <= 14; x += 2) lane.AddPoint(static_cast<float>(x), 0, 0);

@@ -1,5 +1,6 @@
 // The shipped unit templates: each loads through the registry as the kind
 // the data README pairs with its id, and its controller has what the kind calls.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -15,7 +16,9 @@
 #include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemySkills.h"
+#include "game/units/enemies/CasterSkills.h"
 #include "game/units/enemies/MeleeEnemies.h"
+#include "game/units/enemies/Notaria.h"
 #include "game/units/enemies/OrcEnemies.h"
 #include "game/units/enemies/RangedEnemies.h"
 #include "game/units/effects/StatusEffects.h"
@@ -72,6 +75,8 @@ bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
   if (name == "EnemyGreenSpiderSkill0") return SkillIs<EnemyGreenSpiderSkill0>(s);
   if (name == "EnemyRedSpiderSkill0") return SkillIs<EnemyRedSpiderSkill0>(s);
   if (name == "OrcSkill0") return SkillIs<OrcSkill0>(s);
+  if (name == "SummonWargSkill") return SkillIs<Skill::SummonWargSkill>(s);
+  if (name == "SoulBindSkill") return SkillIs<Skill::SoulBindSkill>(s);
   return SkillIs<BaseSkillEnemy>(s);
 }
 
@@ -96,6 +101,10 @@ const EnemyCase kEnemies[] = {
     {10, "EnemyGoblinCuthrow", &Is<EnemyGoblinCuthrow>, {}, false, {"attack_range"}, {"AttackRange"}},
     {12, "IceTrollRanger", &Is<IceTrollRanger>, {{"BaseSkillEnemy", SKILL_TYPE::PASSIVE}}, false, {"attack_range"},
      {"AttackRange"}},
+    {16, "Notaria", &Is<Unit::Notaria>, {{"SummonWargSkill", SKILL_TYPE::ACTIVE}, {"SoulBindSkill", SKILL_TYPE::ACTIVE}},
+     false, {"attack_range", "skill0", "skill1", "skill0_end"},
+     {"AttackRange", "SetAnimState", "PlaySkillSummonWarg", "ReadySkill1", "PlaySkillSoulBind", "PlayStartSound",
+      "CastSkill", "CloseSkill", "FinishCastingSkill"}},
 };
 
 TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteController) {
@@ -146,6 +155,18 @@ TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteCo
       auto* sensor = ranged->myRange->gameObject().GetComponent<Unit::range>();
       ASSERT_NE(sensor, nullptr);
       EXPECT_EQ(sensor->myHost.Get(), &enemy);
+    }
+    if (dynamic_cast<Unit::Notaria*>(&enemy)) {
+      // Her clips are found by name.
+      for (const char* state : {"idle_left", "move_left", "move_up", "move_down"})
+        EXPECT_TRUE(std::any_of(controller->states().begin(), controller->states().end(),
+                                [&](const auto& s) { return s.name == state; }))
+            << "lacks the state " << state;
+      // Her summons are wargs.
+      auto* summon = dynamic_cast<Skill::SummonWargSkill*>(enemy.skills[0]);
+      engine::GameObject* warg = engine().templates().Load(PrefabPathUtils::Enemy(summon->target));
+      ASSERT_NE(warg, nullptr);
+      EXPECT_NE(warg->GetComponent<EnemyWarg>(), nullptr);
     }
     if (auto* orc = dynamic_cast<EnemyOrc*>(&enemy)) {
       ASSERT_EQ(orc->anims.size(), 2u);
