@@ -17,6 +17,7 @@
 #include "game/units/enemies/EnemyParts.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
 #include "game/units/enemies/OrcEnemies.h"
@@ -69,6 +70,8 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<OrcSkill0>(engine, "OrcSkill0");
   RegisterOnce<OrcShaman>(engine, "OrcShaman");
   RegisterOnce<Unit::Notaria>(engine, "Notaria");
+  RegisterOnce<Unit::EnemyCorruptedEnt>(engine, "EnemyCorruptedEnt");
+  RegisterOnce<Skill::EnemyCorruptedEntSkill0>(engine, "EnemyCorruptedEntSkill0");
   RegisterOnce<Skill::SoulBindSkill>(engine, "SoulBindSkill");
   RegisterOnce<Skill::SummonWargSkill>(engine, "SummonWargSkill");
   RegisterOnce<BaseSkillEnemy>(engine, "BaseSkillEnemy");

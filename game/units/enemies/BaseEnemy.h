@@ -95,6 +95,8 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void SetReverseMove(bool isReverse);
   void SetPath(const Map::WayPoint& lane) { path = &lane; }
   void ResetAnimMove();
+  // Caches the animator's current state (the walk waits for a walking clip).
+  void RefreshAnimState();
   engine::Vec3 GetFuturePosition(float time) override;
   // The share of the lane already walked.
   float GetProgress() const;
@@ -133,7 +135,6 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void OnStepComplete();
   void OnReverseStepComplete();
   virtual void OnGetLastPoint();
-  void RefreshAnimState();
   // For kinds that pick their walking animation themselves.
   void StoreDirection(engine::Vec3 value) { direction_ = value; }
   void SetMirrored(bool mirrored);

@@ -17,6 +17,7 @@
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
 #include "game/units/enemies/OrcEnemies.h"
@@ -77,6 +78,7 @@ bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
   if (name == "OrcSkill0") return SkillIs<OrcSkill0>(s);
   if (name == "SummonWargSkill") return SkillIs<Skill::SummonWargSkill>(s);
   if (name == "SoulBindSkill") return SkillIs<Skill::SoulBindSkill>(s);
+  if (name == "EnemyCorruptedEntSkill0") return SkillIs<Skill::EnemyCorruptedEntSkill0>(s);
   return SkillIs<BaseSkillEnemy>(s);
 }
 
@@ -105,6 +107,8 @@ const EnemyCase kEnemies[] = {
      false, {"attack_range", "skill0", "skill1", "skill0_end"},
      {"AttackRange", "SetAnimState", "PlaySkillSummonWarg", "ReadySkill1", "PlaySkillSoulBind", "PlayStartSound",
       "CastSkill", "CloseSkill", "FinishCastingSkill"}},
+    {20, "EnemyCorruptedEnt", &Is<Unit::EnemyCorruptedEnt>, {{"EnemyCorruptedEntSkill0", SKILL_TYPE::ACTIVE}}, false,
+     {"skill0"}, {"SetIsAnim", "ReadySkill0", "PlayWalkSound0", "PlayWalkSound1"}},
 };
 
 TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteController) {
