@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/areas/AreaBullets.h"
+#include "game/projectiles/EnemyShots.h"
 #include "game/projectiles/ballistic/Arrow.h"
 #include "game/projectiles/ballistic/ThrownBullets.h"
 #include "game/projectiles/burst/BurstBullets.h"
@@ -25,6 +26,8 @@ void BattleBullets::RegisterComponents(engine::Engine& engine) {
   // Bullets are built of the engine parts and unit parts units are made of.
   BattleUnits::RegisterComponents(engine);
   RegisterOnce<BulletSpawner>(engine, "BulletSpawner");
+  // Ranged enemies release what the pool holds.
+  EnemyShotHooks::shots = &PooledEnemyShots::Shared();
   using namespace Bullet;
   RegisterOnce<Arrow>(engine, "Arrow");
   RegisterOnce<DeadArrow>(engine, "DeadArrow");

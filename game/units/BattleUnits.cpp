@@ -18,7 +18,12 @@
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/EnemySkills.h"
+#include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
+#include "game/units/enemies/Notaria.h"
+#include "game/units/enemies/OrcEnemies.h"
+#include "game/units/enemies/RangedEnemies.h"
 
 namespace {
 BattleUnits& Shared() {
@@ -58,6 +63,20 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<EnemyTroll>(engine, "EnemyTroll");
   RegisterOnce<EnemyWarg>(engine, "EnemyWarg");
   RegisterOnce<EnemyDarkwings>(engine, "EnemyDarkwings");
+  RegisterOnce<BaseRangedEnemy>(engine, "BaseRangedEnemy");
+  RegisterOnce<EnemyBow>(engine, "EnemyBow");
+  RegisterOnce<EnemyGoblinCuthrow>(engine, "EnemyGoblinCuthrow");
+  RegisterOnce<EnemyMage>(engine, "EnemyMage");
+  RegisterOnce<IceTrollRanger>(engine, "IceTrollRanger");
+  RegisterOnce<WargRider>(engine, "WargRider");
+  RegisterOnce<EnemyOrc>(engine, "EnemyOrc");
+  RegisterOnce<OrcSkill0>(engine, "OrcSkill0");
+  RegisterOnce<OrcShaman>(engine, "OrcShaman");
+  RegisterOnce<Unit::Notaria>(engine, "Notaria");
+  RegisterOnce<Unit::EnemyCorruptedEnt>(engine, "EnemyCorruptedEnt");
+  RegisterOnce<Skill::EnemyCorruptedEntSkill0>(engine, "EnemyCorruptedEntSkill0");
+  RegisterOnce<Skill::SoulBindSkill>(engine, "SoulBindSkill");
+  RegisterOnce<Skill::SummonWargSkill>(engine, "SummonWargSkill");
   RegisterOnce<BaseSkillEnemy>(engine, "BaseSkillEnemy");
   RegisterOnce<EnemyTrollSkill0>(engine, "EnemyTrollSkill0");
   RegisterOnce<EnemyWargSkill0>(engine, "EnemyWargSkill0");

@@ -163,9 +163,16 @@ void BaseEnemy::SetDirection(engine::Vec3 value) {
 }
 
 void BaseEnemy::UpdateDirection() {
-  if (!target) return;
-  direction_ = UnitVector(Position(), target->Position());
-  mirrored_ = direction_.x > 0;
+  if (target) SetFacing(UnitVector(Position(), target->Position()));
+}
+
+void BaseEnemy::SetFacing(engine::Vec3 unit) {
+  direction_ = unit;
+  SetMirrored(unit.x > 0);
+}
+
+void BaseEnemy::SetMirrored(bool mirrored) {
+  mirrored_ = mirrored;
   if (auto* r = myRenderer.Get()) r->SetFlipX(mirrored_);
 }
 

@@ -48,6 +48,10 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   engine::Vec3 direction() const { return direction_; }
   // Also picks the walking animation and the facing (the sprites face left).
   virtual void SetDirection(engine::Vec3 value);
+  // Turns to face that way without touching the walking animation.
+  void SetFacing(engine::Vec3 unit);
+  void FaceTowards(int index);
+  bool IsMirrored() const { return mirrored_; }
 
   // The battle's view.
   int Id() const override { return id; }
@@ -91,11 +95,13 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void SetReverseMove(bool isReverse);
   void SetPath(const Map::WayPoint& lane) { path = &lane; }
   void ResetAnimMove();
+  // Caches the animator's current state (the walk waits for a walking clip).
+  void RefreshAnimState();
   engine::Vec3 GetFuturePosition(float time) override;
   // The share of the lane already walked.
   float GetProgress() const;
   void PushEnemy();
-  void ShowHealthBar();
+  virtual void ShowHealthBar();
   virtual void PlayAttackSound();
   void PlaySkillSound(int index);
   virtual void PlayDieSound();
@@ -129,16 +135,18 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
   void OnStepComplete();
   void OnReverseStepComplete();
   virtual void OnGetLastPoint();
-  void RefreshAnimState();
+  // For kinds that pick their walking animation themselves.
+  void StoreDirection(engine::Vec3 value) { direction_ = value; }
+  void SetMirrored(bool mirrored);
   engine::Vec3 LanePoint(int index) const { return path->points[static_cast<size_t>(index)]; }
   int LastIndex() const { return path ? static_cast<int>(path->points.size()) - 1 : -1; }
-  void FaceTowards(int index);
   void CollectSkills();
+
+  void HandleAttackSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayAttackSound(); }
 
  private:
   void SetSkillRow(size_t index, const LocalData::SkillData* row);
   void LoadSounds();
-  void HandleAttackSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayAttackSound(); }
   void HandleTakeDamageSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayTakeDamageSound(); }
   void HandleDieSound(float, DamageType, AttackType, BaseUnit*, BaseUnit*) { PlayDieSound(); }
 

@@ -63,16 +63,6 @@ class Map0BattleTest : public BattleWorld {
     LockScene::Instance = &build_;
     storage_.ConfigureFromData();
     storage_.ReloadData<EnemyDataLoader>();
-    // The ranged poacher's kind comes later; until then it walks and fights in melee.
-    engine().templates().Register(PrefabPathUtils::Enemy(2), [](engine::Engine& e, engine::GameObject& root) {
-      root.SetLayer(BaseEnemy::kLayerAlive);
-      auto& enemy = root.AddComponent<BaseEnemy>();
-      enemy.id = 2;
-      root.AddComponent<engine::CircleCollider2D>(0.25f);
-      enemy.myAnim = &root.AddComponent<engine::Animator>();
-      enemy.myAnim->SetControllerPath("enemy_melee.json");
-      (void)e;
-    });
     EventManager::NewEnemySpawned.Add(Delegate<BaseEnemy*>(this, MethodId::Named("spawned"), [this](BaseEnemy* e) {
       ++spawnedById[e->id];
       objects.insert(e);

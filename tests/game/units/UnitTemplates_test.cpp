@@ -1,5 +1,6 @@
 // The shipped unit templates: each loads through the registry as the kind
 // the data README pairs with its id, and its controller has what the kind calls.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -12,16 +13,26 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Templates.h"
 #include "game/units/BattleUnits.h"
+#include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemySkills.h"
+#include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
+#include "game/units/enemies/Notaria.h"
+#include "game/units/enemies/OrcEnemies.h"
+#include "game/units/enemies/RangedEnemies.h"
 #include "game/units/effects/StatusEffects.h"
 
 namespace {
 
 class UnitTemplatesTest : public EffectFixture {
  protected:
-  UnitTemplatesTest() { BattleUnits::RegisterComponents(engine()); }
+  UnitTemplatesTest() {
+    BattleUnits::RegisterComponents(engine());
+    std::string error;
+    EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
+  }
 
   static void ExpectControllerComplete(const engine::AnimatorController& c, const std::string& path) {
     for (const char* trigger : {"idle", "move", "move_up", "move_down", "attack", "die"})
@@ -64,6 +75,10 @@ bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
   if (name == "EnemyWargSkill0") return SkillIs<EnemyWargSkill0>(s);
   if (name == "EnemyGreenSpiderSkill0") return SkillIs<EnemyGreenSpiderSkill0>(s);
   if (name == "EnemyRedSpiderSkill0") return SkillIs<EnemyRedSpiderSkill0>(s);
+  if (name == "OrcSkill0") return SkillIs<OrcSkill0>(s);
+  if (name == "SummonWargSkill") return SkillIs<Skill::SummonWargSkill>(s);
+  if (name == "SoulBindSkill") return SkillIs<Skill::SoulBindSkill>(s);
+  if (name == "EnemyCorruptedEntSkill0") return SkillIs<Skill::EnemyCorruptedEntSkill0>(s);
   return SkillIs<BaseSkillEnemy>(s);
 }
 
@@ -79,9 +94,27 @@ const EnemyCase kEnemies[] = {
     {17, "EnemyRedSpider", &Is<EnemyRedSpider>, {{"EnemyRedSpiderSkill0", SKILL_TYPE::PASSIVE}}, false, {}, {}},
     {18, "EnemyGreenSpider", &Is<EnemyGreenSpider>, {{"EnemyGreenSpiderSkill0", SKILL_TYPE::PASSIVE}}, false, {}, {}},
     {19, "EnemyBabySpider", &Is<EnemyBabySpider>, {}, false, {}, {}},
+    {2, "EnemyBow", &Is<EnemyBow>, {}, false, {"attack_range"}, {"AttackRange"}},
+    {3, "EnemyMage", &Is<EnemyMage>, {}, false, {"attack_range"}, {"AttackRange"}},
+    {4, "EnemyOrc", &Is<EnemyOrc>, {{"OrcSkill0", SKILL_TYPE::ACTIVE}}, false, {"switch"}, {"ReadySkill"}},
+    {5, "WargRider", &Is<WargRider>, {}, false, {"attack_range"}, {"AttackRange"}},
+    {6, "OrcShaman", &Is<OrcShaman>, {{"BaseSkillEnemy", SKILL_TYPE::PASSIVE}}, false, {"attack_range"},
+     {"AttackRange"}},
+    {10, "EnemyGoblinCuthrow", &Is<EnemyGoblinCuthrow>, {}, false, {"attack_range"}, {"AttackRange"}},
+    {12, "IceTrollRanger", &Is<IceTrollRanger>, {{"BaseSkillEnemy", SKILL_TYPE::PASSIVE}}, false, {"attack_range"},
+     {"AttackRange"}},
+    {16, "Notaria", &Is<Unit::Notaria>, {{"SummonWargSkill", SKILL_TYPE::ACTIVE}, {"SoulBindSkill", SKILL_TYPE::ACTIVE}},
+     false, {"attack_range", "skill0", "skill1", "skill0_end"},
+     {"AttackRange", "SetAnimState", "PlaySkillSummonWarg", "ReadySkill1", "PlaySkillSoulBind", "PlayStartSound",
+      "CastSkill", "CloseSkill", "FinishCastingSkill"}},
+    {20, "EnemyCorruptedEnt", &Is<Unit::EnemyCorruptedEnt>, {{"EnemyCorruptedEntSkill0", SKILL_TYPE::ACTIVE}}, false,
+     {"skill0"}, {"SetIsAnim", "ReadySkill0", "PlayWalkSound0", "PlayWalkSound1"}},
 };
 
 TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteController) {
+  Map::WayPoint lane;  // outlives the enemies walking it
+  lane.AddPoint(0, 0, 0);
+  lane.AddPoint(4, 0, 0);
   for (const EnemyCase& c : kEnemies) {
     const std::string path = PrefabPathUtils::Enemy(c.id);
     SCOPED_TRACE(path + " as " + c.kind);
@@ -120,12 +153,36 @@ TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteCo
                                                          std::to_string(n) + ".csv");
       EXPECT_EQ(table, n < c.skills.size()) << "skill table " << n;
     }
+    if (auto* ranged = dynamic_cast<BaseRangedEnemy*>(&enemy)) {
+      // The detection circle reports to its enemy, and is blind until the enemy walks.
+      ASSERT_NE(ranged->myRange.Get(), nullptr);
+      auto* sensor = ranged->myRange->gameObject().GetComponent<Unit::range>();
+      ASSERT_NE(sensor, nullptr);
+      EXPECT_EQ(sensor->myHost.Get(), &enemy);
+    }
+    if (dynamic_cast<Unit::Notaria*>(&enemy)) {
+      // Her clips are found by name.
+      for (const char* state : {"idle_left", "move_left", "move_up", "move_down"})
+        EXPECT_TRUE(std::any_of(controller->states().begin(), controller->states().end(),
+                                [&](const auto& s) { return s.name == state; }))
+            << "lacks the state " << state;
+      // Her summons are wargs.
+      auto* summon = dynamic_cast<Skill::SummonWargSkill*>(enemy.skills[0]);
+      engine::GameObject* warg = engine().templates().Load(PrefabPathUtils::Enemy(summon->target));
+      ASSERT_NE(warg, nullptr);
+      EXPECT_NE(warg->GetComponent<EnemyWarg>(), nullptr);
+    }
+    if (auto* orc = dynamic_cast<EnemyOrc*>(&enemy)) {
+      ASSERT_EQ(orc->anims.size(), 2u);
+      for (const std::string& look : orc->anims) {
+        auto lookController = engine().Service<engine::AnimatorSystem>().LoadController(look);
+        ASSERT_NE(lookController, nullptr) << look;
+        ExpectControllerComplete(*lookController, look);
+      }
+    }
     auto* body = object.Find("body")->GetComponent<UnitBody>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->myUnit.Get(), &enemy);
-    Map::WayPoint lane;
-    lane.AddPoint(0, 0, 0);
-    lane.AddPoint(4, 0, 0);
     enemy.maxHealth = 10;
     enemy.maxMoveSpeed = 1;
     enemy.Init(lane);

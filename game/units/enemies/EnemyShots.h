@@ -1,0 +1,29 @@
+// What the ranged enemies release, through the bullet pool. The projectiles
+// part implements it and registers it when its components are registered;
+// with none registered a ranged enemy's release throws nothing.
+#pragma once
+
+#include "engine/core/Vector.h"
+
+class BaseUnit;
+
+class IEnemyShots {
+ public:
+  virtual ~IEnemyShots() = default;
+  // Each takes a bullet of `bulletId` from the pool, puts it at `from` and
+  // starts it at `target`; false when the pool had none of that kind.
+  virtual bool Arrow(int bulletId, engine::Vec3 from, float damage, float timeFly, BaseUnit* shooter,
+                     BaseUnit* target) = 0;
+  virtual bool Axe(int bulletId, engine::Vec3 from, float damage, float timeFly, BaseUnit* shooter,
+                   BaseUnit* target) = 0;
+  virtual bool MagicBall(int bulletId, engine::Vec3 from, float damage, BaseUnit* shooter, BaseUnit* target) = 0;
+  virtual bool SnowBall(int bulletId, engine::Vec3 from, float damage, bool freeze, float freezeTime, float timeFly,
+                        BaseUnit* shooter, BaseUnit* target) = 0;
+  // An orb from `from` curving to `destination`, where it heals the shooter by `amount`.
+  virtual bool LifeSteal(int bulletId, engine::Vec3 from, float amount, int side, BaseUnit* shooter,
+                         engine::Vec3 destination) = 0;
+};
+
+struct EnemyShotHooks {
+  static inline IEnemyShots* shots = nullptr;
+};
