@@ -19,6 +19,7 @@
 #include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/BossOrc.h"
 #include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
@@ -73,6 +74,9 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<OrcSkill0>(engine, "OrcSkill0");
   RegisterOnce<OrcShaman>(engine, "OrcShaman");
   RegisterOnce<Unit::Notaria>(engine, "Notaria");
+  RegisterOnce<Unit::BossOrc>(engine, "BossOrc");
+  RegisterOnce<Skill::BossOrcSkill0>(engine, "BossOrcSkill0");
+  RegisterOnce<Skill::BossOrcSkill1>(engine, "BossOrcSkill1");
   RegisterOnce<Unit::EnemyCorruptedEnt>(engine, "EnemyCorruptedEnt");
   RegisterOnce<Skill::EnemyCorruptedEntSkill0>(engine, "EnemyCorruptedEntSkill0");
   RegisterOnce<Skill::SoulBindSkill>(engine, "SoulBindSkill");

@@ -17,6 +17,7 @@
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/BossOrc.h"
 #include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
@@ -78,6 +79,8 @@ bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
   if (name == "OrcSkill0") return SkillIs<OrcSkill0>(s);
   if (name == "SummonWargSkill") return SkillIs<Skill::SummonWargSkill>(s);
   if (name == "SoulBindSkill") return SkillIs<Skill::SoulBindSkill>(s);
+  if (name == "BossOrcSkill0") return SkillIs<Skill::BossOrcSkill0>(s);
+  if (name == "BossOrcSkill1") return SkillIs<Skill::BossOrcSkill1>(s);
   if (name == "EnemyCorruptedEntSkill0") return SkillIs<Skill::EnemyCorruptedEntSkill0>(s);
   return SkillIs<BaseSkillEnemy>(s);
 }
@@ -109,6 +112,10 @@ const EnemyCase kEnemies[] = {
       "CastSkill", "CloseSkill", "FinishCastingSkill"}},
     {20, "EnemyCorruptedEnt", &Is<Unit::EnemyCorruptedEnt>, {{"EnemyCorruptedEntSkill0", SKILL_TYPE::ACTIVE}}, false,
      {"skill0"}, {"SetIsAnim", "ReadySkill0", "PlayWalkSound0", "PlayWalkSound1"}},
+    {9, "BossOrc", &Is<Unit::BossOrc>, {{"BossOrcSkill0", SKILL_TYPE::ACTIVE}, {"BossOrcSkill1", SKILL_TYPE::ACTIVE}},
+     false, {"attack_range", "skill0", "skill1"},
+     {"AttackRange", "ShowEffectAttackRange", "SetIsAnim", "ReadySkill0", "ReadySkill1_0", "ReadySkill1",
+      "ReadySkill1_1"}},
 };
 
 TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteController) {
