@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/core/GameObject.h"
 #include "game/units/effects/BuffEffects.h"
+#include "game/units/effects/EffectKinds.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
 #include "game/units/enemies/BaseFlyEnemy.h"
@@ -42,6 +43,7 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   if (!components.IsRegistered("Animator")) engine::RegisterAnimComponents(components);
   if (!components.IsRegistered("SpriteRenderer")) engine::RegisterRenderComponents(components);
   if (!components.IsRegistered("CircleCollider2D")) engine::RegisterPhysicsComponents(components);
+  RegisterEffectAndAuraKinds(engine);
   RegisterOnce<EffectSpawner>(engine, "EffectSpawner");
   RegisterOnce<EnemySpawner>(engine, "EnemySpawner");
   RegisterOnce<BaseEnemy>(engine, "BaseEnemy");

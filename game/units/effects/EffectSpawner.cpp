@@ -9,10 +9,13 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/PathUtils.h"
 #include "game/units/effects/BaseEffect.h"
+#include "game/units/effects/VisualEffects.h"
 
 namespace {
 constexpr int kHitSpark = 5;
 constexpr int kText = 14;
+constexpr int kCounter = 18;
+constexpr int kPowerUpBurst = 60;
 }  // namespace
 
 void EffectSpawner::Awake() {
@@ -28,7 +31,9 @@ void EffectSpawner::OnDestroy() {
   if (UnitHooks::effects == this) UnitHooks::effects = nullptr;
 }
 
-BaseEffect* EffectSpawner::GetEffect(int id) {
+BaseEffect* EffectSpawner::GetEffect(int id) { return GetEffect(id, {}); }
+
+BaseEffect* EffectSpawner::GetEffect(int id, std::string_view templatePath) {
   BaseEffect* effect = nullptr;
   if (InPool(id) && !poolEffect[static_cast<size_t>(id)].empty()) {
     auto& queue = poolEffect[static_cast<size_t>(id)];
@@ -36,19 +41,19 @@ BaseEffect* EffectSpawner::GetEffect(int id) {
     if (!effect->isSingleton) queue.erase(queue.begin());
     effect->gameObject().SetActive(true);
   } else {
-    effect = Create(id);
+    effect = Create(id, templatePath);
     if (!effect) return nullptr;
   }
   effect->SetIsPush(false);
   return effect;
 }
 
-BaseEffect* EffectSpawner::Create(int id) {
+BaseEffect* EffectSpawner::Create(int id, std::string_view templatePath) {
   if (id < 0) {
     Log::Error("[Effect] no effect has the id " + std::to_string(id));
     return nullptr;
   }
-  const std::string path = PrefabPathUtils::Effect(id);
+  const std::string path = templatePath.empty() ? PrefabPathUtils::Effect(id) : std::string(templatePath);
   engine::GameObject* prefab = engine().templates().Load(path);
   if (!prefab) return nullptr;  // the library logged the missing template
   engine::GameObject& object = engine().Instantiate(*prefab, &gameObject());
@@ -87,14 +92,25 @@ size_t EffectSpawner::Parked(int id) const { return InPool(id) ? poolEffect[stat
 void EffectSpawner::ShowEffect(int id, engine::Vec3 position, float lifeTime) {
   BaseEffect* effect = GetEffect(id);
   if (!effect) return;
-  effect->SetTime(lifeTime);
+  // 0 asks for the template's own lifetime: a kill spark set to 0 would never go back.
+  if (lifeTime > 0) effect->SetTime(lifeTime);
   effect->SetPosition(position);
   effect->Init();
 }
 
-void EffectSpawner::ShowCounter(engine::Vec3 position, int, bool) {
-  // The counter's number comes with the gem effect kind; until then the plain picture.
-  ShowEffect(18, position, 1.0f);
+void EffectSpawner::PreloadPowerUps() {
+  if (Parked(kPowerUpBurst) > 0) return;
+  if (BaseEffect* burst = GetEffect(kPowerUpBurst)) PushEffect(burst);
+}
+
+void EffectSpawner::ShowCounter(engine::Vec3 position, int amount, bool isGold) {
+  BaseEffect* effect = GetEffect(kCounter);
+  if (!effect) return;
+  effect->SetPosition(position);
+  if (auto* counter = dynamic_cast<GemEffect*>(effect))
+    counter->Init(amount, isGold ? GemEffect::TYPE::GOLD : GemEffect::TYPE::GEM);
+  else
+    effect->Init();
 }
 
 void EffectSpawner::ShowHit(engine::Vec3 position) {
@@ -104,9 +120,12 @@ void EffectSpawner::ShowHit(engine::Vec3 position) {
   effect->Init();
 }
 
-void EffectSpawner::ShowText(TEXT_TYPE, engine::Vec3 position) {
+void EffectSpawner::ShowText(TEXT_TYPE type, engine::Vec3 position) {
   BaseEffect* effect = GetEffect(kText);
   if (!effect) return;
   effect->SetPosition(position);
-  effect->Init();
+  if (auto* text = dynamic_cast<TextEffect*>(effect))
+    text->Init(type);
+  else
+    effect->Init();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,22 +28,25 @@ class EffectSpawner : public engine::ComponentT<EffectSpawner>, public Gameplay:
 
   // A ready, active effect of that id; null (logged) when it has no usable template.
   BaseEffect* GetEffect(int id);
+  // The same, made from that template on a miss (an aura's instance lives beside its aura).
+  BaseEffect* GetEffect(int id, std::string_view templatePath);
   // Back to its queue, once, and deactivated; nothing for null.
   void PushEffect(BaseEffect* effect);
   // Effects parked in the queue of that id (0 outside the pool).
   size_t Parked(int id) const;
 
-  // The battle's effects.
+  // The battle's effects. A lifetime of 0 or less keeps the template's.
   void ShowEffect(int id, engine::Vec3 position, float lifeTime) override;
   void ShowCounter(engine::Vec3 position, int amount, bool isGold) override;
-  void PreloadPowerUps() override {}
+  // The effects the power-ups show (the frozen flower's burst) are made now, not mid-battle.
+  void PreloadPowerUps() override;
   // The unit base's effects.
   void ShowHit(engine::Vec3 position) override;
   void ShowText(TEXT_TYPE type, engine::Vec3 position) override;
 
  private:
   static bool InPool(int id) { return id >= 0 && id < kQueueCount; }
-  BaseEffect* Create(int id);
+  BaseEffect* Create(int id, std::string_view path);
 
   std::array<std::vector<BaseEffect*>, kQueueCount> poolEffect;
 };

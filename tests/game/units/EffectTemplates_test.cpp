@@ -1,0 +1,213 @@
+// The shipped effect and aura templates: each loads through the registry as
+// the kind its id is called for, its controller has what the kind calls, and
+// each one, set up as its callers do, runs its life and goes back to the pool
+// leaving its bearer as it found it.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "EffectFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider2D.h"
+#include "game/units/BattleUnits.h"
+#include "game/units/auras/TrueshotAura.h"
+#include "game/units/effects/BuffEffects.h"
+#include "game/units/effects/SelectUnitEffect.h"
+#include "game/units/effects/StunKinds.h"
+#include "game/units/effects/VisualEffects.h"
+
+namespace {
+
+using ET = DynamicEffect::EFFECT_TYPE;
+
+struct Kind {
+  const char* name;
+  std::function<bool(const BaseEffect*)> is;
+  std::vector<const char*> parameters;  // what it sets on its own animator, beyond "idle" and "fade"
+};
+
+template <class T>
+Kind K(const char* name, std::vector<const char*> parameters = {}) {
+  return {name, [](const BaseEffect* e) { return dynamic_cast<const T*>(e) != nullptr; }, std::move(parameters)};
+}
+
+// Who calls each id, and so which kind it must be (the data README's table).
+const std::map<int, Kind>& Expected() {
+  static const std::map<int, Kind> kinds = [] {
+    std::map<int, Kind> k;
+    k.emplace(2, K<SelectUnitEffect>("SelectUnitEffect"));
+    for (int id : {4, 59}) k.emplace(id, K<FrozenEffect>("FrozenEffect"));
+    for (int id : {5, 7, 60, 62, 63, 64, 65, 66, 67, 69, 73, 77, 87, 101, 103, 104, 105})
+      k.emplace(id, K<PlainEffect>("BaseEffect"));
+    for (int id : {12, 38, 54}) k.emplace(id, K<StunEffect>("StunEffect"));
+    k.emplace(14, K<TextEffect>("TextEffect"));
+    k.emplace(18, K<GemEffect>("GemEffect"));
+    k.emplace(19, K<SlowEffect>("SlowEffect"));
+    k.emplace(21, K<PoisonEffect>("PoisonEffect"));
+    k.emplace(26, K<BerserkEffect>("BerserkEffect"));
+    k.emplace(36, K<BleedEffect>("BleedEffect"));
+    k.emplace(51, K<ArmorReduceEffect>("ArmorReduceEffect"));
+    for (int id : {55, 71, 100}) k.emplace(id, K<AttachedEffect>("DynamicEffect"));
+    k.emplace(68, K<FlyAwayEffect>("FlyAwayEffect", {"direction"}));
+    k.emplace(72, K<SoulBindEffect>("SoulBindEffect"));
+    k.emplace(78, K<DialogEffect>("DialogEffect", {"pos"}));
+    k.emplace(94, K<FinalWaveEffect>("FinalWaveEffect"));
+    k.emplace(99, K<RopeEffect>("RopeEffect"));
+    k.emplace(102, K<SilkSpiderEffect>("SilkSpiderEffect"));
+    k.emplace(110, K<AboutUnderEffect>("AboutUnderEffect", {"is_tiny"}));
+    k.emplace(112, K<ImmortalEffect>("ImmortalEffect"));
+    k.emplace(113, K<AffectStatEffect>("AffectStatEffect"));
+    return k;
+  }();
+  return kinds;
+}
+
+class EffectTemplatesTest : public EffectFixture {
+ protected:
+  engine::Logger::SinkId sink_ = 0;
+  EffectTemplatesTest() {
+    BattleUnits::RegisterComponents(engine());
+    sink_ = engine().log().AddSink([this](const engine::LogLine& line) {
+      if (line.level != engine::LogLevel::Info) problems.push_back(line.text);
+    });
+  }
+  ~EffectTemplatesTest() override { engine().log().RemoveSink(sink_); }
+
+  // What the data got wrong; pictures and sounds do not ship, so their absence is not counted.
+  std::vector<std::string> DataProblems() const {
+    std::vector<std::string> out;
+    for (const std::string& p : problems)
+      if (p.find("picture") == std::string::npos && p.find("sound") == std::string::npos) out.push_back(p);
+    return out;
+  }
+  std::vector<std::string> problems;
+
+  void ExpectController(const engine::Animator& anim, const Kind& kind, const std::string& path) {
+    auto controller = engine().Service<engine::AnimatorSystem>().LoadController(anim.controllerPath());
+    ASSERT_NE(controller, nullptr) << path << " names " << anim.controllerPath();
+    std::vector<const char*> calls = {"idle", "fade"};
+    calls.insert(calls.end(), kind.parameters.begin(), kind.parameters.end());
+    for (const char* p : calls)
+      EXPECT_GE(controller->FindParameter(engine::AnimatorHash(p)), 0) << path << " lacks " << p;
+  }
+
+  // Sets the effect up as its callers do and starts it on the bearer.
+  void Start(BaseEffect& e, TestEnemy& bearer) {
+    const engine::Vec3 at = bearer.Position();
+    if (auto* t = dynamic_cast<TextEffect*>(&e)) return t->Init(TEXT_TYPE::CRIT);
+    if (auto* g = dynamic_cast<GemEffect*>(&e)) return g->Init(3, GemEffect::TYPE::GEM);
+    if (auto* d = dynamic_cast<DialogEffect*>(&e))
+      return d->Init("Halt!", engine::Color::White(), engine::Color::Black(), DialogEffect::DIALOG_POSITION::UP_LEFT);
+    if (auto* f = dynamic_cast<FlyAwayEffect*>(&e)) return f->Init(1, &bearer);
+    if (auto* s = dynamic_cast<SoulBindEffect*>(&e)) return s->Init(at + engine::Vec3{2, 1, 0}, &bearer);
+    if (auto* r = dynamic_cast<RopeEffect*>(&e)) {
+      r->SetData(1, at, false, &bearer, nullptr, 1);
+      return r->Init();
+    }
+    if (auto* a = dynamic_cast<ArmorReduceEffect*>(&e)) return a->Init(&bearer, 2, 3);
+    if (auto* b = dynamic_cast<BerserkEffect*>(&e)) return b->Init(&bearer, 0.3f, 1, 0.2f, 1);
+    if (auto* s = dynamic_cast<SlowEffect*>(&e)) {
+      s->SetSlowData(30, 1, &bearer);
+      return s->Init();
+    }
+    if (auto* p = dynamic_cast<PoisonEffect*>(&e)) {
+      p->SetData(1, at, &bearer, 1, false, 1);
+      return p->Init();
+    }
+    if (auto* b = dynamic_cast<BleedEffect*>(&e)) {
+      b->SetData(1, at, &bearer, 1, 2);
+      return b->Init();
+    }
+    if (auto* s = dynamic_cast<AffectStatEffect*>(&e)) {
+      s->SetAffectData(0.2f, true, nullptr, &bearer, ET::MOVE_SPEED, StatType::MOVE_SPEED, true, 1);
+      return s->Init();
+    }
+    if (auto* d = dynamic_cast<DynamicEffect*>(&e)) {
+      d->SetTarget(&bearer);
+      if (d->liveTime <= 0) d->liveTime = 1;  // callers that use 0 remove it themselves
+    }
+    e.Init();
+  }
+};
+
+TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsItsLifeOnce) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TD_DATA_DIR) + "/templates/Effects"))
+    files.insert(entry.path().stem().string());
+  std::set<std::string> expected;
+  for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
+  EXPECT_EQ(files, expected);
+  EXPECT_EQ(Expected().size(), 42u);
+
+  for (const auto& [id, kind] : Expected()) {
+    const std::string path = PrefabPathUtils::Effect(id);
+    SCOPED_TRACE(path);
+    engine::GameObject* prefab = engine().templates().Load(path);
+    ASSERT_NE(prefab, nullptr);
+    auto* shape = prefab->GetComponent<BaseEffect>();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->id, id);
+    EXPECT_TRUE(kind.is(shape)) << "should be " << kind.name;
+    if (auto* anim = shape->myAnim.Get()) ExpectController(*anim, kind, path);
+    if (auto* attached = dynamic_cast<DynamicEffect*>(shape)) {
+      // Attached pictures with no change of their own stand beside anything.
+      if (dynamic_cast<AttachedEffect*>(attached) || dynamic_cast<AboutUnderEffect*>(attached))
+        EXPECT_TRUE(attached->isStackable);
+    }
+
+    TestEnemy& bearer = MakeEnemy(100, 1);
+    bearer.maxArmor = bearer.maxResistance = 10;
+    bearer.maxDamage = bearer.maxRangedDamage = 8;
+    bearer.maxAttackSpeed = 1;
+    bearer.Init();
+    BaseEffect* e = pool->GetEffect(id);
+    ASSERT_NE(e, nullptr);
+    Start(*e, bearer);
+    if (auto* attached = dynamic_cast<DynamicEffect*>(e)) EXPECT_TRUE(attached->isAcceptable);
+    Advance(4.6f);  // the longest template life and its fade
+    const bool staysOut = dynamic_cast<SelectUnitEffect*>(e) || e->liveTime <= 0;
+    if (!staysOut) EXPECT_FALSE(e->gameObject().activeSelf()) << "still out";
+    EXPECT_TRUE(bearer.myEffects.empty());
+    EXPECT_FALSE(bearer.isStun());
+    EXPECT_FLOAT_EQ(bearer.armor, 10);
+    EXPECT_FLOAT_EQ(bearer.moveSpeed, 1);
+    EXPECT_FLOAT_EQ(bearer.maxDamage, 8);
+    EXPECT_FLOAT_EQ(bearer.attackSpeed, 1);
+  }
+  EXPECT_EQ(DataProblems(), std::vector<std::string>{});
+}
+
+TEST_F(EffectTemplatesTest, TheBossRuleAndStackingAreSetWhereTheirCallersNeedThem) {
+  auto shape = [&](int id) { return engine().templates().Load(PrefabPathUtils::Effect(id))->GetComponent<DynamicEffect>(); };
+  EXPECT_EQ(shape(26)->myType, ET::BUFF);  // a buff area's rage lasts its full time on a boss
+  EXPECT_TRUE(shape(51)->isStackable);     // repeated cuts fold into stacks
+  for (int id : {4, 12, 38, 54, 59, 72, 99, 102}) EXPECT_EQ(shape(id)->myType, ET::STUN) << id;
+}
+
+TEST_F(EffectTemplatesTest, TheTrueshotAuraAndItsInstanceLoadAsTheirKinds) {
+  engine::GameObject* prefab = engine().templates().Load(PrefabPathUtils::Aura(0));
+  ASSERT_NE(prefab, nullptr);
+  auto* aura = prefab->GetComponent<TrueshotAura>();
+  ASSERT_NE(aura, nullptr);
+  EXPECT_EQ(aura->id, 0);
+  EXPECT_EQ(aura->myLayer, 12);  // meets towers only
+  ASSERT_TRUE(aura->myCollider);
+  EXPECT_EQ(&aura->myCollider->gameObject(), prefab);
+  engine::GameObject* instance = engine().templates().Load(aura->myAuraInstance);
+  ASSERT_NE(instance, nullptr);
+  auto* shape = instance->GetComponent<TrueshotAuraInstance>();
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(aura->InstanceId(), shape->id);
+  EXPECT_TRUE(shape->id >= 0 && shape->id < EffectSpawner::kQueueCount);
+  EXPECT_EQ(Expected().count(shape->id), 0u);  // its queue is its own
+  EXPECT_TRUE(shape->isStackable);
+  if (auto* anim = shape->myAnim.Get()) ExpectController(*anim, K<TrueshotAuraInstance>("TrueshotAuraInstance"), "instance");
+  EXPECT_EQ(DataProblems(), std::vector<std::string>{});
+}
+
+}  // namespace
