@@ -64,6 +64,7 @@
 #include "game/profile/startup/MainMenuScene.h"
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/projectiles/BattleBullets.h"
 #include "game/units/BattleUnits.h"
 
 namespace {
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
   SocialUtils::LoadLinks(configFolder + "social-links.json");
   BattleUnits::Install();
   BattleUnits::RegisterComponents(engine);
+  BattleBullets::RegisterComponents(engine);
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;

@@ -43,6 +43,7 @@ namespace {
 
 constexpr int kSelectEffect = 2;
 constexpr int kKillEffect = 69;
+constexpr int kPowerUpBullets[] = {3, 4, 5};  // meteor, frost nova, healing ward
 
 GameMode Mode() { return StartGameData::selectedMode(); }
 
@@ -159,6 +160,8 @@ engine::Routine GameController::IPlayGame() {
 
   // 4: power-ups, then the heroes take their places.
   if (BattleHooks::effects) BattleHooks::effects->PreloadPowerUps();
+  if (BattleHooks::bullets)
+    for (int id : kPowerUpBullets) BattleHooks::bullets->PreloadBullet(id);
   EventManager::OnFinishLoadHeroData();
   isEndGame_ = false;
   co_await Wait::WaitUtils::WAIT_FOR_END_OF_FRAME;

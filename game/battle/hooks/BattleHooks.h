@@ -178,6 +178,14 @@ class IEffectPool {
   virtual void PreloadPowerUps() = 0;
 };
 
+// The bullet pool: the battle takes and returns the power-up bullets once at
+// set-up, so their first use does not load a template.
+class IBulletPool {
+ public:
+  virtual ~IBulletPool() = default;
+  virtual void PreloadBullet(int id) = 0;
+};
+
 // The in-battle tournament scorer.
 class ITournamentMode {
  public:
@@ -199,6 +207,8 @@ struct BattleHooks {
   static inline IHeroPool* heroPool = nullptr;
   // None: effects are not shown.
   static inline IEffectPool* effects = nullptr;
+  // None: nothing is preloaded.
+  static inline IBulletPool* bullets = nullptr;
   // None: tournament battles are not scored.
   static inline ITournamentMode* tournament = nullptr;
   // None: taps on map objects do nothing.
@@ -214,6 +224,7 @@ struct BattleHooks {
     towerPool = nullptr;
     heroPool = nullptr;
     effects = nullptr;
+    bullets = nullptr;
     tournament = nullptr;
     mapObjects = nullptr;
   }
