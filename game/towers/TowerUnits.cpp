@@ -1,0 +1,68 @@
+#include "game/towers/TowerUnits.h"
+
+#include "engine/core/Engine.h"
+#include "game/towers/BaseTower.h"
+#include "game/towers/TowerSpawner.h"
+#include "game/towers/TowersAssets.h"
+#include "game/towers/archer/ArcherTower.h"
+#include "game/towers/golem/GolemTower.h"
+#include "game/towers/golem/TreeMinion.h"
+#include "game/towers/mage/MageTower.h"
+#include "game/towers/skills/TowerSkills.h"
+
+namespace {
+TowerUnits& Shared() {
+  static TowerUnits units;
+  return units;
+}
+template <class T>
+void RegisterOnce(engine::Engine& engine, const char* name) {
+  auto& components = engine.components();
+  if (!components.IsRegistered(name)) components.Register<T>(name);
+}
+}  // namespace
+
+void TowerUnits::Install() { Gameplay::BattleHooks::units = &Shared(); }
+
+void TowerUnits::Uninstall() {
+  if (Gameplay::BattleHooks::units == &Shared()) Gameplay::BattleHooks::units = nullptr;
+}
+
+void TowerUnits::RegisterComponents(engine::Engine& engine) {
+  BattleUnits::RegisterComponents(engine);
+  RegisterOnce<TowerSpawner>(engine, "TowerSpawner");
+  RegisterOnce<TowersAssets>(engine, "TowersAssets");
+  RegisterOnce<ArcherTower>(engine, "ArcherTower");
+  RegisterOnce<HighElfTower>(engine, "HighElfTower");
+  RegisterOnce<NightElfTower>(engine, "NightElfTower");
+  RegisterOnce<Archer>(engine, "Archer");
+  RegisterOnce<WatchTower>(engine, "WatchTower");
+  RegisterOnce<GolemTower>(engine, "GolemTower");
+  RegisterOnce<MagneticGolemTower>(engine, "MagneticGolemTower");
+  RegisterOnce<TreeGolemTower>(engine, "TreeGolemTower");
+  RegisterOnce<TreeMinion>(engine, "TreeMinion");
+  RegisterOnce<MageTower>(engine, "MageTower");
+  RegisterOnce<FireMasterTemple>(engine, "FireMasterTemple");
+  RegisterOnce<Mage>(engine, "Mage");
+  RegisterOnce<DrStrange>(engine, "DrStrange");
+  RegisterOnce<Skill::DamageIgnoreAmor>(engine, "DamageIgnoreAmor");
+  RegisterOnce<Skill::ComboShotSkill>(engine, "ComboShotSkill");
+  RegisterOnce<Skill::SleepArrowSkill>(engine, "SleepArrowSkill");
+  RegisterOnce<Skill::TrueshotAuraSkill>(engine, "TrueshotAuraSkill");
+  RegisterOnce<Skill::SlowPassiveSkill>(engine, "SlowPassiveSkill");
+  RegisterOnce<Skill::GroundSmashSkill>(engine, "GroundSmashSkill");
+  RegisterOnce<Skill::SeedThrowSkill>(engine, "SeedThrowSkill");
+  RegisterOnce<Skill::PoisonRockSkill>(engine, "PoisonRockSkill");
+  RegisterOnce<Skill::BigFireBallSkill>(engine, "BigFireBallSkill");
+  RegisterOnce<Skill::SilentSkill>(engine, "SilentSkill");
+}
+
+Gameplay::IBattleTower* TowerUnits::Tower(BaseTower* tower) const { return tower; }
+
+BaseTower* TowerUnits::AsTower(BaseUnit* unit) const { return dynamic_cast<BaseTower*>(unit); }
+
+BaseUnit* TowerUnits::AsUnit(BaseTower* tower) const { return tower; }
+
+int TowerUnits::SkillPrice(Skill::BaseSkill* skill, int level) const {
+  return skill ? Skill::BaseSkill::At(skill->price, level) : 0;
+}
