@@ -110,6 +110,30 @@ TEST_F(TowerDataTest, ABrokenSkillTableIsLoggedWithItsPlaceAndTheSkillKeepsItsVa
   }
 }
 
+TEST_F(TowerDataTest, ACatalogEntryThatDisagreesWithItsPathOrFamilyIsLeftOutAndAMissingRowChangesNothing) {
+  // Level 1 stored under a level-2 path; an archer upgrading into a golem.
+  engine().templates().LoadFromJson(
+      "Towers/tower_0_2_1", R"({"name": "x", "components": [{"type": "ArcherTower", "id": 0, "level": 1}]})");
+  engine().templates().LoadFromJson(
+      "Towers/tower_0_1_1",
+      R"({"name": "y", "components": [{"type": "ArcherTower", "id": 0, "level": 1, "branch": 1,
+          "nextLevelTower": ["Towers/tower_3_2_0"]}]})");
+  TowersAssets catalog;
+  catalog.archerTower = {"Towers/tower_0_0_0", "Towers/tower_0_2_1", "Towers/tower_0_1_1", "Towers/nothing_here"};
+  catalog.golemTower = {"Towers/tower_0_1_0"};  // an archer listed as a golem
+  logged.clear();
+  EXPECT_EQ(catalog.GetAllPrefabArcher().size(), 1u);
+  EXPECT_TRUE(catalog.GetallPrefabGolem().empty());
+  EXPECT_EQ(Logged("left out"), 4);
+
+  BaseTower* archer = pool->Template(0, 1, 0);
+  const int cost = archer->cost;
+  Data::BaseData::Reset();
+  archer->InitData();
+  EXPECT_EQ(archer->cost, cost);
+  EXPECT_EQ(Logged("no archer row"), 1);
+}
+
 TEST_F(TowerDataTest, ThePoolParksEachTowerUnderItsOwnKindAndHandsTheSameObjectBack) {
   BaseTower* first = pool->GetTower(0, 1, 0);
   ASSERT_NE(first, nullptr);

@@ -21,6 +21,7 @@
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/RandomUtils.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/events/UpdateManager.h"
@@ -131,6 +132,7 @@ class TowerFixture : public ::testing::Test {
 
   TowerFixture() : engine_(Config()), binding_(engine_) {
     Log::IsTest = true;
+    RandomUtils::Seed(2026);  // the chance rolls repeat from run to run
     engine_.log().AddSink([this](const engine::LogLine& line) {
       if (line.level >= engine::LogLevel::Warning) logged.push_back(line.text);
     });
@@ -160,6 +162,7 @@ class TowerFixture : public ::testing::Test {
     Gameplay::BattleHooks::Clear();
     ModuleUpdateManager::UpdateManager::Reset();
     EventManager::ResetDelegate();
+    EventManager::TowerObjectCreated = {};
     Data::BaseData::Reset();
     BaseUser::ResetInstance();
     LocalizeUtils::cachedLocalizeTexts.clear();
