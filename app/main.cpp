@@ -65,6 +65,8 @@
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
 #include "game/projectiles/BattleBullets.h"
+#include "game/towers/TowerUnits.h"
+#include "game/towers/skills/BaseSkill.h"
 #include "game/units/BattleUnits.h"
 
 namespace {
@@ -232,8 +234,8 @@ int main(int argc, char** argv) {
   SocialManager::Platform = {&platform.gamesService, &platform.socialNetwork, &platform.analytics};
   SocialUtils::LoadLinks(configFolder + "social-links.json");
   BattleUnits::Install();
-  BattleUnits::RegisterComponents(engine);
   BattleBullets::RegisterComponents(engine);
+  TowerUnits::RegisterComponents(engine);
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
@@ -249,6 +251,8 @@ int main(int argc, char** argv) {
   NetHooks::tournament = &netHooks;
   ShellHooks::loadingBar = &LoadingBar::Create(engine);
   ShellHooks::rootServices = &MainMenuController::Create(engine);
+  // The tower skill objects join the start-up's tables, so its load reads theirs too.
+  Skill::TowerSkillCatalog::RegisterWith(MainMenuController::Create(engine).dataStorage);
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);

@@ -132,6 +132,20 @@ TEST_F(SkillTablesTest, ATableWithoutACooldownKeepsTheCooldownsAndABrokenOneChan
   EXPECT_FLOAT_EQ(hole->cooldown[2], 16);
 }
 
+TEST_F(SkillTablesTest, AStorageTheSkillsJoinedReadsTheirTablesInItsFullLoad) {
+  auto* berserk = Get<Skill::BerserkSkill>("berserk");
+  ASSERT_NE(berserk, nullptr);
+  berserk->damageAmount = {0, 0, 0};
+  berserk->priceCached.clear();
+  DataStorage startup;
+  Skill::TowerSkillCatalog::RegisterWith(startup);
+  Skill::TowerSkillCatalog::RegisterWith(startup);  // listed once
+  EXPECT_EQ(startup.skillData.size(), 19u);
+  startup.LoadData();
+  EXPECT_FLOAT_EQ(berserk->damageAmount[1], 0.45f);
+  EXPECT_EQ(berserk->priceCached, berserk->price);
+}
+
 TEST_F(SkillTablesTest, TheSelfCastSkillsActOnTheirCaster) {
   Walker& soldier = Enemy({0, 0, 0});
   soldier.maxHealth = 200;
