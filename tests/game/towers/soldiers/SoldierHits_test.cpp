@@ -29,7 +29,7 @@ class SoldierHitsTest : public TowerFixture {
 TEST_F(SoldierHitsTest, AnElfWarriorHitsForHalfItsRollAndItsBleedingStrikeMarksOnlyASurvivor) {
   engine::GameObject& o = engine().CreateObject("warrior");
   auto& warrior = o.AddComponent<ElfWarrior>();
-  warrior.skillNames = {"bleed"};
+  warrior.myOwnSkill = {Skill::Skills{Skill::TowerSkillCatalog::Find("bleed")}};
   warrior.minDamage = warrior.maxDamage = 10;
   warrior.id = 5;
   warrior.Init(nullptr, {}, 3);
