@@ -373,6 +373,35 @@ TEST_F(BarracksTest, ThePoolQueuesSoldiersByIdAndRefusesOthers) {
   EXPECT_EQ(b->GetSoldierIndexPoint({}), 0);
 }
 
+TEST_F(BarracksTest, AStunnedSoldierNeitherMovesNorStrikesAndGivesUpAnEnemyItWasWalkingTo) {
+  BarrackTower* b = Standing(3, 1);
+  b->OnUpgradeSkill(0);  // the frenzy, ready
+  BaseEnemy& enemy = Foe({-1.5f, 0.25f, 0}, {50, 0.25f, 0}, 1e6f, 0.3f);
+  Soldier* s = nullptr;
+  for (int i = 0; i < 200 && !s; ++i) {
+    Frames(1);
+    s = dynamic_cast<Soldier*>(enemy.target);
+  }
+  ASSERT_NE(s, nullptr);
+  ASSERT_FALSE(s->closeToAttack);
+  s->SetStun(true);
+  EXPECT_EQ(enemy.target, nullptr);  // given up on the way
+  EXPECT_EQ(s->myState(), AI::RALLY);
+  const engine::Vec3 p = s->Position();
+  Seconds(0.5);
+  EXPECT_EQ(s->Position(), p);
+  s->SetStun(false);
+  // Silenced, the next fight is plain blows: the frenzy stays ready.
+  for (Soldier* t : Troop(b)) t->SetSilent(true);
+  Seconds(6);
+  for (Soldier* t : Troop(b)) EXPECT_TRUE(t->myOwnSkill[0].isReady);
+  for (Soldier* t : Troop(b)) t->SetSilent(false);
+  Seconds(3);
+  int cast = 0;
+  for (Soldier* t : Troop(b)) cast += t->myOwnSkill[0].isReady ? 0 : 1;
+  EXPECT_GE(cast, 1);
+}
+
 TEST_F(BarracksTest, SoldiersStandStillAtTimeScaleZeroAndWalkTwiceAsFarAtTwo) {
   BarrackTower* b = Barracks();
   Soldier* s = InSlot(b, 2);
