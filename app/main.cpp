@@ -66,6 +66,7 @@
 #include "game/profile/startup/StartupHooks.h"
 #include "game/projectiles/BattleBullets.h"
 #include "game/towers/TowerUnits.h"
+#include "game/towers/TowersAssets.h"
 #include "game/towers/skills/BaseSkill.h"
 #include "game/units/BattleUnits.h"
 
@@ -236,6 +237,7 @@ int main(int argc, char** argv) {
   BattleUnits::Install();
   BattleBullets::RegisterComponents(engine);
   TowerUnits::RegisterComponents(engine);
+  TowersAssets::Install();  // the tower catalog the tower tables' loader reads
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
@@ -291,6 +293,7 @@ int main(int argc, char** argv) {
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
   BattleUnits::Uninstall();
+  TowersAssets::Uninstall();
   NetHooks::Clear();
   socialStartup.Uninstall();
   ProfileServices::Uninstall();
