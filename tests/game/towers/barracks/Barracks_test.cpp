@@ -354,10 +354,17 @@ TEST_F(BarracksTest, ASoldierTakenAgainFromThePoolIsNotMadeReadyByItsOldCooldown
   EXPECT_TRUE(back->myOwnSkill[1].isReady);
 }
 
-TEST_F(BarracksTest, ThePoolQueuesSoldiersByIdAndRefusesOthers) {
+TEST_F(BarracksTest, ThePoolQueuesSoldiersByIdAnnouncesNewOnesAndRefusesOthers) {
+  int made = 0;
+  EventManager::SoldierObjectCreated.Add(Delegate<Soldier*>(&made, MethodId::Named("made"), [&](Soldier*) { ++made; }));
   BarrackTower* b = Standing();
   SoldierSpawner* soldiers = SoldierSpawner::Instance;
   ASSERT_NE(soldiers, nullptr);
+  EXPECT_EQ(made, 3);
+  b->OnSell();
+  ASSERT_EQ(Barracks(), b);
+  EXPECT_EQ(made, 3);  // the pooled ones came back
+  EventManager::SoldierObjectCreated.Remove(Delegate<Soldier*>(&made, MethodId::Named("made"), nullptr));
   Soldier* s = InSlot(b, 0);
   b->trainModule().AddTroop(s);
   EXPECT_EQ(Logged("[TrainTroop] troop exists"), 1);
