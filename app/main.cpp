@@ -75,6 +75,9 @@
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
+#include "game/towers/TowerUnits.h"
+#include "game/towers/TowersAssets.h"
+#include "game/towers/skills/BaseSkill.h"
 #include "game/units/BattleUnits.h"
 
 namespace {
@@ -303,9 +306,10 @@ int main(int argc, char** argv) {
   SocialManager::Platform = {&platform.gamesService, &platform.socialNetwork, &platform.analytics};
   SocialUtils::LoadLinks(configFolder + "social-links.json");
   BattleUnits::Install();
-  BattleUnits::RegisterComponents(engine);
   BattleBullets::RegisterComponents(engine);
   AreaBullets::Install();
+  TowerUnits::RegisterComponents(engine);
+  TowersAssets::Install();  // the tower catalog the tower tables' loader reads
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
@@ -321,6 +325,8 @@ int main(int argc, char** argv) {
   NetHooks::tournament = &netHooks;
   ShellHooks::loadingBar = &LoadingBar::Create(engine);
   ShellHooks::rootServices = &MainMenuController::Create(engine);
+  // The tower skill objects join the start-up's tables, so its load reads theirs too.
+  Skill::TowerSkillCatalog::RegisterWith(MainMenuController::Create(engine).dataStorage);
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);
@@ -360,6 +366,7 @@ int main(int argc, char** argv) {
   Gameplay::BattleProfile::profile = nullptr;
   BattleUnits::Uninstall();
   Gameplay::ScreenHooks::Clear();
+  TowersAssets::Uninstall();
   NetHooks::Clear();
   socialStartup.Uninstall();
   ProfileServices::Uninstall();
