@@ -13,6 +13,7 @@
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/items/GuardianHooks.h"
 #include "game/projectiles/items/PowerUpAreas.h"
+#include "game/projectiles/mapobjects/Tappables.h"
 #include "game/projectiles/meteor/Meteor.h"
 
 namespace PowerUp {
@@ -213,17 +214,21 @@ void BattleItems::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<HealingWardItem>(engine, "HealingWardItem");
   RegisterOnce<GalioItem>(engine, "GalioItem");
   RegisterOnce<LandMineItem>(engine, "LandMineItem");
+  RegisterOnce<Environments::PinealExplode>(engine, "PinealExplode");
+  RegisterOnce<Environments::FrozenFlower>(engine, "FrozenFlower");
 }
 
 void BattleItems::Install(engine::Engine& engine) {
   BattleBullets::RegisterComponents(engine);
   Installed() = std::make_unique<BattleItems>(engine);
   Gameplay::ItemHooks::items = Installed().get();
+  Environments::MapObjectTaps::Install();
 }
 
 void BattleItems::Uninstall() {
   if (Gameplay::ItemHooks::items == Installed().get()) Gameplay::ItemHooks::items = nullptr;
   Installed().reset();
+  Environments::MapObjectTaps::Uninstall();
 }
 
 }  // namespace PowerUp

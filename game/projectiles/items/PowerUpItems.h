@@ -123,11 +123,11 @@ class BattleItems final : public Gameplay::IBattleItems {
   explicit BattleItems(engine::Engine& engine) : engine_(engine) {}
   Gameplay::IBattleItem* Item(int id) override;
 
-  // Registers every bullet and item component with the templates, and this
-  // source with the item bag.
+  // Registers every bullet, item and map-object component with the
+  // templates, this source with the item bag and the tappables with the camera.
   static void Install(engine::Engine& engine);
   static void Uninstall();
-  // The item components and the power-ups' area objects only.
+  // The item, power-up area and map-object components only.
   static void RegisterComponents(engine::Engine& engine);
 
  private:

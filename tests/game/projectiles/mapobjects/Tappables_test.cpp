@@ -1,0 +1,110 @@
+#include <memory>
+
+#include "areas/AreaFixture.h"
+#include "engine/anim/Animator.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/projectiles/items/PowerUpAreas.h"
+#include "game/projectiles/items/PowerUpItems.h"
+#include "game/projectiles/mapobjects/Tappables.h"
+
+namespace {
+
+using namespace Environments;
+
+class TappablesTest : public AreaFixture {
+ protected:
+  TappablesTest() { PowerUp::BattleItems::RegisterComponents(engine()); }
+
+  PinealExplode& Cone(float stunTime) {
+    engine::GameObject& o = engine().CreateObject("cone");
+    o.SetTag("pineal_explode");
+    o.transform().SetPosition({0, 2, 0});
+    auto row = std::make_shared<LocalData::PinealExplodeData>();
+    row->Damage = 30;
+    row->damageType = static_cast<int>(DamageType::DIRECT);
+    row->StunTime = stunTime;
+    row->Region = 1;
+    row->Cooldown = 5;
+    auto& cone = o.AddComponent<PinealExplode>();
+    cone.data = row;
+    return cone;
+  }
+  FrozenFlower& Flower() {
+    engine::GameObject& o = engine().CreateObject("flower");
+    o.SetTag("frozen_flower");
+    auto& anim = o.AddComponent<engine::Animator>();
+    anim.SetControllerPath("frozen_flower.json");
+    auto& flower = o.AddComponent<FrozenFlower>();
+    flower.myAnim = &anim;
+    flower.cooldown = 4;
+    flower.timeFreeze = 2;
+    return flower;
+  }
+  MapObjectTaps taps;
+};
+
+TEST_F(TappablesTest, TheConeSleepsUntilTheFirstWaveThenBlastsOncePerCooldown) {
+  struct Case {
+    float stunTime;
+    bool stuns;
+  } cases[] = {{0, false}, {1, true}};
+  for (const Case& c : cases) {
+    PinealExplode& cone = Cone(c.stunTime);
+    TestEnemy& enemy = Enemy(0, 2);
+    Frames(1);
+    EXPECT_FLOAT_EQ(cone.transform().position().z, 0.2f);
+    EXPECT_TRUE(taps.OnTap(cone.gameObject()));
+    Frames(3);
+    EXPECT_FLOAT_EQ(Lost(enemy), 0) << "asleep before the first wave";
+
+    EventManager::OnNewWaveStarted(0);
+    taps.OnTap(cone.gameObject());
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(Lost(enemy), 30);
+    EXPECT_EQ(Has(enemy, EFFECT_TYPE::STUN), c.stuns) << c.stunTime;
+    taps.OnTap(cone.gameObject());  // cooling down
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(Lost(enemy), 30);
+    Seconds(4.8f);
+    taps.OnTap(cone.gameObject());
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(Lost(enemy), 60);
+    engine().DestroyImmediate(cone.gameObject());
+    enemy.gameObject().SetActive(false);
+  }
+}
+
+TEST_F(TappablesTest, TheFlowerFreezesWithASmallNovaOnlyOnceItHasBloomed) {
+  FrozenFlower& flower = Flower();
+  BaseEnemy& enemy = Walker(0, road);
+  Frames(1);
+  taps.OnTap(flower.gameObject());
+  Frames(2);
+  EXPECT_FALSE(Has(enemy, EFFECT_TYPE::STUN)) << "closed before the first wave";
+
+  EventManager::OnNewWaveStarted(0);
+  Frames(5);
+  EXPECT_FALSE(flower.isReady) << "ready only when the bloom ends";
+  Seconds(1.1f);
+  ASSERT_TRUE(flower.isReady);
+  EXPECT_TRUE(taps.OnTap(flower.gameObject()));
+  Frames(2);
+  EXPECT_TRUE(Has(enemy, EFFECT_TYPE::STUN));
+  std::vector<Bullet::FrostNova*> novas;
+  spawner->gameObject().GetComponentsInChildren<Bullet::FrostNova>(novas);
+  ASSERT_EQ(novas.size(), 1u);
+  EXPECT_FLOAT_EQ(novas[0]->transform().localScale().x, 0.8f);
+  EXPECT_FLOAT_EQ(novas[0]->slowTime, 2);
+  EXPECT_FALSE(flower.isReady);
+  Seconds(4);
+  EXPECT_FALSE(flower.isReady);
+  Seconds(1.2f);
+  EXPECT_TRUE(flower.isReady);
+}
+
+TEST_F(TappablesTest, AnObjectWithoutATappableIsNotTaken) {
+  engine::GameObject& plain = engine().CreateObject("rock");
+  EXPECT_FALSE(taps.OnTap(plain));
+}
+
+}  // namespace
