@@ -2,6 +2,7 @@
 
 #include "areas/AreaFixture.h"
 #include "engine/anim/Animator.h"
+#include "game/battle/flow/GamePlayScene.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/projectiles/items/PowerUpAreas.h"
 #include "game/projectiles/items/PowerUpItems.h"
@@ -105,6 +106,29 @@ TEST_F(TappablesTest, TheFlowerFreezesWithASmallNovaOnlyOnceItHasBloomed) {
 TEST_F(TappablesTest, AnObjectWithoutATappableIsNotTaken) {
   engine::GameObject& plain = engine().CreateObject("rock");
   EXPECT_FALSE(taps.OnTap(plain));
+}
+
+}  // namespace
+
+namespace {
+
+using TappableMapsTest = TappablesTest;
+
+TEST_F(TappableMapsTest, TheMapsCarryTheirTappablesWiredAndTagged) {
+  Gameplay::GamePlayScene::Register(engine());
+  engine::GameObject* cones = engine().templates().Load("Maps/map_3");
+  engine::GameObject* flowers = engine().templates().Load("Maps/map_5");
+  ASSERT_TRUE(cones && flowers);
+  const auto* cone = cones->GetComponentInChildren<PinealExplode>(true);
+  ASSERT_NE(cone, nullptr);
+  EXPECT_TRUE(cone->gameObject().CompareTag("pineal_explode"));
+  EXPECT_TRUE(cone->myAnim && cone->particle);
+  const auto* flower = flowers->GetComponentInChildren<FrozenFlower>(true);
+  ASSERT_NE(flower, nullptr);
+  EXPECT_TRUE(flower->gameObject().CompareTag("frozen_flower"));
+  EXPECT_TRUE(flower->myAnim);
+  EXPECT_NE(flower->gameObject().GetComponent<engine::CircleCollider2D>(), nullptr);
+  for (const auto& line : lines_) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
 }  // namespace
