@@ -14,6 +14,7 @@
 #include "game/projectiles/items/GuardianHooks.h"
 #include "game/projectiles/items/PowerUpAreas.h"
 #include "game/projectiles/mapobjects/Tappables.h"
+#include "game/projectiles/mapobjects/Zones.h"
 #include "game/projectiles/meteor/Meteor.h"
 
 namespace PowerUp {
@@ -131,22 +132,15 @@ void GalioItem::Init(engine::Vec3 position) {
   hero->SetCooldown(cooldown);
   hero->Activate();
   hero->Show(position, *galioItemData);
-  if (hero_ && hero_ != hero) hero_->OnHeroBeginAttack().Remove(this, &GalioItem::HandleOnHeroBeginAttack);
+  // The pooled hero keeps its listeners between uses: never subscribed twice.
   hero->OnHeroBeginAttack().Remove(this, &GalioItem::HandleOnHeroBeginAttack);
   hero->OnHeroBeginAttack().Add(this, &GalioItem::HandleOnHeroBeginAttack);
-  hero_ = hero;
 }
 
 void GalioItem::HandleOnHeroBeginAttack() {
   if (!galioItemData) return;
   if (auto* bag = Gameplay::InventoryButton::Instance)
     if (auto* slot = bag->Slot(id)) slot->UpdateTimeRemainCooldown(galioItemData->ReduceCooldown);
-}
-
-void GalioItem::OnDestroy() {
-  // The pooled hero may outlive this item (a replayed battle makes a new one).
-  if (hero_) hero_->OnHeroBeginAttack().Remove(this, &GalioItem::HandleOnHeroBeginAttack);
-  hero_ = nullptr;
 }
 
 // ---- land mine ----
@@ -216,6 +210,8 @@ void BattleItems::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<LandMineItem>(engine, "LandMineItem");
   RegisterOnce<Environments::PinealExplode>(engine, "PinealExplode");
   RegisterOnce<Environments::FrozenFlower>(engine, "FrozenFlower");
+  RegisterOnce<Environments::ToxicArea>(engine, "ToxicArea");
+  RegisterOnce<Environments::IndoorArea>(engine, "IndoorArea");
 }
 
 void BattleItems::Install(engine::Engine& engine) {

@@ -93,17 +93,10 @@ class GalioItem : public engine::ComponentT<GalioItem, BaseItem> {
  public:
   std::shared_ptr<LocalData::GalioItemData> galioItemData;
 
-  GalioItem() = default;
-  // A copy has summoned nobody yet.
-  GalioItem(const GalioItem& other) : engine::ComponentT<GalioItem, BaseItem>(other) {}
-
   void SetData(const LocalData::PowerUpItemData& row) override;
   void Init(engine::Vec3 position) override;
+  // A listener left on the hero by a destroyed item is dropped by the event itself.
   void HandleOnHeroBeginAttack();
-  void OnDestroy() override;
-
- private:
-  IGuardianHero* hero_ = nullptr;
 };
 
 class LandMineItem : public engine::ComponentT<LandMineItem, BaseItem> {

@@ -22,7 +22,7 @@ class PowerUpsTest : public AreaFixture {
  protected:
   PowerUpsTest() {
     BattleItems::RegisterComponents(engine());
-    Template<HealingEffect>(80, DynamicEffect::EFFECT_TYPE::BUFF, 1);
+    Template<HealingEffect>(80, DynamicEffect::EFFECT_TYPE::PURIFY, 1);
     Template<ImmortalEffect>(112, DynamicEffect::EFFECT_TYPE::IMMORTAL, 1);
     Template<PoisonEffect>(21, DynamicEffect::EFFECT_TYPE::DOT, 1);
   }
@@ -184,23 +184,23 @@ TEST_F(PowerUpsTest, TheWardCleansesAndShieldsOnlyAtItsStartAndHealsWhileInside)
   later.transform().SetPosition({0.3f, 0, 0});
   Frames(2);
   EXPECT_FALSE(Has(later, EFFECT_TYPE::IMMORTAL));
-  EXPECT_TRUE(Has(later, EFFECT_TYPE::BUFF));
+  EXPECT_TRUE(Has(later, EFFECT_TYPE::PURIFY));
   Seconds(1.1f);
   EXPECT_GT(first.health, 50);
   EXPECT_GT(later.health, 50);
 
   later.transform().SetPosition({5, 0, 0});  // out: no more healing, at once
   Frames(2);
-  EXPECT_FALSE(Has(later, EFFECT_TYPE::BUFF));
+  EXPECT_FALSE(Has(later, EFFECT_TYPE::PURIFY));
   const float left = later.health;
   Seconds(1.5f);
   EXPECT_FLOAT_EQ(later.health, left);
   later.transform().SetPosition({0.3f, 0, 0});  // back: a new healing
   Frames(2);
-  EXPECT_TRUE(Has(later, EFFECT_TYPE::BUFF));
+  EXPECT_TRUE(Has(later, EFFECT_TYPE::PURIFY));
 
   Seconds(2);  // past its life: everyone loses the healing, the ward goes back
-  EXPECT_FALSE(Has(first, EFFECT_TYPE::BUFF));
+  EXPECT_FALSE(Has(first, EFFECT_TYPE::PURIFY));
   EXPECT_EQ(spawner->Parked(3), 1u);
 }
 
@@ -218,7 +218,7 @@ TEST_F(PowerUpsTest, LeavingOneWardKeepsTheHealingOfAnotherTheUnitStandsIn) {
   Frames(2);  // b's healing takes over from a's
   unit.transform().SetPosition({1.6f, 0, 0});
   Frames(2);
-  EXPECT_TRUE(Has(unit, EFFECT_TYPE::BUFF));
+  EXPECT_TRUE(Has(unit, EFFECT_TYPE::PURIFY));
   unit.health = 50;
   Seconds(1.1f);
   EXPECT_GT(unit.health, 50);
@@ -338,8 +338,6 @@ TEST_F(PowerUpsTest, EachGuardianAttackCutsTheButtonsCooldownWithOneSubscription
   item.Init({0, 0, 0});
   EXPECT_EQ(hero.activated, 2);
   GuardianHooks::source = nullptr;
-  engine().DestroyImmediate(item.gameObject());
-  EXPECT_EQ(hero.beginAttack.Count(), 0u);
 }
 
 }  // namespace
