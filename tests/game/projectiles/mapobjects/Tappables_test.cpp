@@ -7,6 +7,7 @@
 #include "game/projectiles/items/PowerUpAreas.h"
 #include "game/projectiles/items/PowerUpItems.h"
 #include "game/projectiles/mapobjects/Tappables.h"
+#include "game/projectiles/mapobjects/Zones.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ namespace {
 
 using TappableMapsTest = TappablesTest;
 
-TEST_F(TappableMapsTest, TheMapsCarryTheirTappablesWiredAndTagged) {
+TEST_F(TappableMapsTest, TheMapsCarryTheirTappablesAndZonesWired) {
   Gameplay::GamePlayScene::Register(engine());
   engine::GameObject* cones = engine().templates().Load("Maps/map_3");
   engine::GameObject* flowers = engine().templates().Load("Maps/map_5");
@@ -128,6 +129,15 @@ TEST_F(TappableMapsTest, TheMapsCarryTheirTappablesWiredAndTagged) {
   EXPECT_TRUE(flower->gameObject().CompareTag("frozen_flower"));
   EXPECT_TRUE(flower->myAnim);
   EXPECT_NE(flower->gameObject().GetComponent<engine::CircleCollider2D>(), nullptr);
+  engine::GameObject* toxic = engine().templates().Load("Maps/map_6");
+  engine::GameObject* indoor = engine().templates().Load("Maps/map_10");
+  ASSERT_TRUE(toxic && indoor);
+  const auto* poison = toxic->GetComponentInChildren<ToxicArea>(true);
+  ASSERT_NE(poison, nullptr);
+  EXPECT_GT(poison->damagePerSec, 0);
+  const auto* roof = indoor->GetComponentInChildren<IndoorArea>(true);
+  ASSERT_NE(roof, nullptr);
+  EXPECT_EQ(roof->gameObject().layer(), 20);
   for (const auto& line : lines_) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
