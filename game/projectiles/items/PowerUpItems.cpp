@@ -13,6 +13,7 @@
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/items/GuardianHooks.h"
 #include "game/projectiles/items/PowerUpAreas.h"
+#include "game/projectiles/mapobjects/SpiderNest.h"
 #include "game/projectiles/mapobjects/Tappables.h"
 #include "game/projectiles/mapobjects/Zones.h"
 #include "game/projectiles/meteor/Meteor.h"
@@ -212,6 +213,7 @@ void BattleItems::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Environments::FrozenFlower>(engine, "FrozenFlower");
   RegisterOnce<Environments::ToxicArea>(engine, "ToxicArea");
   RegisterOnce<Environments::IndoorArea>(engine, "IndoorArea");
+  RegisterOnce<BabySpiderEnvironment>(engine, "BabySpiderEnvironment");
 }
 
 void BattleItems::Install(engine::Engine& engine) {

@@ -6,6 +6,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/projectiles/items/PowerUpAreas.h"
 #include "game/projectiles/items/PowerUpItems.h"
+#include "game/projectiles/mapobjects/SpiderNest.h"
 #include "game/projectiles/mapobjects/Tappables.h"
 #include "game/projectiles/mapobjects/Zones.h"
 
@@ -138,6 +139,14 @@ TEST_F(TappableMapsTest, TheMapsCarryTheirTappablesAndZonesWired) {
   const auto* roof = indoor->GetComponentInChildren<IndoorArea>(true);
   ASSERT_NE(roof, nullptr);
   EXPECT_EQ(roof->gameObject().layer(), 20);
+  for (int m : {19, 20, 21}) {
+    engine::GameObject* spiders = engine().templates().Load("Maps/map_" + std::to_string(m));
+    ASSERT_NE(spiders, nullptr);
+    const auto* nest = spiders->GetComponentInChildren<BabySpiderEnvironment>(true);
+    ASSERT_NE(nest, nullptr) << m;
+    EXPECT_EQ(nest->enemyIds, std::vector<int>{19});
+    EXPECT_GT(nest->cooldown, 0);
+  }
   for (const auto& line : lines_) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
