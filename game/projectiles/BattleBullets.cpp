@@ -11,6 +11,7 @@
 #include "game/projectiles/carriers/Carriers.h"
 #include "game/projectiles/curved/CurvedBullets.h"
 #include "game/projectiles/homing/MagicBall.h"
+#include "game/projectiles/items/PowerUpItems.h"
 #include "game/projectiles/meteor/Meteor.h"
 #include "game/units/BattleUnits.h"
 
@@ -50,4 +51,5 @@ void BattleBullets::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<ParabolBallBullet>(engine, "ParabolBallBullet");
   RegisterOnce<EggSpiderBullet>(engine, "EggSpiderBullet");
   AreaBullets::RegisterComponents(engine);
+  PowerUp::BattleItems::RegisterComponents(engine);
 }

@@ -10,6 +10,8 @@
 #include "game/projectiles/areas/slash/SlashAndHole.h"
 #include "game/projectiles/areas/stats/StatAreas.h"
 #include "tests/support/AllocationCounter.h"
+#include "game/projectiles/items/PowerUpAreas.h"
+#include "game/projectiles/items/PowerUpItems.h"
 
 namespace {
 
@@ -75,6 +77,41 @@ TEST_F(AreaAllocationTest, ASteadySecondOfPooledAreasAllocatesNothing) {
   EXPECT_EQ(count.made(), 0);
   EXPECT_GT(hits, hitsBefore);
   EXPECT_GT(done, 0);
+}
+
+// Power-up areas: a nova, a ward and a mine that goes off, each second.
+class PowerUpAllocationTest : public AreaAllocationTest {
+ protected:
+  PowerUpAllocationTest() {
+    PowerUp::BattleItems::RegisterComponents(engine());
+    Template<HealingEffect>(80, DynamicEffect::EFFECT_TYPE::PURIFY, 1);
+    Template<PoisonEffect>(21, DynamicEffect::EFFECT_TYPE::DOT, 1);
+  }
+  void PowerUps() {
+    auto& nova = Take<FrostNova>(4);
+    nova.transform().SetPosition({-1, 0, 0});
+    nova.Init(0.4f, 1, 1, 1, false);
+    auto& ward = Take<HealingWard>(3);
+    ward.transform().SetPosition({0.5f, 0.5f, 0});
+    ward.healPerSec = 1;
+    ward.Init(1, 0.4f, 0.3f);
+    Take<LandMineBullet>(5).SetData({1, 0, 0}, 1, 0.5f, 1, DamageType::MAGIC, 0.1f, 0.1f, 0.01f, 0);
+    Frames(50);
+  }
+};
+
+TEST_F(PowerUpAllocationTest, ASteadySecondOfPowerUpAreasAllocatesNothing) {
+  for (int i = 0; i < 40; ++i) {
+    BaseEnemy& e = Walker(static_cast<float>(i % 8) - 4, road, 0, 1e9f);
+    e.transform().SetPosition({static_cast<float>(i % 8) * 0.5f - 2, (i / 8) * 0.2f - 0.4f, 0});
+    Ally(static_cast<float>(i % 4) * 0.3f, 0.5f, 1e9f);
+  }
+  for (int i = 0; i < 3; ++i) PowerUps();
+  alloctest::Count count;
+  PowerUps();
+  PowerUps();
+  EXPECT_EQ(count.made(), 0);
+  EXPECT_EQ(spawner->Parked(5), 1u) << "the mine went off and came back";
 }
 
 }  // namespace
