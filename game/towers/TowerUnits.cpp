@@ -5,10 +5,14 @@
 #include "game/towers/TowerSpawner.h"
 #include "game/towers/TowersAssets.h"
 #include "game/towers/archer/ArcherTower.h"
+#include "game/towers/barracks/BarrackTower.h"
+#include "game/towers/barracks/SoldierSpawner.h"
 #include "game/towers/golem/GolemTower.h"
 #include "game/towers/golem/TreeMinion.h"
 #include "game/towers/mage/MageTower.h"
 #include "game/towers/skills/TowerSkills.h"
+#include "game/towers/skills/TroopSkills.h"
+#include "game/towers/soldiers/Soldier.h"
 
 namespace {
 TowerUnits& Shared() {
@@ -55,6 +59,19 @@ void TowerUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Skill::PoisonRockSkill>(engine, "PoisonRockSkill");
   RegisterOnce<Skill::BigFireBallSkill>(engine, "BigFireBallSkill");
   RegisterOnce<Skill::SilentSkill>(engine, "SilentSkill");
+  RegisterOnce<BarrackTower>(engine, "BarrackTower");
+  RegisterOnce<SoldierSpawner>(engine, "SoldierSpawner");
+  RegisterOnce<Soldier>(engine, "Soldier");
+  RegisterOnce<ElfWarrior>(engine, "ElfWarrior");
+  RegisterOnce<Skill::BerserkSkill>(engine, "BerserkSkill");
+  RegisterOnce<Skill::BleedSkill>(engine, "BleedSkill");
+  RegisterOnce<Skill::DeadArrowSkill>(engine, "DeadArrowSkill");
+  RegisterOnce<Skill::DefenseUpSkill>(engine, "DefenseUpSkill");
+  RegisterOnce<Skill::ExplodeArrowSkill>(engine, "ExplodeArrowSkill");
+  RegisterOnce<Skill::MagicBonusDamageSkill>(engine, "MagicBonusDamageSkill");
+  RegisterOnce<Skill::SelfHealingSkill>(engine, "SelfHealingSkill");
+  RegisterOnce<Skill::SpaceHoleSkill>(engine, "SpaceHoleSkill");
+  RegisterOnce<Skill::SummonDragonSkill>(engine, "SummonDragonSkill");
 }
 
 Gameplay::IBattleTower* TowerUnits::Tower(BaseTower* tower) const { return tower; }

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "game/towers/BaseTower.h"
 #include "game/towers/archer/ArcherTower.h"
+#include "game/towers/barracks/TowerRallyModule.h"
 
 class TreeMinion;
 
@@ -83,11 +84,6 @@ class MagneticGolemTower : public engine::ComponentT<MagneticGolemTower, GolemTo
   void VisitFields(engine::FieldVisitor& visitor) override;
 };
 
-// The tree golem's rally: where its minions wait.
-struct TowerRallyModule {
-  engine::Vec3 rallyPoint;
-  bool isRally = false;
-};
 
 class TreeGolemTower : public engine::ComponentT<TreeGolemTower, GolemTower>, public HasUnitTower {
  public:

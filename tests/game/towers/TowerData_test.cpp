@@ -19,13 +19,15 @@ class TowerDataTest : public TowerFixture {};
 TEST_F(TowerDataTest, EveryTemplateOfTheCatalogLoadsTakesItsRowAndBuilds) {
   ASSERT_NE(assets, nullptr);
   const std::vector<BaseTower*> all = assets->AllTowers();
-  EXPECT_EQ(all.size(), 14u);  // archer and golem five each, mage four (the druid temple comes later)
+  EXPECT_EQ(all.size(), 19u);  // archer, barracks and golem five each, mage four (the druid temple comes later)
   for (BaseTower* tmpl : all) {
     SCOPED_TRACE(tmpl->gameObject().name());
     EXPECT_GT(tmpl->cost, 0);
     EXPECT_GT(tmpl->sellValue, 0);
-    EXPECT_GT(tmpl->maxAttackRange, 0);
-    EXPECT_GT(tmpl->maxRangedDamage, 0);
+    if (tmpl->id != static_cast<int>(TowerType::Barrack)) {  // the troop fights, not the tower
+      EXPECT_GT(tmpl->maxAttackRange, 0);
+      EXPECT_GT(tmpl->maxRangedDamage, 0);
+    }
     EXPECT_EQ(tmpl->gameObject().layer(), 0);
     for (const Skill::Skills& slot : tmpl->mySkills) EXPECT_NE(slot.skill, nullptr);
     EXPECT_EQ(tmpl->mySkills.size(), tmpl->level == 3 ? 2u : 0u);
@@ -151,8 +153,8 @@ TEST_F(TowerDataTest, ThePoolParksEachTowerUnderItsOwnKindAndHandsTheSameObjectB
   pool->PushTower(first);
   EXPECT_FALSE(first->gameObject().activeSelf());
   EXPECT_EQ(Logged("no pool list"), 1);
-  // No template: none, logged.
-  EXPECT_EQ(pool->GetTower(1, 0, 0), nullptr);
+  // No template (the elf barracks is not authored): none, logged.
+  EXPECT_EQ(pool->GetTower(4, 0, 0), nullptr);
   EXPECT_EQ(Logged("no tower template"), 1);
 }
 
