@@ -2,9 +2,15 @@
 // voodoo master's bolts and space hole, and the dragon's summons, deaths,
 // levels, fire stream and rallies.
 #include <cmath>
+#include <deque>
 
 #include "../TowerFixture.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/battle/map/WayPoint.h"
+#include "game/projectiles/BattleBullets.h"
+#include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/areas/fields/FieldBullets.h"
+#include "game/towers/TowerBulletShots.h"
 #include "game/towers/druid/DruidTemple.h"
 #include "game/towers/skills/TroopSkills.h"
 #include "game/units/enemies/BaseEnemy.h"
@@ -265,6 +271,63 @@ TEST_F(DruidTempleTest, WithoutItsDragonTemplateTheSummonDoesNothingAndTheTemple
   Seconds(1);
   EXPECT_GE(shots.Count("lightball"), 2);
   temple->OnSell();
+}
+
+// Through the real bullet pool: each dragon keeps a fire stream of its own that burns the ground.
+class DruidTempleBulletTest : public DruidTempleTest {
+ protected:
+  DruidTempleBulletTest() {
+    BattleBullets::RegisterComponents(engine());
+    engine().CreateObject("BulletSpawner").AddComponent<BulletSpawner>();
+    TowerHooks::shots = nullptr;
+    TowerBulletShots::Install();
+  }
+  ~DruidTempleBulletTest() override { TowerBulletShots::Uninstall(); }
+  static Bullet::DragonFire* FireOf(MageDragon* d) {
+    auto* link = d ? dynamic_cast<engine::Component*>(d->currentFire) : nullptr;
+    return link ? link->gameObject().GetComponent<Bullet::DragonFire>() : nullptr;
+  }
+  BaseEnemy& GroundEnemy(engine::Vec3 at) {
+    engine::GameObject& o = engine().CreateObject("enemy");
+    auto& enemy = o.AddComponent<BaseEnemy>();
+    enemy.maxHealth = 100000;
+    lanes_.emplace_back();
+    lanes_.back().AddPoint(at.x, at.y, at.y / 10);
+    lanes_.back().AddPoint(at.x + 0.001f, at.y, at.y / 10);
+    enemy.Init(lanes_.back());
+    enemy.moveSpeed = 0;
+    o.AddComponent<engine::CircleCollider2D>(0.25f);
+    engine::GameObject& body = engine().CreateObject("body", &o);
+    body.SetLayer(16);
+    body.AddComponent<UnitBody>().myUnit = &enemy;
+    body.AddComponent<engine::CircleCollider2D>(0.3f);
+    return enemy;
+  }
+  std::deque<Map::WayPoint> lanes_;
+};
+
+TEST_F(DruidTempleBulletTest, EachDragonBurnsWithItsOwnStreamAndASaleSwitchesItOff) {
+  DruidTemple* a = TempleWithDragon({-3, 0, 0}, {-3, -1, 0});
+  DruidTemple* b = TempleWithDragon({3, 0, 0}, {3, -1, 0});
+  Bullet::DragonFire* fireA = FireOf(DragonOf(a));
+  Bullet::DragonFire* fireB = FireOf(DragonOf(b));
+  ASSERT_NE(fireA, nullptr);
+  ASSERT_NE(fireB, nullptr);
+  EXPECT_NE(fireA, fireB);
+  EXPECT_FALSE(fireA->gameObject().activeSelf());
+  BaseEnemy& enemy = GroundEnemy({-3, -0.4f, 0});
+  Seconds(1.2);
+  ASSERT_EQ(DragonOf(a)->myAIState(), State::SKILL);
+  EXPECT_TRUE(fireA->gameObject().activeSelf());
+  EXPECT_FALSE(fireB->gameObject().activeSelf());
+  EXPECT_LT(enemy.health, enemy.maxHealth);
+  a->OnSell();
+  EXPECT_FALSE(fireA->gameObject().activeSelf());
+  EXPECT_FALSE(DragonOf(a)->gameObject().activeSelf());
+  Seconds(1.2);  // bolts already in flight land
+  const float after = enemy.health;
+  Seconds(1);
+  EXPECT_FLOAT_EQ(enemy.health, after);
 }
 
 }  // namespace
