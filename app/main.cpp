@@ -75,6 +75,8 @@
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
+#include "game/towers/TowerUnits.h"
+#include "game/towers/skills/BaseSkill.h"
 #include "game/units/BattleUnits.h"
 
 namespace {
@@ -303,9 +305,9 @@ int main(int argc, char** argv) {
   SocialManager::Platform = {&platform.gamesService, &platform.socialNetwork, &platform.analytics};
   SocialUtils::LoadLinks(configFolder + "social-links.json");
   BattleUnits::Install();
-  BattleUnits::RegisterComponents(engine);
   BattleBullets::RegisterComponents(engine);
   AreaBullets::Install();
+  TowerUnits::RegisterComponents(engine);
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
@@ -321,6 +323,8 @@ int main(int argc, char** argv) {
   NetHooks::tournament = &netHooks;
   ShellHooks::loadingBar = &LoadingBar::Create(engine);
   ShellHooks::rootServices = &MainMenuController::Create(engine);
+  // The tower skill objects join the start-up's tables, so its load reads theirs too.
+  Skill::TowerSkillCatalog::RegisterWith(MainMenuController::Create(engine).dataStorage);
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/towers/BaseTower.h"
+#include "game/towers/TowerReach.h"
 #include "game/towers/TowerSpawner.h"
 #include "game/towers/TowersAssets.h"
 #include "game/towers/archer/ArcherTower.h"
@@ -28,10 +29,14 @@ void RegisterOnce(engine::Engine& engine, const char* name) {
 }
 }  // namespace
 
-void TowerUnits::Install() { Gameplay::BattleHooks::units = &Shared(); }
+void TowerUnits::Install() {
+  Gameplay::BattleHooks::units = &Shared();
+  TowerReach::Install();
+}
 
 void TowerUnits::Uninstall() {
   if (Gameplay::BattleHooks::units == &Shared()) Gameplay::BattleHooks::units = nullptr;
+  TowerReach::Uninstall();
 }
 
 void TowerUnits::RegisterComponents(engine::Engine& engine) {

@@ -79,6 +79,8 @@ class Soldier : public engine::ComponentT<Soldier, BaseUnit>,
   void OnEnemyGetOutRange(BaseUnit* unit) override;
   void UpdateManually() override;
   virtual bool CheckSkillCondition(int id) const;
+  // Not ready for the slot's cooldown; the wait belongs to the soldier and ends when it is pooled.
+  void StartCooldown(int slot);
 
   void HandleOnGetKilled(float damage, DamageType type, AttackType attack, BaseUnit* attacker,
                          BaseUnit* victim) override;
@@ -117,7 +119,7 @@ class Soldier : public engine::ComponentT<Soldier, BaseUnit>,
   void SetBodyLayers(bool alive);
   // Moves toward `goal` by a frame's step; true on arrival (snapped).
   bool MoveTowards(engine::Vec3 goal);
-  void StartCooldown(int slot);
+
   engine::Routine Cooldown(int slot, float seconds);
   void Trigger(const std::string& name);
   void PlayAttackSound();

@@ -148,6 +148,7 @@ TEST_F(TowerDataTest, ThePoolParksEachTowerUnderItsOwnKindAndHandsTheSameObjectB
   EXPECT_EQ(created, 0);
   EXPECT_NE(pool->GetTower(0, 1, 0), first);
   EXPECT_EQ(created, 1);
+  EventManager::TowerObjectCreated.Remove(Delegate<BaseTower*>(&created, MethodId::Named("c"), nullptr));
   // Outside the lists: logged, deactivated, never handed out again.
   first->level = 7;
   pool->PushTower(first);

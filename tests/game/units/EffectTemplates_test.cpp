@@ -50,6 +50,7 @@ const std::map<int, Kind>& Expected() {
     k.emplace(19, K<SlowEffect>("SlowEffect"));
     k.emplace(21, K<PoisonEffect>("PoisonEffect"));
     k.emplace(26, K<BerserkEffect>("BerserkEffect"));
+    k.emplace(27, K<ArmorUpEffect>("ArmorUpEffect"));
     k.emplace(36, K<BleedEffect>("BleedEffect"));
     k.emplace(51, K<ArmorReduceEffect>("ArmorReduceEffect"));
     for (int id : {55, 71, 100}) k.emplace(id, K<AttachedEffect>("DynamicEffect"));
@@ -142,7 +143,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 42u);
+  EXPECT_EQ(Expected().size(), 43u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);
@@ -156,8 +157,9 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     if (auto* anim = shape->myAnim.Get()) ExpectController(*anim, kind, path);
     if (auto* attached = dynamic_cast<DynamicEffect*>(shape)) {
       // Attached pictures with no change of their own stand beside anything.
+      // The life-steal glow (55) never expires, so each new one replaces the last instead.
       if (dynamic_cast<AttachedEffect*>(attached) || dynamic_cast<AboutUnderEffect*>(attached))
-        EXPECT_TRUE(attached->isStackable);
+        EXPECT_EQ(attached->isStackable, id != 55);
     }
 
     TestEnemy& bearer = MakeEnemy(100, 1);

@@ -1,0 +1,133 @@
+// A barracks built by taps on a build point of the real battle scene (map 0):
+// its soldiers stop an enemy walking the lane and kill it, and the tower
+// menu's rally tap moves them, inside the rally circle only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TowerFixture.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BattleWorld.h"
+#include "game/battle/hud/TowerOption.h"
+#include "game/battle/map/TowerPointController.h"
+#include "game/towers/barracks/BarrackTower.h"
+#include "game/towers/soldiers/Soldier.h"
+#include "game/units/enemies/BaseEnemy.h"
+#include "game/units/enemies/EnemyParts.h"
+
+namespace towers_test {
+namespace {
+
+class BarracksBattleTest : public BattleWorld {
+ protected:
+  BarracksBattleTest() {
+    TowerUnits::RegisterComponents(engine());
+    std::string error;
+    EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
+    Invoke::InvokeCallbackUtils::EnsureInstance();
+    engine::GameObject& kept = engine().CreateObject("TowerSpawner");
+    engine().scenes().DontDestroyOnLoad(kept);
+    pool = &kept.AddComponent<TowerSpawner>();
+    TowersAssets* assets = TowersAssets::Install();
+    storage.ConfigureFromData();
+    storage.ReloadData<TowerDataLoader>();
+    Skill::TowerSkillCatalog::RegisterWith(storage);
+    storage.ReadSkillData();
+    if (assets) assets->InitAllData();
+  }
+  ~BarracksBattleTest() override {
+    TowersAssets::Uninstall();
+    TowerUnits::Uninstall();
+  }
+  void SetUp() override {
+    Gameplay::BattleHooks::towerPool = pool;
+    TowerUnits::Install();
+    Play(0);
+    ASSERT_TRUE(Controller()->IsSetUp()) << Controller()->refusedReason;
+  }
+  Gameplay::TowerButton& Slot(int i) { return *Gameplay::TowerOption::Instance->myButton[static_cast<size_t>(i)]; }
+  void TapSlot(int i) { Tap(Slot(i).GetComponent<engine::RectTransform>()->worldCenter()); }
+  void TapPoint(Gameplay::TowerPointController& p) { Tap(ScreenOf(p.transform().position())); }
+  void TapWorld(engine::Vec3 at) { Tap(ScreenOf(at)); }
+
+  DataStorage storage;
+  TowerSpawner* pool = nullptr;
+};
+
+TEST_F(BarracksBattleTest, ABarracksBuiltByTapsStopsAnEnemyOnTheLaneKillsItAndRalliesByTap) {
+  const Map::WayPoint& lane = Map().GetWayPoint(0, 0);
+  ASSERT_GE(lane.points.size(), 2u);
+  // The build point whose default rally position lies nearest the lane.
+  Gameplay::TowerPointController* point = nullptr;
+  float best = 1e9f;
+  for (auto* p : Map().BuildPoints()) {
+    for (const engine::Vec3& q : lane.points) {
+      const float d = std::hypot(q.x - p->defaultPos.x, q.y - p->defaultPos.y);
+      if (d < best) best = d, point = p;
+    }
+  }
+  ASSERT_NE(point, nullptr);
+  const int gold = Data().Gold();
+  TapPoint(*point);
+  TapSlot(1);  // preview
+  TapSlot(1);  // confirm
+  auto* barracks = dynamic_cast<BarrackTower*>(point->myTower);
+  ASSERT_NE(barracks, nullptr);
+  EXPECT_EQ(Data().Gold(), gold - barracks->cost);
+  ASSERT_EQ(barracks->trainModule().NumberTroopCurrent(), 3);
+  Seconds(4);
+  for (Soldier* s : barracks->trainModule().Troops()) EXPECT_EQ(s->myState(), Soldier::AI_STATE::NONE);
+
+  // An enemy walking the lane from its start.
+  engine::GameObject& o = engine().CreateObject("walker");
+  auto& enemy = o.AddComponent<BaseEnemy>();
+  enemy.maxHealth = 60;
+  enemy.maxMoveSpeed = 0.8f;
+  enemy.maxAttackSpeed = 1;
+  enemy.Init(lane);
+  o.AddComponent<engine::CircleCollider2D>(0.25f);
+  engine::GameObject& body = engine().CreateObject("body", &o);
+  body.SetLayer(16);
+  body.AddComponent<UnitBody>().myUnit = &enemy;
+  body.AddComponent<engine::CircleCollider2D>(0.3f);
+  int i = 0;
+  for (; i < 4000 && !dynamic_cast<Soldier*>(enemy.target); ++i) Frames(1);
+  ASSERT_NE(dynamic_cast<Soldier*>(enemy.target), nullptr) << "no soldier ever took the enemy on";
+  Seconds(1);
+  const engine::Vec3 held = enemy.Position();
+  for (i = 0; i < 3000 && !enemy.isDead; ++i) {
+    Frames(1);
+    if (!enemy.isDead) ASSERT_LT(std::hypot(enemy.Position().x - held.x, enemy.Position().y - held.y), 1e-3f);
+  }
+  EXPECT_TRUE(enemy.isDead) << "the soldiers never killed the enemy";
+  Seconds(3);
+  for (Soldier* s : barracks->trainModule().Troops()) EXPECT_EQ(s->target, nullptr);
+
+  // The rally: a tap off the map's rally areas is refused, one on the road moves the troop.
+  const engine::Vec3 rally = barracks->barrackRallyModule.rallyPoint;
+  auto& physics = engine().Service<engine::PhysicsWorld>();
+  const uint32_t areas = engine::LayerBit(23);
+  engine::Vec3 off = point->transform().position();
+  for (float dy = 0; dy < 6 && physics.OverlapPoint({off.x, off.y}, areas); dy += 0.25f)
+    off = point->transform().position() + engine::Vec3{0, dy, 0};
+  ASSERT_EQ(physics.OverlapPoint({off.x, off.y}, areas), nullptr);
+  TapPoint(*point);
+  ASSERT_TRUE(Slot(3).gameObject().activeSelf()) << "the menu of a barracks has a rally button";
+  TapSlot(3);
+  TapWorld(off);
+  EXPECT_EQ(barracks->barrackRallyModule.rallyPoint, rally);
+  TapPoint(*point);
+  TapSlot(3);
+  const engine::Vec3 inside = rally + engine::Vec3{0.3f, 0, 0};
+  ASSERT_NE(physics.OverlapPoint({inside.x, inside.y}, areas), nullptr);
+  TapWorld(inside);
+  const engine::Vec3 moved = barracks->barrackRallyModule.rallyPoint;
+  EXPECT_NE(moved, rally);
+  EXPECT_NEAR(moved.x, inside.x, 0.05f);
+  EXPECT_NEAR(moved.y, inside.y, 0.05f);
+  for (Soldier* s : barracks->trainModule().Troops()) EXPECT_EQ(s->myState(), Soldier::AI_STATE::RALLY);
+}
+
+}  // namespace
+}  // namespace towers_test
