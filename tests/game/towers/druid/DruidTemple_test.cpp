@@ -101,6 +101,48 @@ TEST_F(DruidTempleTest, ASpaceHoleOpensUnderAMiddleLaneEnemyAndBesideASideLaneOn
   }
 }
 
+TEST_F(DruidTempleTest, ALearntSpaceHoleOpensUnderAGroundEnemyOnlyAndWaitsItsCooldown) {
+  struct Case {
+    const char* name;
+    bool learnt, flying;
+    int holes;
+  } cases[] = {
+      {"learnt, ground", true, false, 1},
+      {"learnt, flyer", true, true, 0},
+      {"not learnt", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* temple = Build<DruidTemple>(2, 3, 1);
+    ASSERT_NE(temple, nullptr);
+    if (c.learnt) temple->OnUpgradeSkill(1);
+    Map::WayPoint lane;
+    lane.AddPoint(1, 0, 0);
+    lane.AddPoint(1.001f, 0, 0);
+    engine::GameObject& o = engine().CreateObject("enemy");
+    o.SetLayer(8);
+    o.transform().SetPosition({1, 0, 0});
+    o.AddComponent<engine::CircleCollider2D>(0.2f);
+    auto& enemy = o.AddComponent<BaseEnemy>();
+    enemy.maxHealth = 1e6f;
+    if (c.flying) enemy.myType = {UnitType::FLY};
+    enemy.Init(lane);
+    enemy.moveSpeed = 0;
+    const int before = shots.Count("spacehole");
+    Seconds(5);  // the hole's cooldown is 20 s
+    EXPECT_EQ(shots.Count("spacehole") - before, c.holes);
+    for (const Shot& s : shots.shots) {
+      if (s.kind != "spacehole") continue;
+      EXPECT_NEAR(s.at.x, 1, 1e-4);  // a middle-lane enemy: right under it
+      EXPECT_FLOAT_EQ(s.extra, 2);   // the level-0 duration
+    }
+    enemy.path = nullptr;
+    o.SetActive(false);
+    temple->OnSell();
+    Frames(2);
+  }
+}
+
 TEST_F(DruidTempleTest, AnEggLeavesAfterTheSummonDelayAndHatchesAtTheRallyPoint) {
   auto* temple = Build<DruidTemple>(2, 3, 1);
   ASSERT_NE(temple, nullptr);
