@@ -39,7 +39,7 @@ void ResetTrigger(engine::Handle<engine::Animator>& anim, const char* name) {
 
 MageDragon::Stats StatsAt(const Skill::SummonDragonSkill& s, int l) {
   using Skill::BaseSkill;
-  return {BaseSkill::At(s.hp, l),        BaseSkill::At(s.damage, l),        BaseSkill::At(s.armor, l),
+  return {BaseSkill::At(s.hp, l),         BaseSkill::At(s.damage, l),        BaseSkill::At(s.armor, l),
           BaseSkill::At(s.resistance, l), BaseSkill::At(s.moveSpeed, l),     BaseSkill::At(s.atkSpeed, l),
           BaseSkill::At(s.burnDamage, l), BaseSkill::At(s.skillDuration, l), BaseSkill::At(s.skillCooldown, l)};
 }
@@ -532,9 +532,12 @@ std::string MageDragon::GetUnitTagKey() const { return "tower/dragon_tag_" + std
 
 bool MageDragon::HandleMessage(engine::MessageId id, const engine::MessageArg& arg) {
   static const engine::MessageId kHatch("Hatch"), kCast("CastSkill");
-  if (id == kHatch) Hatch();
-  else if (id == kCast) CastSkill();
-  else return BaseUnit::HandleMessage(id, arg);
+  if (id == kHatch)
+    Hatch();
+  else if (id == kCast)
+    CastSkill();
+  else
+    return BaseUnit::HandleMessage(id, arg);
   return true;
 }
 

@@ -57,8 +57,7 @@ class VoodooMaster : public engine::ComponentT<VoodooMaster, Mage> {
   void StartSummonDragon();
   void ReadyToSummon();
   void SummonDragon();
-  void HandleOnDragonGetKilled(float damage, DamageType type, AttackType attack, BaseUnit* attacker,
-                               BaseUnit* victim);
+  void HandleOnDragonGetKilled(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* victim);
   void SpaceHoleReady();
   void SetSpaceHole();
   // Where a space hole opens under that enemy: beside its heading on a side lane.

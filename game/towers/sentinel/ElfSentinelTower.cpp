@@ -118,7 +118,9 @@ void ElfSentinelTower::OnEnemyGetOutRange(BaseUnit* unit) {
   AIState = target ? TowerAIState::ATTACK : TowerAIState::NONE;
 }
 
-bool ElfSentinelTower::CheckSkillCondition() const { return !mySkills.empty() && mySkills[0].level >= 0 && mySkills[0].isReady; }
+bool ElfSentinelTower::CheckSkillCondition() const {
+  return !mySkills.empty() && mySkills[0].level >= 0 && mySkills[0].isReady;
+}
 
 void ElfSentinelTower::SkillCooldown0() {
   if (!mySkills.empty()) mySkills[0].isReady = true;

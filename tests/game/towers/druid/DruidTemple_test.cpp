@@ -33,9 +33,7 @@ class DruidTempleTest : public TowerFixture {
   }
   static MageDragon* DragonOf(DruidTemple* temple) { return temple ? temple->myDragon.Get() : nullptr; }
   static bool Egg(MageDragon* d) { return d && d->gameObject().activeSelf() && d->myAIState() == State::EGG; }
-  void Kill(BaseUnit& unit) {
-    unit.EventGetAttacked(1e6f, DamageType::DIRECT, AttackType::RANGED, nullptr, &unit);
-  }
+  void Kill(BaseUnit& unit) { unit.EventGetAttacked(1e6f, DamageType::DIRECT, AttackType::RANGED, nullptr, &unit); }
   RecordingShots::Stream* StreamOf(MageDragon* d) { return static_cast<RecordingShots::Stream*>(d->currentFire); }
 };
 
@@ -169,10 +167,10 @@ TEST_F(DruidTempleTest, AnEggLeavesAfterTheSummonDelayAndHatchesAtTheRallyPoint)
 TEST_F(DruidTempleTest, AKilledDragonComesBackOneSecondLaterWhenTheSummonIsReadyElseAtItsCooldown) {
   struct Case {
     const char* name;
-    double liveFor;   // seconds after hatching before the kill
-    double backAfter; // seconds from the kill to the new egg
+    double liveFor;    // seconds after hatching before the kill
+    double backAfter;  // seconds from the kill to the new egg
   } cases[] = {
-      {"cooldown over", 30, 1.1},           // 1 s, then the summon's 0.1 s
+      {"cooldown over", 30, 1.1},             // 1 s, then the summon's 0.1 s
       {"cooldown running", 2, 30 - 6 + 0.1},  // the 30 s cooldown began at the purchase, 4 s before hatching
   };
   for (const Case& c : cases) {
@@ -254,8 +252,8 @@ TEST_F(DruidTempleTest, TheFireStreamGoesOnlyAtGroundTargetsAndEndsOnSilenceOrRa
       EXPECT_EQ(StreamOf(dragon)->starts, starts);
       bool ball = false;
       for (size_t i = before; i < shots.shots.size(); ++i)
-        ball = ball || (shots.shots[i].kind == "ball" && shots.shots[i].shooter == dragon &&
-                        shots.shots[i].target == &enemy);
+        ball = ball ||
+               (shots.shots[i].kind == "ball" && shots.shots[i].shooter == dragon && shots.shots[i].target == &enemy);
       EXPECT_TRUE(ball);
     } else {
       EXPECT_EQ(StreamOf(dragon)->starts, starts + 1);

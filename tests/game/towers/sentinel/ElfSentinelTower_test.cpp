@@ -1,10 +1,10 @@
 // The elf sentinel on its shipped template and row: the roof archer's shots
 // and skill shot, the warriors' bleeding strike, and the two researches.
+#include "game/towers/sentinel/ElfSentinelTower.h"
 #include "../TowerFixture.h"
 #include "game/config/units/TowerData.h"
 #include "game/profile/sections/Info.h"
 #include "game/towers/barracks/SoldierSpawner.h"
-#include "game/towers/sentinel/ElfSentinelTower.h"
 #include "game/towers/skills/TroopSkills.h"
 #include "game/towers/soldiers/Soldier.h"
 
