@@ -76,6 +76,7 @@
 #include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
 #include "game/towers/TowerUnits.h"
+#include "game/towers/TowersAssets.h"
 #include "game/towers/skills/BaseSkill.h"
 #include "game/units/BattleUnits.h"
 
@@ -308,6 +309,7 @@ int main(int argc, char** argv) {
   BattleBullets::RegisterComponents(engine);
   AreaBullets::Install();
   TowerUnits::RegisterComponents(engine);
+  TowersAssets::Install();  // the tower catalog the tower tables' loader reads
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
@@ -364,6 +366,7 @@ int main(int argc, char** argv) {
   Gameplay::BattleProfile::profile = nullptr;
   BattleUnits::Uninstall();
   Gameplay::ScreenHooks::Clear();
+  TowersAssets::Uninstall();
   NetHooks::Clear();
   socialStartup.Uninstall();
   ProfileServices::Uninstall();

@@ -129,5 +129,47 @@ TEST_F(BarracksBattleTest, ABarracksBuiltByTapsStopsAnEnemyOnTheLaneKillsItAndRa
   for (Soldier* s : barracks->trainModule().Troops()) EXPECT_EQ(s->myState(), Soldier::AI_STATE::RALLY);
 }
 
+TEST_F(BarracksBattleTest, AnUpgradeByTapsKeepsTheRalliedTroopsPlaceAndASaleByTapsPoolsTheTroop) {
+  Gameplay::TowerPointController* point = Map().BuildPoints().front();
+  ASSERT_NE(point, nullptr);
+  TapPoint(*point);
+  TapSlot(1);
+  TapSlot(1);
+  auto* barracks = dynamic_cast<BarrackTower*>(point->myTower);
+  ASSERT_NE(barracks, nullptr);
+  Seconds(4);
+  const engine::Vec3 tapped = barracks->barrackRallyModule.rallyPoint + engine::Vec3{0.2f, 0.1f, 0};
+  TapPoint(*point);
+  TapSlot(3);
+  TapWorld(tapped);
+  const engine::Vec3 rally = barracks->barrackRallyModule.rallyPoint;
+  Seconds(3);
+  const std::vector<Soldier*> old = barracks->trainModule().Troops();
+  const int gold = Data().Gold();
+  TapPoint(*point);
+  TapSlot(4);  // the one next level: preview, then confirm
+  TapSlot(4);
+  auto* next = dynamic_cast<BarrackTower*>(point->myTower);
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(next, barracks);
+  EXPECT_EQ(next->level, 1);
+  EXPECT_EQ(Data().Gold(), gold - next->cost);
+  EXPECT_EQ(next->barrackRallyModule.rallyPoint, rally);
+  ASSERT_EQ(next->trainModule().NumberTroopCurrent(), 3);
+  for (size_t i = 0; i < old.size(); ++i) {
+    Soldier* heir = next->trainModule().Troops()[i];
+    EXPECT_EQ(heir->id, 1);
+    EXPECT_EQ(heir->Position(), old[i]->Position());  // stands where its predecessor stood
+    EXPECT_FALSE(old[i]->gameObject().activeSelf());
+  }
+  const std::vector<Soldier*> troop = next->trainModule().Troops();
+  TapPoint(*point);
+  TapSlot(5);
+  TapSlot(5);
+  EXPECT_EQ(point->myTower, nullptr);
+  for (Soldier* s : troop) EXPECT_FALSE(s->gameObject().activeSelf());
+  EXPECT_EQ(pool->Parked(1, 1, 0), 1u);
+}
+
 }  // namespace
 }  // namespace towers_test

@@ -354,10 +354,17 @@ TEST_F(BarracksTest, ASoldierTakenAgainFromThePoolIsNotMadeReadyByItsOldCooldown
   EXPECT_TRUE(back->myOwnSkill[1].isReady);
 }
 
-TEST_F(BarracksTest, ThePoolQueuesSoldiersByIdAndRefusesOthers) {
+TEST_F(BarracksTest, ThePoolQueuesSoldiersByIdAnnouncesNewOnesAndRefusesOthers) {
+  int made = 0;
+  EventManager::SoldierObjectCreated.Add(Delegate<Soldier*>(&made, MethodId::Named("made"), [&](Soldier*) { ++made; }));
   BarrackTower* b = Standing();
   SoldierSpawner* soldiers = SoldierSpawner::Instance;
   ASSERT_NE(soldiers, nullptr);
+  EXPECT_EQ(made, 3);
+  b->OnSell();
+  ASSERT_EQ(Barracks(), b);
+  EXPECT_EQ(made, 3);  // the pooled ones came back
+  EventManager::SoldierObjectCreated.Remove(Delegate<Soldier*>(&made, MethodId::Named("made"), nullptr));
   Soldier* s = InSlot(b, 0);
   b->trainModule().AddTroop(s);
   EXPECT_EQ(Logged("[TrainTroop] troop exists"), 1);
@@ -371,6 +378,35 @@ TEST_F(BarracksTest, ThePoolQueuesSoldiersByIdAndRefusesOthers) {
   EXPECT_EQ(Logged("no soldier template"), 1);
   // The slot choice fills the lowest gap, the last slot when all are held.
   EXPECT_EQ(b->GetSoldierIndexPoint({}), 0);
+}
+
+TEST_F(BarracksTest, AStunnedSoldierNeitherMovesNorStrikesAndGivesUpAnEnemyItWasWalkingTo) {
+  BarrackTower* b = Standing(3, 1);
+  b->OnUpgradeSkill(0);  // the frenzy, ready
+  BaseEnemy& enemy = Foe({-1.5f, 0.25f, 0}, {50, 0.25f, 0}, 1e6f, 0.3f);
+  Soldier* s = nullptr;
+  for (int i = 0; i < 200 && !s; ++i) {
+    Frames(1);
+    s = dynamic_cast<Soldier*>(enemy.target);
+  }
+  ASSERT_NE(s, nullptr);
+  ASSERT_FALSE(s->closeToAttack);
+  s->SetStun(true);
+  EXPECT_EQ(enemy.target, nullptr);  // given up on the way
+  EXPECT_EQ(s->myState(), AI::RALLY);
+  const engine::Vec3 p = s->Position();
+  Seconds(0.5);
+  EXPECT_EQ(s->Position(), p);
+  s->SetStun(false);
+  // Silenced, the next fight is plain blows: the frenzy stays ready.
+  for (Soldier* t : Troop(b)) t->SetSilent(true);
+  Seconds(6);
+  for (Soldier* t : Troop(b)) EXPECT_TRUE(t->myOwnSkill[0].isReady);
+  for (Soldier* t : Troop(b)) t->SetSilent(false);
+  Seconds(3);
+  int cast = 0;
+  for (Soldier* t : Troop(b)) cast += t->myOwnSkill[0].isReady ? 0 : 1;
+  EXPECT_GE(cast, 1);
 }
 
 TEST_F(BarracksTest, SoldiersStandStillAtTimeScaleZeroAndWalkTwiceAsFarAtTwo) {
