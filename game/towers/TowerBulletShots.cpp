@@ -6,9 +6,12 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/PathUtils.h"
 #include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/areas/fields/FieldBullets.h"
+#include "game/projectiles/areas/slash/SlashAndHole.h"
 #include "game/projectiles/ballistic/Arrow.h"
 #include "game/projectiles/ballistic/ThrownBullets.h"
 #include "game/projectiles/burst/BurstBullets.h"
+#include "game/projectiles/curved/CurvedBullets.h"
 #include "game/projectiles/homing/MagicBall.h"
 
 namespace {
@@ -25,6 +28,24 @@ T* Take(int id, engine::Vec3 at) {
   if (bullet) bullet->transform().SetPosition(at);
   return bullet;
 }
+
+// The dragon's hold on its stream, living on the stream's object.
+class StreamLink final : public engine::ComponentT<StreamLink>, public ITowerStream {
+ public:
+  engine::Handle<Bullet::DragonFire> fire;
+  void Start(float damagePerSecond, engine::Vec3 from, engine::Vec3 to) override {
+    Bullet::DragonFire* f = fire.Get();
+    if (!f) return;
+    f->gameObject().SetActive(true);
+    f->Init(damagePerSecond, from, to);
+  }
+  void Stop() override {
+    if (Bullet::DragonFire* f = fire.Get(); f && f->gameObject().activeSelf()) f->Stop();
+  }
+  void Deactivate() override {
+    if (Bullet::DragonFire* f = fire.Get()) f->PushBullet();
+  }
+};
 
 void NotBuilt(const char* kind) {
   static bool logged = false;
@@ -100,4 +121,23 @@ void TowerBulletShots::BigFireBall(int id, engine::Vec3 from, float damage, floa
                                    float burn, float time, BaseUnit* shooter, engine::Vec3 destination) {
   if (auto* ball = Take<Bullet::BigFireBall>(id, from))
     ball->Init(damage, radius, duration, slow, burn, time, shooter, destination);
+}
+
+void TowerBulletShots::LightBall(int id, engine::Vec3 from, float damage, int side, BaseUnit* shooter,
+                                 BaseUnit* target) {
+  if (auto* ball = target ? Take<Bullet::LightBall>(id, from) : nullptr) ball->Init(damage, side, shooter, target);
+}
+
+void TowerBulletShots::SpaceHole(int id, engine::Vec3 at, float duration) {
+  if (auto* hole = Take<Bullet::SpaceHole>(id, at)) hole->Init(duration);
+}
+
+ITowerStream* TowerBulletShots::FireStream(int id) {
+  auto* fire = Take<Bullet::DragonFire>(id, {});
+  if (!fire) return nullptr;
+  fire->PushBullet();
+  StreamLink* link = fire->gameObject().GetComponent<StreamLink>();
+  if (!link) link = &fire->gameObject().AddComponent<StreamLink>();
+  link->fire = fire;
+  return link;
 }

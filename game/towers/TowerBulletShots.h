@@ -25,4 +25,7 @@ class TowerBulletShots final : public ITowerShots {
   void FireBall(int id, engine::Vec3 from, float damage, float time, BaseUnit* shooter, BaseUnit* target) override;
   void BigFireBall(int id, engine::Vec3 from, float damage, float radius, float duration, float slow, float burn,
                    float time, BaseUnit* shooter, engine::Vec3 destination) override;
+  void LightBall(int id, engine::Vec3 from, float damage, int side, BaseUnit* shooter, BaseUnit* target) override;
+  void SpaceHole(int id, engine::Vec3 at, float duration) override;
+  ITowerStream* FireStream(int id) override;
 };

@@ -9,6 +9,18 @@
 
 class BaseUnit;
 
+// A fire stream its dragon keeps: started and stopped many times, never pooled again.
+class ITowerStream {
+ public:
+  virtual ~ITowerStream() = default;
+  // Shown and burning, damage a second, from the dragon's mouth to a ground point.
+  virtual void Start(float damagePerSecond, engine::Vec3 from, engine::Vec3 to) = 0;
+  // Ends the burning; the stream switches itself off a moment later.
+  virtual void Stop() = 0;
+  // Off at once.
+  virtual void Deactivate() = 0;
+};
+
 class ITowerShots {
  public:
   virtual ~ITowerShots() = default;
@@ -28,6 +40,12 @@ class ITowerShots {
   virtual void FireBall(int id, engine::Vec3 from, float damage, float time, BaseUnit* shooter, BaseUnit* target) = 0;
   virtual void BigFireBall(int id, engine::Vec3 from, float damage, float radius, float duration, float slow,
                            float burn, float time, BaseUnit* shooter, engine::Vec3 destination) = 0;
+  // A voodoo bolt curving in from one side (-1 or 1).
+  virtual void LightBall(int, engine::Vec3, float, int, BaseUnit*, BaseUnit*) {}
+  // A portal that opens at the point for `duration` seconds.
+  virtual void SpaceHole(int, engine::Vec3, float) {}
+  // A fire stream taken from the pool for good, switched off; null when there is none.
+  virtual ITowerStream* FireStream(int) { return nullptr; }
 };
 
 // A placed aura; DestroyAura switches it off and returns it to its pool.

@@ -8,9 +8,11 @@
 #include "game/towers/archer/ArcherTower.h"
 #include "game/towers/barracks/BarrackTower.h"
 #include "game/towers/barracks/SoldierSpawner.h"
+#include "game/towers/druid/DruidTemple.h"
 #include "game/towers/golem/GolemTower.h"
 #include "game/towers/golem/TreeMinion.h"
 #include "game/towers/mage/MageTower.h"
+#include "game/towers/sentinel/ElfSentinelTower.h"
 #include "game/towers/skills/TowerSkills.h"
 #include "game/towers/skills/TroopSkills.h"
 #include "game/towers/soldiers/Soldier.h"
@@ -54,6 +56,10 @@ void TowerUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<FireMasterTemple>(engine, "FireMasterTemple");
   RegisterOnce<Mage>(engine, "Mage");
   RegisterOnce<DrStrange>(engine, "DrStrange");
+  RegisterOnce<DruidTemple>(engine, "DruidTemple");
+  RegisterOnce<VoodooMaster>(engine, "VoodooMaster");
+  RegisterOnce<MageDragon>(engine, "MageDragon");
+  RegisterOnce<ElfSentinelTower>(engine, "ElfSentinelTower");
   RegisterOnce<Skill::DamageIgnoreAmor>(engine, "DamageIgnoreAmor");
   RegisterOnce<Skill::ComboShotSkill>(engine, "ComboShotSkill");
   RegisterOnce<Skill::SleepArrowSkill>(engine, "SleepArrowSkill");

@@ -16,6 +16,7 @@
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/towers/TowerHooks.h"
 #include "game/towers/skills/TowerSkills.h"
+#include "game/towers/skills/TroopSkills.h"
 
 namespace {
 Invoke::IInvoke* Scheduler() { return Invoke::InvokeProxy::Iinvoke(); }
@@ -347,8 +348,16 @@ void Archer::QuickAttack() {
 }
 
 void Archer::ExplodeAttack() {
-  // The exploding arrow's skill belongs to the elf sentinel tower's slot 0, read by its kind.
-  (void)PlaceFirePoint(a_d_point);
+  // The exploding arrow is the elf sentinel tower's slot 0.
+  const engine::Vec3 from = PlaceFirePoint(a_d_point);
+  if (!target) return;
+  SetMirrored(target->Position().x > from.x);
+  auto* skill = myTower ? myTower->SkillOf<Skill::ExplodeArrowSkill>(0) : nullptr;
+  if (!skill) return;
+  const int l = myTower->SlotLevel(0);
+  if (ITowerShots* shots = Shots())
+    shots->ExplodeArrow(kExplodeArrow, from, std::max(0.0f, Skill::BaseSkill::At(skill->damage, l)),
+                        Skill::BaseSkill::At(skill->aoe, l), timeFly, this, target);
 }
 
 void Archer::HandleOnAttack(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* victim) {

@@ -90,7 +90,7 @@ class BarrackTower : public engine::ComponentT<BarrackTower, BaseTower>, public 
   // Tower skill levels onto a new soldier (the elf barracks maps its own).
   virtual void CopySkillLevels(Soldier& soldier) const;
   // The id of the soldiers this barracks trains.
-  int SoldierId() const;
+  virtual int SoldierId() const;
   // Sends a soldier back to the pool, its callbacks and effects ended.
   static void Retire(Soldier& soldier, bool releaseEnemy);
 

@@ -19,7 +19,7 @@ class TowerDataTest : public TowerFixture {};
 TEST_F(TowerDataTest, EveryTemplateOfTheCatalogLoadsTakesItsRowAndBuilds) {
   ASSERT_NE(assets, nullptr);
   const std::vector<BaseTower*> all = assets->AllTowers();
-  EXPECT_EQ(all.size(), 19u);  // archer, barracks and golem five each, mage four (the druid temple comes later)
+  EXPECT_EQ(all.size(), 21u);  // archer, barracks, mage and golem five each, and the elf sentinel
   for (BaseTower* tmpl : all) {
     SCOPED_TRACE(tmpl->gameObject().name());
     EXPECT_GT(tmpl->cost, 0);
@@ -30,7 +30,7 @@ TEST_F(TowerDataTest, EveryTemplateOfTheCatalogLoadsTakesItsRowAndBuilds) {
     }
     EXPECT_EQ(tmpl->gameObject().layer(), 0);
     for (const Skill::Skills& slot : tmpl->mySkills) EXPECT_NE(slot.skill, nullptr);
-    EXPECT_EQ(tmpl->mySkills.size(), tmpl->level == 3 ? 2u : 0u);
+    EXPECT_EQ(tmpl->mySkills.size(), tmpl->level == 3 || tmpl->id == static_cast<int>(TowerType::ElfBarrack) ? 2u : 0u);
     BaseTower* built = Build(tmpl->id, tmpl->level, tmpl->branch);
     ASSERT_NE(built, nullptr);
     EXPECT_NE(built, tmpl);
@@ -58,9 +58,9 @@ TEST_F(TowerDataTest, PricesComeFromTheRowsAndTheSkillTables) {
   EXPECT_EQ(archer->GetID(), 0);
   EXPECT_EQ(pool->Template(0, 3, 1)->GetID(), 4);
   EXPECT_EQ(pool->Template(3, 0, 0)->GetID(), 15);
-  // The level-2 towers upgrade along both branches, the mage to the fire master only.
+  // The level-2 towers upgrade along both branches.
   EXPECT_EQ(pool->Template(0, 2, 0)->NextLevelTowers().size(), 2u);
-  EXPECT_EQ(pool->Template(2, 2, 0)->NextLevelTowers().size(), 1u);
+  EXPECT_EQ(pool->Template(2, 2, 0)->NextLevelTowers().size(), 2u);
   EXPECT_EQ(pool->Template(3, 2, 0)->NextLevelTowers().size(), 2u);
   // Skill tables: the combo shot's first row.
   auto* combo = pool->Template(0, 3, 0)->SkillOf<Skill::ComboShotSkill>(1);
@@ -154,8 +154,8 @@ TEST_F(TowerDataTest, ThePoolParksEachTowerUnderItsOwnKindAndHandsTheSameObjectB
   pool->PushTower(first);
   EXPECT_FALSE(first->gameObject().activeSelf());
   EXPECT_EQ(Logged("no pool list"), 1);
-  // No template (the elf barracks is not authored): none, logged.
-  EXPECT_EQ(pool->GetTower(4, 0, 0), nullptr);
+  // No template (the elf barracks has one level only): none, logged.
+  EXPECT_EQ(pool->GetTower(4, 1, 0), nullptr);
   EXPECT_EQ(Logged("no tower template"), 1);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,30 @@ class RecordingShots final : public ITowerShots {
                    engine::Vec3 to) override {
     shots.push_back({"bigfireball", id, damage, s, nullptr, 0, to});
   }
+  void LightBall(int id, engine::Vec3 from, float damage, int side, BaseUnit* s, BaseUnit* t) override {
+    shots.push_back({"lightball", id, damage, s, t, static_cast<float>(side), from});
+  }
+  void SpaceHole(int id, engine::Vec3 at, float duration) override {
+    shots.push_back({"spacehole", id, 0, nullptr, nullptr, duration, at});
+  }
+  // A stream the test can watch: started (shown), stopped, switched off.
+  struct Stream final : ITowerStream {
+    bool shown = false;
+    int starts = 0;
+    float damage = 0;
+    engine::Vec3 to;
+    void Start(float dps, engine::Vec3, engine::Vec3 at) override {
+      shown = true;
+      ++starts;
+      damage = dps;
+      to = at;
+    }
+    void Stop() override { shown = false; }
+    void Deactivate() override { shown = false; }
+  };
+  ITowerStream* FireStream(int) override { return streams.emplace_back(std::make_unique<Stream>()).get(); }
+  std::vector<std::unique_ptr<Stream>> streams;
+
   int Count(const std::string& kind) const {
     int n = 0;
     for (const auto& s : shots) n += s.kind == kind ? 1 : 0;
