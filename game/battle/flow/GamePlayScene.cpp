@@ -392,11 +392,12 @@ void Build(engine::Engine& e, engine::Scene& scene) {
   controller.waveController = &waves;
   // Opened by the screen stack the screen starts it when it shows; loaded alone it starts as it wakes.
   controller.playOnStart = ServiceHooks::screenStack == nullptr;
-  for (int kind = 0; kind < 4; ++kind)
-    controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
   BuildHud(e, s, controller);
   range::BuildCircles(e, scene);
   BuildScreen(e, scene, controller, controller.managerUI.Get());
+  // After the later parts' builders, which may have made the tower pool of this battle.
+  for (int kind = 0; kind < 4; ++kind)
+    controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
 }
 
 }  // namespace
