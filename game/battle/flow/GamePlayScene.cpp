@@ -356,6 +356,7 @@ void BuildScreen(engine::Engine& e, engine::Scene& scene, GameController& contro
     if (self) self->OnClickBtnSpeed();
   });
   screen.speedImage = speed.gameObject().GetComponent<engine::Image>();
+  if (hud) hud->ImgSpeedUp = screen.speedImage;  // the HUD shows and hides it and swaps its picture
   screen.speedLabel = &Label(e, "Speed", speed.gameObject(), {32, 32}, {64, 64}, 26);
   screen.speedLabel->SetText("x1");
   screen.inventory = &BuildInventory(e, root);
@@ -532,6 +533,7 @@ void GamePlayScene::SpeedUpButton() {
 }
 
 void GamePlayScene::UpdateUISpeedUp(int speed) {
+  if (UIManager* hud = managerUI.Get()) hud->UpdateUISpeedUp(speed);
   if (speedImage && speedSprites.size() >= 2) speedImage->SetSpritePath(speedSprites[speed == 1 ? 0 : 1]);
   if (speedLabel) speedLabel->SetText("x" + std::to_string(speed));
 }
