@@ -28,6 +28,7 @@
 #include <string>
 #include <thread>
 
+#include "app/wiring/BattleWiring.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LocalPlatform.h"
@@ -69,16 +70,10 @@
 #include "game/profile/startup/MainMenuScene.h"
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
-#include "game/projectiles/BattleBullets.h"
-#include "game/projectiles/areas/AreaBullets.h"
 #include "game/social/DravAnalytics.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
-#include "game/towers/TowerUnits.h"
-#include "game/towers/TowersAssets.h"
-#include "game/towers/skills/BaseSkill.h"
-#include "game/units/BattleUnits.h"
 
 namespace {
 
@@ -305,11 +300,6 @@ int main(int argc, char** argv) {
       engine.app().deviceName);
   SocialManager::Platform = {&platform.gamesService, &platform.socialNetwork, &platform.analytics};
   SocialUtils::LoadLinks(configFolder + "social-links.json");
-  BattleUnits::Install();
-  BattleBullets::RegisterComponents(engine);
-  AreaBullets::Install();
-  TowerUnits::RegisterComponents(engine);
-  TowersAssets::Install();  // the tower catalog the tower tables' loader reads
 
   ConfigAssets assets;
   ShellHooks::gameAssets = &assets;
@@ -324,9 +314,10 @@ int main(int argc, char** argv) {
   NetHooks::login = &netHooks;
   NetHooks::tournament = &netHooks;
   ShellHooks::loadingBar = &LoadingBar::Create(engine);
-  ShellHooks::rootServices = &MainMenuController::Create(engine);
-  // The tower skill objects join the start-up's tables, so its load reads theirs too.
-  Skill::TowerSkillCatalog::RegisterWith(MainMenuController::Create(engine).dataStorage);
+  MainMenuController& mainMenu = MainMenuController::Create(engine);
+  ShellHooks::rootServices = &mainMenu;
+  // After the start-up services, whose upgrade step it answers.
+  BattleWiring::Install(engine, &mainMenu.dataStorage);
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);
@@ -364,9 +355,8 @@ int main(int argc, char** argv) {
   }
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
-  BattleUnits::Uninstall();
+  BattleWiring::Uninstall();
   Gameplay::ScreenHooks::Clear();
-  TowersAssets::Uninstall();
   NetHooks::Clear();
   socialStartup.Uninstall();
   ProfileServices::Uninstall();

@@ -26,10 +26,18 @@ BULLETS = ["projectiles/missile-n.png", "projectiles/fireball-n-1.png", "project
            "projectiles/iceball-n.png", "projectiles/lightning-n-1.png", "projectiles/dagger-n.png"]
 EFFECTS = ["halo/flame-burst", "halo/lightning-bolt-1", "halo/holy/halo", "halo/elven/shaman-heal-halo",
            "halo/fire-aura.png", "halo/darkens-aura.png"]
+# The pictures the bullet templates' renderers name.
+BULLET_PICTURES = {"Bullets/arrow": "projectiles/missile-n.png", "Bullets/arrow_quick": "projectiles/missile-n.png",
+                   "Bullets/arrow_sleep": "projectiles/missile-n.png", "Bullets/arrow_dead": "projectiles/missile-n.png",
+                   "Bullets/arrow_explode": "projectiles/missile-n.png", "Bullets/rock": "projectiles/stone-large.png",
+                   "Bullets/rock_poison": "projectiles/stone-large.png", "Bullets/magic_ball": "projectiles/whitemissile-n.png",
+                   "Bullets/magic_ball_big": "projectiles/whitemissile-n.png", "Bullets/fireball": "projectiles/fireball-n.png",
+                   "Bullets/fireball_big": "projectiles/fireball-n.png"}
 SCENERY = {"MapObjects/tree": "scenery/oak-leaning.png", "MapObjects/rock": "scenery/rock1.png",
            "MapObjects/well": "scenery/well.png", "MapObjects/tent": "scenery/tent-fancy-red.png",
            "MapObjects/ruins": "scenery/castle-ruins.png", "MapObjects/gate": "scenery/gate-rusty-se.png",
-           "MapObjects/fire": "scenery/fire1.png", "MapObjects/build_point": "scenery/circle-magic.png"}
+           "MapObjects/fire": "scenery/fire1.png", "MapObjects/build_point": "scenery/circle-magic.png",
+           "MapObjects/road": "terrain/flat/road.png", "MapObjects/grass": "terrain/grass/green.png"}
 BACKGROUNDS = {"Backgrounds/main_menu": "story/landscape-battlefield.jpg",
                "Backgrounds/world_map": "story/landscape-hills-01.jpg",
                "Backgrounds/loading": "story/landscape-castle.jpg",
@@ -102,6 +110,9 @@ def main():
         found = frames(effect + "-[0-9]*.png")
         if found:
             pictures["Effects/effect_%d" % i] = {"frames": found, "fps": 12, "size": [1.5, 1.5]}
+    for path, file in BULLET_PICTURES.items():
+        if os.path.exists(IMAGES + "/" + file):
+            pictures[path] = {"file": pkg(IMAGES + "/" + file), "size": [0.5, 0.5]}
     for table in (SCENERY, BACKGROUNDS, ICONS):
         for path, file in table.items():
             if os.path.exists(IMAGES + "/" + file):

@@ -110,6 +110,7 @@ class BaseTower : public BaseUnit, public Gameplay::IBattleTower {
   bool CanAttack() const override { return canAttack; }
   bool HasTroops() const override { return dynamic_cast<const HasUnitTower*>(this) != nullptr; }
   std::string Icon() const override { return myIcon; }
+  void SetName(const std::string& name) override { myName = name; }
   std::vector<BaseTower*> NextLevelTowers() const override;
   int SkillCount() const override;
   int SkillLevel(int index) const override { return SlotLevel(index); }

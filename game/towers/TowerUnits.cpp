@@ -1,5 +1,7 @@
 #include "game/towers/TowerUnits.h"
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "game/towers/BaseTower.h"
 #include "game/towers/TowerReach.h"
@@ -29,14 +31,43 @@ void RegisterOnce(engine::Engine& engine, const char* name) {
 }
 }  // namespace
 
+namespace {
+// The tower info panel's numbers: a tower's (or template's) attack values, a skill's description numbers.
+class TowerInfo final : public Gameplay::ITowerInfo {
+ public:
+  std::optional<Gameplay::TowerStats> Stats(BaseTower* tower) const override {
+    if (!tower) return std::nullopt;
+    Gameplay::TowerStats s;
+    s.minRangedDamage = tower->minRangedDamage;
+    s.maxRangedDamage = tower->maxRangedDamage;
+    s.maxAttackRange = tower->maxAttackRange;
+    s.maxAttackSpeed = tower->maxAttackSpeed;
+    s.minDamage = tower->minDamage;
+    s.maxDamage = tower->maxDamage;
+    return s;
+  }
+  std::optional<Gameplay::SkillDetailsData> GetDetails(Skill::BaseSkill* skill, int level) const override {
+    if (!skill || level < 0 || level >= Skill::BaseSkill::kLevels) return std::nullopt;
+    const Skill::SkillDetailsData& d = skill->GetDetails(level);
+    return Gameplay::SkillDetailsData{d.value, d.ratio, d.fixValue, d.time, d.ratio1};
+  }
+};
+TowerInfo& Info() {
+  static TowerInfo info;
+  return info;
+}
+}  // namespace
+
 void TowerUnits::Install() {
   Gameplay::BattleHooks::units = &Shared();
+  Gameplay::TowerInfoHooks::info = &Info();
   TowerReach::Install();
 }
 
 void TowerUnits::Uninstall() {
   if (Gameplay::BattleHooks::units == &Shared()) Gameplay::BattleHooks::units = nullptr;
   TowerReach::Uninstall();
+  if (Gameplay::TowerInfoHooks::info == &Info()) Gameplay::TowerInfoHooks::info = nullptr;
 }
 
 void TowerUnits::RegisterComponents(engine::Engine& engine) {
@@ -90,6 +121,15 @@ Gameplay::IBattleTower* TowerUnits::Tower(BaseTower* tower) const { return tower
 BaseTower* TowerUnits::AsTower(BaseUnit* unit) const { return dynamic_cast<BaseTower*>(unit); }
 
 BaseUnit* TowerUnits::AsUnit(BaseTower* tower) const { return tower; }
+
+bool TowerUnits::PanelStats(BaseUnit* unit, Gameplay::UnitPanelStats& out) const {
+  auto* tower = dynamic_cast<BaseTower*>(unit);
+  if (!tower) return BattleUnits::PanelStats(unit, out);
+  out.kind = Gameplay::UnitPanelStats::Kind::Tower;
+  FillPanel(*tower, out);
+  if (!tower->myIcon.empty()) out.avatar = tower->myIcon;
+  return true;
+}
 
 int TowerUnits::SkillPrice(Skill::BaseSkill* skill, int level) const {
   return skill ? Skill::BaseSkill::At(skill->price, level) : 0;

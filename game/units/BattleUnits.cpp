@@ -1,9 +1,16 @@
 #include "game/units/BattleUnits.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Templates.h"
+#include "game/foundation/GameEngine.h"
+#include "game/foundation/PathUtils.h"
 #include "engine/core/GameObject.h"
 #include "game/units/effects/BuffEffects.h"
 #include "game/units/effects/EffectKinds.h"
@@ -15,6 +22,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemyParts.h"
+#include "game/battle/hooks/NoticeHooks.h"
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/EnemySkills.h"
@@ -38,6 +46,33 @@ CombatEvent::Listener WatchListener(BaseUnit* unit, Gameplay::IUnitWatcher* watc
                                  watcher->OnWatchedUnitKilled(unit);
                                });
 }
+// A watched unit's hits, taken and dealt, reach its watcher after the damage is booked.
+CombatEvent::Listener ChangeListener(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) {
+  return CombatEvent::Listener(static_cast<const void*>(watcher), MethodId::Named("OnWatchedUnitChanged"),
+                               [unit, watcher](float, DamageType, AttackType, BaseUnit*, BaseUnit*) {
+                                 watcher->OnWatchedUnitChanged(unit);
+                               });
+}
+
+// The picture of the enemy pool's template of a kind.
+class PoolAvatars final : public Gameplay::IEnemyAvatars {
+ public:
+  std::optional<std::string> Avatar(int enemyId) const override {
+    // The template the pool copies: the same object for the same path.
+    engine::Engine* engine = GameEngine::TryGet();
+    const std::string path = PrefabPathUtils::Enemy(enemyId);
+    if (!EnemySpawner::Instance || enemyId < 0 || !engine || !engine->templates().Exists(path)) return std::nullopt;
+    engine::GameObject* prefab = engine->templates().Load(path);
+    if (!prefab || !prefab->GetComponent<BaseEnemy>()) return std::nullopt;
+    const auto* renderer = prefab->GetComponent<engine::SpriteRenderer>();
+    return renderer ? renderer->spritePath() : std::string();
+  }
+};
+PoolAvatars& Avatars() {
+  static PoolAvatars avatars;
+  return avatars;
+}
+
 template <class T>
 void RegisterOnce(engine::Engine& engine, const char* name) {
   auto& components = engine.components();
@@ -116,6 +151,7 @@ bool BattleUnits::BuildBattleScene(engine::Engine& engine, engine::Scene& scene,
 
 void BattleUnits::Install() {
   Gameplay::BattleHooks::units = &Shared();
+  Gameplay::NoticeHooks::avatars = &Avatars();
   Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
   Gameplay::ScreenHooks::AddSceneBuilder(
       &Shared(), [](engine::Engine& engine, engine::Scene& scene, engine::GameObject&, std::string& error) {
@@ -125,6 +161,7 @@ void BattleUnits::Install() {
 
 void BattleUnits::Uninstall() {
   if (Gameplay::BattleHooks::units == &Shared()) Gameplay::BattleHooks::units = nullptr;
+  if (Gameplay::NoticeHooks::avatars == &Avatars()) Gameplay::NoticeHooks::avatars = nullptr;
   Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
 }
 
@@ -143,9 +180,41 @@ void BattleUnits::SelectUnit(BaseUnit* unit) {
 }
 
 void BattleUnits::Watch(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) {
-  if (unit && watcher) unit->OnGetKilled.Add(WatchListener(unit, watcher));
+  if (!unit || !watcher) return;
+  unit->OnGetKilled.Add(WatchListener(unit, watcher));
+  unit->OnTakeDamage.Add(ChangeListener(unit, watcher));
+  unit->OnDealDamage.Add(ChangeListener(unit, watcher));
 }
 
 void BattleUnits::Unwatch(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) {
-  if (unit && watcher) unit->OnGetKilled.Remove(WatchListener(unit, watcher));
+  if (!unit || !watcher) return;
+  unit->OnGetKilled.Remove(WatchListener(unit, watcher));
+  unit->OnTakeDamage.Remove(ChangeListener(unit, watcher));
+  unit->OnDealDamage.Remove(ChangeListener(unit, watcher));
+}
+
+void BattleUnits::FillPanel(BaseUnit& unit, Gameplay::UnitPanelStats& out) {
+  engine::SpriteRenderer* renderer = unit.myRenderer.Get();
+  if (!renderer) renderer = unit.GetComponent<engine::SpriteRenderer>();
+  out.avatar = renderer ? renderer->spritePath() : std::string();
+  out.name = unit.myName;
+  out.tag.clear();
+  out.health = unit.health;
+  out.maxHealth = unit.maxHealth;
+  out.armor = unit.armor;
+  out.resistance = unit.resistance;
+  out.moveSpeed = unit.moveSpeed;
+  out.minDamage = unit.minDamage;
+  out.maxDamage = unit.maxDamage;
+  out.minRangedDamage = unit.minRangedDamage;
+  out.maxRangedDamage = unit.maxRangedDamage;
+  out.attackRange = unit.attackRange;
+  out.attackSpeed = unit.attackSpeed;
+}
+
+bool BattleUnits::PanelStats(BaseUnit* unit, Gameplay::UnitPanelStats& out) const {
+  if (!unit) return false;
+  out.kind = Gameplay::UnitPanelStats::Kind::Unit;
+  FillPanel(*unit, out);
+  return true;
 }

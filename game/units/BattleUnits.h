@@ -3,7 +3,8 @@
 // view). Install() registers it as BattleHooks::units; Uninstall() clears it.
 // Towers are a later part: until it extends this, tower questions answer null.
 // RegisterComponents makes the units' components known to templates. Install
-// also adds the units' part of every "GamePlay" build: one EnemySpawner, one
+// also answers the new-enemy notices with the enemy pool's template pictures
+// (NoticeHooks::avatars) and adds the units' part of every "GamePlay" build: one EnemySpawner, one
 // EffectSpawner and the battle's layer pairs (a broken pair file refuses the battle).
 #pragma once
 
@@ -34,4 +35,9 @@ class BattleUnits : public Gameplay::IBattleUnits {
   void SelectUnit(BaseUnit* unit) override;
   void Watch(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) override;
   void Unwatch(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) override;
+  // A unit's body and attack values, its picture (the renderer's) and its name.
+  bool PanelStats(BaseUnit* unit, Gameplay::UnitPanelStats& out) const override;
+
+ protected:
+  static void FillPanel(BaseUnit& unit, Gameplay::UnitPanelStats& out);
 };

@@ -356,6 +356,7 @@ void BuildScreen(engine::Engine& e, engine::Scene& scene, GameController& contro
     if (self) self->OnClickBtnSpeed();
   });
   screen.speedImage = speed.gameObject().GetComponent<engine::Image>();
+  if (hud) hud->ImgSpeedUp = screen.speedImage;  // the HUD shows and hides it and swaps its picture
   screen.speedLabel = &Label(e, "Speed", speed.gameObject(), {32, 32}, {64, 64}, 26);
   screen.speedLabel->SetText("x1");
   screen.inventory = &BuildInventory(e, root);
@@ -392,11 +393,12 @@ void Build(engine::Engine& e, engine::Scene& scene) {
   controller.waveController = &waves;
   // Opened by the screen stack the screen starts it when it shows; loaded alone it starts as it wakes.
   controller.playOnStart = ServiceHooks::screenStack == nullptr;
-  for (int kind = 0; kind < 4; ++kind)
-    controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
   BuildHud(e, s, controller);
   range::BuildCircles(e, scene);
   BuildScreen(e, scene, controller, controller.managerUI.Get());
+  // After the later parts' builders, which may have made the tower pool of this battle.
+  for (int kind = 0; kind < 4; ++kind)
+    controller.basicTower.push_back(BattleHooks::towerPool ? BattleHooks::towerPool->Template(kind, 0, 0) : nullptr);
 }
 
 }  // namespace
@@ -531,6 +533,7 @@ void GamePlayScene::SpeedUpButton() {
 }
 
 void GamePlayScene::UpdateUISpeedUp(int speed) {
+  if (UIManager* hud = managerUI.Get()) hud->UpdateUISpeedUp(speed);
   if (speedImage && speedSprites.size() >= 2) speedImage->SetSpritePath(speedSprites[speed == 1 ? 0 : 1]);
   if (speedLabel) speedLabel->SetText("x" + std::to_string(speed));
 }

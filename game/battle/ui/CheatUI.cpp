@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/state/GameData.h"
-#include "game/battle/ui/HudParts.h"
+#include "game/battle/ui/PopupWidgets.h"
 #include "game/foundation/platform/LockScene.h"
 
 namespace Gameplay {
@@ -72,7 +72,7 @@ void CheatUI::OnClickLowFps() {
 
 CheatUI& CheatUI::Build(engine::Engine& e, engine::GameObject& hud) {
   // The holder spans the HUD but catches no touch itself.
-  engine::GameObject& holder = HudParts::Place(e, "CheatUI", hud, {640, 360}, {1280, 720});
+  engine::GameObject& holder = PopupWidgets::Place(e, "CheatUI", hud, {640, 360}, {1280, 720});
   auto& cheat = holder.AddComponent<CheatUI>();
   engine::Handle<CheatUI> self(&cheat);
   const auto call = [self](void (CheatUI::*op)()) {
@@ -81,10 +81,10 @@ CheatUI& CheatUI::Build(engine::Engine& e, engine::GameObject& hud) {
     };
   };
   engine::Button& open =
-      HudParts::LabelButton(e, "BtnCheat", holder, {340, 310}, {80, 50}, "Test", call(&CheatUI::OnClickCheatBtn));
+      PopupWidgets::LabelButton(e, "BtnCheat", holder, {340, 310}, {80, 50}, "Test", call(&CheatUI::OnClickCheatBtn));
   cheat.btnCheat = &open.gameObject();
 
-  engine::GameObject& panel = HudParts::Part(e, "CheatPanel", holder, {0, 20}, {240, 470});
+  engine::GameObject& panel = PopupWidgets::Part(e, "CheatPanel", holder, {0, 20}, {240, 470});
   panel.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.92f});
   const struct {
     const char* name;
@@ -99,7 +99,7 @@ CheatUI& CheatUI::Build(engine::Engine& e, engine::GameObject& hud) {
               {"BtnLowFps", "15 fps", &CheatUI::OnClickLowFps}};
   float y = 195;
   for (const auto& row : rows) {
-    HudParts::LabelButton(e, row.name, panel, {0, y}, {210, 54}, row.label, call(row.op));
+    PopupWidgets::LabelButton(e, row.name, panel, {0, y}, {210, 54}, row.label, call(row.op));
     y -= 65;
   }
   cheat.cheatPanel = &panel;

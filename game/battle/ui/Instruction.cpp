@@ -16,7 +16,7 @@
 #include "game/battle/hooks/BattleHooks.h"
 #include "game/battle/hooks/TowerInfoHooks.h"
 #include "game/battle/map/TowerPointController.h"
-#include "game/battle/ui/HudParts.h"
+#include "game/battle/ui/PopupWidgets.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/text/DescriptionUtils.h"
@@ -195,19 +195,19 @@ void Instruction::AutoSetPosition(int buttonId) {
 }
 
 Instruction& Instruction::Build(engine::Engine& e, engine::GameObject& hud) {
-  engine::GameObject& holder = HudParts::Place(e, "Instruction", hud, {0, 0}, {0, 0});
+  engine::GameObject& holder = PopupWidgets::Place(e, "Instruction", hud, {0, 0}, {0, 0});
   auto& panelInfo = holder.AddComponent<Instruction>();
-  engine::GameObject& panel = HudParts::Place(e, "Panel", hud, {640, 360}, {300, 330});
+  engine::GameObject& panel = PopupWidgets::Place(e, "Panel", hud, {640, 360}, {300, 330});
   auto& background = panel.AddComponent<engine::Image>();
   background.SetColor({0.1f, 0.1f, 0.14f, 0.92f});
   // Taps beside the menu still reach the battlefield.
   background.SetRaycastTarget(false);
   panelInfo.myTransform = panel.GetComponent<engine::RectTransform>();
-  panelInfo.title = &HudParts::Label(e, "Title", panel, {0, 140}, {280, 36}, 24);
-  auto& text = HudParts::Label(e, "Body", panel, {0, 70}, {280, 100}, 16);
+  panelInfo.title = &PopupWidgets::Label(e, "Title", panel, {0, 140}, {280, 36}, 24);
+  auto& text = PopupWidgets::Label(e, "Body", panel, {0, 70}, {280, 100}, 16);
   text.SetAlignment(engine::TextAnchor::UpperLeft);
   panelInfo.body = &text;
-  engine::GameObject& group = HudParts::Part(e, "Stats", panel, {0, -80}, {280, 140});
+  engine::GameObject& group = PopupWidgets::Part(e, "Stats", panel, {0, -80}, {280, 140});
   panelInfo.stats = &group;
   const struct {
     const char* name;
@@ -223,10 +223,10 @@ Instruction& Instruction::Build(engine::Engine& e, engine::GameObject& hud) {
   for (size_t i = 0; i < std::size(rows); ++i) {
     const float x = i < 3 ? -70.0f : 70.0f;
     const float y = 45 - 45.0f * static_cast<float>(i % 3);
-    engine::GameObject& row = HudParts::Part(e, rows[i].name, group, {x, y}, {138, 40});
-    auto& caption = HudParts::Label(e, "Caption", row, {0, 10}, {138, 18}, 13);
+    engine::GameObject& row = PopupWidgets::Part(e, rows[i].name, group, {x, y}, {138, 40});
+    auto& caption = PopupWidgets::Label(e, "Caption", row, {0, 10}, {138, 18}, 13);
     caption.SetText(LocalizeUtils::GetText(rows[i].caption));
-    *rows[i].value = &HudParts::Label(e, "Value", row, {0, -9}, {138, 20}, 16);
+    *rows[i].value = &PopupWidgets::Label(e, "Value", row, {0, -9}, {138, 20}, 16);
     *rows[i].row = &row;
   }
   panel.SetActive(false);

@@ -1,5 +1,7 @@
 #include "game/battle/ui/PopupWidgets.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,22 +11,51 @@
 
 namespace Gameplay::PopupWidgets {
 
-engine::GameObject& Panel(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
-                          engine::Vec2 size, engine::Color color) {
+engine::GameObject& Place(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                          engine::Vec2 size) {
+  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetAnchoredPosition(at);
+  return object;
+}
+
+engine::GameObject& Part(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                         engine::Vec2 size) {
   engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
   object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+  return object;
+}
+
+engine::Text& Label(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                    engine::Vec2 size, int fontSize) {
+  auto& text = Part(e, name, parent, at, size).AddComponent<engine::Text>();
+  text.SetFontSize(fontSize);
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  text.SetRaycastTarget(false);
+  return text;
+}
+
+engine::Button& LabelButton(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                            engine::Vec2 size, const std::string& label, std::function<void()> onClick) {
+  engine::GameObject& object = Part(e, name, parent, at, size);
+  object.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
+  Label(e, std::string("Label"), object, {0, 0}, {size.x - 8, size.y - 8}, 20).SetText(label);
+  auto& button = object.AddComponent<engine::Button>();
+  if (onClick) button.onClick().AddListener(std::move(onClick));
+  return button;
+}
+
+engine::GameObject& Panel(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
+                          engine::Vec2 size, engine::Color color) {
+  engine::GameObject& object = Part(e, name, parent, at, size);
   object.AddComponent<engine::Image>().SetColor(color);
   return object;
 }
 
 engine::Text& Label(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size,
                     const std::string& text, int fontSize) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
-  auto& label = object.AddComponent<engine::Text>();
-  label.SetFontSize(fontSize);
-  label.SetAlignment(engine::TextAnchor::MiddleCenter);
-  label.SetRaycastTarget(false);
+  engine::Text& label = Label(e, std::string(name), parent, at, size, fontSize);
   label.SetText(text);
   return label;
 }

@@ -16,6 +16,7 @@
 #include "game/battle/hooks/BattleScreens.h"
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/battle/state/StartGameData.h"
+#include "game/battle/ui/FBX_Effect.h"
 #include "game/battle/ui/PopupWidgets.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/ItemKind.h"
@@ -314,6 +315,11 @@ void RewardPopupScene::RegisterScene(engine::Engine& engine) {
     StarRow(e, victory, popup, victoryMoments);
     popup.myAnimVictory = &victory;
     popup.effectVictory = &victoryMoments;
+    // The stars' bursts and the victory sparkles.
+    engine::Handle<FBX_Effect> effects(&FBX_Effect::Build(e, &root));
+    victoryMoments.playEffect = [effects](int index, engine::Vec3 at) {
+      if (effects) effects->Show(index, at);
+    };
 
     engine::GameObject& lose =
         ResultPanel(e, root, "Defeat", "battle/defeat", "result_defeat", {0.2f, 0.1f, 0.1f, 0.96f});

@@ -12,7 +12,7 @@
 #include "game/battle/hooks/BattleHooks.h"
 #include "game/battle/hooks/BattleScreens.h"
 #include "game/battle/hooks/NoticeHooks.h"
-#include "game/battle/ui/HudParts.h"
+#include "game/battle/ui/PopupWidgets.h"
 #include "game/battle/ui/notices/NewEnemyScene.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/Log.h"
@@ -169,14 +169,14 @@ void NewEnemyController::HandleOnHide(bool isShowPopup, int enemyId) {
 }
 
 NewEnemyController& NewEnemyController::Build(engine::Engine& e, engine::GameObject& hud) {
-  engine::GameObject& holder = Gameplay::HudParts::Place(e, "NewEnemyController", hud, {0, 0}, {0, 0});
+  engine::GameObject& holder = Gameplay::PopupWidgets::Place(e, "NewEnemyController", hud, {0, 0}, {0, 0});
   auto& controller = holder.AddComponent<NewEnemyController>();
   for (size_t i = 0; i < kMaxShown; ++i) {
     const float y = 530 - 90.0f * static_cast<float>(i);
     engine::GameObject& slot =
-        Gameplay::HudParts::Place(e, "NewEnemyItem_" + std::to_string(i), hud, {1225, y}, {80, 80});
+        Gameplay::PopupWidgets::Place(e, "NewEnemyItem_" + std::to_string(i), hud, {1225, y}, {80, 80});
     slot.AddComponent<engine::Image>().SetColor({0.95f, 0.8f, 0.3f, 1});
-    auto& icon = Gameplay::HudParts::Part(e, "Icon", slot, {0, 0}, {64, 64}).AddComponent<engine::Image>();
+    auto& icon = Gameplay::PopupWidgets::Part(e, "Icon", slot, {0, 0}, {64, 64}).AddComponent<engine::Image>();
     icon.SetRaycastTarget(false);
     // The button first: the base binds its click when it wakes.
     auto& button = slot.AddComponent<engine::Button>();

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "game/battle/hooks/BattleScreens.h"
-#include "game/battle/ui/HudParts.h"
+#include "game/battle/ui/PopupWidgets.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/PathUtils.h"
@@ -102,14 +102,14 @@ engine::GameObject& PopupRoot(engine::Engine& e, const char* name, engine::Vec2 
 void BuildNewEnemy(engine::Engine& e, engine::Scene&) {
   engine::GameObject& panel = PopupRoot(e, NewEnemy::NewEnemyScene::kName, {760, 440});
   auto& popup = panel.parent()->AddComponent<NewEnemy::NewEnemyScene>();
-  auto& icon = HudParts::Part(e, "Icon", panel, {-230, 30}, {240, 240}).AddComponent<engine::Image>();
+  auto& icon = PopupWidgets::Part(e, "Icon", panel, {-230, 30}, {240, 240}).AddComponent<engine::Image>();
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
   popup.myIcon = &icon;
-  popup.nameLb = &HudParts::Label(e, "Name", panel, {120, 170}, {440, 50}, 34);
-  popup.detailsLb = &HudParts::Label(e, "Details", panel, {120, 70}, {440, 120}, 22);
-  popup.newdetailsLb = &HudParts::Label(e, "NewDetails", panel, {120, -60}, {440, 110}, 22);
-  engine::Button& close = HudParts::LabelButton(e, "ButtonExit", panel, {0, -175}, {200, 64}, LocalizeUtils::GetText("button/btnok"), {});
+  popup.nameLb = &PopupWidgets::Label(e, "Name", panel, {120, 170}, {440, 50}, 34);
+  popup.detailsLb = &PopupWidgets::Label(e, "Details", panel, {120, 70}, {440, 120}, 22);
+  popup.newdetailsLb = &PopupWidgets::Label(e, "NewDetails", panel, {120, -60}, {440, 110}, 22);
+  engine::Button& close = PopupWidgets::LabelButton(e, "ButtonExit", panel, {0, -175}, {200, 64}, LocalizeUtils::GetText("button/btnok"), {});
   close.gameObject().AddComponent<UI::ButtonExit>();
 }
 
@@ -118,15 +118,15 @@ void BuildNewTower(engine::Engine& e, engine::Scene&) {
   auto& popup = panel.parent()->AddComponent<Tutorial::NewTowerScene>();
   for (int i = 0; i < 2; ++i) {
     const std::string name = "Tower_" + std::to_string(i);
-    auto& image = HudParts::Part(e, name, panel, {-130.0f + 260.0f * static_cast<float>(i), 70}, {200, 200})
+    auto& image = PopupWidgets::Part(e, name, panel, {-130.0f + 260.0f * static_cast<float>(i), 70}, {200, 200})
                       .AddComponent<engine::Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     popup.towerImage.emplace_back(&image);
   }
-  popup.description = &HudParts::Label(e, "Description", panel, {0, -90}, {700, 90}, 22);
+  popup.description = &PopupWidgets::Label(e, "Description", panel, {0, -90}, {700, 90}, 22);
   engine::Handle<Tutorial::NewTowerScene> self(&popup);
-  engine::Button& close = HudParts::LabelButton(e, "ButtonClose", panel, {0, -175}, {200, 64}, LocalizeUtils::GetText("button/btnok"), [self] {
+  engine::Button& close = PopupWidgets::LabelButton(e, "ButtonClose", panel, {0, -175}, {200, 64}, LocalizeUtils::GetText("button/btnok"), [self] {
     if (self) self->Close();
   });
   close.gameObject().AddComponent<BaseButtonUI>();

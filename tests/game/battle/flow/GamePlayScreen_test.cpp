@@ -51,6 +51,19 @@ TEST_F(GamePlayScreenTest, TheSpeedButtonTogglesByBuild) {
   EXPECT_EQ(Screen().speedImage->spritePath(), Screen().speedSprites[1]);
 }
 
+TEST_F(GamePlayScreenTest, TheHudOwnsTheSpeedButtonsPictureAndSwapsItWithTheSpeed) {
+  ASSERT_TRUE(Hud().ImgSpeedUp);
+  EXPECT_EQ(Hud().ImgSpeedUp.Get(), Screen().speedImage.Get());
+  Screen().speedSprites.clear();  // the HUD's pictures alone
+  Hud().ListSpriteSpeedUp = {"UI/Battle/slow", "UI/Battle/fast"};
+  Press("ButtonSpeed");
+  EXPECT_EQ(Screen().speedImage->spritePath(), "UI/Battle/fast");
+  Press("ButtonSpeed");
+  EXPECT_EQ(Screen().speedImage->spritePath(), "UI/Battle/slow");
+  Hud().SetHideBtnSpeedUp(false);
+  EXPECT_FALSE(Screen().speedImage->gameObject().activeSelf());
+}
+
 TEST_F(GamePlayScreenTest, PausingStopsTimeAndLocksTheCameraAndResumingRestoresTheSpeedBefore) {
   const struct {
     float before;

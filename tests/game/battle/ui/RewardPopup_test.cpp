@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/ui/FBX_Effect.h"
 #include "game/battle/ui/RewardPopupScene.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "support/battle/FakeProfile.h"
@@ -74,6 +75,16 @@ TEST_F(RewardPopupTest, ThePanelsAnimationPlaysTheShownStarsAndTheSparkles) {
   popup->effectVictory->playEffect = [&](int index, engine::Vec3) { effects.push_back(index); };
   UntilGemMoment();
   EXPECT_EQ(effects, (std::vector<int>{1, 1, 1, 0, 0}));
+}
+
+TEST_F(RewardPopupTest, ThePopupsOwnSpawnerShowsTheStarBurstsAndSparkles) {
+  RewardPopupScene* popup = Open(true, 2, 0);
+  std::vector<Gameplay::FBX_Effect*> spawners;
+  popup->gameObject().GetComponentsInChildren<Gameplay::FBX_Effect>(spawners, true);
+  ASSERT_EQ(spawners.size(), 1u);
+  UntilGemMoment();
+  // Three sparkles and the two shown stars' bursts, each a copy of the spawner's template.
+  EXPECT_EQ(spawners[0]->onScreenParticles().size(), 5u);
 }
 
 TEST_F(RewardPopupTest, GemsAreCountedAtATenthOfASecondThenTimeStands) {
