@@ -214,6 +214,9 @@ class HeroFixture : public ::testing::Test {
   }
   engine::Engine& engine() { return engine_; }
 
+  // Lanes outlive the engine's objects that walk them.
+  Map::WayPoint lane;
+  std::vector<std::unique_ptr<Map::WayPoint>> lanes;
   std::vector<std::string> logged;
   engine::Engine engine_;
   GameEngineBinding binding_;
@@ -221,8 +224,6 @@ class HeroFixture : public ::testing::Test {
   DataStorage storage;
   HeroSpawner* pool = nullptr;
   SkillHeroSpawner* skills = nullptr;
-  Map::WayPoint lane;
-  std::vector<std::unique_ptr<Map::WayPoint>> lanes;
 };
 
 }  // namespace heroes_test
