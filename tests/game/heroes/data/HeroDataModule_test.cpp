@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "FakeHeroSkills.h"
 #include "HeroFixture.h"
 #include "game/battle/flow/HeroUtils.h"
 #include "game/config/tables/CSVReader.h"
@@ -10,40 +11,6 @@ namespace heroes_test {
 namespace {
 
 using Gameplay::GameMode;
-
-// A skill as the data module sees it: which table and level it was given.
-class FakeSkill final : public engine::ComponentT<FakeSkill>, public IHeroSkill {
- public:
-  LocalData::ISkillDataRef table;
-  int level = 99;  // "never set"
-  BaseSkillHero* AsSkillHero() override { return nullptr; }
-  engine::Component& SkillComponent() override { return *this; }
-  int SkillObjectId() const override { return -1; }
-  bool SkillIsReady() const override { return level >= 0; }
-  int SkillLevel() const override { return level; }
-  float SkillRange() const override { return 0; }
-  void SetDataAllLevel(LocalData::ISkillDataRef data) override { table = std::move(data); }
-  void SetData(int l) override { level = l; }
-  void PlaySkill(engine::Vec3, const std::vector<BaseUnit*>&) override {}
-  void PlaySkill() override {}
-  Gameplay::SkillButtonData GetSkillButtonData() const override { return {}; }
-};
-
-class FakeSkillModule final : public engine::ComponentT<FakeSkillModule, HeroSkillModuleBase> {
- public:
-  std::vector<FakeSkill*> actives, passives;
-  void LoadSkill() override {}
-  size_t ActiveCount() const override { return actives.size(); }
-  IHeroSkill* Active(size_t i) const override { return actives[i]; }
-  size_t PassiveCount() const override { return passives.size(); }
-  IHeroSkill* Passive(size_t i) const override { return passives[i]; }
-  BaseSkillHero* GetSkillCurrent() const override { return nullptr; }
-  IHeroSkill* CurrentSkill() const override { return actives.empty() ? nullptr : actives[0]; }
-  IHeroSkill* GetSkillReadyAuto() const override { return nullptr; }
-  bool CheckUseSkillInRange(engine::Vec3) const override { return true; }
-  engine::Vec3 GetPointSkill(engine::Vec3 p) const override { return p; }
-  std::vector<Gameplay::SkillButtonData> GetInfoSkillsActive() const override { return {}; }
-};
 
 class HeroDataTest : public HeroFixture {
  protected:
