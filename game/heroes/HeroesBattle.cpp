@@ -1,0 +1,56 @@
+#include "game/heroes/HeroesBattle.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/heroes/base/BaseHero.h"
+#include "game/heroes/data/BaseHeroDataModule.h"
+#include "game/heroes/modules/BaseHeroAttackModule.h"
+#include "game/heroes/modules/BaseHeroMovementModule.h"
+#include "game/heroes/pools/HeroSpawner.h"
+#include "game/heroes/pools/SkillHeroSpawner.h"
+#include "game/heroes/sensors/RangeExp.h"
+
+namespace {
+HeroesBattle& Shared() {
+  static HeroesBattle heroes;
+  return heroes;
+}
+template <class T>
+void RegisterOnce(engine::Engine& engine, const char* name) {
+  auto& components = engine.components();
+  if (!components.IsRegistered(name)) components.Register<T>(name);
+}
+}  // namespace
+
+void HeroesBattle::RegisterComponents(engine::Engine& engine) {
+  RegisterOnce<BaseHero>(engine, "BaseHero");
+  RegisterOnce<BaseHeroMovementModule>(engine, "BaseHeroMovementModule");
+  RegisterOnce<BaseHeroAttackModule>(engine, "BaseHeroAttackModule");
+  RegisterOnce<BaseHeroDataModule>(engine, "BaseHeroDataModule");
+  RegisterOnce<RangeExp>(engine, "RangeExp");
+  RegisterOnce<HeroSpawner>(engine, "HeroSpawner");
+  RegisterOnce<SkillHeroSpawner>(engine, "SkillHeroSpawner");
+}
+
+bool HeroesBattle::BuildBattleScene(engine::Engine& engine, engine::Scene& scene, std::string&) {
+  engine.CreateObject("HeroSpawner", scene).AddComponent<HeroSpawner>();
+  engine.CreateObject("SkillHeroSpawner", scene).AddComponent<SkillHeroSpawner>();
+  return true;
+}
+
+void HeroesBattle::Install() {
+  Gameplay::HeroHudHooks::heroes = &Shared();
+  Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
+  Gameplay::ScreenHooks::AddSceneBuilder(
+      &Shared(), [](engine::Engine& engine, engine::Scene& scene, engine::GameObject&, std::string& error) {
+        return BuildBattleScene(engine, scene, error);
+      });
+}
+
+void HeroesBattle::Uninstall() {
+  if (Gameplay::HeroHudHooks::heroes == &Shared()) Gameplay::HeroHudHooks::heroes = nullptr;
+  Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
+}
+
+Gameplay::IHeroHud* HeroesBattle::Of(BaseUnit* hero) const { return dynamic_cast<BaseHero*>(hero); }
