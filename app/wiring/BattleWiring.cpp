@@ -9,6 +9,7 @@
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/foundation/Log.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/heroes/HeroesBattle.h"
 #include "game/projectiles/BattleBullets.h"
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/areas/AreaBullets.h"
@@ -129,12 +130,14 @@ bool BuildPools(engine::Engine& engine, engine::Scene& scene, engine::GameObject
 
 void BattleWiring::Install(engine::Engine& engine, DataStorage* startupTables) {
   TowerUnits::RegisterComponents(engine);
+  HeroesBattle::RegisterComponents(engine);
   BattleBullets::RegisterComponents(engine);
   AreaBullets::Install();
   PowerUp::BattleItems::Install(engine);  // the bag's items and the tappable map objects
   BattleUnits::Install();  // the enemy and effect pools and the layer pairs of each battle
   TowerUnits::Install();   // answers for the towers too
   TowerBulletShots::Install();
+  HeroesBattle::Install();  // the hero pools of each battle and the HUD's hero view
   TowerHooks::auras = &Auras();
   TowersAssets::Install();
   Gameplay::ScreenHooks::RemoveSceneBuilders(&ownerKey);
@@ -156,6 +159,7 @@ void BattleWiring::Uninstall() {
   Gameplay::ScreenHooks::RemoveSceneBuilders(&ownerKey);
   if (TowerHooks::auras == &Auras()) TowerHooks::auras = nullptr;
   TowerBulletShots::Uninstall();
+  HeroesBattle::Uninstall();
   TowersAssets::Uninstall();
   TowerUnits::Uninstall();
   BattleUnits::Uninstall();
