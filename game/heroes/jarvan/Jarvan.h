@@ -183,12 +183,12 @@ class JarvanReplySkill3 final : public engine::ComponentT<JarvanReplySkill3, Jar
   void Hide() override;
   void DealDamage();
   void SpeedDown();
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerExit2D(engine::Collider2D& other) override;
   bool HandleMessage(engine::MessageId id, const engine::MessageArg& arg) override;
   void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
-  void OnTriggerEnter2D(engine::Collider2D& other) override;
-  void OnTriggerExit2D(engine::Collider2D& other) override;
   void GiveBack(BaseUnit* unit, float amount);
   bool granting_ = false;
 };

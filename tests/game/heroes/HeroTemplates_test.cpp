@@ -116,7 +116,9 @@ TEST_F(HeroTemplatesTest, EachSkillObjectTemplateCarriesItsOwnPoolId) {
     EXPECT_EQ(skill->id, c.id);
     EXPECT_TRUE(c.kind(skill));
     // The war-cry zone waits on the default layer until its cry.
-    if (c.id == 2) EXPECT_EQ(copy.layer(), 0);
+    if (c.id == 2) {
+      EXPECT_EQ(copy.layer(), 0);
+    }
   }
 }
 

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
+#include "game/foundation/events/UpdateManager.h"
+#include "game/units/PhysicsLayers.h"
 
 class HeroesFixture : public ::testing::Test {
  protected:
@@ -20,7 +25,15 @@ class HeroesFixture : public ::testing::Test {
   }
   HeroesFixture() : engine_(Config()), binding_(engine_) {
     Log::IsTest = true;
+    ModuleUpdateManager::UpdateManager::Reset();
+    std::string error;
+    EXPECT_TRUE(PhysicsLayers::Apply(engine_, error)) << error;
     engine_.CreateObject("Invoke").AddComponent<Invoke::InvokeCallbackUtils>();
+  }
+
+  ~HeroesFixture() override {
+    ModuleUpdateManager::UpdateManager::Reset();
+    EventManager::ResetDelegate();
   }
 
   engine::Engine& engine() { return engine_; }
