@@ -163,6 +163,7 @@ void BaseHero::Init() {
   liveStats.attackSpeedBonus = data ? data->LoadedAttackSpeedBonus() : 0;
   transform().SetPosition(Depth(Position()));
   if (BaseHeroMovementModule* move = movementModule.Get()) {
+    move->StopMoveIgnoreCallback();  // a new life starts standing (a pooled hero may have been walking)
     move->SetNextPoint(Position());
     move->SetRallyPoint(Position());
     move->timeRallyCurrent = 0;

@@ -22,6 +22,7 @@ void HeroSpawner::Awake() {
 void HeroSpawner::HandleFinishGame(bool) { BaseHero::SetExpClosed(true); }
 
 void HeroSpawner::OnDestroy() {
+  EventManager::FinishGame.Remove(this, &HeroSpawner::HandleFinishGame);
   if (Instance == this) Instance = nullptr;
   if (Gameplay::BattleHooks::heroPool == this) Gameplay::BattleHooks::heroPool = nullptr;
 }
