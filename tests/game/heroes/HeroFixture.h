@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,7 @@ class HeroFixture : public ::testing::Test {
 
   // Registers "Heros/hero_<id>": the unit, its modules and children.
   void HeroTemplate(int id, HeroShape shape = {}) {
+    shaped_.insert(id);
     engine_.templates().Register(PrefabPathUtils::Hero(id), [id, shape](engine::Engine& e, engine::GameObject& root) {
       root.SetLayer(BaseHero::kLayerAlive);
       root.AddComponent<engine::CircleCollider2D>(0.2f);
@@ -174,7 +176,8 @@ class HeroFixture : public ::testing::Test {
   // A hero of that id taken from the pool, placed, activated and initialised
   // as the battle controller does.
   BaseHero& Spawn(int id, engine::Vec3 at = {}, HeroShape shape = {}) {
-    if (!engine_.templates().Exists(PrefabPathUtils::Hero(id))) HeroTemplate(id, shape);
+    // The shipped hero templates carry the hero classes: the tests build their own.
+    if (!shaped_.count(id)) HeroTemplate(id, shape);
     if (!BaseUser::Instance().InfoData().GetHeroItem(id)) Record(id, 1);
     BaseHero* hero = pool->GetHeroUnit(id);
     EXPECT_NE(hero, nullptr);
@@ -223,6 +226,7 @@ class HeroFixture : public ::testing::Test {
   LockScene build_;
   DataStorage storage;
   HeroSpawner* pool = nullptr;
+  std::set<int> shaped_;
   SkillHeroSpawner* skills = nullptr;
 };
 

@@ -1,0 +1,48 @@
+#include "game/heroes/HeroClasses.h"
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavComponents.h"
+#include "game/heroes/HeroesBattle.h"
+#include "game/heroes/anim/BaseHeroAnimationModule.h"
+#include "game/heroes/anim/BaseHeroSoundModule.h"
+#include "game/heroes/ashe/Ashe.h"
+#include "game/heroes/galio/Galio.h"
+#include "game/heroes/jarvan/Jarvan.h"
+#include "game/heroes/skills/BaseHeroSkillModule.h"
+#include "game/towers/TowerUnits.h"
+
+namespace {
+template <class T>
+void RegisterOnce(engine::Engine& engine, const char* name) {
+  auto& components = engine.components();
+  if (!components.IsRegistered(name)) components.Register<T>(name);
+}
+}  // namespace
+
+void HeroClasses::RegisterComponents(engine::Engine& engine) {
+  TowerUnits::RegisterComponents(engine);
+  // The heroes walk player orders through a path agent.
+  if (!engine.components().IsRegistered("PathAgent")) engine::RegisterNavComponents(engine.components());
+  HeroesBattle::RegisterComponents(engine);
+  RegisterOnce<BaseHeroSkillModule>(engine, "BaseHeroSkillModule");
+  RegisterOnce<BaseHeroAnimationModule>(engine, "BaseHeroAnimationModule");
+  RegisterOnce<BaseHeroSoundModule>(engine, "BaseHeroSoundModule");
+  RegisterOnce<Jarvan>(engine, "Jarvan");
+  RegisterOnce<JarvanSkill0>(engine, "JarvanSkill0");
+  RegisterOnce<JarvanSkill1>(engine, "JarvanSkill1");
+  RegisterOnce<JarvanSkill2>(engine, "JarvanSkill2");
+  RegisterOnce<JarvanSkill3>(engine, "JarvanSkill3");
+  RegisterOnce<JarvanReplySkill0>(engine, "JarvanReplySkill0");
+  RegisterOnce<JarvanReplySkill1>(engine, "JarvanReplySkill1");
+  RegisterOnce<JarvanReplySkill3>(engine, "JarvanReplySkill3");
+  RegisterOnce<Ashe>(engine, "Ashe");
+  RegisterOnce<AsheSkill0>(engine, "AsheSkill0");
+  RegisterOnce<AsheSkill1>(engine, "AsheSkill1");
+  RegisterOnce<AsheSkill2>(engine, "AsheSkill2");
+  RegisterOnce<AsheSkill3>(engine, "AsheSkill3");
+  RegisterOnce<AsheReadySkill0>(engine, "AsheReadySkill0");
+  RegisterOnce<AsheReadySkill3>(engine, "AsheReadySkill3");
+  RegisterOnce<Galio>(engine, "Galio");
+  RegisterOnce<GalioSkill0>(engine, "GalioSkill0");
+  RegisterOnce<GalioReadySkill0>(engine, "GalioReadySkill0");
+}
