@@ -9,6 +9,7 @@
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/foundation/Log.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/heroes/HeroClasses.h"
 #include "game/heroes/HeroesBattle.h"
 #include "game/projectiles/BattleBullets.h"
 #include "game/projectiles/BulletSpawner.h"
@@ -130,7 +131,7 @@ bool BuildPools(engine::Engine& engine, engine::Scene& scene, engine::GameObject
 
 void BattleWiring::Install(engine::Engine& engine, DataStorage* startupTables) {
   TowerUnits::RegisterComponents(engine);
-  HeroesBattle::RegisterComponents(engine);
+  HeroClasses::RegisterComponents(engine);
   BattleBullets::RegisterComponents(engine);
   AreaBullets::Install();
   PowerUp::BattleItems::Install(engine);  // the bag's items and the tappable map objects

@@ -231,10 +231,12 @@ void BaseHero::Attack() {
 
 void BaseHero::OnCancelCombat() {
   BaseHeroAttackModule* attack = attackModule.Get();
-  if (attack && attack->AttackTypeUnit == AttackType::MELEE && target &&
-      (!target->target || target->target == this))
-    target->OnCancelCombat();
+  // Let go first: a partner whose own cancel calls back then finds no fight to end.
+  BaseUnit* partner = target;
   target = nullptr;
+  if (attack && attack->AttackTypeUnit == AttackType::MELEE && partner &&
+      (!partner->target || partner->target == this))
+    partner->OnCancelCombat();
   canAttack = true;
   if (attack) {
     attack->IsSecondTarget = false;

@@ -138,5 +138,20 @@ TEST_F(HeroFighting, AFastAttackerPlaysItsAttackAnimationFaster) {
   EXPECT_FLOAT_EQ(hero.AttackAnimationSpeed, 2.0f);
 }
 
+// Two melee heroes locked on each other (a fight without physics layers) once
+// called each other's cancel for ever; ending one fight ends both, once.
+TEST_F(HeroFighting, CancellingAMutualMeleeFightEndsBothAndReturns) {
+  BaseHero& a = Spawn(kWarrior, {0, 5, 0.5f});
+  BaseHero& b = Spawn(kWarrior, {0.5f, 5, 0.5f});
+  ASSERT_EQ(a.attackModule.Get()->AttackTypeUnit, AttackType::MELEE);
+  a.target = &b;
+  b.target = &a;
+  a.OnCancelCombat();
+  EXPECT_EQ(a.target, nullptr);
+  EXPECT_EQ(b.target, nullptr);
+  EXPECT_EQ(a.myState, StateUnit::IDLE);
+  EXPECT_EQ(b.myState, StateUnit::IDLE);
+}
+
 }  // namespace
 }  // namespace heroes_test
