@@ -16,6 +16,8 @@
 //   lanedefence --battle MAP   once the start-up chain has read the tables and the
 //                             profile, opens campaign map MAP with the player's
 //                             heroes (combines with the options above)
+//   lanedefence --heroes 0,2   with --battle: these heroes instead of the
+//                             player's chosen ones
 //   F12 in the window          writes screenshot-N.png into the working folder
 #include <atomic>
 #include <chrono>
@@ -27,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/wiring/BattleWiring.h"
 #include "engine/core/Engine.h"
@@ -150,6 +153,7 @@ struct Options {
   std::string taps;
   bool window = false;  // screenshots from the real window
   int battle = -1;      // the campaign map to open once loaded
+  std::vector<int> heroes;  // with --battle, instead of the player's chosen heroes
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -167,6 +171,14 @@ Options ReadOptions(int argc, char** argv) {
       options.taps = argv[++i];
     } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
       options.battle = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+    } else if (std::strcmp(argv[i], "--heroes") == 0 && i + 1 < argc) {
+      for (const char* p = argv[++i]; *p;) {
+        char* end = nullptr;
+        const long hero = std::strtol(p, &end, 10);
+        if (end == p) break;
+        if (hero >= 0 && hero < static_cast<long>(HeroType::None)) options.heroes.push_back(static_cast<int>(hero));
+        p = *end == ',' ? end + 1 : end;
+      }
     } else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
     }
@@ -179,9 +191,9 @@ bool StartBattle(const Options& options, bool& started) {
   if (started || options.battle < 0 || !PlayShown()) return started;
   SSSceneManager* stack = SSSceneManager::Instance();
   if (!stack || stack->IsBusy()) return false;
-  std::vector<int> heroes;
+  std::vector<int> heroes = options.heroes;
   const Data::Setting& setting = Data::BaseUser::Instance().SettingData();
-  for (int slot = 0; slot < Data::Setting::kSlotCount; ++slot)
+  for (int slot = 0; slot < Data::Setting::kSlotCount && options.heroes.empty(); ++slot)
     if (const int hero = setting.GetSelectedHero(slot); hero >= 0 && hero < static_cast<int>(HeroType::None))
       heroes.push_back(hero);
   Gameplay::StartGameData::Reset();
