@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/heroes/base/BaseHero.h"
+#include "game/heroes/galio/GalioGuardian.h"
 #include "game/heroes/data/BaseHeroDataModule.h"
 #include "game/heroes/modules/BaseHeroAttackModule.h"
 #include "game/heroes/modules/BaseHeroMovementModule.h"
@@ -39,7 +40,15 @@ bool HeroesBattle::BuildBattleScene(engine::Engine& engine, engine::Scene& scene
   return true;
 }
 
+namespace {
+GalioGuardian& Guardian() {
+  static GalioGuardian guardian;
+  return guardian;
+}
+}  // namespace
+
 void HeroesBattle::Install() {
+  PowerUp::GuardianHooks::source = &Guardian();
   Gameplay::HeroHudHooks::heroes = &Shared();
   Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
   Gameplay::ScreenHooks::AddSceneBuilder(
@@ -49,6 +58,7 @@ void HeroesBattle::Install() {
 }
 
 void HeroesBattle::Uninstall() {
+  if (PowerUp::GuardianHooks::source == &Guardian()) PowerUp::GuardianHooks::source = nullptr;
   if (Gameplay::HeroHudHooks::heroes == &Shared()) Gameplay::HeroHudHooks::heroes = nullptr;
   Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "game/units/UnitEvent.h"
+#include "game/foundation/events/Delegate.h"
 
 namespace LocalData {
 class GalioItemData;
@@ -21,7 +21,7 @@ class IGuardianHero {
   // Drops in at the point and takes the row's upgrades.
   virtual void Show(engine::Vec3 point, const LocalData::GalioItemData& row) = 0;
   // Raised each time it begins an attack.
-  virtual UnitEvent<>& OnHeroBeginAttack() = 0;
+  virtual MulticastDelegate<>& OnHeroBeginAttack() = 0;
 };
 
 class IGuardianSource {

@@ -293,13 +293,13 @@ class FakeGuardian : public IGuardianHero, public IGuardianSource {
   void SetCooldown(float s) override { cooldown = s; }
   void Activate() override { ++activated; }
   void Show(engine::Vec3 p, const LocalData::GalioItemData&) override { shownAt.push_back(p); }
-  UnitEvent<>& OnHeroBeginAttack() override { return beginAttack; }
+  MulticastDelegate<>& OnHeroBeginAttack() override { return beginAttack; }
 
   bool isGuardian = true;
   float cooldown = 0;
   int activated = 0;
   std::vector<engine::Vec3> shownAt;
-  UnitEvent<> beginAttack;
+  MulticastDelegate<> beginAttack;
 };
 
 TEST_F(PowerUpsTest, EachGuardianAttackCutsTheButtonsCooldownWithOneSubscription) {
