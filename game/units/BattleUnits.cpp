@@ -19,6 +19,7 @@
 #include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/BossMoggun.h"
 #include "game/units/enemies/BossOrc.h"
 #include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
@@ -74,6 +75,9 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<OrcSkill0>(engine, "OrcSkill0");
   RegisterOnce<OrcShaman>(engine, "OrcShaman");
   RegisterOnce<Unit::Notaria>(engine, "Notaria");
+  RegisterOnce<Unit::BossMoggun>(engine, "BossMoggun");
+  RegisterOnce<Skill::BossMoggunSkill0>(engine, "BossMoggunSkill0");
+  RegisterOnce<Skill::BossMoggunSkill1>(engine, "BossMoggunSkill1");
   RegisterOnce<Unit::BossOrc>(engine, "BossOrc");
   RegisterOnce<Skill::BossOrcSkill0>(engine, "BossOrcSkill0");
   RegisterOnce<Skill::BossOrcSkill1>(engine, "BossOrcSkill1");
