@@ -21,6 +21,7 @@
 #include "game/units/enemies/CasterSkills.h"
 #include "game/units/enemies/BossMoggun.h"
 #include "game/units/enemies/BossOrc.h"
+#include "game/units/enemies/BossYeti.h"
 #include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
@@ -79,6 +80,10 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Skill::BossMoggunSkill0>(engine, "BossMoggunSkill0");
   RegisterOnce<Skill::BossMoggunSkill1>(engine, "BossMoggunSkill1");
   RegisterOnce<Unit::BossOrc>(engine, "BossOrc");
+  RegisterOnce<Unit::BossYeti>(engine, "BossYeti");
+  RegisterOnce<Skill::BossYetiSkill0>(engine, "BossYetiSkill0");
+  RegisterOnce<Skill::BossYetiSkill1>(engine, "BossYetiSkill1");
+  RegisterOnce<Skill::BossYetiSkill2>(engine, "BossYetiSkill2");
   RegisterOnce<Skill::BossOrcSkill0>(engine, "BossOrcSkill0");
   RegisterOnce<Skill::BossOrcSkill1>(engine, "BossOrcSkill1");
   RegisterOnce<Unit::EnemyCorruptedEnt>(engine, "EnemyCorruptedEnt");

@@ -19,6 +19,7 @@
 #include "game/units/enemies/CasterSkills.h"
 #include "game/units/enemies/BossMoggun.h"
 #include "game/units/enemies/BossOrc.h"
+#include "game/units/enemies/BossYeti.h"
 #include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
@@ -82,6 +83,9 @@ bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
   if (name == "SoulBindSkill") return SkillIs<Skill::SoulBindSkill>(s);
   if (name == "BossMoggunSkill0") return SkillIs<Skill::BossMoggunSkill0>(s);
   if (name == "BossMoggunSkill1") return SkillIs<Skill::BossMoggunSkill1>(s);
+  if (name == "BossYetiSkill0") return SkillIs<Skill::BossYetiSkill0>(s);
+  if (name == "BossYetiSkill1") return SkillIs<Skill::BossYetiSkill1>(s);
+  if (name == "BossYetiSkill2") return SkillIs<Skill::BossYetiSkill2>(s);
   if (name == "BossOrcSkill0") return SkillIs<Skill::BossOrcSkill0>(s);
   if (name == "BossOrcSkill1") return SkillIs<Skill::BossOrcSkill1>(s);
   if (name == "EnemyCorruptedEntSkill0") return SkillIs<Skill::EnemyCorruptedEntSkill0>(s);
@@ -117,6 +121,10 @@ const EnemyCase kEnemies[] = {
      {"skill0"}, {"SetIsAnim", "ReadySkill0", "PlayWalkSound0", "PlayWalkSound1"}},
     {8, "BossMoggun", &Is<Unit::BossMoggun>,
      {{"BossMoggunSkill0", SKILL_TYPE::ACTIVE}, {"BossMoggunSkill1", SKILL_TYPE::ACTIVE}}, false, {}, {}},
+    {13, "BossYeti", &Is<Unit::BossYeti>,
+     {{"BossYetiSkill0", SKILL_TYPE::ACTIVE}, {"BossYetiSkill1", SKILL_TYPE::ACTIVE},
+      {"BossYetiSkill2", SKILL_TYPE::ACTIVE}},
+     false, {"skill0", "skill1", "skill2"}, {"SetIsAnim", "IceAge", "Smash", "Roar", "Charge", "ReadyAttack1", "ReadyAttack2"}},
     {9, "BossOrc", &Is<Unit::BossOrc>, {{"BossOrcSkill0", SKILL_TYPE::ACTIVE}, {"BossOrcSkill1", SKILL_TYPE::ACTIVE}},
      false, {"attack_range", "skill0", "skill1"},
      {"AttackRange", "ShowEffectAttackRange", "SetIsAnim", "ReadySkill0", "ReadySkill1_0", "ReadySkill1",
