@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/areas/AreaHits.h"
 #include "game/projectiles/ballistic/Arrow.h"
 #include "game/projectiles/ballistic/ThrownBullets.h"
 #include "game/projectiles/curved/CurvedBullets.h"
@@ -55,4 +56,23 @@ bool PooledEnemyShots::LifeSteal(int id, engine::Vec3 from, float amount, int si
   auto* orb = Take<Bullet::RangedLifeSteal>(id, from);
   if (orb) orb->Init(amount, side, shooter, destination);
   return orb != nullptr;
+}
+
+bool PooledEnemyShots::IceAge(int id, engine::Vec3 at, float damage, float freezeTime, float radius) {
+  auto* area = Take<Bullet::IceAge>(id, at);
+  if (area) area->Init(damage, freezeTime, radius);
+  return area != nullptr;
+}
+
+bool PooledEnemyShots::BlowUp(int id, engine::Vec3 at, int direction, float radius) {
+  auto* area = Take<Bullet::BlowUp>(id, at);
+  if (area) area->Init(direction, radius);
+  return area != nullptr;
+}
+
+bool PooledEnemyShots::BuffDamage(int id, engine::Vec3 at, float radius, float damageShare, float speedShare,
+                                  float time) {
+  auto* area = Take<Bullet::BuffDamage>(id, at);
+  if (area) area->Init(radius, damageShare, speedShare, time);
+  return area != nullptr;
 }

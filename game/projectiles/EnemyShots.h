@@ -16,4 +16,8 @@ class PooledEnemyShots : public IEnemyShots {
                 BaseUnit* shooter, BaseUnit* target) override;
   bool LifeSteal(int bulletId, engine::Vec3 from, float amount, int side, BaseUnit* shooter,
                  engine::Vec3 destination) override;
+  bool IceAge(int bulletId, engine::Vec3 at, float damage, float freezeTime, float radius) override;
+  bool BlowUp(int bulletId, engine::Vec3 at, int direction, float radius) override;
+  bool BuffDamage(int bulletId, engine::Vec3 at, float radius, float damageShare, float speedShare,
+                  float time) override;
 };

@@ -27,7 +27,9 @@
 #include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/BossMoggun.h"
 #include "game/units/enemies/BossOrc.h"
+#include "game/units/enemies/BossYeti.h"
 #include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
@@ -109,7 +111,14 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<OrcSkill0>(engine, "OrcSkill0");
   RegisterOnce<OrcShaman>(engine, "OrcShaman");
   RegisterOnce<Unit::Notaria>(engine, "Notaria");
+  RegisterOnce<Unit::BossMoggun>(engine, "BossMoggun");
+  RegisterOnce<Skill::BossMoggunSkill0>(engine, "BossMoggunSkill0");
+  RegisterOnce<Skill::BossMoggunSkill1>(engine, "BossMoggunSkill1");
   RegisterOnce<Unit::BossOrc>(engine, "BossOrc");
+  RegisterOnce<Unit::BossYeti>(engine, "BossYeti");
+  RegisterOnce<Skill::BossYetiSkill0>(engine, "BossYetiSkill0");
+  RegisterOnce<Skill::BossYetiSkill1>(engine, "BossYetiSkill1");
+  RegisterOnce<Skill::BossYetiSkill2>(engine, "BossYetiSkill2");
   RegisterOnce<Skill::BossOrcSkill0>(engine, "BossOrcSkill0");
   RegisterOnce<Skill::BossOrcSkill1>(engine, "BossOrcSkill1");
   RegisterOnce<Unit::EnemyCorruptedEnt>(engine, "EnemyCorruptedEnt");

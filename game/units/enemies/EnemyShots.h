@@ -22,6 +22,11 @@ class IEnemyShots {
   // An orb from `from` curving to `destination`, where it heals the shooter by `amount`.
   virtual bool LifeSteal(int bulletId, engine::Vec3 from, float amount, int side, BaseUnit* shooter,
                          engine::Vec3 destination) = 0;
+  // Areas laid at `at`: magic damage and a freeze; ground units killed and blown
+  // that way (+1 right, -1 left); a damage and speed buff (fractions) to enemies.
+  virtual bool IceAge(int, engine::Vec3, float, float, float) { return false; }
+  virtual bool BlowUp(int, engine::Vec3, int, float) { return false; }
+  virtual bool BuffDamage(int, engine::Vec3, float, float, float, float) { return false; }
 };
 
 struct EnemyShotHooks {

@@ -16,7 +16,7 @@
 #include "game/units/enemies/EnemySpawner.h"
 #include "game/units/enemies/RangedEnemies.h"
 
-enum class Shot { Arrow, Axe, Magic, Snow, LifeSteal };
+enum class Shot { Arrow, Axe, Magic, Snow, LifeSteal, IceAge, BlowUp, BuffDamage };
 
 class RecordedShots : public IEnemyShots {
  public:
@@ -46,7 +46,19 @@ class RecordedShots : public IEnemyShots {
   bool LifeSteal(int id, engine::Vec3 from, float amount, int side, BaseUnit*, engine::Vec3 destination) override {
     return Add({Shot::LifeSteal, id, from, amount, static_cast<float>(side), nullptr, false, destination.x});
   }
+  // Areas: `damage` the first number, `timeFly` the second, `freezeTime` the third.
+  bool IceAge(int id, engine::Vec3 at, float damage, float time, float radius) override {
+    return Add({Shot::IceAge, id, at, damage, time, nullptr, false, radius});
+  }
+  bool BlowUp(int id, engine::Vec3 at, int direction, float radius) override {
+    return Add({Shot::BlowUp, id, at, static_cast<float>(direction), radius, nullptr, false, 0});
+  }
+  bool BuffDamage(int id, engine::Vec3 at, float radius, float damageShare, float speedShare, float time) override {
+    buffShares = {damageShare, speedShare, time};
+    return Add({Shot::BuffDamage, id, at, radius, 0, nullptr, false, 0});
+  }
   std::vector<Release> shots;
+  engine::Vec3 buffShares{};
 
  private:
   bool Add(Release r) {

@@ -17,7 +17,9 @@
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/units/enemies/EnemySkills.h"
 #include "game/units/enemies/CasterSkills.h"
+#include "game/units/enemies/BossMoggun.h"
 #include "game/units/enemies/BossOrc.h"
+#include "game/units/enemies/BossYeti.h"
 #include "game/units/enemies/CorruptedEnt.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
@@ -79,6 +81,11 @@ bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
   if (name == "OrcSkill0") return SkillIs<OrcSkill0>(s);
   if (name == "SummonWargSkill") return SkillIs<Skill::SummonWargSkill>(s);
   if (name == "SoulBindSkill") return SkillIs<Skill::SoulBindSkill>(s);
+  if (name == "BossMoggunSkill0") return SkillIs<Skill::BossMoggunSkill0>(s);
+  if (name == "BossMoggunSkill1") return SkillIs<Skill::BossMoggunSkill1>(s);
+  if (name == "BossYetiSkill0") return SkillIs<Skill::BossYetiSkill0>(s);
+  if (name == "BossYetiSkill1") return SkillIs<Skill::BossYetiSkill1>(s);
+  if (name == "BossYetiSkill2") return SkillIs<Skill::BossYetiSkill2>(s);
   if (name == "BossOrcSkill0") return SkillIs<Skill::BossOrcSkill0>(s);
   if (name == "BossOrcSkill1") return SkillIs<Skill::BossOrcSkill1>(s);
   if (name == "EnemyCorruptedEntSkill0") return SkillIs<Skill::EnemyCorruptedEntSkill0>(s);
@@ -112,6 +119,12 @@ const EnemyCase kEnemies[] = {
       "CastSkill", "CloseSkill", "FinishCastingSkill"}},
     {20, "EnemyCorruptedEnt", &Is<Unit::EnemyCorruptedEnt>, {{"EnemyCorruptedEntSkill0", SKILL_TYPE::ACTIVE}}, false,
      {"skill0"}, {"SetIsAnim", "ReadySkill0", "PlayWalkSound0", "PlayWalkSound1"}},
+    {8, "BossMoggun", &Is<Unit::BossMoggun>,
+     {{"BossMoggunSkill0", SKILL_TYPE::ACTIVE}, {"BossMoggunSkill1", SKILL_TYPE::ACTIVE}}, false, {}, {}},
+    {13, "BossYeti", &Is<Unit::BossYeti>,
+     {{"BossYetiSkill0", SKILL_TYPE::ACTIVE}, {"BossYetiSkill1", SKILL_TYPE::ACTIVE},
+      {"BossYetiSkill2", SKILL_TYPE::ACTIVE}},
+     false, {"skill0", "skill1", "skill2"}, {"SetIsAnim", "IceAge", "Smash", "Roar", "Charge", "ReadyAttack1", "ReadyAttack2"}},
     {9, "BossOrc", &Is<Unit::BossOrc>, {{"BossOrcSkill0", SKILL_TYPE::ACTIVE}, {"BossOrcSkill1", SKILL_TYPE::ACTIVE}},
      false, {"attack_range", "skill0", "skill1"},
      {"AttackRange", "ShowEffectAttackRange", "SetIsAnim", "ReadySkill0", "ReadySkill1_0", "ReadySkill1",
@@ -185,6 +198,26 @@ TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteCo
         auto lookController = engine().Service<engine::AnimatorSystem>().LoadController(look);
         ASSERT_NE(lookController, nullptr) << look;
         ExpectControllerComplete(*lookController, look);
+      }
+    }
+    if (auto* moggun = dynamic_cast<Unit::BossMoggun*>(&enemy)) {
+      // The pair's clips, then the rider's with his rise, roar and execution.
+      ASSERT_EQ(moggun->anims.size(), 2u);
+      EXPECT_EQ(moggun->AttackSound.paths.size(), 5u);
+      EXPECT_EQ(moggun->DieSound.paths.size(), 3u);
+      for (const std::string& look : moggun->anims) {
+        auto lookController = engine().Service<engine::AnimatorSystem>().LoadController(look);
+        ASSERT_NE(lookController, nullptr) << look;
+        ExpectControllerComplete(*lookController, look);
+      }
+      auto rider = engine().Service<engine::AnimatorSystem>().LoadController(moggun->anims[1]);
+      for (const char* trigger : {"init_idle", "skill0", "skill1"})
+        EXPECT_GE(rider->FindParameter(engine::AnimatorHash(trigger)), 0) << "the rider lacks " << trigger;
+      for (const char* event : {"ReadySkill0", "ReadySkill1", "ReadySkill1_DealDamage", "SetIsAnim"}) {
+        bool called = false;
+        for (const auto& state : rider->states())
+          for (const auto& e : state.events) called = called || e.name == event;
+        EXPECT_TRUE(called) << "the rider never calls " << event;
       }
     }
     auto* body = object.Find("body")->GetComponent<UnitBody>();
