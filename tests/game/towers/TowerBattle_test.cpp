@@ -2,7 +2,7 @@
 // shoots an enemy walking the map's lane; a sale gives the gold back.
 #include <gtest/gtest.h>
 
-#include "TowerFixture.h"
+#include "TowerBattleWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleWorld.h"
@@ -41,40 +41,10 @@ class LaneWalker : public engine::ComponentT<LaneWalker, BaseUnit>, public Modul
   }
 };
 
-class TowerBattleTest : public BattleWorld {
+class TowerBattleTest : public TowerBattleWorld {
  protected:
-  TowerBattleTest() {
-    TowerUnits::RegisterComponents(engine());
-    std::string error;
-    EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
-    Invoke::InvokeCallbackUtils::EnsureInstance();
-    engine::GameObject& kept = engine().CreateObject("TowerSpawner");
-    engine().scenes().DontDestroyOnLoad(kept);
-    pool = &kept.AddComponent<TowerSpawner>();
-    TowersAssets* assets = TowersAssets::Install();
-    storage.ConfigureFromData();
-    storage.ReloadData<TowerDataLoader>();
-    Skill::TowerSkillCatalog::RegisterWith(storage);
-    storage.ReadSkillData();
-    if (assets) assets->InitAllData();
-  }
-  ~TowerBattleTest() override {
-    TowersAssets::Uninstall();
-    TowerUnits::Uninstall();
-  }
-  void SetUp() override {
-    // The real towers answer for the battle's tower pointers; the fake pools stay for enemies and heroes.
-    Gameplay::BattleHooks::towerPool = pool;
-    TowerUnits::Install();
-    Play(0);
-    ASSERT_TRUE(Controller()->IsSetUp()) << Controller()->refusedReason;
-  }
-  Gameplay::TowerButton& Slot(int i) { return *Gameplay::TowerOption::Instance->myButton[static_cast<size_t>(i)]; }
-  void TapSlot(int i) { Tap(Slot(i).GetComponent<engine::RectTransform>()->worldCenter()); }
-  void TapPoint(Gameplay::TowerPointController& p) { Tap(ScreenOf(p.transform().position())); }
+  void SetUp() override { StartMap(0); }
 
-  DataStorage storage;
-  TowerSpawner* pool = nullptr;
   RecordingShots shots;
 };
 

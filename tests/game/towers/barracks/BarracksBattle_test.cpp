@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "TowerFixture.h"
+#include "TowerBattleWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleWorld.h"
@@ -19,40 +19,9 @@
 namespace towers_test {
 namespace {
 
-class BarracksBattleTest : public BattleWorld {
+class BarracksBattleTest : public TowerBattleWorld {
  protected:
-  BarracksBattleTest() {
-    TowerUnits::RegisterComponents(engine());
-    std::string error;
-    EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
-    Invoke::InvokeCallbackUtils::EnsureInstance();
-    engine::GameObject& kept = engine().CreateObject("TowerSpawner");
-    engine().scenes().DontDestroyOnLoad(kept);
-    pool = &kept.AddComponent<TowerSpawner>();
-    TowersAssets* assets = TowersAssets::Install();
-    storage.ConfigureFromData();
-    storage.ReloadData<TowerDataLoader>();
-    Skill::TowerSkillCatalog::RegisterWith(storage);
-    storage.ReadSkillData();
-    if (assets) assets->InitAllData();
-  }
-  ~BarracksBattleTest() override {
-    TowersAssets::Uninstall();
-    TowerUnits::Uninstall();
-  }
-  void SetUp() override {
-    Gameplay::BattleHooks::towerPool = pool;
-    TowerUnits::Install();
-    Play(0);
-    ASSERT_TRUE(Controller()->IsSetUp()) << Controller()->refusedReason;
-  }
-  Gameplay::TowerButton& Slot(int i) { return *Gameplay::TowerOption::Instance->myButton[static_cast<size_t>(i)]; }
-  void TapSlot(int i) { Tap(Slot(i).GetComponent<engine::RectTransform>()->worldCenter()); }
-  void TapPoint(Gameplay::TowerPointController& p) { Tap(ScreenOf(p.transform().position())); }
-  void TapWorld(engine::Vec3 at) { Tap(ScreenOf(at)); }
-
-  DataStorage storage;
-  TowerSpawner* pool = nullptr;
+  void SetUp() override { StartMap(0); }
 };
 
 TEST_F(BarracksBattleTest, ABarracksBuiltByTapsStopsAnEnemyOnTheLaneKillsItAndRalliesByTap) {

@@ -2,7 +2,7 @@
 // tower with its troop, and tells the tower listeners it was created.
 #include <gtest/gtest.h>
 
-#include "../TowerFixture.h"
+#include "../TowerBattleWorld.h"
 #include "game/battle/BattleWorld.h"
 #include "game/battle/map/TowerPointController.h"
 #include "game/towers/sentinel/ElfSentinelTower.h"
@@ -11,30 +11,8 @@
 namespace towers_test {
 namespace {
 
-class ElfSentinelBattleTest : public BattleWorld {
+class ElfSentinelBattleTest : public TowerBattleWorld {
  protected:
-  ElfSentinelBattleTest() {
-    TowerUnits::RegisterComponents(engine());
-    std::string error;
-    EXPECT_TRUE(PhysicsLayers::Apply(engine(), error)) << error;
-    Invoke::InvokeCallbackUtils::EnsureInstance();
-    engine::GameObject& kept = engine().CreateObject("TowerSpawner");
-    engine().scenes().DontDestroyOnLoad(kept);
-    pool = &kept.AddComponent<TowerSpawner>();
-    TowersAssets* assets = TowersAssets::Install();
-    storage.ConfigureFromData();
-    storage.ReloadData<TowerDataLoader>();
-    Skill::TowerSkillCatalog::RegisterWith(storage);
-    storage.ReadSkillData();
-    if (assets) assets->InitAllData();
-  }
-  ~ElfSentinelBattleTest() override {
-    TowersAssets::Uninstall();
-    TowerUnits::Uninstall();
-  }
-
-  DataStorage storage;
-  TowerSpawner* pool = nullptr;
   RecordingShots shots;
 };
 
@@ -44,10 +22,8 @@ TEST_F(ElfSentinelBattleTest, ALayoutPresetsABuiltSentinelWithItsTroop) {
     std::vector<BaseTower*> created;
     EventManager::TowerObjectCreated.Add(
         Delegate<BaseTower*>(&created, MethodId::Named("created"), [&created](BaseTower* t) { created.push_back(t); }));
-    Gameplay::BattleHooks::towerPool = pool;
-    TowerUnits::Install();
-    Play(map);
-    ASSERT_TRUE(Controller()->IsSetUp()) << Controller()->refusedReason;
+    StartMap(map);
+    if (HasFatalFailure()) return;
     ElfSentinelTower* sentinel = nullptr;
     for (auto* p : Map().BuildPoints())
       if (auto* t = dynamic_cast<ElfSentinelTower*>(p->myTower)) sentinel = t;
