@@ -40,9 +40,7 @@ void BaseTower::Awake() {
 void BaseTower::ResolveSkills() {
   if (skillsResolved_) return;
   skillsResolved_ = true;
-  mySkills.resize(skillNames.size());
-  for (size_t i = 0; i < skillNames.size(); ++i)
-    if (!mySkills[i].skill) mySkills[i].skill = Skill::TowerSkillCatalog::Find(skillNames[i]);
+  Skill::TowerSkillCatalog::FillSlots(skillNames, mySkills);
 }
 
 void BaseTower::InitTower(Gameplay::TowerPointController& point) {

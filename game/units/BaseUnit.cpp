@@ -212,6 +212,19 @@ bool BaseUnit::HasType(UnitType type) const { return std::find(myType.begin(), m
 
 engine::Vec3 BaseUnit::Position() const { return transform().position(); }
 
+bool BaseUnit::StepTowards(engine::Vec3 goal, float step) {
+  const engine::Vec3 p = Position();
+  const float d = std::hypot(goal.x - p.x, goal.y - p.y);
+  if (d < step || d == 0) {
+    transform().SetPosition(goal);
+    return true;
+  }
+  engine::Vec3 next{p.x + (goal.x - p.x) / d * step, p.y + (goal.y - p.y) / d * step, 0};
+  next.z = next.y / 10;
+  transform().SetPosition(next);
+  return false;
+}
+
 template <class Pred>
 void BaseUnit::RemoveEffectsWhere(Pred pred) {
   // A removal may re-enter (a removed effect's undo removes another), so each

@@ -137,6 +137,8 @@ class BaseUnit : public engine::Component {
   void SetMoveAnimationSpeed(float ratio);
   bool HasType(UnitType type) const;
   engine::Vec3 Position() const;
+  // Moves up to `step` towards `goal` on the ground, depth following height; true once there.
+  bool StepTowards(engine::Vec3 goal, float step);
 
  private:
   template <class Pred>

@@ -384,18 +384,7 @@ engine::Vec3 MageDragon::FirePosition() const {
 }
 
 bool MageDragon::Fly() {
-  const engine::Vec3 goal = dragonRallyModule.rallyPoint;
-  const float step = moveSpeed * GameEngine::Get().time().deltaTime();
-  const engine::Vec3 p = Position();
-  const float d = std::hypot(goal.x - p.x, goal.y - p.y);
-  if (d < step || d == 0) {
-    transform().SetPosition(goal);
-    return true;
-  }
-  engine::Vec3 next{p.x + (goal.x - p.x) / d * step, p.y + (goal.y - p.y) / d * step, 0};
-  next.z = next.y / 10;
-  transform().SetPosition(next);
-  return false;
+  return StepTowards(dragonRallyModule.rallyPoint, moveSpeed * GameEngine::Get().time().deltaTime());
 }
 
 void MageDragon::UpdateManually() {

@@ -88,6 +88,12 @@ engine::GameObject* Holder() {
 }
 }  // namespace
 
+void TowerSkillCatalog::FillSlots(const std::vector<std::string>& names, std::vector<Skills>& slots) {
+  slots.resize(names.size());
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!slots[i].skill) slots[i].skill = Find(names[i]);
+}
+
 BaseSkill* TowerSkillCatalog::Find(std::string_view name) {
   engine::GameObject* holder = Holder();
   engine::GameObject* child = holder ? holder->Find(name) : nullptr;

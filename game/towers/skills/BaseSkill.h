@@ -99,6 +99,8 @@ class TowerSkillCatalog {
   static constexpr std::string_view kPath = "Towers/tower_skills";
   // The skill object of that name, or null (logged) when the holder lacks it.
   static BaseSkill* Find(std::string_view name);
+  // Sizes the slots to the names and fills each empty slot's skill object.
+  static void FillSlots(const std::vector<std::string>& names, std::vector<Skills>& slots);
   // Every skill object of the holder, in its order.
   static std::vector<BaseSkill*> All();
   // Lists every skill object as a table the storage reads after its loaders.

@@ -51,9 +51,7 @@ void Soldier::Awake() {
 void Soldier::ResolveSkills() {
   if (skillsResolved_) return;
   skillsResolved_ = true;
-  myOwnSkill.resize(skillNames.size());
-  for (size_t i = 0; i < skillNames.size(); ++i)
-    if (!myOwnSkill[i].skill) myOwnSkill[i].skill = Skill::TowerSkillCatalog::Find(skillNames[i]);
+  Skill::TowerSkillCatalog::FillSlots(skillNames, myOwnSkill);
 }
 
 void Soldier::OnEnable() { ModuleUpdateManager::UpdateManager::Instance().Register(this); }
@@ -216,17 +214,7 @@ void Soldier::EngageEnemy(BaseUnit* enemy) {
 }
 
 bool Soldier::MoveTowards(engine::Vec3 goal) {
-  const float step = moveSpeed * GameEngine::Get().time().deltaTime();
-  const engine::Vec3 p = Position();
-  const float d = Distance(p, goal);
-  if (d < step || d == 0) {
-    transform().SetPosition(goal);
-    return true;
-  }
-  engine::Vec3 next{p.x + (goal.x - p.x) / d * step, p.y + (goal.y - p.y) / d * step, 0};
-  next.z = next.y / 10;
-  transform().SetPosition(next);
-  return false;
+  return StepTowards(goal, moveSpeed * GameEngine::Get().time().deltaTime());
 }
 
 void Soldier::UpdateManually() {
