@@ -1,6 +1,7 @@
 // The HUD pieces the HUD controller fills: the unit panel's icon, tag and
 // stat rows (inside the panel the scene made) and the challenge button's tap.
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -66,6 +67,16 @@ void BuildUnitRows(engine::Engine& e, engine::GameObject& panel, UIManager& ui) 
 }  // namespace
 
 void UIManager::BuildPanels(engine::Engine& e) {
+  // An icon left of each top counter, so the numbers say what they count.
+  const std::pair<engine::Text*, const char*> counters[] = {
+      {textGold.Get(), "UI/Battle/hud_gold"}, {textHealthStatus.Get(), "UI/Battle/hud_lives"},
+      {textWaveStatus.Get(), "UI/Battle/hud_wave"}};
+  for (const auto& [text, sprite] : counters) {
+    if (!text) continue;
+    auto& icon = At(e, "Icon", text->gameObject(), {22, 20}, {30, 30}).AddComponent<engine::Image>();
+    icon.SetSpritePath(sprite);
+    icon.SetRaycastTarget(false);
+  }
   if (engine::GameObject* panel = unitInfo.Get()) BuildUnitRows(e, *panel, *this);
   if (engine::GameObject* challenge = challengeGo.Get()) {
     engine::Handle<UIManager> self(this);

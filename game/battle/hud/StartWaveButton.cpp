@@ -37,6 +37,10 @@ void StartWaveButton::Awake() {
 }
 
 void StartWaveButton::Start() {
+  // Pictured here, once the builder has wired the parts: a bare image draws a white box.
+  if (myImage) myImage->SetSpritePath("UI/Battle/wave_button");
+  if (nextWaveTimer) nextWaveTimer->SetSpritePath("UI/Battle/wave_timer");
+  if (pointer) pointer->SetColor({1, 0.85f, 0.3f, 0.6f});  // no picture: a soft gold bar towards the gate
   if (!shown_) gameObject().SetActive(false);
 }
 

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <regex>
+#include <set>
 
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
@@ -163,6 +165,39 @@ TEST_F(ScreenshotTest, InstalledArtPackageGivesASpriteThroughTheShippedManifest)
   const engine::PictureTextures* textures = window.renderer().textures().Get(*sprite);
   ASSERT_NE(textures, nullptr);
   EXPECT_FALSE(textures->failed());
+}
+
+TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOut) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory("/usr/share/games/wesnoth/1.16/data/core/images", ec))
+    GTEST_SKIP() << "the art package is not installed (./play installs it)";
+  // The package has nothing that fits these; they stay placeholders on purpose.
+  const std::set<std::string> leftOut = {
+      "Bullets/armor_cut", "Bullets/fan_slash", "Bullets/fright", "Bullets/roar", "Bullets/sense_circle",
+      "Bullets/skill_field", "Bullets/slash_glow", "Bullets/slash_other_0", "Maps/indoor_roof", "Maps/toxic_area",
+      "effects/armour_crack", "effects/bleed_drops", "effects/charge_dust", "effects/charge_trail",
+      "effects/egg_hatch", "effects/egg_throw", "effects/final_wave_banner", "effects/poison_bubbles",
+      "effects/root_rope", "effects/root_rope_break", "effects/silk_break", "effects/silk_cocoon",
+      "effects/slow_ring", "effects/soul_chain", "effects/speech_bubble", "effects/text/melee_0",
+      "effects/yeti_roar"};
+  const std::filesystem::path data(TD_DATA_DIR);
+  std::ifstream in(data / "art" / "manifest.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  WriteText(root_ / "art" / "manifest.json", text);
+  engine::Window& window = Open();
+  const std::regex sprite(R"re("sprite"\s*:\s*"([^"]+)")re");
+  std::set<std::string> named;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "templates")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream file(entry.path());
+    const std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator it(json.begin(), json.end(), sprite), end; it != end; ++it) named.insert((*it)[1]);
+  }
+  ASSERT_FALSE(named.empty());
+  for (const std::string& path : named) {
+    const bool mapped = window.art().FindPicture(path) != nullptr;
+    EXPECT_NE(mapped, leftOut.count(path) > 0) << path << (mapped ? " is mapped yet listed as left out" : " has no picture");
+  }
 }
 
 TEST_F(ScreenshotTest, SlicedImageKeepsItsBorderAndTiledImageRepeats) {
