@@ -3,6 +3,7 @@
 #include <set>
 
 #include "WindowFixture.h"
+#include "engine/json/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrames.h"
@@ -168,9 +169,6 @@ TEST_F(ScreenshotTest, InstalledArtPackageGivesASpriteThroughTheShippedManifest)
 }
 
 TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOut) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory("/usr/share/games/wesnoth/1.16/data/core/images", ec))
-    GTEST_SKIP() << "the art package is not installed (./play installs it)";
   // The package has nothing that fits these; they stay placeholders on purpose.
   const std::set<std::string> leftOut = {
       "Bullets/armor_cut", "Bullets/fan_slash", "Bullets/fright", "Bullets/roar", "Bullets/sense_circle",
@@ -181,10 +179,10 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
       "effects/slow_ring", "effects/soul_chain", "effects/speech_bubble", "effects/text/melee_0",
       "effects/yeti_roar"};
   const std::filesystem::path data(TD_DATA_DIR);
+  // The manifest's rows, read as written: whether the package is installed here does not matter.
   std::ifstream in(data / "art" / "manifest.json");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  WriteText(root_ / "art" / "manifest.json", text);
-  engine::Window& window = Open();
+  const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(manifest.is_object() && manifest.contains("pictures"));
   const std::regex sprite(R"re("sprite"\s*:\s*"([^"]+)")re");
   std::set<std::string> named;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "templates")) {
@@ -195,7 +193,7 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
   }
   ASSERT_FALSE(named.empty());
   for (const std::string& path : named) {
-    const bool mapped = window.art().FindPicture(path) != nullptr;
+    const bool mapped = manifest["pictures"].contains(path);
     EXPECT_NE(mapped, leftOut.count(path) > 0) << path << (mapped ? " is mapped yet listed as left out" : " has no picture");
   }
 }
