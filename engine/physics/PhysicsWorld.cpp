@@ -28,6 +28,23 @@ constexpr int kMaxCellsPerAxis = 128;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// Scratch arrays are sized afresh each step; an exact-size assign would
+// allocate every time the count creeps past the last one, so grow by doubling.
+template <class V>
+void Reserve(V& v, size_t n) {
+  if (n > v.capacity()) v.reserve(std::max(n, v.capacity() * 2));
+}
+template <class V>
+void AssignZeros(V& v, size_t n) {
+  Reserve(v, n);
+  v.assign(n, 0);
+}
+template <class V, class It>
+void AssignRange(V& v, It first, It last) {
+  Reserve(v, static_cast<size_t>(last - first));
+  v.assign(first, last);
+}
+
 // A collider in the world, in the slot its Collider2D::run_.proxy names.
 struct Proxy {
   Collider2D* collider;  // null: a free slot
@@ -145,14 +162,14 @@ struct PhysicsWorld::Impl {
   mutable std::vector<RaycastHit2D> rayHits;
 
   void IndexPairs() {
-    pairsOfStart.assign(proxies.size() + 1, 0);
+    AssignZeros(pairsOfStart, proxies.size() + 1);
     for (const Pair& p : pairs) {
       ++pairsOfStart[static_cast<size_t>(p.a->run_.proxy) + 1];
       ++pairsOfStart[static_cast<size_t>(p.b->run_.proxy) + 1];
     }
     for (size_t i = 1; i < pairsOfStart.size(); ++i) pairsOfStart[i] += pairsOfStart[i - 1];
     pairsOf.resize(pairs.size() * 2);
-    fillCursor.assign(pairsOfStart.begin(), pairsOfStart.end() - 1);
+    AssignRange(fillCursor, pairsOfStart.begin(), pairsOfStart.end() - 1);
     for (uint32_t i = 0; i < pairs.size(); ++i) {
       pairsOf[fillCursor[static_cast<size_t>(pairs[i].a->run_.proxy)]++] = i;
       pairsOf[fillCursor[static_cast<size_t>(pairs[i].b->run_.proxy)]++] = i;
@@ -601,7 +618,7 @@ void PhysicsWorld::BuildGrid() {
     if (members.empty()) continue;
     auto& start = m.cellStart[static_cast<size_t>(layer)];
     auto& items = m.cellItems[static_cast<size_t>(layer)];
-    start.assign(cells + 1, 0);
+    AssignZeros(start, cells + 1);
     for (uint32_t r : members) {
       const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
       for (int y = c.y0; y <= c.y1; ++y)
@@ -610,7 +627,7 @@ void PhysicsWorld::BuildGrid() {
     }
     for (size_t i = 1; i <= cells; ++i) start[i] += start[i - 1];
     items.resize(start[cells]);
-    m.fillCursor.assign(start.begin(), start.end() - 1);
+    AssignRange(m.fillCursor, start.begin(), start.end() - 1);
     for (uint32_t r : members) {
       const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
       for (int y = c.y0; y <= c.y1; ++y)
@@ -626,7 +643,7 @@ void PhysicsWorld::CollectPairs() {
   Impl& m = *impl_;
   const uint32_t n = static_cast<uint32_t>(m.entries.size());
   m.next.clear();
-  m.stamp.assign(n, 0);
+  AssignZeros(m.stamp, n);
   uint32_t present = 0;
   for (int layer = 0; layer < kLayerCount; ++layer)
     if (!m.byLayer[static_cast<size_t>(layer)].empty()) present |= LayerBit(layer);

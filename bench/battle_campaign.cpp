@@ -1,0 +1,244 @@
+// A full campaign battle headless through the game's own wiring: the start-up
+// tables, BattleWiring::Install as the app does, the real "GamePlay" scene with
+// real enemies and real towers only, on campaign map 21, the map with the most
+// spawn entries (379, three gates). A scripted build order taps the HUD: each
+// second, with gold for it, a tower on the next free point nearest a lane
+// (kinds in turn), else an upgrade of a built one; waves are called when their
+// button shows. Lives are kept high so the battle plays every wave. Steps of
+// 1/60 s; it records the frame cost (mean and worst), game seconds per wall
+// second, and heap allocations over the steady frames: a second or more after
+// any tap or any enemy's first life (pools warm, no new kind arriving).
+// Run by hand: build/release/bench/bench_battle_campaign
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/wiring/BattleWiring.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/flow/GameController.h"
+#include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/hud/CameraController.h"
+#include "game/battle/hud/StartWaveButton.h"
+#include "game/battle/hud/TowerOption.h"
+#include "game/battle/map/MapController.h"
+#include "game/battle/map/TowerPointController.h"
+#include "game/battle/state/GameData.h"
+#include "game/battle/state/StartGameData.h"
+#include "game/config/tables/BaseData.h"
+#include "game/foundation/GameEngine.h"
+#include "game/foundation/Log.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/foundation/events/InvokeCallbackUtils.h"
+#include "game/foundation/events/UpdateManager.h"
+#include "game/foundation/text/LocalizeUtils.h"
+#include "game/profile/BaseUser.h"
+#include "game/profile/startup/MainMenuController.h"
+#include "game/towers/BaseTower.h"
+#include "game/units/enemies/BaseEnemy.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+constexpr int kMap = 21;
+constexpr int kMaxSeconds = 3600;
+constexpr int kSteadyAfter = 60;  // frames after a tap or a first life
+
+struct Figures {
+  int frames = 0;
+  double meanMs = 0, worstMs = 0, realTime = 0;
+  long steadyFrames = 0, steadyAllocations = 0;
+  int towers = 0, upgrades = 0, spawned = 0, won = -1, peakAlive = 0;
+};
+
+engine::EngineConfig Config() {
+  engine::EngineConfig c;
+  c.dataRoot = TD_DATA_DIR;
+  c.manualClock = true;
+  return c;
+}
+
+class Battle {
+ public:
+  explicit Battle(engine::Engine& e) : e_(e) {}
+
+  void Frame() {
+    const auto t0 = std::chrono::steady_clock::now();
+    alloctest::Count count;
+    e_.Step(kDt);
+    const long made = count.made();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    ++f.frames;
+    sumMs_ += ms;
+    f.worstMs = std::max(f.worstMs, ms);
+    f.peakAlive = std::max(f.peakAlive, Gameplay::GameController::Instance->activeEnemy);
+    if (frame_ - lastChange_ >= kSteadyAfter) {
+      ++f.steadyFrames;
+      f.steadyAllocations += made;
+    }
+    ++frame_;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  void Tap(engine::Vec2 screen) {
+    lastChange_ = frame_;
+    e_.Service<engine::InputSystem>().Tap(screen);
+    Frames(3);
+  }
+  engine::Vec2 ScreenOf(engine::Vec3 world) {
+    const engine::Vec3 s = Gameplay::CameraController::Instance->myCamera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  bool TapSlot(size_t i) {
+    Gameplay::TowerButton* button = Gameplay::TowerOption::Instance->myButton[i];
+    if (!button || !button->gameObject().activeInHierarchy()) return false;
+    Tap(button->GetComponent<engine::RectTransform>()->worldCenter());
+    return true;
+  }
+  void Order(Gameplay::TowerPointController& p, size_t slot) {
+    Tap(ScreenOf(p.transform().position()));
+    if (TapSlot(slot)) TapSlot(slot);
+  }
+  void CallWave() {
+    for (Map::StartWaveButton* b : Gameplay::StartButtonManager::Instance->btnInUsed) {
+      if (!b->gameObject().activeSelf()) continue;
+      Tap(b->ScreenPosition());
+      Tap(b->ScreenPosition());
+      return;
+    }
+  }
+  // Build points nearest any lane first.
+  std::vector<Gameplay::TowerPointController*> PointsByLane() {
+    auto& map = *Map::MapController::Instance;
+    auto distance = [&map](Gameplay::TowerPointController* p) {
+      float best = 1e9f;
+      for (int gate = 0; gate < 3; ++gate) {
+        const Map::WayPoint& lane = map.GetWayPoint(gate, 0);
+        for (const engine::Vec3& q : lane.points)
+          best = std::min(best, std::hypot(q.x - p->transform().position().x, q.y - p->transform().position().y));
+      }
+      return best;
+    };
+    std::vector<Gameplay::TowerPointController*> points = map.BuildPoints();
+    std::sort(points.begin(), points.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
+    return points;
+  }
+  void FirstLife() { lastChange_ = frame_; }
+  double MeanMs() const { return f.frames ? sumMs_ / f.frames : 0; }
+
+  Figures f;
+
+ private:
+  engine::Engine& e_;
+  double sumMs_ = 0;
+  long frame_ = 0, lastChange_ = 0;
+};
+
+Figures RunCampaign() {
+  engine::Engine e(Config());
+  GameEngineBinding binding(e);
+  Log::IsTest = false;
+  Data::BaseData::Reset();
+  Data::BaseData::Instance().configGuide.MaxNumberEnemy = 22;
+  BaseUser::ResetInstance();
+  LocalizeUtils::cachedLocalizeTexts.clear();
+  e.Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
+  e.Service<LocalizationService>().store.SetCurrentLanguage("en");
+  ModuleUpdateManager::UpdateManager::Reset();
+  Invoke::InvokeCallbackUtils::EnsureInstance();
+  Gameplay::GamePlayScene::Register(e);
+  MainMenuController* menu = &MainMenuController::Create(e);
+  BattleWiring::Install(e, &menu->dataStorage);
+  menu->Init();
+
+  Battle b(e);
+  bool ended = false;
+  std::set<BaseEnemy*> lived;
+  EventManager::FinishGame.Add(Delegate<bool>(&b, MethodId::Named("end"), [&](bool won) {
+    ended = true;
+    b.f.won = won ? 1 : 0;
+  }));
+  EventManager::NewEnemySpawned.Add(Delegate<BaseEnemy*>(&b, MethodId::Named("spawned"), [&](BaseEnemy* en) {
+    ++b.f.spawned;
+    if (lived.insert(en).second) b.FirstLife();
+  }));
+
+  std::vector<int> noHeroes;
+  Gameplay::StartGameData::ChooseMap(kMap);
+  Gameplay::StartGameData::ChooseMode(Gameplay::GameMode::CAMPAIGN);
+  Gameplay::StartGameData::ChooseHeroes(&noHeroes);
+  e.scenes().LoadScene(Gameplay::GamePlayScene::kName);
+  for (int i = 0; i < 120 && Gameplay::GameController::Instance && !Gameplay::GameController::Instance->IsSetUp(); ++i)
+    e.Step(kDt);
+  if (!Gameplay::GameController::Instance || !Gameplay::GameController::Instance->IsSetUp()) return b.f;
+  auto& data = Gameplay::GameData::Instance();
+  data.TotalHealth = 1'000'000;
+  data.SetCurrentHealth(1'000'000);
+
+  const std::vector<Gameplay::TowerPointController*> points = b.PointsByLane();
+  const auto start = std::chrono::steady_clock::now();
+  size_t next = 0;
+  for (int second = 0; second < kMaxSeconds && !ended; ++second) {
+    const int gold = Gameplay::GameData::Instance().Gold();
+    if (next < points.size() && gold >= 70) {
+      b.Order(*points[next], next % 4);
+      if (points[next]->myTower) ++next;
+    } else if (gold >= 100) {
+      for (size_t i = 0; i < next; ++i) {
+        BaseTower* t = points[i]->myTower;
+        if (!t || t->level >= 3) continue;
+        const int level = t->level;
+        b.Order(*points[i], 4 + (i % 2));
+        if (points[i]->myTower && points[i]->myTower->level == level) b.Order(*points[i], 4);
+        if (points[i]->myTower && points[i]->myTower->level > level) ++b.f.upgrades;
+        break;
+      }
+    }
+    b.CallWave();
+    b.Frames(60);
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (auto* p : points) b.f.towers += p->myTower ? 1 : 0;
+  b.f.meanMs = b.MeanMs();
+  b.f.realTime = b.f.frames * kDt / wall;
+  Figures f = b.f;
+  EventManager::FinishGame = {};
+  EventManager::NewEnemySpawned = {};
+  e.scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
+  e.scenes().LoadScene("empty");
+  BattleWiring::Uninstall();
+  ModuleUpdateManager::UpdateManager::Reset();
+  Gameplay::GameData::Reset();
+  Data::BaseData::Reset();
+  return f;
+}
+
+void BM_BattleCampaign(benchmark::State& state) {
+  Figures f;
+  for (auto _ : state) f = RunCampaign();
+  state.counters["map"] = kMap;
+  state.counters["frames"] = f.frames;
+  state.counters["mean_ms"] = f.meanMs;
+  state.counters["worst_ms"] = f.worstMs;
+  state.counters["realtime_x"] = f.realTime;
+  state.counters["steady_frames"] = static_cast<double>(f.steadyFrames);
+  state.counters["steady_allocs"] = static_cast<double>(f.steadyAllocations);
+  state.counters["towers"] = f.towers;
+  state.counters["upgrades"] = f.upgrades;
+  state.counters["spawned"] = f.spawned;
+  state.counters["peak_alive"] = f.peakAlive;
+  state.counters["won"] = f.won;
+}
+BENCHMARK(BM_BattleCampaign)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
