@@ -62,14 +62,12 @@ void BossOrc::UpdateManually() {
       SetTrigger("attack");
       SwitchSwing(true);
     } else {
-      tempRangeTarget = rangeTarget;
-      if (!tempRangeTarget) {
+      if (!rangeTarget) {
+        tempRangeTarget = nullptr;
         OnCancelCombat();
         return;
       }
-      UpdateDirectionRange();
-      SetTrigger("attack_range");
-      PlayAttackRangeSound();
+      BeginRangedAttack();
     }
     readyToAttack = false;
     SetReadyAttack(attackSpeed);

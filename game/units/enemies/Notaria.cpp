@@ -95,14 +95,12 @@ void Notaria::UpdateManually() {
       UpdateDirection();
       SetTrigger("attack");
     } else {
-      tempRangeTarget = rangeTarget;
-      if (!tempRangeTarget) {
+      if (!rangeTarget) {
+        tempRangeTarget = nullptr;
         OnCancelCombat();
         return;
       }
-      UpdateDirectionRange();
-      SetTrigger("attack_range");
-      PlayAttackRangeSound();
+      BeginRangedAttack();
     }
     readyToAttack = false;
     SetReadyAttack(attackSpeed);

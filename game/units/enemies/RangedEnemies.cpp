@@ -106,6 +106,13 @@ void BaseRangedEnemy::OnCancelCombat() {
   canAttack = true;
 }
 
+void BaseRangedEnemy::BeginRangedAttack() {
+  tempRangeTarget = rangeTarget;
+  UpdateDirectionRange();
+  SetTrigger("attack_range");
+  PlayAttackRangeSound();
+}
+
 void BaseRangedEnemy::UpdateManually() {
   if (AIState == AI_STATE::ATTACK) {
     if (!canAttack || isStun() || isAnim || !readyToAttack) return;
@@ -116,10 +123,7 @@ void BaseRangedEnemy::UpdateManually() {
       UpdateDirection();
       SetTrigger("attack");
     } else if (rangeTarget) {
-      tempRangeTarget = rangeTarget;
-      UpdateDirectionRange();
-      SetTrigger("attack_range");
-      PlayAttackRangeSound();
+      BeginRangedAttack();
     }
     readyToAttack = false;
     SetReadyAttack(attackSpeed);

@@ -38,6 +38,8 @@ class BaseRangedEnemy : public engine::ComponentT<BaseRangedEnemy, BaseEnemy>, p
   // The release of a ranged attack; nothing here.
   virtual void AttackRange() {}
   void PlayAttackRangeSound();
+  // Aims at the ranged target of now and starts the shot's clip with its sound.
+  void BeginRangedAttack();
   // Is the sprite mirrored (facing right)?
   bool FacesRight() const;
   void VisitFields(engine::FieldVisitor& visitor) override;
