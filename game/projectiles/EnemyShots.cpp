@@ -4,7 +4,9 @@
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/areas/AreaHits.h"
 #include "game/projectiles/ballistic/Arrow.h"
+#include "game/projectiles/areas/fields/FieldBullets.h"
 #include "game/projectiles/ballistic/ThrownBullets.h"
+#include "game/projectiles/carriers/Carriers.h"
 #include "game/projectiles/curved/CurvedBullets.h"
 #include "game/projectiles/homing/MagicBall.h"
 
@@ -75,4 +77,45 @@ bool PooledEnemyShots::BuffDamage(int id, engine::Vec3 at, float radius, float d
   auto* area = Take<Bullet::BuffDamage>(id, at);
   if (area) area->Init(radius, damageShare, speedShare, time);
   return area != nullptr;
+}
+
+bool PooledEnemyShots::Silk(int id, float time, engine::Vec3 at, bool isFlip) {
+  auto* web = Take<Bullet::SilkSpiderBullet>(id, at);
+  if (web) web->Init(time, at, isFlip);
+  return web != nullptr;
+}
+
+void PooledEnemyShots::EggLanding::Landed() {
+  flying = false;
+  egg = nullptr;
+  // A copy: the call may throw another egg, which may take this record.
+  const Delegate<int> call = onLanded;
+  // The thrower may be gone: its pool or scene is torn down before its eggs.
+  if (call && !call.IsTargetDestroyed()) call(token);
+}
+
+PooledEnemyShots::EggLanding& PooledEnemyShots::FreeLanding(const void* egg) {
+  EggLanding* free = nullptr;
+  for (auto& landing : landings_) {
+    if (landing->flying && landing->egg == egg) landing->flying = false;
+    if (!landing->flying && !free) free = landing.get();
+  }
+  return free ? *free : *landings_.emplace_back(std::make_unique<EggLanding>());
+}
+
+bool PooledEnemyShots::Egg(int id, float timeFly, engine::Vec3 from, engine::Vec3 to, Delegate<int> onLanded,
+                           int token) {
+  auto* egg = Take<Bullet::EggSpiderBullet>(id, from);
+  if (!egg) return false;
+  EggLanding& landing = FreeLanding(egg);
+  landing.onLanded = std::move(onLanded);
+  landing.token = token;
+  landing.egg = egg;
+  landing.flying = true;
+  egg->Init(timeFly, from, to, Bullet::LandingCallback(&landing, &EggLanding::Landed));
+  // A flight it cannot make sends it straight back, and it never lands.
+  if (egg->gameObject().activeSelf()) return true;
+  landing.flying = false;
+  landing.egg = nullptr;
+  return false;
 }

@@ -1,6 +1,9 @@
 // The ranged enemies' releases, served by the battle's bullet pool.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "game/units/enemies/EnemyShots.h"
 
 class PooledEnemyShots : public IEnemyShots {
@@ -20,4 +23,22 @@ class PooledEnemyShots : public IEnemyShots {
   bool BlowUp(int bulletId, engine::Vec3 at, int direction, float radius) override;
   bool BuffDamage(int bulletId, engine::Vec3 at, float radius, float damageShare, float speedShare,
                   float time) override;
+  bool Silk(int bulletId, float time, engine::Vec3 at, bool isFlip) override;
+  bool Egg(int bulletId, float timeFly, engine::Vec3 from, engine::Vec3 to, Delegate<int> onLanded,
+           int token) override;
+
+ private:
+  // What one egg in flight calls back. Records are never freed, so an egg
+  // always calls into live memory; one is reused once its egg has landed or
+  // has been thrown again (its earlier flight, lost, can no longer call).
+  // The egg is only compared, never reached through this pointer.
+  struct EggLanding {
+    Delegate<int> onLanded;
+    int token = 0;
+    const void* egg = nullptr;
+    bool flying = false;
+    void Landed();
+  };
+  EggLanding& FreeLanding(const void* egg);
+  std::vector<std::unique_ptr<EggLanding>> landings_;
 };

@@ -35,6 +35,7 @@
 #include "game/units/enemies/Notaria.h"
 #include "game/units/enemies/OrcEnemies.h"
 #include "game/units/enemies/RangedEnemies.h"
+#include "game/units/enemies/EnemyMinibossSpider.h"
 
 namespace {
 BattleUnits& Shared() {
@@ -125,6 +126,9 @@ void BattleUnits::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Skill::EnemyCorruptedEntSkill0>(engine, "EnemyCorruptedEntSkill0");
   RegisterOnce<Skill::SoulBindSkill>(engine, "SoulBindSkill");
   RegisterOnce<Skill::SummonWargSkill>(engine, "SummonWargSkill");
+  RegisterOnce<Unit::EnemyMinibossSpider>(engine, "EnemyMinibossSpider");
+  RegisterOnce<Skill::EnemyMinibossSpiderSkill0>(engine, "EnemyMinibossSpiderSkill0");
+  RegisterOnce<Skill::EnemyMinibossSpiderSkill1>(engine, "EnemyMinibossSpiderSkill1");
   RegisterOnce<BaseSkillEnemy>(engine, "BaseSkillEnemy");
   RegisterOnce<EnemyTrollSkill0>(engine, "EnemyTrollSkill0");
   RegisterOnce<EnemyWargSkill0>(engine, "EnemyWargSkill0");

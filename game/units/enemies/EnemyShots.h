@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "game/foundation/events/Delegate.h"
 
 class BaseUnit;
 
@@ -27,6 +28,11 @@ class IEnemyShots {
   virtual bool IceAge(int, engine::Vec3, float, float, float) { return false; }
   virtual bool BlowUp(int, engine::Vec3, int, float) { return false; }
   virtual bool BuffDamage(int, engine::Vec3, float, float, float, float) { return false; }
+  // The spider's web laid at `at`, binding for `time` seconds, drawn mirrored by `isFlip`.
+  virtual bool Silk(int, float, engine::Vec3, bool) { return false; }
+  // An egg thrown from `from` that lands at `to` after `timeFly` and then
+  // calls `onLanded` with `token`. False when no egg flies: no call comes then.
+  virtual bool Egg(int, float, engine::Vec3, engine::Vec3, Delegate<int>, int) { return false; }
 };
 
 struct EnemyShotHooks {

@@ -16,7 +16,7 @@
 #include "game/units/enemies/EnemySpawner.h"
 #include "game/units/enemies/RangedEnemies.h"
 
-enum class Shot { Arrow, Axe, Magic, Snow, LifeSteal, IceAge, BlowUp, BuffDamage };
+enum class Shot { Arrow, Axe, Magic, Snow, LifeSteal, IceAge, BlowUp, BuffDamage, Silk, Egg };
 
 class RecordedShots : public IEnemyShots {
  public:
@@ -57,7 +57,32 @@ class RecordedShots : public IEnemyShots {
     buffShares = {damageShare, speedShare, time};
     return Add({Shot::BuffDamage, id, at, radius, 0, nullptr, false, 0});
   }
+  // Silk: `damage` the time, `freeze` the mirroring. Egg: `timeFly`, from `from`
+  // to `landing`; Land(i) is the i-th egg's landing.
+  bool Silk(int id, float time, engine::Vec3 at, bool isFlip) override {
+    return Add({Shot::Silk, id, at, time, 0, nullptr, isFlip, 0});
+  }
+  bool Egg(int id, float timeFly, engine::Vec3 from, engine::Vec3 to, Delegate<int> onLanded, int token) override {
+    if (refuseEggs) return false;
+    eggs.push_back({to, std::move(onLanded), token});
+    return Add({Shot::Egg, id, from, 0, timeFly, nullptr, false, 0});
+  }
+  struct ThrownEgg {
+    engine::Vec3 landing;
+    Delegate<int> onLanded;
+    int token;
+  };
+  void Land(size_t i) const {
+    if (eggs.at(i).onLanded) eggs.at(i).onLanded(eggs.at(i).token);
+  }
+  size_t Count(Shot kind) const {
+    size_t n = 0;
+    for (const auto& s : shots) n += s.kind == kind;
+    return n;
+  }
   std::vector<Release> shots;
+  std::vector<ThrownEgg> eggs;
+  bool refuseEggs = false;
   engine::Vec3 buffShares{};
 
  private:

@@ -21,6 +21,7 @@
 #include "game/units/enemies/BossOrc.h"
 #include "game/units/enemies/BossYeti.h"
 #include "game/units/enemies/CorruptedEnt.h"
+#include "game/units/enemies/EnemyMinibossSpider.h"
 #include "game/units/enemies/MeleeEnemies.h"
 #include "game/units/enemies/Notaria.h"
 #include "game/units/enemies/OrcEnemies.h"
@@ -89,6 +90,8 @@ bool SkillIsNamed(const BaseSkillEnemy& s, std::string_view name) {
   if (name == "BossOrcSkill0") return SkillIs<Skill::BossOrcSkill0>(s);
   if (name == "BossOrcSkill1") return SkillIs<Skill::BossOrcSkill1>(s);
   if (name == "EnemyCorruptedEntSkill0") return SkillIs<Skill::EnemyCorruptedEntSkill0>(s);
+  if (name == "EnemyMinibossSpiderSkill0") return SkillIs<Skill::EnemyMinibossSpiderSkill0>(s);
+  if (name == "EnemyMinibossSpiderSkill1") return SkillIs<Skill::EnemyMinibossSpiderSkill1>(s);
   return SkillIs<BaseSkillEnemy>(s);
 }
 
@@ -129,6 +132,9 @@ const EnemyCase kEnemies[] = {
      false, {"attack_range", "skill0", "skill1"},
      {"AttackRange", "ShowEffectAttackRange", "SetIsAnim", "ReadySkill0", "ReadySkill1_0", "ReadySkill1",
       "ReadySkill1_1"}},
+    {21, "EnemyMinibossSpider", &Is<Unit::EnemyMinibossSpider>,
+     {{"EnemyMinibossSpiderSkill0", SKILL_TYPE::ACTIVE}, {"EnemyMinibossSpiderSkill1", SKILL_TYPE::ACTIVE}}, false,
+     {"skill0", "skill1"}, {"SetIsAnim", "IReadySkill0"}},
 };
 
 TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteController) {
@@ -218,6 +224,16 @@ TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteCo
         for (const auto& state : rider->states())
           for (const auto& e : state.events) called = called || e.name == event;
         EXPECT_TRUE(called) << "the rider never calls " << event;
+      }
+    }
+    if (auto* eggs = dynamic_cast<Skill::EnemyMinibossSpiderSkill1*>(
+            enemy.skills.size() > 1 ? enemy.skills[1] : nullptr)) {
+      // Eggs need somewhere to start, and hatch the two spiders that stand still when hatched.
+      EXPECT_FALSE(eggs->points.empty());
+      for (int hatchling : {eggs->kRedSpider, eggs->kGreenSpider}) {
+        engine::GameObject* spider = engine().templates().Load(PrefabPathUtils::Enemy(hatchling));
+        ASSERT_NE(spider, nullptr);
+        EXPECT_NE(dynamic_cast<IEnemyDelayMove*>(spider->GetComponent<BaseEnemy>()), nullptr) << hatchling;
       }
     }
     auto* body = object.Find("body")->GetComponent<UnitBody>();
