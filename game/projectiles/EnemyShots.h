@@ -1,4 +1,4 @@
-// The ranged enemies' releases, served by the battle's bullet pool.
+// The enemies' releases (arrows, balls, areas, the spider's web and eggs), served by the battle's bullet pool.
 #pragma once
 
 #include <memory>

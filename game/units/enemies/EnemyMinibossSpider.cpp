@@ -77,8 +77,9 @@ void EnemyMinibossSpider::UpdateManually() {
   if (path && nextPoint >= 0 && nextPoint <= LastIndex()) {
     const float step = TimeManager::GetDeltaTime() * moveSpeed;
     const bool arrives = PlanarDistance(Position(), LanePoint(nextPoint)) < step;
-    if (!arrives && GetSkillActiveReady()) {
-      // Only the eggs can be ready on the walk: it stops and casts them next.
+    // Only the eggs can be ready on the walk: it stops and casts them next.
+    // Silenced it walks on, as it could cast nothing and would only stand.
+    if (!arrives && !isSilent() && GetSkillActiveReady()) {
       if (auto* anim = myAnim.Get()) anim->ResetTrigger("move");
       AIState = AI_STATE::ATTACK;
       canAttack = true;

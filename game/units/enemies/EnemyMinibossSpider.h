@@ -1,4 +1,4 @@
-// The brood mother: a melee miniboss that lays a binding web in front of
+// The Broodmother: a melee miniboss that lays a binding web in front of
 // what fights it, throws eggs onto its lane that hatch red and green spiders,
 // and may poison whatever it hurts. Walking, it stops as soon as the eggs
 // are ready.

@@ -1,4 +1,4 @@
-// The brood mother on its shipped template and clips: its frame decisions,
+// The Broodmother on its shipped template and clips: its frame decisions,
 // the walk stopped by the eggs, the web, the egg timeline and landing
 // segments, the hatchlings, the poison, and the victory its eggs hold.
 #include <string>
@@ -131,6 +131,23 @@ TEST_F(EnemyMinibossSpiderTest, TheFirstEggsComeOneCooldownAfterSetUpAndStopTheW
   Advance(2);
   EXPECT_EQ(s.AIState, AI::MOVE) << "with nobody near, it walks on";
   EXPECT_GT(s.Position().x, stopped + 0.2f);
+}
+
+TEST_F(EnemyMinibossSpiderTest, SilencedItWalksOnPastReadyEggsAndStopsForThemOnceItMayCast) {
+  EnemyMinibossSpider& s = Spider(0, EggRow(1, 2));
+  s.SetSilent(true);
+  Advance(1.2f);
+  ASSERT_TRUE(EggsOf(s).isReady);
+  const float x = s.Position().x;
+  Advance(1);
+  EXPECT_EQ(s.AIState, AI::MOVE);
+  EXPECT_GT(s.Position().x, x + 0.5f) << "it kept walking";
+  EXPECT_EQ(recorder.Count(Shot::Egg), 0u);
+  s.SetSilent(false);
+  Advance(0.2f);
+  EXPECT_EQ(s.AIState, AI::ATTACK);
+  Advance(1);
+  EXPECT_EQ(recorder.Count(Shot::Egg), 2u);
 }
 
 TEST_F(EnemyMinibossSpiderTest, EggsLeaveHalfASecondAfterTheCastAFifthApartAndFlyHalfASecond) {
