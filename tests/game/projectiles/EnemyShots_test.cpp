@@ -80,3 +80,62 @@ TEST_F(EnemyShotsTest, AThrowerDestroyedBeforeItsEggLandsIsNotCalled) {
 }
 
 }  // namespace
+
+#include "engine/physics/PhysicsWorld.h"
+#include "game/units/PooledEnemyFixture.h"
+#include "game/units/enemies/EnemyMinibossSpider.h"
+
+namespace {
+
+// The Broodmother's eggs through the real pool, on the shipped templates.
+class BroodEggsTest : public PooledEnemyFixture {
+ protected:
+  BroodEggsTest() {
+    BattleBullets::RegisterComponents(engine());
+    engine().Service<engine::PhysicsWorld>().SetGravity({0, -9.81f});
+    bullets = &engine().CreateObject("BulletSpawner").AddComponent<BulletSpawner>();
+    EnemyShotHooks::shots = &PooledEnemyShots::Shared();
+    EventManager::NewEnemySpawned.Add(
+        Delegate<BaseEnemy*>(this, MethodId::Named("spawned"), [this](BaseEnemy* e) {
+          spawned.push_back(e);
+          at.push_back(e->Position());
+        }));
+  }
+  BulletSpawner* bullets = nullptr;
+  std::vector<BaseEnemy*> spawned;
+  std::vector<engine::Vec3> at;  // where each was when announced
+};
+
+TEST_F(BroodEggsTest, ThrownEggsFlyLandAndHatchOnTheLane) {
+  auto* spider = dynamic_cast<Unit::EnemyMinibossSpider*>(spawner->GetEnemy(21));
+  ASSERT_NE(spider, nullptr);
+  LocalData::SkillData silk, eggs;
+  silk.cooldown = 9;
+  eggs.cooldown = 30;
+  eggs.value = 3;
+  spider->SetSkillData(std::vector<LocalData::SkillData>{silk, eggs});
+  spider->Init(lane);
+  Advance(0.1f);
+  spider->transform().SetPosition({9, 0, 0});
+  spider->currentPoint = 4;
+  spider->nextPoint = 5;
+  spider->moveSpeed = spider->maxMoveSpeed = 0;
+  auto& skill = *dynamic_cast<Skill::EnemyMinibossSpiderSkill1*>(spider->skills.at(1));
+  skill.PlaySkill();
+  Advance(1.1f);  // all three thrown, the first landed a frame ago and hatched
+  EXPECT_EQ(skill.EggsPending(), 2u);
+  EXPECT_EQ(spawned.size(), 1u);
+  Advance(0.5f);
+  ASSERT_EQ(spawned.size(), 3u);
+  EXPECT_EQ(skill.EggsPending(), 0u);
+  for (size_t i = 0; i < spawned.size(); ++i) {
+    EXPECT_TRUE(spawned[i]->id == 17 || spawned[i]->id == 18);
+    EXPECT_EQ(spawned[i]->currentPoint, 3);
+    // Segment 3 runs from x 6 to x 8; the spider stood half-way along its own.
+    EXPECT_NEAR(at[i].x, 7, 0.61f);
+    EXPECT_FLOAT_EQ(at[i].y, 0);
+  }
+  EXPECT_EQ(bullets->Parked(50), 3u) << "every egg back in the pool";
+}
+
+}  // namespace
