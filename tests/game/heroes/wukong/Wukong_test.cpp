@@ -2,6 +2,7 @@
 // once, no hero death, no experience), the skin, the guard's stacks across a
 // revival, and casting without a skill button.
 #include <algorithm>
+#include <cmath>
 
 #include "miria/ShippedHeroFixture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -99,6 +100,35 @@ TEST_F(WukongTest, AClonesDeathIsNoHeroDeathAndClonesGainNoExperience) {
   Kill(wukong);
   EXPECT_EQ(heroDeaths, 1);
   EXPECT_EQ(Logged("-100"), 0);
+}
+
+TEST_F(WukongTest, ACloneFollowsOnlyAnOwnerGivenANewRallyPointAndFarAway) {
+  Wukong& wukong = Spawn();
+  Cast(wukong, "cooldown;time;ratio;range;value\n1;30;50;3;1\n");
+  ASSERT_EQ(Clones().size(), 1u);
+  Wukong& clone = *Clones().front();
+  struct Case {
+    const char* name;
+    engine::Vec3 ownerAt;
+    bool newRally;
+    bool follows;
+  };
+  for (const Case& c : {Case{"never moved, far", {8, 0, 0}, false, false},
+                        Case{"new rally point, near", {2, 0, 0}, true, false},
+                        Case{"new rally point, far", {8, 0, 0}, true, true}}) {
+    SCOPED_TRACE(c.name);
+    clone.SetPreviousPosition(wukong);
+    wukong.transform().SetPosition({c.ownerAt.x, c.ownerAt.y, 0});
+    if (c.newRally) wukong.movementModule->SetRallyPoint(c.ownerAt);
+    const engine::Vec3 before = clone.movementModule->RallyPoint;
+    clone.FollowOwner(3);
+    const engine::Vec3 rally = clone.movementModule->RallyPoint;
+    EXPECT_EQ(rally != before, c.follows);
+    if (c.follows) {
+      EXPECT_EQ(clone.myState, StateUnit::MOVE);
+      EXPECT_NEAR(std::hypot(rally.x - c.ownerAt.x, rally.y - c.ownerAt.y), 0.5f, 1e-3) << "half a step off the owner";
+    }
+  }
 }
 
 TEST_F(WukongTest, TheSkinTakesItsShareOfHitsButNotOfHealing) {
