@@ -8,6 +8,8 @@
 #include "game/heroes/ashe/Ashe.h"
 #include "game/heroes/galio/Galio.h"
 #include "game/heroes/jarvan/Jarvan.h"
+#include "game/heroes/miria/Miria.h"
+#include "game/heroes/wukong/Wukong.h"
 #include "game/heroes/skills/BaseHeroSkillModule.h"
 #include "game/towers/TowerUnits.h"
 
@@ -45,4 +47,16 @@ void HeroClasses::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Galio>(engine, "Galio");
   RegisterOnce<GalioSkill0>(engine, "GalioSkill0");
   RegisterOnce<GalioReadySkill0>(engine, "GalioReadySkill0");
+  RegisterOnce<Miria>(engine, "Miria");
+  RegisterOnce<MiriaMovementModule>(engine, "MiriaMovementModule");
+  RegisterOnce<MiriaSkill0>(engine, "MiriaSkill0");
+  RegisterOnce<MiriaSkill1>(engine, "MiriaSkill1");
+  RegisterOnce<MiriaSkill2>(engine, "MiriaSkill2");
+  RegisterOnce<MiriaSkill3>(engine, "MiriaSkill3");
+  RegisterOnce<Wukong>(engine, "Wukong");
+  RegisterOnce<WukongMovementModule>(engine, "WukongMovementModule");
+  RegisterOnce<WukongSkill0>(engine, "WukongSkill0");
+  RegisterOnce<WukongSkill1>(engine, "WukongSkill1");
+  RegisterOnce<WukongSkill2>(engine, "WukongSkill2");
+  RegisterOnce<WukongSkill3>(engine, "WukongSkill3");
 }

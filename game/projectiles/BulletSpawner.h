@@ -1,5 +1,5 @@
 // The battle's bullet pool: one first-in first-out queue of idle bullets per
-// id (0 to 59). An empty queue is refilled from the template
+// id (0 to 79). An empty queue is refilled from the template
 // "Bullets/bullet_<id>"; a bullet is queued once however often it returns.
 // Bad templates (missing, without a bullet, or naming another id) give no
 // bullet and one log line; the shooter skips its shot.
@@ -18,7 +18,7 @@ class BaseBullet;
 
 class BulletSpawner : public engine::ComponentT<BulletSpawner>, public Gameplay::IBulletPool {
  public:
-  static constexpr int kQueueCount = 60;
+  static constexpr int kQueueCount = 80;
   static inline BulletSpawner* Instance = nullptr;
 
   BulletSpawner() = default;

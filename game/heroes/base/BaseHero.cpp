@@ -338,7 +338,7 @@ void BaseHero::Dead() {
   myState = StateUnit::DIE;
   SetHealth(0, 0);
   SetTriggerAnim("die0");
-  EventManager::OnKillAnHero(this);
+  if (!isCopy) EventManager::OnKillAnHero(this);
   if (Gameplay::HeroButton* button = HeroButtonUI()) button->UpdateDead(timeRevive);
   if (Gameplay::SkillButton* skill = SkillButtonUI()) skill->UpdateDead(timeRevive);
   if (auto* a = aura.Get()) a->SetActive(false);
@@ -368,7 +368,7 @@ void BaseHero::Revive() {
 }
 
 void BaseHero::SetExpEnemyKill(BaseUnit* enemy, bool upExp) {
-  if (isDead || expClosed_) return;
+  if (isDead || expClosed_ || isCopy) return;
   const int cap = LockScene::Instance ? LockScene::Instance->LimitMaxLevelHero : 0;
   if (upExp) {
     if (cap > 0 && level >= cap) return;
@@ -742,6 +742,9 @@ void BaseHero::HandleOnSelectPosition(engine::Vec3 p) {
   p = Depth(p);
   BaseHeroMovementModule* move = movementModule.Get();
   if (!move || !move->CanControl || isDead) return;
+  // An order beyond the walkable region stands for its nearest point inside:
+  // the rest spot too, or the hero would walk back out of the map.
+  p = move->WalkablePoint(p);
   move->MoveReady = true;
   HeroSkillModuleBase* skills = skillModule.Get();
   if (skills && skills->skillActiveReady) {

@@ -61,6 +61,9 @@ class BaseHero : public engine::ComponentT<BaseHero, BaseUnit>,
   engine::Handle<engine::GameObject> aura;
   engine::Handle<engine::GameObject> graveGo;
   int rebornEffect = -1;  // effect-pool id played at every Init; -1 none
+  // A copy of a hero that the player does not own (Wukong's clones): its
+  // death is no hero death and it gains no experience.
+  bool isCopy = false;
   StateUnit myState = StateUnit::IDLE;
   float timeReviveCurrent = 0;
   float timeRandomIdleCurrent = 0;

@@ -1,5 +1,5 @@
 // The battle's effect pool: one first-in first-out queue per effect id
-// (0 to 119). An empty queue is refilled from the template
+// (0 to 139). An empty queue is refilled from the template
 // "Effects/effect_<id>"; a singleton stays in its queue and is reused in place.
 // It also shows what the unit base and the battle ask of effects.
 #pragma once
@@ -16,7 +16,7 @@ class BaseEffect;
 
 class EffectSpawner : public engine::ComponentT<EffectSpawner>, public Gameplay::IEffectPool, public IUnitEffectShow {
  public:
-  static constexpr int kQueueCount = 120;
+  static constexpr int kQueueCount = 140;
   static inline EffectSpawner* Instance = nullptr;
 
   EffectSpawner() = default;

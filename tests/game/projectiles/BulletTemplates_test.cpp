@@ -46,6 +46,7 @@ const std::map<int, Kind>& Kinds() {
       {29, {Is<SnowBall>, {}}},      {41, {Is<IgnoreAmorArrow>, {}}},
       {50, {Is<EggSpiderBullet>, {"idle"}}}, {52, {Is<BallBullet>, {"idle"}}},
       {54, {Is<BallBullet>, {"idle"}}}, {55, {Is<ParabolBallBullet>, {}}},
+      {70, {Is<MagicBall>, {}}},     {71, {Is<BigMagicBall>, {}}},
   };
   return kinds;
 }

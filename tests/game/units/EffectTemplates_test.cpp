@@ -64,6 +64,9 @@ const std::map<int, Kind>& Expected() {
     k.emplace(80, K<HealingEffect>("HealingEffect"));
     k.emplace(112, K<ImmortalEffect>("ImmortalEffect"));
     k.emplace(113, K<AffectStatEffect>("AffectStatEffect"));
+    for (int id : {128, 130, 132, 133}) k.emplace(id, K<PlainEffect>("BaseEffect"));
+    k.emplace(129, K<PlainEffect>("BaseEffect", {"init", "hide"}));
+    k.emplace(131, K<MagicMarkEffect>("MagicMarkEffect"));
     return k;
   }();
   return kinds;
@@ -144,7 +147,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 46u);
+  EXPECT_EQ(Expected().size(), 52u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);
