@@ -76,6 +76,8 @@ class ZelosSkill0 : public engine::ComponentT<ZelosSkill0, SpawningSkill> {
   // without a positive period.
   int PulseCount() const;
   int Pulses() const { return pulses_; }
+  // `count` enemies touched for the first time in this cast.
+  void ReduceCooldown(int count);
   bool HandleMessage(engine::MessageId id, const engine::MessageArg& arg) override;
   void VisitFields(engine::FieldVisitor& visitor) override;
 
@@ -84,7 +86,6 @@ class ZelosSkill0 : public engine::ComponentT<ZelosSkill0, SpawningSkill> {
   engine::Routine IEEndWatch();
   void Pulse();
   void OnVictim(BaseUnit* unit);
-  void ReduceCooldown(int count);
   void RefuseDebuff(DynamicEffect* effect);
   float Period() const;
   int pulses_ = 0;
