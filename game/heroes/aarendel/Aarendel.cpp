@@ -49,7 +49,21 @@ void AarendelMovementModule::Move(engine::Vec3 p, float speed, HeroMoveType kind
   heroMoveType = kind;
   BaseHeroMovementModule::Move(p, speed, kind, std::move(onComplete));
   moveType = CheckCanMoveFly(p) ? MoveType::FLY : MoveType::NORMAL;
+  flight_ = moveType == MoveType::FLY;
   IsMove = true;
+}
+
+void AarendelMovementModule::MoveComplete(engine::Vec3 p) {
+  flight_ = false;  // arrived: the landing reads moveType, the hero then sets it back
+  BaseHeroMovementModule::MoveComplete(p);
+}
+
+void AarendelMovementModule::Update() {
+  BaseHeroMovementModule::Update();
+  // A re-routed leg (the agent gave up, a straight line instead) restarts as
+  // a walk; a flight stays one until it lands.
+  if (flight_ && IsMove) moveType = MoveType::FLY;
+  if (!IsMove) flight_ = false;
 }
 
 // ---- the hero ----

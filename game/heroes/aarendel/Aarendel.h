@@ -22,9 +22,14 @@ class DynamicEffect;
 
 class AarendelMovementModule : public engine::ComponentT<AarendelMovementModule, BaseHeroMovementModule> {
  public:
+  void Update() override;
   void Move(engine::Vec3 position, float moveSpeed, HeroMoveType kind, MoveCallback onMoveComplete) override;
+  void MoveComplete(engine::Vec3 position) override;
   // A flight under way keeps flying; otherwise farther than LimitMoveFast (0 or less: never).
   bool CheckCanMoveFly(engine::Vec3 destination) const;
+
+ private:
+  bool flight_ = false;  // the move under way was started as a flight
 };
 
 class AarendelSkill2;
