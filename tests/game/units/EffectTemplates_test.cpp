@@ -64,6 +64,9 @@ const std::map<int, Kind>& Expected() {
     k.emplace(80, K<HealingEffect>("HealingEffect"));
     k.emplace(112, K<ImmortalEffect>("ImmortalEffect"));
     k.emplace(113, K<AffectStatEffect>("AffectStatEffect"));
+    // Aarendel: melee hit and strike point, and his guard window.
+    for (int id : {114, 115}) k.emplace(id, K<PlainEffect>("BaseEffect"));
+    k.emplace(116, K<AttachedEffect>("DynamicEffect"));
     return k;
   }();
   return kinds;
@@ -144,7 +147,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 46u);
+  EXPECT_EQ(Expected().size(), 49u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);
