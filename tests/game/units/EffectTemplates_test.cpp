@@ -67,6 +67,9 @@ const std::map<int, Kind>& Expected() {
     for (int id : {128, 130, 132, 133}) k.emplace(id, K<PlainEffect>("BaseEffect"));
     k.emplace(129, K<PlainEffect>("BaseEffect", {"init", "hide"}));
     k.emplace(131, K<MagicMarkEffect>("MagicMarkEffect"));
+    // Aarendel: melee hit and strike point, and his guard window.
+    for (int id : {114, 115}) k.emplace(id, K<PlainEffect>("BaseEffect"));
+    k.emplace(116, K<AttachedEffect>("DynamicEffect"));
     return k;
   }();
   return kinds;
@@ -147,7 +150,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 52u);
+  EXPECT_EQ(Expected().size(), 55u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);
