@@ -1,7 +1,7 @@
-#include "game/heroes/HeroClasses.h"
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavComponents.h"
+#include "game/heroes/HeroClasses.h"
 #include "game/heroes/HeroesBattle.h"
 #include "game/heroes/aarendel/Aarendel.h"
 #include "game/heroes/anim/BaseHeroAnimationModule.h"
@@ -10,8 +10,8 @@
 #include "game/heroes/galio/Galio.h"
 #include "game/heroes/jarvan/Jarvan.h"
 #include "game/heroes/miria/Miria.h"
-#include "game/heroes/wukong/Wukong.h"
 #include "game/heroes/skills/BaseHeroSkillModule.h"
+#include "game/heroes/wukong/Wukong.h"
 #include "game/heroes/zelos/Zelos.h"
 #include "game/heroes/zelos/ZelosSkeletons.h"
 #include "game/towers/TowerUnits.h"
