@@ -78,6 +78,13 @@ class TowerScriptTest : public WiringBattle {
     Tap(ScreenOf(RoadNear(p.transform().position())));
     Seconds(1);  // the HUD's lock after a rally tap
   }
+  // The battle goes on; what the map's own towers do is watched frame by frame.
+  void Play(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) {
+      Frames(1);
+      if (watch && !watch->readyToAttack) watchShot = true;
+    }
+  }
   engine::Vec3 RoadNear(engine::Vec3 at) {
     engine::Vec3 best{};
     float d = 1e9f;
@@ -89,6 +96,9 @@ class TowerScriptTest : public WiringBattle {
     }
     return best;
   }
+
+  WatchTower* watch = nullptr;
+  bool watchShot = false;
 };
 
 TEST_F(TowerScriptTest, EveryKindBranchAndSkillByTapsWithSalesBeforeAndAfterTheFirstWave) {
@@ -107,6 +117,13 @@ TEST_F(TowerScriptTest, EveryKindBranchAndSkillByTapsWithSalesBeforeAndAfterTheF
   ASSERT_NE(sentinelPoint, nullptr);
   ASSERT_NE(dynamic_cast<ElfSentinelTower*>(sentinelPoint->myTower), nullptr);
   ASSERT_GE(free.size(), 8u);
+  // The layout's watch tower stands outside the player's control: a tap on it opens no menu.
+  std::vector<WatchTower*> watches;
+  Map::MapController::Instance->gameObject().GetComponentsInChildren<WatchTower>(watches, false);
+  ASSERT_EQ(watches.size(), 1u);
+  watch = watches[0];
+  Tap(ScreenOf(watch->Position()));
+  EXPECT_FALSE(Gameplay::TowerOption::Instance->gameObject().activeSelf());
 
   // A sale before the first wave gives back the build, both raises and the skill.
   {
@@ -161,7 +178,7 @@ TEST_F(TowerScriptTest, EveryKindBranchAndSkillByTapsWithSalesBeforeAndAfterTheF
 
   // The first wave, then sales at the sell value.
   StartNextWave();
-  Seconds(30);
+  Play(30);
   ASSERT_GE(Data().CurrentWave(), 1);
   ASSERT_TRUE(ends.empty());
   const std::vector<Soldier*> troop = barracks->trainModule().Troops();
@@ -171,6 +188,7 @@ TEST_F(TowerScriptTest, EveryKindBranchAndSkillByTapsWithSalesBeforeAndAfterTheF
   EXPECT_NE(nightElf->currentAura, nullptr);
   MageDragon* dragon = druid->myDragon.Get();
   EXPECT_NE(dragon, nullptr);  // summoned when the skill was bought
+  engine().time().SetTimeScale(0);  // paused, so no kill gold lands between the taps of a sale
   for (auto key : {std::pair{1, 0}, std::pair{0, 1}, std::pair{2, 1}}) {
     Gameplay::TowerPointController& p = *at[key];
     BaseTower* t = p.myTower;
@@ -182,13 +200,15 @@ TEST_F(TowerScriptTest, EveryKindBranchAndSkillByTapsWithSalesBeforeAndAfterTheF
     EXPECT_FALSE(t->gameObject().activeSelf());
     at.erase(key);
   }
+  engine().time().SetTimeScale(1);
   Seconds(1);
   for (Soldier* s : troop) EXPECT_FALSE(s->gameObject().activeSelf());
   EXPECT_EQ(nightElf->currentAura, nullptr);
   if (dragon) EXPECT_FALSE(dragon->gameObject().activeSelf());
 
   // The rest stand at level 3 with every skill at level 2 while the battle goes on.
-  Seconds(30);
+  Play(60);
+  EXPECT_TRUE(watchShot);
   for (const auto& [key, p] : at) {
     ASSERT_NE(p->myTower, nullptr);
     EXPECT_EQ(p->myTower->id, key.first);
