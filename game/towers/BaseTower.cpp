@@ -47,6 +47,7 @@ void BaseTower::InitTower(Gameplay::TowerPointController& point) {
   BaseUnit::Init();
   gameObject().SetLayer(kBuiltLayer);
   myPoint = &point;
+  soldFrom = nullptr;
   rallyRange = maxRallyRange;
   myName = LocalizeUtils::GetText("tower/tower_name_" + std::to_string(id) + "_" + std::to_string(branch + level));
   ResolveSkills();
@@ -126,7 +127,11 @@ bool BaseTower::RaiseSkillLevel(int slot) {
   return true;
 }
 
-void BaseTower::OnSell() { OnInactive(); }
+void BaseTower::OnSell() {
+  Gameplay::TowerPointController* point = myPoint;
+  OnInactive();
+  soldFrom = point;
+}
 
 void BaseTower::OnInactive() {
   gameObject().SetLayer(kPooledLayer);

@@ -61,6 +61,9 @@ class BaseTower : public BaseUnit, public Gameplay::IBattleTower {
   bool unsellable = false;
   float rallyRange = 0, maxRallyRange = 0;
   Gameplay::TowerPointController* myPoint = nullptr;
+  // The point a sold tower stood on, until it is taken again: the sale's
+  // listeners run after OnSell and read what the tower took there.
+  Gameplay::TowerPointController* soldFrom = nullptr;
   std::vector<Skill::Skills> mySkills;
   std::vector<std::string> skillNames;  // the slots' skill objects in the skill holder
   TowerSound BuildTowerVoices, UpgradeSkill0, UpgradeSkill1;
@@ -117,7 +120,7 @@ class BaseTower : public BaseUnit, public Gameplay::IBattleTower {
   int SkillPrice(int index, int level) const override;
   std::string SkillIcon(int index) const override;
   Skill::BaseSkill* SkillAt(int index) const override;
-  Gameplay::TowerPointController* Point() const override { return myPoint; }
+  Gameplay::TowerPointController* Point() const override { return myPoint ? myPoint : soldFrom; }
   void SetPosition(engine::Vec3 position) override;
   void HandleOnRallyDone(engine::Vec3, bool) override {}
   void HandleOnRallyCancel() override {}

@@ -57,7 +57,9 @@ BaseTower* TowerSpawner::GetTower(int id, int level, int branch) {
   } else {
     tower = InstantiateTower(id, level, branch);
   }
-  if (tower) tower->gameObject().SetActive(true);
+  if (!tower) return nullptr;
+  tower->soldFrom = nullptr;
+  tower->gameObject().SetActive(true);
   return tower;
 }
 

@@ -44,6 +44,15 @@ class TowerInfo final : public Gameplay::ITowerInfo {
     s.maxAttackSpeed = tower->maxAttackSpeed;
     s.minDamage = tower->minDamage;
     s.maxDamage = tower->maxDamage;
+    // A barracks (the elf sentinel included) shows the soldier it trains.
+    if (auto* barrack = dynamic_cast<BarrackTower*>(tower)) {
+      s.isBarrack = true;
+      if (const Soldier* soldier = barrack->SoldierTemplate()) {
+        s.soldierHealth = soldier->maxHealth;
+        s.soldierArmor = soldier->maxArmor;
+        s.soldierResistance = soldier->maxResistance;
+      }
+    }
     return s;
   }
   std::optional<Gameplay::SkillDetailsData> GetDetails(Skill::BaseSkill* skill, int level) const override {

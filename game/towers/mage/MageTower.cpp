@@ -311,7 +311,8 @@ void DrStrange::Attack() {
   ITowerShots* shots = TowerHooks::shots;
   if (!t || !shots) return;
   const engine::Vec3 from = FirePosition(), to = t->Position();
-  const float speed = shots->FireBallSpeed(myFireBall);
+  if (fireBallSpeed_ < 0) fireBallSpeed_ = shots->FireBallSpeed(myFireBall);
+  const float speed = fireBallSpeed_;
   const float time = speed > 0 ? std::hypot(to.x - from.x, to.y - from.y) / speed : 0.0f;
   shots->FireBall(myFireBall, from, DrawDamage(), time, this, t);
 }

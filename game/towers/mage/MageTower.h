@@ -106,6 +106,7 @@ class DrStrange : public engine::ComponentT<DrStrange, Mage> {
 
  private:
   engine::Routine Cooldown(int id, float seconds);
+  float fireBallSpeed_ = -1;  // read from the fire ball's template at the first throw
   void ResolveSkills();
   bool skillsResolved_ = false;
 };

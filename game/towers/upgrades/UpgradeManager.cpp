@@ -15,6 +15,8 @@
 #include "game/towers/archer/ArcherTower.h"
 #include "game/towers/golem/GolemTower.h"
 #include "game/towers/mage/MageTower.h"
+#include "game/towers/sentinel/ElfSentinelTower.h"
+#include "game/towers/soldiers/Soldier.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
 #include "game/units/enemies/BaseEnemy.h"
@@ -128,11 +130,17 @@ void UpgradeManager::ApplyTowerUpgrade() {
 
   InitTemplates(archers);
   const int archer = Level(kArcher);
-  if (archer > 2) NewArcherTowerCreated.Add(this, &UpgradeManager::ArcherIgnoreEnemyArmor);
-  if (archer > 4) NewArcherTowerCreated.Add(this, &UpgradeManager::ArcherPoisonOnAttack);
+  if (archer > 2) {
+    NewArcherTowerCreated.Add(this, &UpgradeManager::ArcherIgnoreEnemyArmor);
+    NewElfTowerCreated.Add(this, &UpgradeManager::ElfArcherIgnoreEnemyArmor);
+  }
+  if (archer > 4) {
+    NewArcherTowerCreated.Add(this, &UpgradeManager::ArcherPoisonOnAttack);
+    NewElfTowerCreated.Add(this, &UpgradeManager::ElfArcherPoisonOnAttack);
+  }
 
-  // The barracks' soldier life steal is hooked by the barracks' own part.
   InitTemplates(barracks);
+  if (Level(kBarrack) > 4) NewSoldierCreated.Add(this, &UpgradeManager::SoldierGetHealOnAttack);
 
   InitTemplates(mages);
   const int mage = Level(kMage);
@@ -157,6 +165,8 @@ void UpgradeManager::HandleTowerObjectCreated(BaseTower* tower) {
     NewMageTowerCreated.Invoke(m);
   } else if (auto* g = dynamic_cast<GolemTower*>(tower)) {
     NewGolemCreated.Invoke(g);
+  } else if (auto* e = dynamic_cast<ElfSentinelTower*>(tower)) {
+    NewElfTowerCreated.Invoke(e);
   }
 }
 
@@ -168,10 +178,29 @@ void UpgradeManager::ArcherIgnoreEnemyArmor(ArcherTower* tower) {
     if (Archer* a = archer.Get()) a->armorPenetrate = archersUpgradeData->armorIgnore / 100;
 }
 
+void UpgradeManager::HookDamage(BaseUnit& unit,
+                                void (UpgradeManager::*listener)(float, DamageType, AttackType, BaseUnit*, BaseUnit*)) {
+  unit.OnDealDamage.Remove(this, listener);
+  unit.OnDealDamage.Add(this, listener);
+}
+
 void UpgradeManager::ArcherPoisonOnAttack(ArcherTower* tower) {
   if (!tower) return;
   for (auto& archer : tower->myArchers)
-    if (Archer* a = archer.Get()) a->OnDealDamage.Add(this, &UpgradeManager::PoisonAttack);
+    if (Archer* a = archer.Get()) HookDamage(*a, &UpgradeManager::PoisonAttack);
+}
+
+void UpgradeManager::ElfArcherIgnoreEnemyArmor(ElfSentinelTower* tower) {
+  Archer* archer = tower ? tower->myArcher.Get() : nullptr;
+  if (archer && archersUpgradeData) archer->armorPenetrate = archersUpgradeData->armorIgnore / 100;
+}
+
+void UpgradeManager::ElfArcherPoisonOnAttack(ElfSentinelTower* tower) {
+  if (Archer* archer = tower ? tower->myArcher.Get() : nullptr) HookDamage(*archer, &UpgradeManager::PoisonAttack);
+}
+
+void UpgradeManager::SoldierGetHealOnAttack(Soldier* soldier) {
+  if (soldier) HookDamage(*soldier, &UpgradeManager::SoldierLifeSteal);
 }
 
 void UpgradeManager::MageIgnoreEnemyResist(MageTower* tower) {
@@ -180,16 +209,15 @@ void UpgradeManager::MageIgnoreEnemyResist(MageTower* tower) {
 }
 
 void UpgradeManager::MageReduceEnemyArmor(MageTower* tower) {
-  if (Mage* mage = tower ? tower->myMage.Get() : nullptr)
-    mage->OnDealDamage.Add(this, &UpgradeManager::HandleOnDealDamage);
+  if (Mage* mage = tower ? tower->myMage.Get() : nullptr) HookDamage(*mage, &UpgradeManager::HandleOnDealDamage);
 }
 
 void UpgradeManager::GolemStunOnAttack(GolemTower* tower) {
-  if (tower) tower->OnDealDamage.Add(this, &UpgradeManager::StunAttack);
+  if (tower) HookDamage(*tower, &UpgradeManager::StunAttack);
 }
 
 void UpgradeManager::GolemBonusMagicDamage(GolemTower* tower) {
-  if (tower) tower->OnDealDamage.Add(this, &UpgradeManager::AddMagicDamage);
+  if (tower) HookDamage(*tower, &UpgradeManager::AddMagicDamage);
 }
 
 void UpgradeManager::PoisonAttack(float, DamageType, AttackType, BaseUnit*, BaseUnit* target) {
@@ -234,4 +262,16 @@ void UpgradeManager::AddMagicDamage(float, DamageType type, AttackType, BaseUnit
   addingMagic_ = true;
   enemy->EventGetAttacked(bonus, DamageType::MAGIC, AttackType::DAMAGE_OVER_TIME, attacker, enemy);
   addingMagic_ = false;
+}
+
+void UpgradeManager::SoldierLifeSteal(float damage, DamageType, AttackType, BaseUnit* attacker, BaseUnit*) {
+  auto* soldier = dynamic_cast<Soldier*>(attacker);
+  if (!soldier || !barracksUpgradeData || soldier->isDead) return;
+  // A negative hit heals: lifeSteal percent of what the blow took.
+  const float heal = barracksUpgradeData->lifeSteal * damage / -100;
+  soldier->EventGetAttacked(heal, DamageType::DIRECT, AttackType::MELEE, nullptr, soldier);
+  if (auto* glow = TakeEffect<BaseEffect>(kLifeStealEffect)) {
+    glow->SetPosition(soldier->Position() + soldier->effectPoint);
+    glow->Init();
+  }
 }

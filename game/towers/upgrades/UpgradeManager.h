@@ -3,8 +3,9 @@
 // template (stats, costs, skill prices at the bought levels), re-applies the
 // power-up research to the item rows, and rebuilds the handlers that give
 // each new tower the research steps that are behaviours (armour or
-// resistance ignore, poison, armour cut, stun, bonus magic damage). Those
-// handlers run on each tower as the pool creates it (TowerObjectCreated).
+// resistance ignore, poison, life steal, armour cut, stun, bonus magic
+// damage). Those handlers run on each tower and soldier as the pools create
+// it (TowerObjectCreated, SoldierObjectCreated) and stay for its whole life.
 // ApplyUpgrade runs only while CanReadTowerData: at construction, after a
 // cloud restore, or when the upgrade screen sets it after a purchase.
 // A long-lived component on a kept object; Install makes it.
@@ -22,6 +23,7 @@ class ArcherTower;
 class BaseTower;
 class BaseUnit;
 class DataStorage;
+class ElfSentinelTower;
 class GolemTower;
 class MageTower;
 class Soldier;
@@ -54,7 +56,7 @@ class UpgradeManager : public engine::ComponentT<UpgradeManager> {
   MulticastDelegate<ArcherTower*> NewArcherTowerCreated;
   MulticastDelegate<MageTower*> NewMageTowerCreated;
   MulticastDelegate<GolemTower*> NewGolemCreated;
-  MulticastDelegate<BaseTower*> NewElfTowerCreated;
+  MulticastDelegate<ElfSentinelTower*> NewElfTowerCreated;
   MulticastDelegate<Soldier*> NewSoldierCreated;
 
   UpgradeManager() = default;
@@ -82,22 +84,28 @@ class UpgradeManager : public engine::ComponentT<UpgradeManager> {
   void MageReduceEnemyArmor(MageTower* tower);
   void GolemStunOnAttack(GolemTower* tower);
   void GolemBonusMagicDamage(GolemTower* tower);
+  void ElfArcherIgnoreEnemyArmor(ElfSentinelTower* tower);
+  void ElfArcherPoisonOnAttack(ElfSentinelTower* tower);
+  void SoldierGetHealOnAttack(Soldier* soldier);
 
   // The damage listeners those handlers subscribe.
   void PoisonAttack(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* target);
   void HandleOnDealDamage(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* target);
   void StunAttack(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* target);
   void AddMagicDamage(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* target);
+  void SoldierLifeSteal(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* target);
 
   // The manager on a kept object (made once), reading and applying through `storage`.
   static UpgradeManager& Install(engine::Engine& engine, DataStorage* storage);
 
-  static constexpr int kPoisonEffect = 21, kArmorReduceEffect = 51, kStunEffect = 12;
+  static constexpr int kPoisonEffect = 21, kArmorReduceEffect = 51, kStunEffect = 12, kLifeStealEffect = 50;
 
  private:
   engine::Routine IEStunAttack(engine::Handle<BaseUnit> target, float duration);
   void FetchTemplates();
   static void InitTemplates(const std::vector<engine::GameObject*>& templates);
+  // A unit announced twice (a preset tower: by the pool, then by the map) still gets one listener.
+  void HookDamage(BaseUnit& unit, void (UpgradeManager::*listener)(float, DamageType, AttackType, BaseUnit*, BaseUnit*));
 
   bool addingMagic_ = false;  // the bonus magic hit under way: it rolls no stun
 };

@@ -419,6 +419,37 @@ TEST_F(TowerBehaviourTest, TheFireMastersMageTurnsToABossAndCastsItsSkillsInOrde
   EXPECT_TRUE(doctor2->mySkills[0].isReady);
 }
 
+TEST_F(TowerBehaviourTest, AFireMasterTakenAgainFromThePoolWaitsItsOwnCooldownNotItsEarlierLifes) {
+  auto* temple = Build<FireMasterTemple>(2, 3, 0);
+  ASSERT_NE(temple, nullptr);
+  auto* doctor = dynamic_cast<DrStrange*>(temple->myMage.Get());
+  ASSERT_NE(doctor, nullptr);
+  Enemy({1, 0, 0});
+  // The moment the big fire ball is cast: its slot stops being ready.
+  auto cast = [&] {
+    for (int i = 0; i < 500; ++i, Frames(1))
+      if (!doctor->mySkills[0].isReady) return engine().time().time();
+    return -1.0;
+  };
+  temple->OnUpgradeSkill(0);
+  const double first = cast();
+  ASSERT_GE(first, 0);
+  const float cooldown = doctor->mySkills[0].Cooldown();
+  ASSERT_GT(cooldown, 3);
+  Seconds(1);
+  temple->OnSell();
+  ASSERT_EQ(Build<FireMasterTemple>(2, 3, 0), temple);
+  Seconds(1);
+  temple->OnUpgradeSkill(0);
+  const double second = cast();
+  ASSERT_GT(second, first);
+  Seconds(first + cooldown + 0.2 - engine().time().time());  // the earlier cast's cooldown is over
+  EXPECT_FALSE(doctor->mySkills[0].isReady);
+  EXPECT_EQ(shots.Count("bigfireball"), 2);
+  Seconds(second + cooldown + 2 - engine().time().time());  // its own is over: it casts again
+  EXPECT_EQ(shots.Count("bigfireball"), 3);
+}
+
 TEST_F(TowerBehaviourTest, AnUpgradeParksTheOldTowerUnderItsLevelAndTheNewOneStartsUnlearnt) {
   auto* tower = Build<ArcherTower>(0, 2, 0);
   Gameplay::TowerPointController* point = tower->myPoint;

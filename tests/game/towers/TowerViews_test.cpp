@@ -5,6 +5,8 @@
 
 #include "TowerFixture.h"
 #include "game/battle/hooks/TowerInfoHooks.h"
+#include "game/towers/barracks/BarrackTower.h"
+#include "game/towers/soldiers/Soldier.h"
 
 namespace towers_test {
 namespace {
@@ -37,6 +39,34 @@ TEST_F(TowerViewsTest, TheMenusNameATemplateAndTheInfoPanelReadsItsStats) {
   EXPECT_FALSE(info->GetDetails(skill, 3));
   EXPECT_FALSE(info->GetDetails(skill, -1));
   EXPECT_FALSE(info->GetDetails(nullptr, 0));
+}
+
+TEST_F(TowerViewsTest, TheInfoPanelShowsABarracksSoldierAndItsOwnMeleeDamage) {
+  const Gameplay::ITowerInfo* info = Gameplay::TowerInfoHooks::info;
+  ASSERT_NE(info, nullptr);
+  for (BaseTower* tmpl : {pool->Template(1, 0, 0), pool->Template(1, 3, 1), pool->Template(4, 0, 0)}) {
+    auto* barrack = dynamic_cast<BarrackTower*>(tmpl);
+    ASSERT_NE(barrack, nullptr);
+    const Soldier* soldier = barrack->SoldierTemplate();
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_GT(soldier->maxHealth, 0);
+    const auto stats = info->Stats(tmpl);
+    ASSERT_TRUE(stats);
+    EXPECT_TRUE(stats->isBarrack) << tmpl->gameObject().name();
+    EXPECT_FLOAT_EQ(stats->soldierHealth, soldier->maxHealth);
+    EXPECT_FLOAT_EQ(stats->soldierArmor, soldier->maxArmor);
+    EXPECT_FLOAT_EQ(stats->soldierResistance, soldier->maxResistance);
+    EXPECT_FLOAT_EQ(stats->maxDamage, tmpl->maxDamage);
+  }
+  // A barracks whose soldier template is missing still shows its own rows, the soldier's empty.
+  auto* broken = dynamic_cast<BarrackTower*>(pool->InstantiateTower(1, 0, 0));
+  ASSERT_NE(broken, nullptr);
+  broken->mySoldier = "Soldiers/none";
+  const auto stats = info->Stats(broken);
+  ASSERT_TRUE(stats);
+  EXPECT_TRUE(stats->isBarrack);
+  EXPECT_FLOAT_EQ(stats->soldierHealth, 0);
+  EXPECT_EQ(Logged("no soldier template"), 1);
 }
 
 TEST_F(TowerViewsTest, TheUnitPanelShowsABuiltTowerAsATowerWithItsIcon) {

@@ -10,7 +10,10 @@
 #include "game/profile/sections/Info.h"
 #include "game/towers/archer/ArcherTower.h"
 #include "game/towers/golem/GolemTower.h"
+#include "game/towers/barracks/BarrackTower.h"
 #include "game/towers/mage/MageTower.h"
+#include "game/towers/sentinel/ElfSentinelTower.h"
+#include "game/towers/soldiers/Soldier.h"
 #include "game/towers/upgrades/UpgradeManager.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/StatusEffects.h"
@@ -48,10 +51,12 @@ class UpgradeManagerTest : public TowerFixture {
     return e;
   }
   template <class E>
-  size_t Taken() {
+  size_t Taken(int id = -1) {
     std::vector<E*> all;
     effectPool->gameObject().GetComponentsInChildren<E>(all, true);
-    return all.size();
+    size_t n = 0;
+    for (E* e : all) n += id < 0 || e->id == id ? 1 : 0;
+    return n;
   }
 
   UpgradeManager* manager = nullptr;
@@ -60,17 +65,20 @@ class UpgradeManagerTest : public TowerFixture {
 
 TEST_F(UpgradeManagerTest, EachBoughtBehaviourStepAddsOneHandlerToItsKindOnce) {
   struct Case {
-    int archer, mage, golem;
-    size_t archerHandlers, mageHandlers, golemHandlers;
+    int archer, barrack, mage, golem;
+    size_t archerHandlers, elfHandlers, soldierHandlers, mageHandlers, golemHandlers;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 0, 0}, {2, 2, 3, 0, 0, 0}, {3, 3, 4, 1, 1, 1}, {4, 4, 4, 1, 1, 1}, {5, 5, 5, 2, 2, 2},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 4, 2, 3, 0, 0, 0, 0, 0}, {3, 4, 3, 4, 1, 1, 0, 1, 1},
+      {4, 5, 4, 4, 1, 1, 1, 1, 1}, {5, 5, 5, 5, 2, 2, 1, 2, 2}, {1, 3, 1, 1, 0, 0, 0, 0, 0},  // a reset lowers
   };
   for (const Case& c : cases) {
-    Research(c.archer, 0, c.mage, c.golem);
+    Research(c.archer, c.barrack, c.mage, c.golem);
     for (int time = 0; time < 2; ++time) {  // a second application rebuilds, never adds
       Apply();
       EXPECT_EQ(manager->NewArcherTowerCreated.Count(), c.archerHandlers) << c.archer;
+      EXPECT_EQ(manager->NewElfTowerCreated.Count(), c.elfHandlers) << c.archer;
+      EXPECT_EQ(manager->NewSoldierCreated.Count(), c.soldierHandlers) << c.barrack;
       EXPECT_EQ(manager->NewMageTowerCreated.Count(), c.mageHandlers) << c.mage;
       EXPECT_EQ(manager->NewGolemCreated.Count(), c.golemHandlers) << c.golem;
     }
@@ -148,6 +156,63 @@ TEST_F(UpgradeManagerTest, MageCutsArmourWithItsMagicDamageOnly) {
   Walker& hero = TowerFixture::Enemy({0, 0, 0});
   hero.EventGetAttacked(10, DamageType::MAGIC, AttackType::RANGED, mage, &hero);
   EXPECT_EQ(Taken<ArmorReduceEffect>(), 1u);
+}
+
+TEST_F(UpgradeManagerTest, TheElfSentinelsArcherIgnoresArmourAndPoisonsOnceWhateverTheAnnouncements) {
+  for (int steps : {2, 5}) {
+    Research(steps, 0, 0, 0);
+    Apply();
+    ASSERT_NE(manager->archersUpgradeData, nullptr);
+    manager->archersUpgradeData->poisonChance = 100;
+    const size_t before = Taken<PoisonEffect>();
+    auto* tower = dynamic_cast<ElfSentinelTower*>(pool->InstantiateTower(4, 0, 0));
+    ASSERT_NE(tower, nullptr);
+    EventManager::OnTowerObjectCreated(tower);  // a preset tower: the map announces it again
+    Archer* archer = tower->myArcher.Get();
+    ASSERT_NE(archer, nullptr);
+    EXPECT_FLOAT_EQ(archer->armorPenetrate, steps >= 3 ? manager->archersUpgradeData->armorIgnore / 100 : 0) << steps;
+    BaseEnemy& enemy = Enemy(5000);
+    enemy.EventGetAttacked(10, DamageType::PHYSICS, AttackType::RANGED, archer, &enemy);
+    EXPECT_EQ(Taken<PoisonEffect>() - before, steps >= 5 ? 1u : 0u) << steps;
+  }
+}
+
+TEST_F(UpgradeManagerTest, SoldiersMadeAfterTheFifthBarracksStepHealAShareOfEachHitForTheirWholeLife) {
+  Research(0, 5, 0, 0);
+  Apply();
+  ASSERT_NE(manager->barracksUpgradeData, nullptr);
+  ASSERT_GT(manager->barracksUpgradeData->lifeSteal, 0);
+  const float share = manager->barracksUpgradeData->lifeSteal / 100;
+  auto* stealing = Build<BarrackTower>(1, 0, 0, {0, 0, 0});
+  auto* elves = Build<ElfSentinelTower>(4, 0, 0, {3, 0, 0});
+  // The research lowered: soldiers made from now on never heal, those made before still do.
+  Research(0, 4, 0, 0);
+  Apply();
+  auto* plain = Build<BarrackTower>(1, 0, 0, {-3, 0, 0});
+  ASSERT_TRUE(stealing && elves && plain);
+
+  struct Case {
+    Soldier* soldier;
+    bool heals;
+  };
+  const std::vector<Case> cases = {{stealing->trainModule().Troops().at(0), true},
+                                   {elves->trainModule().Troops().at(0), true},
+                                   {plain->trainModule().Troops().at(0), false}};
+  for (const Case& c : cases) {
+    ASSERT_NE(c.soldier, nullptr);
+    c.soldier->health = c.soldier->maxHealth / 2;
+    const float before = c.soldier->health;
+    const size_t glows = Taken<BaseEffect>(UpgradeManager::kLifeStealEffect);
+    BaseEnemy& enemy = Enemy(5000);
+    enemy.EventGetAttacked(40, DamageType::PHYSICS, AttackType::MELEE, c.soldier, &enemy);
+    ASSERT_FLOAT_EQ(enemy.health, 4960);
+    EXPECT_FLOAT_EQ(c.soldier->health, before + (c.heals ? 40 * share : 0)) << c.soldier->gameObject().name();
+    EXPECT_EQ(Taken<BaseEffect>(UpgradeManager::kLifeStealEffect) - glows, c.heals ? 1u : 0u);
+    // A magic hit heals too: the step acts on every damage the soldier deals.
+    enemy.EventGetAttacked(10, DamageType::MAGIC, AttackType::MELEE, c.soldier, &enemy);
+    EXPECT_FLOAT_EQ(c.soldier->health, before + (c.heals ? 50 * share : 0));
+  }
+  EXPECT_EQ(Logged("effect 50"), 0);
 }
 
 }  // namespace
