@@ -48,20 +48,21 @@ class HeroTaps : public WiringBattle {
     return -1;
   }
 
+  // The HUD refuses selections for a moment after each aimed ground tap.
+  void UntilUnlocked() {
+    for (int i = 0; i < 50 && Gameplay::UIManager::Instance && Gameplay::UIManager::Instance->isLock; ++i) Frames(1);
+  }
   // A tap on a HUD button where it is drawn, if it shows.
   void TapButton(engine::Button* button) {
     if (!button || !button->gameObject().activeInHierarchy()) {
       ADD_FAILURE() << "no button to tap";
       return;
     }
+    UntilUnlocked();
     Tap(button->GetComponent<engine::RectTransform>()->worldCenter());
   }
-  // A tap on the map at a world point (the HUD's ground taps are locked a
-  // moment after each aimed tap, so this waits that out first).
-  void TapGround(engine::Vec3 world) {
-    Frames(3);
-    Tap(ScreenOf(world));
-  }
+  // A tap on the map at a world point.
+  void TapGround(engine::Vec3 world) { Tap(ScreenOf(world)); }
 
   void SelectHero(size_t slot) {
     Gameplay::HeroButton* p = Portrait(slot);

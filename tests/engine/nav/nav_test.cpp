@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavComponents.h"
+#include "engine/nav/NavRegion.h"
 #include "engine/nav/PathAgent.h"
 #include "support/EngineFixture.h"
 
@@ -271,4 +272,30 @@ TEST_F(NavTest, TemplateSettingsAreReadAndCopiesHaveNoListeners) {
   RunToEnd(*copy);
   EXPECT_EQ(journal_, (std::vector<std::string>{"started"}));  // the original's start only
   EXPECT_TRUE(original.hasPath());
+}
+
+// A layout's region as data: set around its object while active, gone with
+// it; a bad outline sets none, so nothing is cleared that it never set.
+TEST_F(NavTest, ANavRegionIsTheWalkableRegionWhileItsObjectIsActive) {
+  GameObject& map = engine_.CreateObject("walkable");
+  map.transform().SetPosition({1, 1, 0});
+  map.SetActive(false);
+  auto& region = map.AddComponent<engine::NavRegion>();
+  region.outline = {{-2, -1, 0}, {2, -1, 0}, {2, 1, 0}, {-2, 1, 0}};
+  map.SetActive(true);
+  ASSERT_TRUE(area().hasWalkableRegion());
+  EXPECT_TRUE(area().IsWalkable({2.9f, 1.9f}));
+  EXPECT_FALSE(area().IsWalkable({-1.5f, 1}));
+  map.SetActive(false);
+  EXPECT_FALSE(area().hasWalkableRegion());
+
+  area().SetWalkableRect({0, 0, 5, 5});
+  GameObject& broken = engine_.CreateObject("broken");
+  broken.SetActive(false);
+  broken.AddComponent<engine::NavRegion>().outline = {{0, 0, 0}, {1, 1, 0}};
+  broken.SetActive(true);
+  EXPECT_EQ(Errors(), 1u);
+  EXPECT_FALSE(area().hasWalkableRegion());  // the refused outline replaced it with none
+  broken.SetActive(false);
+  EXPECT_FALSE(area().hasWalkableRegion());
 }
