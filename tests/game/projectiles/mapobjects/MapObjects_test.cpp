@@ -27,6 +27,24 @@ class WarningMark : public engine::ComponentT<WarningMark, BaseEffect> {
   }
 };
 
+// Stands in for the boss map's script: arms the figure when the first wave
+// starts and sends it away when the boss enters the battle.
+struct FakeBossMapScript {
+  explicit FakeBossMapScript(BossNotaria& f) : figure(&f) {
+    EventManager::NewWaveStarted.Add(Delegate<int>(this, MethodId::Named("wave"), [this](int wave) {
+      if (wave == 0) figure->Init();
+    }));
+    EventManager::NewEnemySpawned.Add(Delegate<BaseEnemy*>(this, MethodId::Named("boss"), [this](BaseEnemy* e) {
+      if (e->HasType(UnitType::BOSS)) figure->StartJumpDown();
+    }));
+  }
+  ~FakeBossMapScript() {
+    EventManager::NewWaveStarted.Remove(Delegate<int>(this, MethodId::Named("wave"), nullptr));
+    EventManager::NewEnemySpawned.Remove(Delegate<BaseEnemy*>(this, MethodId::Named("boss"), nullptr));
+  }
+  BossNotaria* figure;
+};
+
 class MapObjectsTest : public AreaFixture {
  protected:
   MapObjectsTest() {
@@ -103,6 +121,7 @@ TEST_F(MapObjectsTest, GetTargetsCoversEveryUnitOnceBeforeRepeatingAndNeverRepea
 
 TEST_F(MapObjectsTest, TheFigureCastsOnItsCadenceOnceArmedAndNeverAfterJumpingDown) {
   BossNotaria& figure = Figure();
+  FakeBossMapScript script(figure);
   std::vector<TestUnit*> allies;
   for (float x : {-1.5f, -0.5f, 0.5f, 1.5f, 2.5f}) allies.push_back(&Ally(x, -1, 5000));
   Seconds(3);
@@ -111,7 +130,7 @@ TEST_F(MapObjectsTest, TheFigureCastsOnItsCadenceOnceArmedAndNeverAfterJumpingDo
   EXPECT_EQ(figure.numOfMeteors, 3);
   EXPECT_TRUE(WarningMark::marked.empty()) << "no cast before the map's script arms it";
 
-  figure.Init();
+  EventManager::OnNewWaveStarted(0);
   Seconds(0.8f);  // the cast animation opens the dialog at 0.6 s, the gathering takes 0.2 s
   EXPECT_EQ(figure.gameObject().layer(), 13) << "meets the player's units while casting";
   Seconds(1.2f);
@@ -127,7 +146,9 @@ TEST_F(MapObjectsTest, TheFigureCastsOnItsCadenceOnceArmedAndNeverAfterJumpingDo
 
   Seconds(16);  // 20 s after the first cast
   EXPECT_EQ(WarningMark::marked.size(), 6u);
-  figure.StartJumpDown();
+  BaseEnemy& boss = Walker(8, road);
+  boss.myType = {UnitType::BOSS};
+  EventManager::OnNewEnemySpawned(&boss);
   Seconds(45);
   EXPECT_EQ(WarningMark::marked.size(), 6u) << "no cast after the jump-down, though Ready was due";
 }
