@@ -116,7 +116,8 @@ void Griffin::StartJump() {
   body->SetSimulated(true);
   myAIState = AIState::JUMP;
   engine::Transform& me = Body();
-  Gameplay::GamePlayUtils::AddForceBullet(&me, body, me.position(), prey->Position() + prey->effectHeadPoint, kLeapTime);
+  Gameplay::GamePlayUtils::AddForceBullet(&me, body, me.position(), prey->Position() + prey->effectHeadPoint,
+                                          kLeapTime);
   Trigger(myAnimator, "move");
   if (auto* s = Scheduler()) {
     s->Invoke(this, &Griffin::Pound, kPoundTime);

@@ -7,9 +7,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/LazyResource.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/foundation/events/UpdateManager.h"
@@ -65,7 +65,6 @@ class Griffin : public engine::ComponentT<Griffin>,
  private:
   engine::Transform& Body() { return myTransform.Get() ? myTransform.Get()->transform() : transform(); }
   engine::Handle<engine::GameObject> preyParent_;  // where the prey hung before it was carried
-  bool warned_ = false;
 };
 
 class Hawk : public engine::ComponentT<Hawk>, public ModuleUpdateManager::IUpdatable {

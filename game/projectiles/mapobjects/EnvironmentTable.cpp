@@ -10,8 +10,8 @@ std::optional<TableRow> PickDifficultyRow(const TableRows& rows, std::string_vie
                                           std::initializer_list<std::string_view> columns, std::string_view who) {
   const auto at = static_cast<size_t>(Gameplay::StartGameData::selectedDifficulty());
   if (at >= rows.size()) {
-    Log::Error("[" + std::string(who) + "] " + std::string(path) + " has no row for difficulty " +
-               std::to_string(at) + "; it stays inert");
+    Log::Error("[" + std::string(who) + "] " + std::string(path) + " has no row for difficulty " + std::to_string(at) +
+               "; it stays inert");
     return std::nullopt;
   }
   const TableRow& row = rows[at];

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/foundation/events/UpdateManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/LifeHandle.h"

@@ -9,8 +9,8 @@
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/events/WaitUtils.h"
 #include "game/projectiles/BaseBullet.h"
-#include "game/projectiles/areas/AreaParts.h"
 #include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/areas/AreaParts.h"
 #include "game/projectiles/mapobjects/EnvironmentTable.h"
 #include "game/projectiles/meteor/Meteor.h"
 #include "game/units/BaseUnit.h"
@@ -41,8 +41,8 @@ BossNotaria::BossNotaria(const BossNotaria& other)
 void BossNotaria::Awake() { targets.reserve(kReserved); }
 
 void BossNotaria::Start() {
-  const auto row = ReadDifficultyRow(text, {"cooldown", "num_of_meteor", "frequency", "damage", "radius", "warning_time"},
-                                     "BossNotaria");
+  const auto row = ReadDifficultyRow(
+      text, {"cooldown", "num_of_meteor", "frequency", "damage", "radius", "warning_time"}, "BossNotaria");
   tableRead_ = row.has_value();
   if (row) {
     cooldown = row->RequireFloat("cooldown");
@@ -53,7 +53,8 @@ void BossNotaria::Start() {
     warningTime = row->RequireFloat("warning_time");
   }
   gameObject().SetLayer(kIdleLayer);
-  if (auto* s = Scheduler()) s->Invoke(this, &BossNotaria::StartSpeaking, static_cast<float>(RandomUtils::Range(30, 40)));
+  if (auto* s = Scheduler())
+    s->Invoke(this, &BossNotaria::StartSpeaking, static_cast<float>(RandomUtils::Range(30, 40)));
 }
 
 void BossNotaria::OnEnable() { ModuleUpdateManager::UpdateManager::Instance().Register(this); }
@@ -82,7 +83,8 @@ void BossNotaria::StartJumpDown() {
 
 void BossNotaria::StartSpeaking() {
   if (auto* a = myAnim.Get()) a->SetTrigger("idle");
-  if (auto* s = Scheduler()) s->Invoke(this, &BossNotaria::StartSpeaking, static_cast<float>(RandomUtils::Range(30, 40)));
+  if (auto* s = Scheduler())
+    s->Invoke(this, &BossNotaria::StartSpeaking, static_cast<float>(RandomUtils::Range(30, 40)));
 }
 
 void BossNotaria::Speaking() {

@@ -9,9 +9,9 @@
 
 #include "WiringBattle.h"
 #include "engine/ui/Button.h"
-#include "game/battle/hud/InventoryButton.h"
 #include "game/battle/hooks/PlayerBattleSession.h"
 #include "game/battle/hooks/ScreenHooks.h"
+#include "game/battle/hud/InventoryButton.h"
 #include "game/profile/sections/Info.h"
 #include "game/projectiles/mapobjects/Creatures.h"
 #include "game/projectiles/mapobjects/Guards.h"
@@ -26,8 +26,10 @@ class MapObjectsBattleTest : public WiringBattle {
   MapObjectsBattleTest() {
     // The player's stock of power-ups, as the application's session reads it.
     Gameplay::ScreenHooks::session = &session;
-    EventManager::UnitKillAnEnemy.Add(Delegate<BaseEnemy*, BaseUnit*>(
-        this, MethodId::Named("kill"), [this](BaseEnemy* e, BaseUnit* by) { kills.push_back({e, by}); }));
+    EventManager::UnitKillAnEnemy.Add(
+        Delegate<BaseEnemy*, BaseUnit*>(this, MethodId::Named("kill"), [this](BaseEnemy* e, BaseUnit* by) {
+          kills.push_back({e, by});
+        }));
     EventManager::UseItem.Add(
         Delegate<int, int>(this, MethodId::Named("item"), [this](int id, int) { used.insert(id); }));
   }
@@ -133,7 +135,8 @@ TEST_F(MapObjectsBattleTest, MapTwentyRunsToItsEndWithGuardsGriffinNestAndEveryP
   for (int id = 0; id < 5; ++id) EXPECT_EQ(items[static_cast<size_t>(id)].Quantity, 2) << id;
   EXPECT_GT(nestEnemies, 0) << "the nest released spiderlings";
   EXPECT_GT(nestSeconds, 0);
-  EXPECT_EQ(nestCounted, nestSeconds) << "the battle counts the nest's enemies among the living, so victory waits for them";
+  EXPECT_EQ(nestCounted, nestSeconds)
+      << "the battle counts the nest's enemies among the living, so victory waits for them";
   int byGuards = 0, carriedOff = 0;
   for (const Kill& k : kills) {
     byGuards += k.by == catapult || k.by == archer ? 1 : 0;
