@@ -8,6 +8,9 @@
 // 1/60 s; it records the frame cost (mean and worst), game seconds per wall
 // second, and heap allocations over the steady frames: a second or more after
 // any tap or any enemy's first life (pools warm, no new kind arriving).
+// A second run plays map 20 with its map objects (catapult, elf archer,
+// griffin, spider nest) and uses a power-up from the item bag by taps every
+// 20 s, the five in turn.
 // Run by hand: build/release/bench/bench_battle_campaign
 #include <benchmark/benchmark.h>
 
@@ -26,6 +29,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/hooks/PlayerBattleSession.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/battle/hud/InventoryButton.h"
 #include "game/battle/hud/CameraController.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
@@ -41,6 +47,7 @@
 #include "game/foundation/events/UpdateManager.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/sections/Info.h"
 #include "game/profile/startup/MainMenuController.h"
 #include "game/towers/BaseTower.h"
 #include "game/units/enemies/BaseEnemy.h"
@@ -50,6 +57,9 @@ namespace {
 
 constexpr double kDt = 1.0 / 60;
 constexpr int kMap = 21;
+constexpr int kObjectsMap = 20;
+constexpr int kPowerUps = 5;
+constexpr int kPowerUpEvery = 20;  // seconds
 constexpr int kMaxSeconds = 3600;
 constexpr int kSteadyAfter = 60;  // frames after a tap or a first life
 
@@ -57,7 +67,7 @@ struct Figures {
   int frames = 0;
   double meanMs = 0, worstMs = 0, realTime = 0;
   long steadyFrames = 0, steadyAllocations = 0;
-  int towers = 0, upgrades = 0, spawned = 0, won = -1, peakAlive = 0;
+  int towers = 0, upgrades = 0, spawned = 0, won = -1, peakAlive = 0, powerUps = 0;
 };
 
 engine::EngineConfig Config() {
@@ -133,6 +143,15 @@ class Battle {
     std::sort(points.begin(), points.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
     return points;
   }
+  // The bag, the power-up's slot, then the ground at `at`.
+  void UsePowerUp(int id, engine::Vec3 at) {
+    Gameplay::InventoryButton* bag = Gameplay::InventoryButton::Instance;
+    Gameplay::ItemButton* slot = bag ? bag->Slot(id) : nullptr;
+    if (!slot) return;
+    Tap(bag->GetComponent<engine::RectTransform>()->worldCenter());
+    Tap(slot->GetComponent<engine::RectTransform>()->worldCenter());
+    Tap(ScreenOf(at));
+  }
   void FirstLife() { lastChange_ = frame_; }
   double MeanMs() const { return f.frames ? sumMs_ / f.frames : 0; }
 
@@ -144,7 +163,7 @@ class Battle {
   long frame_ = 0, lastChange_ = 0;
 };
 
-Figures RunCampaign() {
+Figures RunCampaign(int mapId, bool powerUps) {
   engine::Engine e(Config());
   GameEngineBinding binding(e);
   Log::IsTest = false;
@@ -174,9 +193,24 @@ Figures RunCampaign() {
   }));
 
   std::vector<int> noHeroes;
-  Gameplay::StartGameData::ChooseMap(kMap);
+  Gameplay::StartGameData::ChooseMap(mapId);
   Gameplay::StartGameData::ChooseMode(Gameplay::GameMode::CAMPAIGN);
   Gameplay::StartGameData::ChooseHeroes(&noHeroes);
+  Gameplay::PlayerBattleSession session;
+  if (powerUps) {
+    // A stock of each power-up and an allowance for the whole battle.
+    Gameplay::ScreenHooks::session = &session;
+    auto& items = BaseUser::Instance().InfoData().Items;
+    items.clear();
+    for (int id = 0; id < kPowerUps; ++id) {
+      Data::PowerItem item;
+      item.Id = id;
+      item.Quantity = 1000;
+      items.push_back(item);
+    }
+    Gameplay::StartGameData::SetNumberItem(1000);
+  }
+  EventManager::UseItem.Add(Delegate<int, int>(&b, MethodId::Named("item"), [&](int, int) { ++b.f.powerUps; }));
   e.scenes().LoadScene(Gameplay::GamePlayScene::kName);
   for (int i = 0; i < 120 && Gameplay::GameController::Instance && !Gameplay::GameController::Instance->IsSetUp(); ++i)
     e.Step(kDt);
@@ -205,6 +239,10 @@ Figures RunCampaign() {
       }
     }
     b.CallWave();
+    if (powerUps && second >= 10 && second % kPowerUpEvery == 0) {
+      const Map::WayPoint& lane = Map::MapController::Instance->GetWayPoint(0, 0);
+      b.UsePowerUp((second / kPowerUpEvery) % kPowerUps, lane.points[std::min<size_t>(2, lane.points.size() - 1)]);
+    }
     b.Frames(60);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -214,19 +252,19 @@ Figures RunCampaign() {
   Figures f = b.f;
   EventManager::FinishGame = {};
   EventManager::NewEnemySpawned = {};
+  EventManager::UseItem.Remove(Delegate<int, int>(&b, MethodId::Named("item"), nullptr));
   e.scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
   e.scenes().LoadScene("empty");
   BattleWiring::Uninstall();
   ModuleUpdateManager::UpdateManager::Reset();
   Gameplay::GameData::Reset();
   Data::BaseData::Reset();
+  Gameplay::ScreenHooks::session = nullptr;
   return f;
 }
 
-void BM_BattleCampaign(benchmark::State& state) {
-  Figures f;
-  for (auto _ : state) f = RunCampaign();
-  state.counters["map"] = kMap;
+void Report(benchmark::State& state, int mapId, const Figures& f) {
+  state.counters["map"] = mapId;
   state.counters["frames"] = f.frames;
   state.counters["mean_ms"] = f.meanMs;
   state.counters["worst_ms"] = f.worstMs;
@@ -238,7 +276,21 @@ void BM_BattleCampaign(benchmark::State& state) {
   state.counters["spawned"] = f.spawned;
   state.counters["peak_alive"] = f.peakAlive;
   state.counters["won"] = f.won;
+  state.counters["power_ups"] = f.powerUps;
+}
+
+void BM_BattleCampaign(benchmark::State& state) {
+  Figures f;
+  for (auto _ : state) f = RunCampaign(kMap, false);
+  Report(state, kMap, f);
 }
 BENCHMARK(BM_BattleCampaign)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BattleCampaignMapObjects(benchmark::State& state) {
+  Figures f;
+  for (auto _ : state) f = RunCampaign(kObjectsMap, true);
+  Report(state, kObjectsMap, f);
+}
+BENCHMARK(BM_BattleCampaignMapObjects)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -97,7 +97,16 @@ WORLD = {"Bullets/arrow_ground": ("projectiles/missile-n.png", 0.5),
          "effects/select_ring": ("scenery/circle-magic.png", 1.4),
          "effects/select_ring_hero": ("scenery/circle-magic-glow.png", 1.4),
          "effects/trueshot_mark": ("items/gohere.png", 0.6),
-         "effects/final_wave_horn": ("items/orcish-flag.png", 1.0)}
+         "effects/final_wave_horn": ("items/orcish-flag.png", 1.0),
+         # Map guards, creatures and the boss map's figure.
+         "Maps/boss_notaria": ("units/undead-necromancers/necromancer.png", 1.4),
+         "Maps/catapult": ("units/human-loyalists/siegetrooper.png", 1.3),
+         "Maps/elf_archer": ("units/elves-wood/ranger.png", 1.1),
+         "Maps/griffin": ("units/monsters/gryphon.png", 1.5),
+         "Maps/hawk": ("units/monsters/falcon/falcon.png", 0.8),
+         "Maps/combat_soldier": ("units/human-loyalists/swordsman.png", 1.0),
+         "Maps/combat_enemy": ("units/orcs/grunt.png", 1.0),
+         "effects/meteor_warning": ("scenery/circle-magic-glow.png", 1.2)}
 # Effects played as frame lists: the pattern of their frames, the size and the rate.
 ANIMATED = {"effects/death_puff": ("projectiles/whitemissile-impact-[0-9]*.png", 1.2, 16),
             "effects/hit_spark": ("projectiles/misfire-spark-[0-9]*.png", 0.6, 16),

@@ -14,6 +14,9 @@
 #include "game/projectiles/items/GuardianHooks.h"
 #include "game/projectiles/items/PowerUpAreas.h"
 #include "game/projectiles/mapobjects/SpiderNest.h"
+#include "game/projectiles/mapobjects/Creatures.h"
+#include "game/projectiles/mapobjects/Guards.h"
+#include "game/projectiles/mapobjects/MeteorCaller.h"
 #include "game/projectiles/mapobjects/Tappables.h"
 #include "game/projectiles/mapobjects/Zones.h"
 #include "game/projectiles/meteor/Meteor.h"
@@ -214,6 +217,14 @@ void BattleItems::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Environments::ToxicArea>(engine, "ToxicArea");
   RegisterOnce<Environments::IndoorArea>(engine, "IndoorArea");
   RegisterOnce<BabySpiderEnvironment>(engine, "BabySpiderEnvironment");
+  RegisterOnce<Environments::BossNotaria>(engine, "BossNotaria");
+  RegisterOnce<Environments::Catapult>(engine, "Catapult");
+  RegisterOnce<Unit::ElfArcher>(engine, "ElfArcher");
+  RegisterOnce<Environments::Griffin>(engine, "Griffin");
+  RegisterOnce<Environments::Hawk>(engine, "Hawk");
+  RegisterOnce<Environments::Sheep>(engine, "Sheep");
+  RegisterOnce<Environments::Combat>(engine, "Combat");
+  RegisterOnce<Environments::Combatant>(engine, "Combatant");
 }
 
 void BattleItems::Install(engine::Engine& engine) {

@@ -15,6 +15,7 @@
 #include "game/projectiles/areas/AreaParts.h"
 #include "game/projectiles/areas/DamageCircle.h"
 #include "game/projectiles/items/PowerUpAreas.h"
+#include "game/projectiles/mapobjects/Creatures.h"
 #include "game/units/effects/BaseEffect.h"
 
 namespace Environments {
@@ -171,6 +172,10 @@ bool MapObjectTaps::OnTap(engine::GameObject& object) {
   }
   if (auto* flower = object.GetComponentInParent<FrozenFlower>()) {
     flower->OnTap();
+    return true;
+  }
+  if (auto* sheep = object.GetComponentInParent<Sheep>()) {
+    sheep->OnMouseUpAsButton();
     return true;
   }
   return false;

@@ -42,7 +42,7 @@ const std::map<int, Kind>& Expected() {
     std::map<int, Kind> k;
     k.emplace(2, K<SelectUnitEffect>("SelectUnitEffect"));
     for (int id : {4, 59}) k.emplace(id, K<FrozenEffect>("FrozenEffect"));
-    for (int id : {5, 7, 44, 50, 60, 62, 63, 64, 65, 66, 67, 69, 73, 77, 81, 82, 87, 101, 103, 104, 105})
+    for (int id : {5, 7, 44, 50, 60, 62, 63, 64, 65, 66, 67, 69, 73, 77, 81, 82, 87, 101, 103, 104, 105, 134})
       k.emplace(id, K<PlainEffect>("BaseEffect"));
     for (int id : {12, 38, 54}) k.emplace(id, K<StunEffect>("StunEffect"));
     k.emplace(14, K<TextEffect>("TextEffect"));
@@ -150,7 +150,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 57u);
+  EXPECT_EQ(Expected().size(), 58u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);
@@ -178,9 +178,15 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     ASSERT_NE(e, nullptr);
     Start(*e, bearer);
     if (auto* attached = dynamic_cast<DynamicEffect*>(e)) EXPECT_TRUE(attached->isAcceptable);
+    const engine::Handle<BaseEffect> kept(e);
     Advance(4.6f);  // the longest template life and its fade
-    const bool staysOut = dynamic_cast<SelectUnitEffect*>(e) || e->liveTime <= 0;
-    if (!staysOut) EXPECT_FALSE(e->gameObject().activeSelf()) << "still out";
+    if (id >= EffectSpawner::kQueueCount) {
+      // No queue to park it in: it goes for good once its life is over.
+      EXPECT_FALSE(kept) << "still out";
+    } else {
+      const bool staysOut = dynamic_cast<SelectUnitEffect*>(e) || e->liveTime <= 0;
+      if (!staysOut) EXPECT_FALSE(e->gameObject().activeSelf()) << "still out";
+    }
     EXPECT_TRUE(bearer.myEffects.empty());
     EXPECT_FALSE(bearer.isStun());
     EXPECT_FLOAT_EQ(bearer.armor, 10);
