@@ -8,6 +8,9 @@
 #include "game/heroes/ashe/Ashe.h"
 #include "game/heroes/galio/Galio.h"
 #include "game/heroes/jarvan/Jarvan.h"
+#include "game/heroes/leon/Leon.h"
+#include "game/heroes/lyna/Lyna.h"
+#include "game/heroes/thraldin/Thraldin.h"
 #include "game/heroes/skills/BaseHeroSkillModule.h"
 #include "game/towers/TowerUnits.h"
 
@@ -45,4 +48,19 @@ void HeroClasses::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Galio>(engine, "Galio");
   RegisterOnce<GalioSkill0>(engine, "GalioSkill0");
   RegisterOnce<GalioReadySkill0>(engine, "GalioReadySkill0");
+  RegisterOnce<Thraldin>(engine, "Thraldin");
+  RegisterOnce<ThraldinSkill0>(engine, "ThraldinSkill0");
+  RegisterOnce<ThraldinSkill1>(engine, "ThraldinSkill1");
+  RegisterOnce<ThraldinSkill2>(engine, "ThraldinSkill2");
+  RegisterOnce<ThraldinSkill3>(engine, "ThraldinSkill3");
+  RegisterOnce<Leon>(engine, "Leon");
+  RegisterOnce<LeonSkill0>(engine, "LeonSkill0");
+  RegisterOnce<LeonSkill1>(engine, "LeonSkill1");
+  RegisterOnce<LeonSkill2>(engine, "LeonSkill2");
+  RegisterOnce<LeonSkill3>(engine, "LeonSkill3");
+  RegisterOnce<Lyna>(engine, "Lyna");
+  RegisterOnce<LynaSkill0>(engine, "LynaSkill0");
+  RegisterOnce<LynaSkill1>(engine, "LynaSkill1");
+  RegisterOnce<LynaSkill2>(engine, "LynaSkill2");
+  RegisterOnce<LynaSkill3>(engine, "LynaSkill3");
 }
