@@ -112,7 +112,8 @@ void Leon::UpdateRearSkill(float radius) {
 }
 
 void Leon::LeonPlaySkillSound() {
-  if (skillSound.Audios.empty() && !skillSound.paths.empty()) skillSound.Load(engine().resources());
+  if (!skillSoundLoaded_) skillSound.Load(engine().resources());
+  skillSoundLoaded_ = true;
   engine::AudioClipRef clip = skillSound.GetClip(-1);
   if (clip && SoundManager::Instance) SoundManager::Instance->PlaySound(clip);
 }

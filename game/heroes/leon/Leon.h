@@ -63,6 +63,7 @@ class Leon : public engine::ComponentT<Leon, BaseHero> {
 
  private:
   float fill_ = 0;  // the bar's state when there is no bar image
+  bool skillSoundLoaded_ = false;
 };
 
 class LeonSkill0 : public engine::ComponentT<LeonSkill0, BaseSkillHero> {

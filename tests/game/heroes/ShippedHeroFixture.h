@@ -11,6 +11,7 @@
 #include "game/config/tables/CSVReader.h"
 #include "game/heroes/HeroClasses.h"
 #include "game/heroes/skills/BaseHeroSkillModule.h"
+#include "game/projectiles/BattleBullets.h"
 #include "game/projectiles/BulletSpawner.h"
 
 namespace heroes_test {
@@ -19,6 +20,7 @@ class ShippedHeroFixture : public HeroFixture {
  protected:
   ShippedHeroFixture() {
     HeroClasses::RegisterComponents(engine());
+    BattleBullets::RegisterComponents(engine());
     engine().CreateObject("BulletSpawner").AddComponent<BulletSpawner>();
   }
 
