@@ -16,7 +16,7 @@ class BaseEffect;
 
 class EffectSpawner : public engine::ComponentT<EffectSpawner>, public Gameplay::IEffectPool, public IUnitEffectShow {
  public:
-  static constexpr int kQueueCount = 120;
+  static constexpr int kQueueCount = 128;
   static inline EffectSpawner* Instance = nullptr;
 
   EffectSpawner() = default;

@@ -38,7 +38,7 @@ TEST_F(LeonTest, TheTenthKillFillsTheBarAndThePowerUpTakesTheNextAttackTick) {
   // A target in reach: the attack tick casts the power-up instead of hitting.
   BaseEnemy& foe = Enemy({0.3f, 0, 0});
   const float health = foe.health;
-  Seconds(1.2);
+  for (int i = 0; i < 150 && !leon.isPowerUp; ++i) Frames(1);  // the walk there and the first tick
   EXPECT_TRUE(leon.isPowerUp);
   EXPECT_FALSE(power->IsReady);
   EXPECT_EQ(foe.health, health) << "the power-up took that attack's place";
