@@ -1,5 +1,5 @@
 // Makes the navigation components known to data templates by type name:
-// "PathAgent".
+// "PathAgent", "NavRegion".
 #pragma once
 
 namespace engine {

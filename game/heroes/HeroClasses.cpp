@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavComponents.h"
 #include "game/heroes/HeroesBattle.h"
+#include "game/heroes/aarendel/Aarendel.h"
 #include "game/heroes/anim/BaseHeroAnimationModule.h"
 #include "game/heroes/anim/BaseHeroSoundModule.h"
 #include "game/heroes/ashe/Ashe.h"
@@ -12,6 +13,8 @@
 #include "game/heroes/lyna/Lyna.h"
 #include "game/heroes/thraldin/Thraldin.h"
 #include "game/heroes/skills/BaseHeroSkillModule.h"
+#include "game/heroes/zelos/Zelos.h"
+#include "game/heroes/zelos/ZelosSkeletons.h"
 #include "game/towers/TowerUnits.h"
 
 namespace {
@@ -48,6 +51,21 @@ void HeroClasses::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<Galio>(engine, "Galio");
   RegisterOnce<GalioSkill0>(engine, "GalioSkill0");
   RegisterOnce<GalioReadySkill0>(engine, "GalioReadySkill0");
+  // Zelos, his skeletons, Aarendel.
+  RegisterOnce<Zelos>(engine, "Zelos");
+  RegisterOnce<ZelosSkill0>(engine, "ZelosSkill0");
+  RegisterOnce<ZelosSkill1>(engine, "ZelosSkill1");
+  RegisterOnce<ZelosSkill2>(engine, "ZelosSkill2");
+  RegisterOnce<ZelosSkill3>(engine, "ZelosSkill3");
+  RegisterOnce<ZelosReadySkill0>(engine, "ZelosReadySkill0");
+  RegisterOnce<ZelosReadySkill1>(engine, "ZelosReadySkill1");
+  RegisterOnce<ZelosSkeleton>(engine, "ZelosSkeleton");
+  RegisterOnce<Aarendel>(engine, "Aarendel");
+  RegisterOnce<AarendelMovementModule>(engine, "AarendelMovementModule");
+  RegisterOnce<AarendelSkill0>(engine, "AarendelSkill0");
+  RegisterOnce<AarendelSkill1>(engine, "AarendelSkill1");
+  RegisterOnce<AarendelSkill2>(engine, "AarendelSkill2");
+  RegisterOnce<AarendelSkill3>(engine, "AarendelSkill3");
   RegisterOnce<Thraldin>(engine, "Thraldin");
   RegisterOnce<ThraldinSkill0>(engine, "ThraldinSkill0");
   RegisterOnce<ThraldinSkill1>(engine, "ThraldinSkill1");

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -590,6 +591,8 @@ void GamePlayScene::Update() {
 void GamePlayScene::Register(engine::Engine& engine) {
   auto& components = engine.components();
   if (!components.IsRegistered("BoxCollider2D")) engine::RegisterPhysicsComponents(components);
+  // The layouts carry their walkable region for the heroes' path agents.
+  if (!components.IsRegistered("NavRegion")) engine::RegisterNavComponents(components);
   if (!components.IsRegistered("MapController")) components.Register<Map::MapController>("MapController");
   if (!components.IsRegistered("LineController")) components.Register<Map::LineController>("LineController");
   if (!components.IsRegistered("TowerPointController"))

@@ -63,7 +63,9 @@ void SkillCooldown::PlayCooldownAnimation(float time, float alpha, float fill) {
   SetSize(cooldownSize);
   auto& tweens = engine().Service<engine::TweenManager>();
   engine::Handle<SkillCooldown> self(this);
+  // Linear, so fill x the full wait is the time left (the cooldown cuts read it).
   fill_ = engine::TweenFillAmount(tweens, *img, 0, std::max(time, 0.0f));
+  fill_.SetEase(engine::Ease::Linear);
   fill_.OnComplete([self] {
     if (!self || !self->img) return;
     engine::Image& image = *self->img;

@@ -20,6 +20,7 @@
 #include "game/heroes/skills/SkillObjects.h"
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/ballistic/Arrow.h"
+#include "game/projectiles/items/PowerUpAreas.h"
 #include "game/units/UnitKinds.h"
 #include "game/units/effects/DynamicEffect.h"
 #include "game/units/effects/EffectSpawner.h"
@@ -297,8 +298,17 @@ void AsheReadySkill0::StopMotion() {
   if (auto* body = myRigidbody.Get()) body->SetSimulated(false);
   if (auto* r = myRender.Get()) r->SetEnabled(false);
   flying = false;
-  // TODO: leave the frost nova (bullet `frostNova`, freeze `_stunTime`,
-  // FROST_NOVA_SCALE) once the bullet pool has one.
+  // The nova lands whether or not the arrow met anyone; flagged as the hero's
+  // so it leaves the power-up's freeze sound out.
+  if (frostNova >= 0 && BulletSpawner::Instance) {
+    if (auto* nova = BulletSpawner::Instance->GetBullet<Bullet::FrostNova>(frostNova)) {
+      nova->transform().SetPosition(endPos);
+      nova->slowTime = _stunTime;
+      nova->isUltiAshe = true;
+      nova->Init();
+      nova->transform().SetLocalScale(FROST_NOVA_SCALE);
+    }
+  }
   if (!sound.empty() && SoundManager::Instance)
     if (auto clip = engine().resources().LoadClip(sound)) SoundManager::Instance->PlaySound(clip);
   if (auto* invoke = Scheduler()) invoke->Invoke(this, &AsheReadySkill0::PushBullet, 0.4f);

@@ -742,6 +742,9 @@ void BaseHero::HandleOnSelectPosition(engine::Vec3 p) {
   p = Depth(p);
   BaseHeroMovementModule* move = movementModule.Get();
   if (!move || !move->CanControl || isDead) return;
+  // An order beyond the walkable region stands for its nearest point inside:
+  // the rest spot too, or the hero would walk back out of the map.
+  p = move->WalkablePoint(p);
   move->MoveReady = true;
   HeroSkillModuleBase* skills = skillModule.Get();
   if (skills && skills->skillActiveReady) {

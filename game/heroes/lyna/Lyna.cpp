@@ -17,6 +17,7 @@
 #include "game/heroes/modules/BaseHeroMovementModule.h"
 #include "game/heroes/pools/HeroSpawner.h"
 #include "game/heroes/skills/BaseHeroSkillModule.h"
+#include "game/heroes/skills/CooldownCut.h"
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/areas/AreaHits.h"
 #include "game/projectiles/areas/DamageCircle.h"
@@ -524,18 +525,7 @@ void LynaSkill3::ReduceCooldown(float amount) {
   BaseHero* hero = Hero();
   if (!(amount > 0) || !hero) return;
   auto* blessing = dynamic_cast<LynaSkill0*>(hero->GetSkillCurrent());
-  if (!blessing || blessing->IsReady || hero->isDead) return;
-  const float full = blessing->Cooldown();
-  Gameplay::SkillButton* button = hero->SkillButtonUI();
-  Gameplay::SkillCooldown* overlay = button ? button->skillCooldown.Get() : nullptr;
-  // Without a button the skill keeps its own remaining time.
-  if (!overlay) return;
-  const float remaining = overlay->GetCooldownCurrent(full);
-  if (remaining <= kLowestLeft) return;
-  float left = remaining - amount;
-  if (left < kLowestLeft) left = kLowestLeft;
-  button->UpdateTimeCooldownRemain(left, full > 0 ? left / full : 0);
-  blessing->StartCooldown(left);
+  if (blessing) CooldownCut::Cut(*blessing, amount, blessing->Cooldown());
 }
 
 bool LynaSkill3::HandleMessage(engine::MessageId msg, const engine::MessageArg& arg) {

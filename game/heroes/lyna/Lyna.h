@@ -133,7 +133,6 @@ class LynaSkill2 : public engine::ComponentT<LynaSkill2, BaseSkillHero> {
 class LynaSkill3 : public engine::ComponentT<LynaSkill3, BaseSkillHero> {
  public:
   static constexpr float kFlight = 0.5f;
-  static constexpr float kLowestLeft = 0.2f;
   std::shared_ptr<LynaSkillData3> myData;
   float ratio = 0;
   bool isStun = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavArea.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingLayer.h"
@@ -192,6 +193,13 @@ bool BaseHeroMovementModule::CheckCanMoveBack() const {
 bool BaseHeroMovementModule::CheckLimitPositionMap(engine::Vec3 p) const {
   if (LimitWidth == 0 || LimitHeight == 0) return false;
   return std::fabs(p.x) > LimitWidth || std::fabs(p.y) > LimitHeight;
+}
+
+engine::Vec3 BaseHeroMovementModule::WalkablePoint(engine::Vec3 p) const {
+  const engine::NavArea* area = engine().FindService<engine::NavArea>();
+  engine::Vec2 resolved;
+  if (!area || !area->hasWalkableRegion() || !area->ResolveDestination({p.x, p.y}, resolved)) return p;
+  return WithDepth({resolved.x, resolved.y, p.z});
 }
 
 void BaseHeroMovementModule::SetRallyPoint(engine::Vec3 p) { RallyPoint = WithDepth(p); }

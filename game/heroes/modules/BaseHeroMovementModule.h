@@ -68,6 +68,9 @@ class BaseHeroMovementModule : public engine::ComponentT<BaseHeroMovementModule>
   bool CheckCanMove() const;
   bool CheckCanMoveBack() const;
   bool CheckLimitPositionMap(engine::Vec3 position) const;
+  // Where a player's order ends up: the nearest point of the map's walkable
+  // region (the point itself without one, or when it cannot be resolved).
+  engine::Vec3 WalkablePoint(engine::Vec3 position) const;
   void SetRallyPoint(engine::Vec3 p);
   void SetNextPoint(engine::Vec3 p);
   void SetLimitMap(float width, float height) {

@@ -1,6 +1,9 @@
 #include "game/heroes/skills/BaseSkillHero.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -32,11 +35,17 @@ void BaseSkillHero::PlaySkill(engine::Vec3, const std::vector<BaseUnit*>&) {
 
 void BaseSkillHero::StartCooldown(float cooldown) {
   IsReady = false;
+  run_.readyAt = engine().time().time() + std::max(cooldown, 0.0f);
   if (auto* invoke = Invoke::InvokeProxy::Iinvoke()) {
     invoke->Invoke(this, &BaseSkillHero::IReady, cooldown);
   } else {
     IsReady = true;  // no scheduler (outside a battle): nothing would ever bring it back
   }
+}
+
+float BaseSkillHero::CooldownLeft() const {
+  if (IsReady) return 0;
+  return static_cast<float>(std::max(run_.readyAt - engine().time().time(), 0.0));
 }
 
 std::vector<BaseSkillHero*> BaseSkillHero::HeroSkills() {

@@ -57,6 +57,8 @@ class BaseSkillHero : public engine::Component, public IHeroSkill {
 
   // Not ready, then ready again after `cooldown` seconds of game time.
   void StartCooldown(float cooldown);
+  // Game time left on the StartCooldown wait (0 when ready).
+  float CooldownLeft() const;
   void SetReady(bool flag) { IsReady = flag; }
   void IReady() { IsReady = true; }
   // Stops the end routine of every skill of the hero, then watches this cast:
@@ -89,6 +91,7 @@ class BaseSkillHero : public engine::Component, public IHeroSkill {
  private:
   struct Run {
     engine::RoutineId endRoutine = 0;
+    double readyAt = 0;  // battle time the StartCooldown wait ends
   };
   engine::FreshOnCopy<Run> run_;
   friend class EndSkillWatch;

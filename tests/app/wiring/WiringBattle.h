@@ -16,7 +16,9 @@
 #include "game/battle/BattleWorld.h"
 #include "game/battle/map/TowerPointController.h"
 #include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/platform/LockScene.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/ProfileServices.h"
 #include "game/profile/startup/MainMenuController.h"
 #include "game/projectiles/BulletSpawner.h"
 #include "game/towers/BaseTower.h"
@@ -39,6 +41,9 @@ class WiringBattle : public BattleFixture {
     ModuleUpdateManager::UpdateManager::Reset();
     Invoke::InvokeCallbackUtils::EnsureInstance();
     Gameplay::GamePlayScene::Register(engine());
+    // The root scene's build limits (hero count and level caps) and the profile's answers to the stat caches.
+    engine().CreateObject("LockScene").AddComponent<LockScene>();
+    ProfileServices::Install();
     // As the game starts: the tables' owner, then the wiring, then the start-up chain's reading.
     menu = &MainMenuController::Create(engine());
     BattleWiring::Install(engine(), &menu->dataStorage);
@@ -49,6 +54,7 @@ class WiringBattle : public BattleFixture {
   }
   ~WiringBattle() override {
     BattleWiring::Uninstall();
+    ProfileServices::Uninstall();
     TowerHooks::Clear();
     ModuleUpdateManager::UpdateManager::Reset();
     EventManager::TowerObjectCreated = {};

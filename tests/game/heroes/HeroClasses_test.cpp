@@ -144,6 +144,31 @@ TEST_F(HeroClassesTest, TheWarCryGrantsFasterAttacksAndGivesTheIntervalBack) {
   EXPECT_EQ(early.attackSpeed, 1);
 }
 
+// The zone's own clip starts the grant 0.1 s after it is placed; its end and
+// the zone's leaving run on the battle scheduler.
+TEST_F(HeroClassesTest, TheWarCryEndsOnTheSchedulerAfterItsTimeAndTheZoneLeavesASecondLater) {
+  auto& zone = Object<JarvanReplySkill3>(2);
+  zone.SetDataAllLevel(Table<LocalData::JaveSkillData3>("level;cooldown;region;value;time\n1;10;1;25;2\n"), 0);
+  engine::GameObject& o = engine().CreateObject("inside");
+  o.AddComponent<engine::CircleCollider2D>();
+  auto& inside = o.AddComponent<Ally>();
+  inside.attackSpeed = 1;
+  zone.Init();
+  Run(0.2);
+  zone.OnTriggerEnter2D(*o.GetComponent<engine::Collider2D>());
+  EXPECT_NEAR(inside.attackSpeed, 0.8f, 1e-5);
+  Run(1.8);  // 2 s after the placing: the grant still runs
+  EXPECT_NEAR(inside.attackSpeed, 0.8f, 1e-5);
+  Run(0.2);
+  EXPECT_NEAR(inside.attackSpeed, 1, 1e-5);
+  EXPECT_TRUE(zone.gameObject().activeSelf());
+  zone.OnTriggerEnter2D(*o.GetComponent<engine::Collider2D>());  // nothing granted after the end
+  EXPECT_NEAR(inside.attackSpeed, 1, 1e-5);
+  Run(1.0);
+  EXPECT_FALSE(zone.gameObject().activeSelf());
+  EXPECT_NEAR(inside.attackSpeed, 1, 1e-5);
+}
+
 TEST_F(HeroClassesTest, TheVolleyOnlyReplacesRangedAttacks) {
   auto& ashe = Hero<Ashe>(2);
   auto* volley = ashe.gameObject().GetComponent<AsheSkill3>();

@@ -1,29 +1,16 @@
-// Heroes built from their shipped templates, in the hero test battle: the
-// hero pool, the effect and bullet pools and the game's scheduler. Skill
-// tables come from the data set or from table text of one level.
+// Shipped heroes placed with a skill level of their own for each skill, and
+// the hero's own kills.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HeroFixture.h"
-#include "game/config/tables/CSVReader.h"
-#include "game/heroes/HeroClasses.h"
-#include "game/heroes/skills/BaseHeroSkillModule.h"
-#include "game/projectiles/BattleBullets.h"
-#include "game/projectiles/BulletSpawner.h"
+#include "ShippedHeroes.h"
 
 namespace heroes_test {
 
-class ShippedHeroFixture : public HeroFixture {
+class ShippedHeroFixture : public ShippedHeroes {
  protected:
-  ShippedHeroFixture() {
-    HeroClasses::RegisterComponents(engine());
-    BattleBullets::RegisterComponents(engine());
-    engine().CreateObject("BulletSpawner").AddComponent<BulletSpawner>();
-  }
-
   // The hero of that id from its shipped template, with its skills at these
   // levels (button skill, then the automatic list; 0 = not learnt), placed
   // and initialised as the battle does.
@@ -41,25 +28,10 @@ class ShippedHeroFixture : public HeroFixture {
     return *typed;
   }
 
-  template <class S>
-  static S* SkillOf(BaseHero& hero) {
-    return hero.gameObject().GetComponent<S>();
-  }
-
-  // A table of one level read from table text (";" between cells).
+  // Gives the skill that table (one level) at level 0.
   template <class T>
-  static std::shared_ptr<T> Table(const std::string& csv) {
-    auto table = std::make_shared<T>();
-    const TableRows rows = CSVReader::Read(std::string_view(csv), "test");
-    table->ParseData(&rows);
-    table->SetLevel(0);
-    return table;
-  }
-  // Gives the skill that table at level 0.
-  template <class T>
-  static void Use(BaseSkillHero& skill, const std::string& csv) {
-    skill.SetDataAllLevel(Table<T>(csv));
-    skill.SetData(0);
+  void Use(BaseSkillHero& skill, const std::string& csv) {
+    Give<T>(skill, csv);
   }
 
   // The hero kills this enemy with one hit.
