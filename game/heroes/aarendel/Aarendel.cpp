@@ -251,7 +251,23 @@ void AarendelSkill1::SetDataAllLevel(LocalData::ISkillDataRef data) {
   _myData = std::dynamic_pointer_cast<LocalData::AarendelSkillData1>(data);
 }
 
-void AarendelSkill1::SetData(int level) { BaseSkillHero::SetData(level); }
+void AarendelSkill1::SetData(int level) {
+  BaseSkillHero::SetData(level);
+  brokenDivisor_ = false;
+  if (!IsReady || !_myData) return;
+  // The table's stat formulas read the entry before the level.
+  auto check = [this, level](const FloatList* list, const char* column) {
+    const float divisor = LocalData::EntryAt(list, level - 1);
+    if (level < 1 || divisor > 0) return;
+    Log::Error("[Aarendel] skill 1 level " + std::to_string(level) + ": " + column + " " + std::to_string(divisor) +
+               " is not positive; that bonus counts none");
+    brokenDivisor_ = true;
+  };
+  if (const auto& damage = _myData->DamageChanger())
+    check(&damage->numberMagicResForBonusAtk, "number_magic_res_for_bonus_atk");
+  if (const auto& crit = _myData->CritChanceChanger())
+    check(&crit->numberAtkForChangeCritChance, "number_atk_for_bonus_crit_chance");
+}
 
 void AarendelSkill1::Initialize() {
   BaseHero* hero = Hero();
@@ -272,7 +288,7 @@ void AarendelSkill1::OnStatsChange(BaseUnit*, DynamicEffect* effect) { OnStatsCh
 
 void AarendelSkill1::BonusStats() {
   BaseHero* hero = Hero();
-  if (!hero || !_myData) return;
+  if (!hero || !_myData || brokenDivisor_) return;
   _myData->CalculateStatsChange(hero->PullLiveStats(), Level);
   hero->PushLiveStats();
 }

@@ -95,6 +95,11 @@ class AarendelSkill1 : public engine::ComponentT<AarendelSkill1, BaseSkillHero>,
   void OnStatsChange(DynamicEffect* effect);
   void OnStatsChange(BaseUnit* unit, DynamicEffect* effect);
   void BonusStats();
+  // A divisor of the level in use is 0 or below (logged when set): no bonus is recomputed.
+  bool BrokenDivisor() const { return brokenDivisor_; }
+
+ private:
+  bool brokenDivisor_ = false;
 };
 
 class AarendelSkill2 : public engine::ComponentT<AarendelSkill2, BaseSkillHero> {

@@ -65,6 +65,9 @@ const std::map<int, Kind>& Expected() {
     k.emplace(80, K<HealingEffect>("HealingEffect"));
     k.emplace(112, K<ImmortalEffect>("ImmortalEffect"));
     k.emplace(113, K<AffectStatEffect>("AffectStatEffect"));
+    // Aarendel: melee hit and strike point, and his guard window.
+    for (int id : {114, 115}) k.emplace(id, K<PlainEffect>("BaseEffect"));
+    k.emplace(116, K<AttachedEffect>("DynamicEffect"));
     return k;
   }();
   return kinds;
@@ -145,7 +148,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 54u);
+  EXPECT_EQ(Expected().size(), 57u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);

@@ -87,6 +87,26 @@ TEST_F(AarendelTest, TheGuardWindowHoldsHimAtMinHpWithABonusThenRefundsItAndCool
   EXPECT_TRUE(Guard().IsReady);  // ready for the next life
 }
 
+TEST_F(AarendelTest, AStatDivisorOfZeroOrBelowIsLoggedAndItsBonusCountsNone) {
+  auto& stats = *SkillOf<AarendelSkill1>(hero);
+  for (const char* row : {"0;1;30;1", "10;1;-5;1"}) {
+    SCOPED_TRACE(row);
+    logged.clear();
+    stats.SetDataAllLevel(Table<LocalData::AarendelSkillData1>(
+        std::string("number_magic_res_for_bonus_atk;atk_bonus_from_magic_res;number_atk_for_bonus_crit_chance;"
+                    "crit_chance_bonus_from_atk\n") +
+        row + "\n"));
+    stats.SetData(1);
+    EXPECT_EQ(Logged("is not positive"), 1);
+    EXPECT_TRUE(stats.BrokenDivisor());
+    const float damage = hero.minDamage;
+    const int crit = hero.critChance;
+    stats.BonusStats();
+    EXPECT_FLOAT_EQ(hero.minDamage, damage);
+    EXPECT_EQ(hero.critChance, crit);
+  }
+}
+
 TEST_F(AarendelTest, AStrikeDivisorOfZeroIsLoggedAndItsChanceBonusCountsNone) {
   auto& strike = *SkillOf<AarendelSkill3>(hero);
   for (const char* divisor : {"0", "-5"}) {

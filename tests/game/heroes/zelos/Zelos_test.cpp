@@ -118,6 +118,20 @@ TEST_F(ZelosTest, AnImmortalSkeletonIsStillDismissedAndCountedOff) {
   }
 }
 
+TEST_F(ZelosTest, ASkeletonRisenAgainSoonIsNotPutAwayByItsLastLifesDeactivation) {
+  ZelosSkill1& raise = Raise();
+  Give<LocalData::ZelosSkillData1>(raise, "region;ratio;max_value;time\n1.5;100;1;1\n");
+  ZelosReadySkill1* first = raise.ReviveSkeleton({1, 0, 0});
+  ASSERT_NE(first, nullptr);
+  Seconds(2.2);  // dismissed at 1 s (its body would go at 4 s), the holder back in the pool at 2 s
+  Give<LocalData::ZelosSkillData1>(raise, "region;ratio;max_value;time\n1.5;100;1;10\n");
+  ZelosReadySkill1* again = raise.ReviveSkeleton({1, 0, 0});
+  ASSERT_EQ(again, first);  // the same pooled holder and body
+  Seconds(2.5);
+  EXPECT_TRUE(again->skeleton->gameObject().activeSelf());
+  EXPECT_FALSE(again->skeleton->isDead);
+}
+
 TEST_F(ZelosTest, AMissingStatTableOrHolderRaisesNothingAndKeepsTheCount) {
   ZelosSkill1& raise = Raise();
   raise.textData = {"config/tables/no_such_skeleton.csv", "config/tables/zelos_skeleton_large.csv"};
