@@ -9,8 +9,11 @@
 #include "game/heroes/ashe/Ashe.h"
 #include "game/heroes/galio/Galio.h"
 #include "game/heroes/jarvan/Jarvan.h"
+#include "game/heroes/leon/Leon.h"
+#include "game/heroes/lyna/Lyna.h"
 #include "game/heroes/miria/Miria.h"
 #include "game/heroes/skills/BaseHeroSkillModule.h"
+#include "game/heroes/thraldin/Thraldin.h"
 #include "game/heroes/wukong/Wukong.h"
 #include "game/heroes/zelos/Zelos.h"
 #include "game/heroes/zelos/ZelosSkeletons.h"
@@ -77,4 +80,19 @@ void HeroClasses::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<AarendelSkill1>(engine, "AarendelSkill1");
   RegisterOnce<AarendelSkill2>(engine, "AarendelSkill2");
   RegisterOnce<AarendelSkill3>(engine, "AarendelSkill3");
+  RegisterOnce<Thraldin>(engine, "Thraldin");
+  RegisterOnce<ThraldinSkill0>(engine, "ThraldinSkill0");
+  RegisterOnce<ThraldinSkill1>(engine, "ThraldinSkill1");
+  RegisterOnce<ThraldinSkill2>(engine, "ThraldinSkill2");
+  RegisterOnce<ThraldinSkill3>(engine, "ThraldinSkill3");
+  RegisterOnce<Leon>(engine, "Leon");
+  RegisterOnce<LeonSkill0>(engine, "LeonSkill0");
+  RegisterOnce<LeonSkill1>(engine, "LeonSkill1");
+  RegisterOnce<LeonSkill2>(engine, "LeonSkill2");
+  RegisterOnce<LeonSkill3>(engine, "LeonSkill3");
+  RegisterOnce<Lyna>(engine, "Lyna");
+  RegisterOnce<LynaSkill0>(engine, "LynaSkill0");
+  RegisterOnce<LynaSkill1>(engine, "LynaSkill1");
+  RegisterOnce<LynaSkill2>(engine, "LynaSkill2");
+  RegisterOnce<LynaSkill3>(engine, "LynaSkill3");
 }

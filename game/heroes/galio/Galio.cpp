@@ -12,6 +12,7 @@
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
+#include "game/heroes/base/AttackInterval.h"
 #include "game/heroes/modules/BaseHeroMovementModule.h"
 #include "game/heroes/skills/HeroLinks.h"
 #include "game/heroes/skills/SkillObjects.h"
@@ -87,7 +88,7 @@ void Galio::ApplyUpgrade(const LocalData::GalioItemData& item) {
   maxResistance = resistance = maxResistance + item.Resistance;
   minDamage += item.Damage;
   maxDamage += item.Damage;
-  attackSpeed *= 1 / (1 + item.AttackSpeed / 100);
+  AttackInterval::Divide(*this, 1 + item.AttackSpeed / 100);
   if (item.StunRatio > 0) {
     OnDealDamage.Remove(this, &Galio::HandleOnStun);
     OnDealDamage.Add(this, &Galio::HandleOnStun);

@@ -404,10 +404,8 @@ void JarvanReplySkill3::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!granting_) return;
   BaseUnit* unit = Unit::UnitOfCollider(other);
   if (!unit || dynamic_cast<BaseEnemy*>(unit)) return;
-  if (auto old = mapEnemy.find(unit); old != mapEnemy.end()) unit->attackSpeed += old->second.amount;
-  const float amount = unit->attackSpeed * (1 - ratio);
-  mapEnemy[unit] = {unit, amount};
-  unit->attackSpeed -= amount;
+  if (auto old = mapEnemy.find(unit); old != mapEnemy.end()) AttackInterval::GiveBack(*unit, old->second.change);
+  mapEnemy[unit] = {unit, AttackInterval::Take(*unit, unit->attackSpeed * (1 - ratio))};
   if (auto* hero = HeroLinks::AsHero(unit)) {
     hero->UpdateAttackAnimationSpeed();
   } else {
@@ -420,21 +418,21 @@ void JarvanReplySkill3::OnTriggerExit2D(engine::Collider2D& other) {
   if (!unit || dynamic_cast<BaseEnemy*>(unit)) return;
   auto entry = mapEnemy.find(unit);
   if (entry == mapEnemy.end()) return;
-  unit->attackSpeed += entry->second.amount;
+  AttackInterval::GiveBack(*unit, entry->second.change);
   unit->SetAttackAnimationSpeed(1);
   mapEnemy.erase(entry);
 }
 
 void JarvanReplySkill3::SpeedDown() {
   for (auto& [key, taken] : mapEnemy)
-    if (BaseUnit* unit = taken.unit.Get()) GiveBack(unit, taken.amount);
+    if (BaseUnit* unit = taken.unit.Get()) GiveBack(unit, taken.change);
   mapEnemy.clear();
   granting_ = false;
   if (auto* invoke = Scheduler()) invoke->Invoke(this, &JarvanReplySkill3::Hide, 1);
 }
 
-void JarvanReplySkill3::GiveBack(BaseUnit* unit, float amount) {
-  unit->attackSpeed += amount;
+void JarvanReplySkill3::GiveBack(BaseUnit* unit, AttackIntervalChange& change) {
+  AttackInterval::GiveBack(*unit, change);
   if (auto* hero = HeroLinks::AsHero(unit)) {
     hero->UpdateAttackAnimationSpeed();
   } else {

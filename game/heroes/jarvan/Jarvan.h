@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/config/units/HeroSkillData.h"
 #include "game/heroes/anim/HeroSound.h"
+#include "game/heroes/base/AttackInterval.h"
 #include "game/heroes/base/BaseHero.h"
 #include "game/heroes/skills/BaseSkillHero.h"
 #include "game/heroes/skills/SkillObjects.h"
@@ -174,7 +175,7 @@ class JarvanReplySkill3 final : public engine::ComponentT<JarvanReplySkill3, Jar
   // Each ally inside and the attack interval taken from it.
   struct Taken {
     engine::Handle<BaseUnit> unit;
-    float amount = 0;
+    AttackIntervalChange change;
   };
   std::unordered_map<BaseUnit*, Taken> mapEnemy;
 
@@ -189,6 +190,6 @@ class JarvanReplySkill3 final : public engine::ComponentT<JarvanReplySkill3, Jar
   void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
-  void GiveBack(BaseUnit* unit, float amount);
+  void GiveBack(BaseUnit* unit, AttackIntervalChange& change);
   bool granting_ = false;
 };

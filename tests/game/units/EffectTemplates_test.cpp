@@ -42,7 +42,7 @@ const std::map<int, Kind>& Expected() {
     std::map<int, Kind> k;
     k.emplace(2, K<SelectUnitEffect>("SelectUnitEffect"));
     for (int id : {4, 59}) k.emplace(id, K<FrozenEffect>("FrozenEffect"));
-    for (int id : {5, 7, 44, 50, 60, 62, 63, 64, 65, 66, 67, 69, 73, 77, 81, 82, 87, 101, 103, 104, 105, 134})
+    for (int id : {5, 7, 44, 50, 60, 62, 63, 64, 65, 66, 67, 69, 73, 77, 81, 82, 87, 101, 103, 104, 105, 120, 122, 124, 125, 127, 134})
       k.emplace(id, K<PlainEffect>("BaseEffect"));
     for (int id : {12, 38, 54}) k.emplace(id, K<StunEffect>("StunEffect"));
     k.emplace(14, K<TextEffect>("TextEffect"));
@@ -53,7 +53,8 @@ const std::map<int, Kind>& Expected() {
     k.emplace(27, K<ArmorUpEffect>("ArmorUpEffect"));
     k.emplace(36, K<BleedEffect>("BleedEffect"));
     k.emplace(51, K<ArmorReduceEffect>("ArmorReduceEffect"));
-    for (int id : {55, 71, 100}) k.emplace(id, K<AttachedEffect>("DynamicEffect"));
+    for (int id : {55, 71, 100, 121, 123}) k.emplace(id, K<AttachedEffect>("DynamicEffect"));
+    k.emplace(126, K<ThraldinRebornEffect>("ThraldinRebornEffect"));
     k.emplace(68, K<FlyAwayEffect>("FlyAwayEffect", {"direction"}));
     k.emplace(72, K<SoulBindEffect>("SoulBindEffect"));
     k.emplace(78, K<DialogEffect>("DialogEffect", {"pos"}));
@@ -150,7 +151,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 58u);
+  EXPECT_EQ(Expected().size(), 66u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);

@@ -42,15 +42,15 @@ TEST_F(HeroPools, AHeroOfAnIdInPlayDoesNotStopANewOneAndPreloadingParksOne) {
   EXPECT_NE(second, first);
   EXPECT_EQ(pool->listActiveHero, (std::vector<BaseHero*>{first, second}));
   EXPECT_EQ(pool->GetHeroActive(0), first);
-  pool->PreloadHero(9);  // no template for hero 9 yet: nothing changes
+  pool->PreloadHero(10);  // no template for hero 10: nothing changes
   EXPECT_EQ(pool->listHero.size(), 0u);
-  HeroTemplate(9);
-  pool->PreloadHero(9);
+  HeroTemplate(10);
+  pool->PreloadHero(10);
   ASSERT_EQ(pool->listHero.size(), 1u);
   EXPECT_EQ(pool->listActiveHero.size(), 2u);
-  EXPECT_EQ(pool->GetHeroActive(9), nullptr);
+  EXPECT_EQ(pool->GetHeroActive(10), nullptr);
   BaseHero* parked = pool->listHero[0];
-  EXPECT_EQ(pool->GetHeroUnit(9), parked);  // handed out again, not made anew
+  EXPECT_EQ(pool->GetHeroUnit(10), parked);  // handed out again, not made anew
   EXPECT_TRUE(pool->listHero.empty());
 }
 

@@ -9,6 +9,7 @@
 
 #include "ShippedHeroes.h"
 #include "game/heroes/aarendel/Aarendel.h"
+#include "game/heroes/lyna/Lyna.h"
 #include "game/heroes/zelos/Zelos.h"
 
 namespace heroes_test {
@@ -28,6 +29,12 @@ const std::vector<CutHero>& Heroes() {
       {"Zelos", 4, 0.2f, [](BaseHero& h, int n) { h.gameObject().GetComponent<ZelosSkill0>()->ReduceCooldown(n); }},
       {"Aarendel", 8, 0.3f,
        [](BaseHero& h, int n) { h.gameObject().GetComponent<AarendelSkill0>()->HandleOnDealDamage(n); }},
+      {"Lyna", 9, 0.5f,
+       [](BaseHero& h, int n) {
+         auto* ball = h.gameObject().GetComponent<LynaSkill3>();
+         ball->countReduceCooldown = n;  // units reported hit by one landing
+         ball->HandleOnComplete();
+       }},
   };
   return heroes;
 }
@@ -113,6 +120,8 @@ TEST_F(CooldownCutTest, NeverBelowTheFloorNothingAtItAndNothingForTheDead) {
     const float before = r.skill->CooldownLeft();
     // Aarendel's guard would keep him standing.
     if (auto* guard = r.hero->gameObject().GetComponent<AarendelSkill2>()) guard->IsReady = false;
+    // Lyna's blessing, cast where she stands, makes her immortal for a while.
+    if (r.hero->gameObject().GetComponent<LynaSkill0>()) r.hero->RemoveAllEffect();
     Kill(*r.hero);
     ASSERT_TRUE(r.hero->isDead);
     c.hit(*r.hero, 5);
