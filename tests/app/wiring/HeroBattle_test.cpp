@@ -130,7 +130,9 @@ TEST_F(HeroBattleTest, MapZeroIsWonWithBothHeroesFightingCastingDyingAndLevellin
     first = NearestEnemy(ashe.transform().position(), 2.5f);
   }
   ASSERT_NE(first, nullptr) << "no enemy came by";
-  const engine::Vec3 aim = first->transform().position();
+  // Aimed clear of the map's edge, where the wave button would take the tap.
+  engine::Vec3 aim = first->transform().position();
+  aim.x = std::clamp(aim.x, -8.5f, 8.5f);
   // The taps by hand, to know the target tap's frame.
   Gameplay::SkillButton& frost = *Portrait(1)->mySkill;
   TapButton(frost.btn.Get());
@@ -195,7 +197,8 @@ TEST_F(HeroBattleTest, MapZeroIsWonWithBothHeroesFightingCastingDyingAndLevellin
   Frames(2);
   EXPECT_TRUE(jarvan.isDead);
   EXPECT_FALSE(Portrait(0)->isAvailable);
-  Seconds(jarvan.timeRevive + 0.5);
+  // Checked on the frame he stands: enemies close by may strike him at once.
+  for (int i = 0; i < static_cast<int>((jarvan.timeRevive + 0.5) / kStep) && jarvan.isDead; ++i) Frames(1);
   EXPECT_FALSE(jarvan.isDead);
   EXPECT_FLOAT_EQ(jarvan.health, jarvan.maxHealth);
   EXPECT_TRUE(Portrait(0)->isAvailable);

@@ -16,6 +16,7 @@
 #include "game/battle/BattleWorld.h"
 #include "game/battle/map/TowerPointController.h"
 #include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/RandomUtils.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/ProfileServices.h"
@@ -34,6 +35,7 @@ class WiringBattle : public BattleFixture {
   static constexpr double kStep = 0.02;
 
   WiringBattle() {
+    RandomUtils::Seed(2029);  // spawn offsets, drops and chance rolls repeat from run to run
     BaseUser::ResetInstance();
     LocalizeUtils::cachedLocalizeTexts.clear();
     engine().Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
