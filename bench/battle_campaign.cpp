@@ -11,12 +11,17 @@
 // A second run plays map 20 with its map objects (catapult, elf archer,
 // griffin, spider nest) and uses a power-up from the item bag by taps every
 // 20 s, the five in turn.
+// The "heroes" run places the heroes of its list (a parameter: "0,2" by
+// default, BENCH_HEROES overrides it) and scripts them by taps: every 8 s one
+// hero is sent to a point of a lane, and each hero casts its skill there as
+// soon as its button is ready.
 // Run by hand: build/release/bench/bench_battle_campaign
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -33,6 +38,8 @@
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/battle/hud/InventoryButton.h"
 #include "game/battle/hud/CameraController.h"
+#include "game/battle/hud/HeroButton.h"
+#include "game/battle/hud/UIManager.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
 #include "game/battle/map/MapController.h"
@@ -42,12 +49,14 @@
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/RandomUtils.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/events/UpdateManager.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/sections/Info.h"
+#include "game/profile/sections/Guide.h"
 #include "game/profile/startup/MainMenuController.h"
 #include "game/towers/BaseTower.h"
 #include "game/units/enemies/BaseEnemy.h"
@@ -61,13 +70,15 @@ constexpr int kObjectsMap = 20;
 constexpr int kPowerUps = 5;
 constexpr int kPowerUpEvery = 20;  // seconds
 constexpr int kMaxSeconds = 3600;
-constexpr int kSteadyAfter = 60;  // frames after a tap or a first life
+constexpr int kSteadyAfter = 60;
+constexpr uint64_t kSeed = 21;  // frames after a tap or a first life
 
 struct Figures {
   int frames = 0;
   double meanMs = 0, worstMs = 0, realTime = 0;
   long steadyFrames = 0, steadyAllocations = 0;
   int towers = 0, upgrades = 0, spawned = 0, won = -1, peakAlive = 0, powerUps = 0;
+  int heroes = 0, moves = 0, casts = 0;
 };
 
 engine::EngineConfig Config() {
@@ -103,7 +114,7 @@ class Battle {
   void Tap(engine::Vec2 screen) {
     lastChange_ = frame_;
     e_.Service<engine::InputSystem>().Tap(screen);
-    Frames(3);
+    Frames(4);  // past the HUD's short lock after an aimed tap
   }
   engine::Vec2 ScreenOf(engine::Vec3 world) {
     const engine::Vec3 s = Gameplay::CameraController::Instance->myCamera->WorldToScreenPoint(world);
@@ -153,23 +164,73 @@ class Battle {
     Tap(ScreenOf(at));
   }
   void FirstLife() { lastChange_ = frame_; }
+  // A point a quarter, half or three quarters down the lane of the gate.
+  engine::Vec3 LanePoint(int gate, int step) {
+    const Map::WayPoint& lane = Map::MapController::Instance->GetWayPoint(gate % 3, 0);
+    if (lane.points.empty()) return {};
+    return lane.points[lane.points.size() * static_cast<size_t>(1 + step % 3) / 4];
+  }
+  // The heroes' script for this second: one hero moved every 8 s, each skill cast when ready.
+  void HeroTurn(int second) {
+    auto* ui = Gameplay::UIManager::Instance;
+    if (!ui) return;
+    const int count = static_cast<int>(ui->listBtnHero.size());
+    for (int i = 0; i < count; ++i) {
+      Gameplay::HeroButton* portrait = ui->listBtnHero[static_cast<size_t>(i)];
+      if (!portrait || !portrait->gameObject().activeInHierarchy() || !portrait->isAvailable) continue;
+      const engine::Vec3 at = LanePoint(i, second / 8);
+      if (second % 8 == (2 * i) % 8) {
+        Tap(portrait->GetComponent<engine::RectTransform>()->worldCenter());
+        Tap(ScreenOf(at));
+        ++f.moves;
+      }
+      Gameplay::SkillButton* skill = portrait->mySkill.Get();
+      if (!skill || !skill->HasData() || !skill->gameObject().activeInHierarchy()) continue;
+      // A cast shows as the button going from ready to waiting.
+      if (ready_.size() < static_cast<size_t>(count)) ready_.resize(static_cast<size_t>(count), false);
+      if (ready_[static_cast<size_t>(i)] && !skill->isAvailable) ++f.casts;
+      ready_[static_cast<size_t>(i)] = skill->isAvailable;
+      if (!skill->isAvailable) continue;
+      Tap(skill->GetComponent<engine::RectTransform>()->worldCenter());
+      Tap(ScreenOf(at));
+    }
+  }
   double MeanMs() const { return f.frames ? sumMs_ / f.frames : 0; }
 
   Figures f;
 
  private:
   engine::Engine& e_;
+  std::vector<bool> ready_;  // each hero's skill button at the last turn
   double sumMs_ = 0;
   long frame_ = 0, lastChange_ = 0;
 };
 
-Figures RunCampaign(int mapId, bool powerUps) {
+std::vector<int> ParseHeroes(const char* list) {
+  std::vector<int> ids;
+  if (const char* env = std::getenv("BENCH_HEROES"); env && *list) list = env;
+  for (const char* p = list; *p;) {
+    char* end = nullptr;
+    const long id = std::strtol(p, &end, 10);
+    if (end == p) break;
+    ids.push_back(static_cast<int>(id));
+    p = *end == ',' ? end + 1 : end;
+  }
+  return ids;
+}
+
+Figures RunCampaign(int mapId, std::vector<int> heroes, bool powerUps) {
   engine::Engine e(Config());
   GameEngineBinding binding(e);
   Log::IsTest = false;
+  RandomUtils::Seed(kSeed);  // the same battle on every run
   Data::BaseData::Reset();
   Data::BaseData::Instance().configGuide.MaxNumberEnemy = 22;
   BaseUser::ResetInstance();
+  // Every enemy kind met before, as by a player who got this far: no new-enemy notices.
+  auto& met = BaseUser::Instance().GuideData().Enemies();
+  met.clear();
+  for (int id = 0; id < Data::BaseData::Instance().configGuide.MaxNumberEnemy; ++id) met.emplace_back(id, 1, 0);
   LocalizeUtils::cachedLocalizeTexts.clear();
   e.Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
   e.Service<LocalizationService>().store.SetCurrentLanguage("en");
@@ -192,10 +253,9 @@ Figures RunCampaign(int mapId, bool powerUps) {
     if (lived.insert(en).second) b.FirstLife();
   }));
 
-  std::vector<int> noHeroes;
   Gameplay::StartGameData::ChooseMap(mapId);
   Gameplay::StartGameData::ChooseMode(Gameplay::GameMode::CAMPAIGN);
-  Gameplay::StartGameData::ChooseHeroes(&noHeroes);
+  Gameplay::StartGameData::ChooseHeroes(&heroes);
   Gameplay::PlayerBattleSession session;
   if (powerUps) {
     // A stock of each power-up and an allowance for the whole battle.
@@ -232,8 +292,9 @@ Figures RunCampaign(int mapId, bool powerUps) {
         BaseTower* t = points[i]->myTower;
         if (!t || t->level >= 3) continue;
         const int level = t->level;
-        b.Order(*points[i], 4 + (i % 2));
-        if (points[i]->myTower && points[i]->myTower->level == level) b.Order(*points[i], 4);
+        // The next level's slot; at a fork, one of the two branches (slot 5 would sell).
+        b.Order(*points[i], 4);
+        if (points[i]->myTower && points[i]->myTower->level == level) b.Order(*points[i], i % 2);
         if (points[i]->myTower && points[i]->myTower->level > level) ++b.f.upgrades;
         break;
       }
@@ -243,10 +304,12 @@ Figures RunCampaign(int mapId, bool powerUps) {
       const Map::WayPoint& lane = Map::MapController::Instance->GetWayPoint(0, 0);
       b.UsePowerUp((second / kPowerUpEvery) % kPowerUps, lane.points[std::min<size_t>(2, lane.points.size() - 1)]);
     }
+    if (!heroes.empty()) b.HeroTurn(second);
     b.Frames(60);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (auto* p : points) b.f.towers += p->myTower ? 1 : 0;
+  b.f.heroes = static_cast<int>(heroes.size());
   b.f.meanMs = b.MeanMs();
   b.f.realTime = b.f.frames * kDt / wall;
   Figures f = b.f;
@@ -277,18 +340,24 @@ void Report(benchmark::State& state, int mapId, const Figures& f) {
   state.counters["peak_alive"] = f.peakAlive;
   state.counters["won"] = f.won;
   state.counters["power_ups"] = f.powerUps;
+  if (f.heroes) {
+    state.counters["heroes"] = f.heroes;
+    state.counters["moves"] = f.moves;
+    state.counters["casts"] = f.casts;
+  }
 }
 
-void BM_BattleCampaign(benchmark::State& state) {
+void BM_BattleCampaign(benchmark::State& state, const char* heroes) {
   Figures f;
-  for (auto _ : state) f = RunCampaign(kMap, false);
+  for (auto _ : state) f = RunCampaign(kMap, ParseHeroes(heroes), false);
   Report(state, kMap, f);
 }
-BENCHMARK(BM_BattleCampaign)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BattleCampaign, towers, "")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BattleCampaign, heroes, "0,2")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BattleCampaignMapObjects(benchmark::State& state) {
   Figures f;
-  for (auto _ : state) f = RunCampaign(kObjectsMap, true);
+  for (auto _ : state) f = RunCampaign(kObjectsMap, {}, true);
   Report(state, kObjectsMap, f);
 }
 BENCHMARK(BM_BattleCampaignMapObjects)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wiring/PoolPreload.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/hooks/ScreenHooks.h"
@@ -146,6 +147,7 @@ void BattleWiring::Install(engine::Engine& engine, DataStorage* startupTables) {
   // The skill objects read their tables with the start-up's load, before the templates take their prices.
   if (startupTables) Skill::TowerSkillCatalog::RegisterWith(*startupTables);
   UpgradeManager::Install(engine, startupTables);
+  PoolPreload::Install();  // the battle's pools filled at set-up
   if (StartupHooks::services != &Startup()) {
     Startup().inner = StartupHooks::services;
     StartupHooks::services = &Startup();
@@ -164,4 +166,5 @@ void BattleWiring::Uninstall() {
   TowersAssets::Uninstall();
   TowerUnits::Uninstall();
   BattleUnits::Uninstall();
+  PoolPreload::Uninstall();
 }

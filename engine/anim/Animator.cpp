@@ -103,7 +103,10 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     slot_.system = &engine().Service<AnimatorSystem>();
   }
   if (controller == controller_) return;
-  std::vector<AnimatorValue> values;
+  // Built in a buffer kept for every swap, then copied into the animator's own
+  // (which keeps its room): a controller swap mid-battle allocates nothing.
+  thread_local std::vector<AnimatorValue> values;
+  values.clear();
   if (controller) {
     values.reserve(controller->parameters().size());
     for (const AnimatorParameter& p : controller->parameters()) {
@@ -115,7 +118,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
       values.push_back(v);
     }
   }
-  values_ = std::move(values);
+  values_.assign(values.begin(), values.end());
   controller_ = std::move(controller);
   ++serial_;
   if (controller_) {

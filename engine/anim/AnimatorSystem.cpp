@@ -22,8 +22,8 @@ AnimatorSystem::AnimatorSystem(Engine& engine) : engine_(engine) {
 AnimatorSystem::~AnimatorSystem() { engine_.UnsubscribePhase(FramePhase::Animation, *this); }
 
 std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(std::string_view path) {
+  if (auto it = controllers_.find(path); it != controllers_.end()) return it->second;
   std::string key(path);
-  if (auto it = controllers_.find(key); it != controllers_.end()) return it->second;
   std::shared_ptr<const AnimatorController> controller;
   if (auto text = engine_.resources().LoadText("anims/" + key)) {
     controller = AnimatorController::Parse(*text, "anims/" + key, engine_.log());

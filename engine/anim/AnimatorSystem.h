@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,7 +71,12 @@ class AnimatorSystem final : public EngineService {
   void Tick(std::vector<T*>& list, size_t& holes, double scaled, double unscaled);
 
   Engine& engine_;
-  std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
+  // Looked up by string_view: a swap of controllers mid-battle builds no key.
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::shared_ptr<const AnimatorController>, PathHash, std::equal_to<>> controllers_;
   std::unordered_set<uint64_t> warned_;
   std::vector<Animator*> animators_;
   std::vector<SkeletonAnimation*> skeletons_;

@@ -19,13 +19,29 @@ Logger::Logger() : owner_(std::this_thread::get_id()) {}
 void Logger::AdoptCurrentThread() { owner_ = std::this_thread::get_id(); }
 
 void Logger::Write(LogLevel level, std::string_view text) {
-  LogLine line{level, std::string(text)};
   if (std::this_thread::get_id() != owner_) {
     std::lock_guard lock(queueMutex_);
-    queue_.push_back(std::move(line));
+    queue_.push_back(LogLine{level, std::string(text)});
     return;
   }
-  Deliver(line);
+  // The thread's lines reuse one buffer, so logging in a running battle does not
+  // allocate; a line written while one is delivered (a sink logging) gets its own.
+  thread_local LogLine scratch;
+  thread_local bool inUse = false;
+  if (inUse) {
+    Deliver(LogLine{level, std::string(text)});
+    return;
+  }
+  inUse = true;
+  scratch.level = level;
+  scratch.text.assign(text);
+  try {
+    Deliver(scratch);
+  } catch (...) {
+    inUse = false;
+    throw;
+  }
+  inUse = false;
 }
 
 void Logger::Deliver(const LogLine& line) {

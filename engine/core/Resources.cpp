@@ -49,18 +49,33 @@ void Resources::WarnOnce(std::string_view what, std::string_view path) {
 }
 
 template <class Asset>
-std::shared_ptr<const Asset> Resources::LoadCached(std::unordered_map<std::string, std::shared_ptr<const Asset>>& cache,
-                                                   std::string_view folder, std::string_view path,
+void Resources::ForgetMissing(Cache<Asset>& cache) {
+  std::erase_if(cache, [](const auto& entry) { return entry.second == nullptr; });
+}
+
+void Resources::SetSpriteSource(SpriteSource source) {
+  spriteSource_ = std::move(source);
+  ForgetMissing(sprites_);
+}
+
+void Resources::SetClipSource(ClipSource source) {
+  clipSource_ = std::move(source);
+  ForgetMissing(clips_);
+}
+
+template <class Asset>
+std::shared_ptr<const Asset> Resources::LoadCached(Cache<Asset>& cache, std::string_view folder, std::string_view path,
                                                    std::initializer_list<const char*> exts, std::string_view what,
                                                    const std::function<std::shared_ptr<const Asset>(std::string_view)>& source) {
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::string key(path);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto file = FindFile(std::string(folder) + key, exts);
   if (!file && source && Resolve(path)) {
     if (auto asset = source(path)) return cache[key] = std::move(asset);
   }
   if (!file) {
     WarnOnce(what, path);
+    cache[key] = nullptr;
     return nullptr;
   }
   auto asset = std::make_shared<Asset>();

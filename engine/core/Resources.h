@@ -60,8 +60,9 @@ class Resources {
   // source, or when it answers null, the asset is missing.
   using SpriteSource = std::function<SpriteRef(std::string_view path)>;
   using ClipSource = std::function<AudioClipRef(std::string_view path)>;
-  void SetSpriteSource(SpriteSource source) { spriteSource_ = std::move(source); }
-  void SetClipSource(ClipSource source) { clipSource_ = std::move(source); }
+  // A new source gets asked again for what earlier lookups found missing.
+  void SetSpriteSource(SpriteSource source);
+  void SetClipSource(ClipSource source);
 
   // The file a relative path names, or nullopt when the path is unsafe.
   std::optional<std::filesystem::path> Resolve(std::string_view path) const;
@@ -71,16 +72,27 @@ class Resources {
   void WarnOnce(std::string_view what, std::string_view path);
   // The cached asset of path, else a new one for the first of
   // <folder>/<path><ext> that exists; null (warned once as `what`) when none.
+  // Keyed by path, looked up by string_view without building a string.
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   template <class Asset>
-  std::shared_ptr<const Asset> LoadCached(std::unordered_map<std::string, std::shared_ptr<const Asset>>& cache,
+  using Cache = std::unordered_map<std::string, std::shared_ptr<const Asset>, PathHash, std::equal_to<>>;
+  template <class Asset>
+  static void ForgetMissing(Cache<Asset>& cache);
+  // Misses are cached too (as null), so a missing asset asked for every frame
+  // searches the disk once.
+  template <class Asset>
+  std::shared_ptr<const Asset> LoadCached(Cache<Asset>& cache,
                                           std::string_view folder, std::string_view path,
                                           std::initializer_list<const char*> exts, std::string_view what,
                                           const std::function<std::shared_ptr<const Asset>(std::string_view)>& source);
 
   std::filesystem::path root_;
   Logger& log_;
-  std::unordered_map<std::string, SpriteRef> sprites_;
-  std::unordered_map<std::string, AudioClipRef> clips_;
+  Cache<Sprite> sprites_;
+  Cache<AudioClip> clips_;
   std::unordered_set<std::string> warned_;
   SpriteSource spriteSource_;
   ClipSource clipSource_;

@@ -37,6 +37,10 @@ class FramePool {
   static constexpr size_t kGranule = 64;
   static constexpr size_t kBuckets = 64;  // frames up to 4 KiB are recycled
 
+  // Room in each list up front: the first frames freed in a battle do not grow them.
+  FramePool() {
+    for (auto& bucket : buckets_) bucket.reserve(32);
+  }
   ~FramePool() {
     for (auto& bucket : buckets_)
       for (void* p : bucket) ::operator delete(p);
@@ -172,8 +176,14 @@ RoutineId RoutineScheduler::Start(Routine routine, Component* owner, std::string
   } else {
     pool_.push_back(std::make_unique<RoutineEntry>());
     e = pool_.back().get();
+    // Entries only change hands between the lists: no growth until the next new one.
+    free_.reserve(pool_.capacity());
+    active_.reserve(pool_.capacity() * 2);  // stopped ones leave at the next compaction
   }
+  // The tag keeps its buffer across lives.
+  std::string kept = std::move(e->tag);
   *e = RoutineEntry{};
+  e->tag = std::move(kept);
   e->scheduler = this;
   e->id = nextId_++;
   e->root = routine.Release();

@@ -243,6 +243,7 @@ struct PhysicsWorld::Impl {
   size_t CellIndex(int x, int y) const {
     return static_cast<size_t>(y) * static_cast<size_t>(nx) + static_cast<size_t>(x);
   }
+  std::vector<CellRange> ranges;  // per rank: the cells its bounds touch, this step
 };
 
 // --- shapes --------------------------------------------------------------------
@@ -326,6 +327,16 @@ bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2Polyg
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
   engine_.SubscribePhase(FramePhase::Physics, *this);
+  // Room for a busy battle's step up front, so a new peak of colliders does not grow the lists.
+  constexpr size_t kColliders = 512;
+  Impl& m = *impl_;
+  m.entries.reserve(kColliders);
+  m.pieces.reserve(kColliders);
+  m.ranges.reserve(kColliders);
+  m.stamp.reserve(kColliders);
+  m.candidates.reserve(kColliders);
+  for (auto& list : m.byLayer) list.reserve(kColliders / 8);
+  for (auto& items : m.cellItems) items.reserve(kColliders / 4);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -611,7 +622,12 @@ void PhysicsWorld::BuildGrid() {
   m.nx = std::clamp(static_cast<int>(width / m.cell) + 1, 1, kMaxCellsPerAxis);
   m.ny = std::clamp(static_cast<int>(height / m.cell) + 1, 1, kMaxCellsPerAxis);
 
-  for (uint32_t r = 0; r < n; ++r) m.byLayer[static_cast<size_t>(m.entries[r].layer)].push_back(r);
+  Reserve(m.ranges, n);
+  m.ranges.resize(n);
+  for (uint32_t r = 0; r < n; ++r) {
+    m.byLayer[static_cast<size_t>(m.entries[r].layer)].push_back(r);
+    m.ranges[r] = m.Cells(m.entries[r].shape.bounds);
+  }
   const size_t cells = static_cast<size_t>(m.nx) * static_cast<size_t>(m.ny);
   for (int layer = 0; layer < kLayerCount; ++layer) {
     const auto& members = m.byLayer[static_cast<size_t>(layer)];
@@ -620,7 +636,7 @@ void PhysicsWorld::BuildGrid() {
     auto& items = m.cellItems[static_cast<size_t>(layer)];
     AssignZeros(start, cells + 1);
     for (uint32_t r : members) {
-      const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
+      const Impl::CellRange& c = m.ranges[r];
       for (int y = c.y0; y <= c.y1; ++y)
         for (int x = c.x0; x <= c.x1; ++x)
           ++start[m.CellIndex(x, y) + 1];
@@ -629,7 +645,7 @@ void PhysicsWorld::BuildGrid() {
     items.resize(start[cells]);
     AssignRange(m.fillCursor, start.begin(), start.end() - 1);
     for (uint32_t r : members) {
-      const Impl::CellRange c = m.Cells(m.entries[r].shape.bounds);
+      const Impl::CellRange& c = m.ranges[r];
       for (int y = c.y0; y <= c.y1; ++y)
         for (int x = c.x0; x <= c.x1; ++x)
           items[m.fillCursor[m.CellIndex(x, y)]++] = r;
@@ -652,7 +668,7 @@ void PhysicsWorld::CollectPairs() {
     uint32_t layers = m.matrix[static_cast<size_t>(a.layer)] & present;
     if (!layers) continue;
     m.candidates.clear();
-    const Impl::CellRange c = m.Cells(a.shape.bounds);
+    const Impl::CellRange& c = m.ranges[r];
     for (; layers; layers &= layers - 1) {
       const size_t layer = static_cast<size_t>(__builtin_ctz(layers));
       const auto& start = m.cellStart[layer];

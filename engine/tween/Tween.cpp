@@ -79,7 +79,14 @@ Tween TweenManager::Make(Record*& out) {
     free_.pop_back();
   } else {
     index = recordCount_++;
-    if (index / kChunk >= chunks_.size()) chunks_.push_back(std::make_unique<Record[]>(kChunk));
+    if (index / kChunk >= chunks_.size()) {
+      chunks_.push_back(std::make_unique<Record[]>(kChunk));
+      // The lists never hold more than the records: no growth until the next chunk.
+      const size_t records = chunks_.size() * kChunk;
+      free_.reserve(records);
+      released_.reserve(records);
+      active_.reserve(records * 2);  // ended ones wait for the next walk to leave
+    }
   }
   Record& r = At(index);
   std::vector<Vec3> path = std::move(r.path);

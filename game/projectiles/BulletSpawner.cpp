@@ -58,6 +58,11 @@ Bullet::BaseBullet* BulletSpawner::InstantiateBullet(int id) {
   }
   // Active exactly when its template is.
   engine::GameObject& object = engine().Instantiate(*prefab, &gameObject());
+  if (InPool(id)) {
+    auto& queue = poolBullet[static_cast<size_t>(id)];
+    const size_t made = ++made_[static_cast<size_t>(id)];
+    if (queue.capacity() < made) queue.reserve(2 * made);
+  }
   return object.GetComponent<Bullet::BaseBullet>();
 }
 
@@ -73,6 +78,17 @@ void BulletSpawner::PushBullet(Bullet::BaseBullet* bullet) {
 
 void BulletSpawner::PreloadBullet(int id) {
   if (Bullet::BaseBullet* bullet = GetBullet(id)) PushBullet(bullet);
+}
+
+void BulletSpawner::Prewarm(int id, size_t count) {
+  if (!InPool(id)) return;
+  auto& queue = poolBullet[static_cast<size_t>(id)];
+  queue.reserve(count);
+  while (queue.size() < count) {
+    Bullet::BaseBullet* bullet = InstantiateBullet(id);
+    if (!bullet) return;
+    PushBullet(bullet);
+  }
 }
 
 size_t BulletSpawner::Parked(int id) const { return InPool(id) ? poolBullet[static_cast<size_t>(id)].size() : 0; }

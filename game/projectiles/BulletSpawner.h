@@ -47,10 +47,14 @@ class BulletSpawner : public engine::ComponentT<BulletSpawner>, public Gameplay:
   void PreloadBullet(int id) override;
   // Bullets idle in the queue of that id (0 outside the pool).
   size_t Parked(int id) const;
+  // Makes and parks bullets of that id until `count` wait in its queue (set-up only).
+  void Prewarm(int id, size_t count);
 
  private:
   static bool InPool(int id) { return id >= 0 && id < kQueueCount; }
   void RefuseKind(Bullet::BaseBullet* bullet, const char* expected);
 
   std::array<std::vector<Bullet::BaseBullet*>, kQueueCount> poolBullet;
+  // Bullets made per id: each queue has room for all of them, so parking one never grows it.
+  std::array<size_t, kQueueCount> made_{};
 };

@@ -22,6 +22,11 @@ void BaseUnit::Awake() {
   OnGetKilled.Add(this, &BaseUnit::HandleOnGetKilled);
   OnKill.Add(this, &BaseUnit::HandleOnKill);
   OnCrit.Add(this, &BaseUnit::HandleOnCrit);
+  // Room for a crowd in sight and a few effects up front: a pooled unit's first
+  // fights do not grow them.
+  enemyInSight.reserve(64);
+  myEffects.reserve(8);
+  OnNewEffectAdded.Reserve(8);
 }
 
 void BaseUnit::EventAttack(float d, DamageType t, AttackType a, BaseUnit* attacker, BaseUnit* victim) {

@@ -24,6 +24,9 @@ class UnitEvent {
   // Appends; a listener added twice is called twice. A missing one is ignored.
   void Add(Listener listener) {
     if (!listener) return;
+    // Room for a few at the first one: the skills and effects of a pooled unit's
+    // first life then subscribe without growing the list.
+    if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
     entries_.push_back({std::move(listener), ++clock_, kLive});
   }
   // Removes the last live listener equal to this one; nothing when there is none.
@@ -71,6 +74,7 @@ class UnitEvent {
 
  private:
   static constexpr uint64_t kLive = UINT64_MAX;
+  static constexpr size_t kFirstRoom = 8;
   struct Entry {
     Listener listener;
     uint64_t added;

@@ -1,5 +1,7 @@
 #include "game/foundation/events/InvokeCallbackUtils.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
@@ -46,27 +48,47 @@ bool RepeatAction::Update(float deltaTime) {
 
 InvokeTable::Entry& InvokeTable::FindOrAdd(engine::Component& caller) {
   if (Entry* entry = Find(caller)) return *entry;
-  index_.emplace(caller.GetInstanceID(), entries_.size());
-  entries_.push_back(Entry{engine::Handle<engine::Component>(&caller), caller.GetInstanceID(), {}});
+  std::vector<PendingCallback> callbacks;
+  if (!spare_.empty()) {
+    callbacks = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  index_.Set(caller.GetInstanceID(), entries_.size());
+  entries_.push_back(Entry{engine::Handle<engine::Component>(&caller), caller.GetInstanceID(), std::move(callbacks)});
   return entries_.back();
 }
 
 InvokeTable::Entry* InvokeTable::Find(engine::Component& caller) {
-  auto it = index_.find(caller.GetInstanceID());
-  return it == index_.end() ? nullptr : &entries_[it->second];
+  const size_t* at = index_.Find(caller.GetInstanceID());
+  return at ? &entries_[*at] : nullptr;
 }
 
 void InvokeTable::RemoveDestroyed() {
   size_t kept = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].caller.IsDestroyed()) continue;
+    if (entries_[i].caller.IsDestroyed()) {
+      entries_[i].callbacks.clear();
+      spare_.push_back(std::move(entries_[i].callbacks));
+      continue;
+    }
     if (kept != i) entries_[kept] = std::move(entries_[i]);
     ++kept;
   }
   if (kept == entries_.size()) return;
   entries_.resize(kept);
-  index_.clear();
-  for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].id, i);
+  index_.Clear();
+  for (size_t i = 0; i < entries_.size(); ++i) index_.Set(entries_[i].id, i);
+}
+
+void InvokeTable::Reserve(size_t callers) {
+  if (callers > entries_.capacity()) entries_.reserve(callers);
+  index_.Reserve(callers);
+  const size_t room = callers > entries_.size() ? callers - entries_.size() : 0;
+  spare_.reserve(std::max(room, spare_.size()) + 64);
+  while (spare_.size() < room) {
+    spare_.emplace_back();
+    spare_.back().reserve(kCallbacksEach);
+  }
 }
 
 void AddCommand::DoCommand(InvokeTable& invokes) const {
@@ -161,6 +183,11 @@ void InvokeCallbackUtils::InvokeRepeating(engine::Component* caller, const Actio
                                           float repeatRate) {
   if (!IsUsable(caller) || !method) return;
   run_.commands.emplace_back(AddCommand(RepeatAction(caller, method, time, repeatRate)));
+}
+
+void InvokeCallbackUtils::Reserve(size_t callers) {
+  run_.invokes.Reserve(callers);
+  if (run_.commands.capacity() < callers) run_.commands.reserve(callers);
 }
 
 size_t InvokeCallbackUtils::PendingCount(engine::Component& caller) {

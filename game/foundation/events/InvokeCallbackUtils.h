@@ -21,11 +21,11 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FlatIndex.h"
 #include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 #include "game/foundation/events/Delegate.h"
@@ -109,10 +109,17 @@ class InvokeTable {
   std::vector<Entry>& entries() { return entries_; }
   // Drops the entries of destroyed callers.
   void RemoveDestroyed();
+  // Room for that many callers with a few callbacks each, so callers new to a
+  // running battle (pooled objects in their first use) allocate nothing.
+  void Reserve(size_t callers);
 
  private:
+  static constexpr size_t kCallbacksEach = 4;
+
   std::vector<Entry> entries_;
-  std::unordered_map<engine::InstanceId, size_t> index_;
+  engine::FlatIndex<engine::InstanceId> index_;  // no node per new caller
+  // Callback lists of dropped entries, kept with their room for new callers.
+  std::vector<std::vector<PendingCallback>> spare_;
 };
 
 class ManageInvokeCommand {
@@ -171,6 +178,8 @@ class InvokeCallbackUtils : public engine::ComponentT<InvokeCallbackUtils>, publ
   // Pending callbacks of the caller (queued requests not yet applied are not counted).
   size_t PendingCount(engine::Component& caller);
   size_t CallerCount() { return run_.invokes.entries().size(); }
+  // Room for that many callers and requests (set at battle set-up).
+  void Reserve(size_t callers);
 
  private:
   using Command = std::variant<AddCommand, CancelAllCommand, CancelOneCommand>;

@@ -11,36 +11,35 @@ constexpr size_t kInitialModules = 256;
 
 ModuleTable::ModuleTable() {
   entries_.reserve(kInitialModules);
-  index_.reserve(kInitialModules);
+  index_.Reserve(kInitialModules);
 }
 
 void ModuleTable::SetEnabled(IUpdatable* module) {
   if (!module) return;
-  auto it = index_.find(module);
-  if (it == index_.end()) {
-    index_.emplace(module, entries_.size());
+  const size_t* at = index_.Find(module);
+  if (!at) {
+    index_.Set(module, entries_.size());
     entries_.push_back(Entry{module, {}, true});
-    it = index_.find(module);
+    at = index_.Find(module);
   }
-  Entry& entry = entries_[it->second];
+  Entry& entry = entries_[*at];
   entry.enabled = true;
   // Refreshed on every registration: a new module may live where a freed one did.
   entry.component = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(module));
 }
 
 void ModuleTable::SetDisabled(IUpdatable* module) {
-  auto it = index_.find(module);
-  if (it != index_.end()) entries_[it->second].enabled = false;
+  if (const size_t* at = index_.Find(module)) entries_[*at].enabled = false;
 }
 
 bool ModuleTable::IsEnabled(IUpdatable* module) const {
-  auto it = index_.find(module);
-  return it != index_.end() && entries_[it->second].enabled;
+  const size_t* at = index_.Find(module);
+  return at && entries_[*at].enabled;
 }
 
 void ModuleTable::Clear() {
   entries_.clear();
-  index_.clear();
+  index_.Clear();
 }
 
 UpdateManager::UpdateManager() { commands.reserve(kInitialModules); }

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/FlatIndex.h"
 #include "engine/core/Handle.h"
 #include "game/foundation/Singleton.h"
 
@@ -49,7 +50,7 @@ class ModuleTable {
   void SetEnabled(IUpdatable* module);
   // Clears the flag of a known module; an unknown one is not added.
   void SetDisabled(IUpdatable* module);
-  bool Contains(IUpdatable* module) const { return index_.count(module) != 0; }
+  bool Contains(IUpdatable* module) const { return index_.Find(module) != nullptr; }
   bool IsEnabled(IUpdatable* module) const;
   size_t size() const { return entries_.size(); }
   const Entry& at(size_t i) const { return entries_[i]; }
@@ -57,7 +58,7 @@ class ModuleTable {
 
  private:
   std::vector<Entry> entries_;
-  std::unordered_map<IUpdatable*, size_t> index_;
+  engine::FlatIndex<IUpdatable*> index_;  // no node per new module
 };
 
 class ManageIUpdatableCommand {

@@ -46,6 +46,9 @@ void BabySpiderEnvironment::HandleNewWaveStarted(int) {
     return;
   }
   if (release_) StopCoroutine(release_);
+  // The shared waits made now, not in the middle of the battle.
+  Wait::WaitUtils::Wait(timeDelay);
+  Wait::WaitUtils::Wait(cooldown);
   isStopSpawn = false;
   release_ = StartCoroutine(IEStartSpawnEnemy());
 }

@@ -17,7 +17,7 @@ Soldier* SoldierSpawner::GetSoldier(int id) {
   if (id >= 0 && id < kIds && !poolSoldier[static_cast<size_t>(id)].empty()) {
     auto& queue = poolSoldier[static_cast<size_t>(id)];
     Soldier* soldier = queue.front();
-    queue.pop_front();
+    queue.erase(queue.begin());
     soldier->gameObject().SetActive(true);
     return soldier;
   }
@@ -35,6 +35,11 @@ Soldier* SoldierSpawner::InstantiateSoldier(int id) {
   engine::GameObject& copy = engine().Instantiate(*original, &gameObject());
   copy.SetActive(true);
   auto* soldier = copy.GetComponent<Soldier>();
+  if (id >= 0 && id < kIds) {
+    auto& queue = poolSoldier[static_cast<size_t>(id)];
+    const size_t made = ++made_[static_cast<size_t>(id)];
+    if (queue.capacity() < made) queue.reserve(2 * made);
+  }
   EventManager::OnSoldierObjectCreated(soldier);
   return soldier;
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <deque>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -30,5 +30,8 @@ class SoldierSpawner : public engine::ComponentT<SoldierSpawner> {
   size_t Parked(int id) const { return id >= 0 && id < kIds ? poolSoldier[static_cast<size_t>(id)].size() : 0; }
 
  private:
-  std::array<std::deque<Soldier*>, kIds> poolSoldier;
+  // Vectors, not deques: a deque cycling soldiers through would allocate blocks as it goes.
+  std::array<std::vector<Soldier*>, kIds> poolSoldier;
+  // Soldiers made per id: each queue has room for all of them, so parking one never grows it.
+  std::array<size_t, kIds> made_{};
 };

@@ -399,6 +399,12 @@ void Soldier::PushSoldier() {
   for (DynamicEffect* e : effects) e->OnGetRemove();
   gameObject().SetActive(false);
   if (BarrackTower* office = myOffice) office->OnSoldierGetKilled(this);
+  // Then the body goes back to the pool for a later soldier, so a long battle
+  // does not make a new object per death; its last life's handles go stale.
+  if (SoldierSpawner* pool = SoldierSpawner::Instance) {
+    gameObject().BeginNewLife();
+    pool->PushSoldier(this);
+  }
 }
 
 void Soldier::OnStunned() {

@@ -68,7 +68,12 @@ BaseEffect* EffectSpawner::Create(int id, std::string_view templatePath) {
     Log::Error("[Effect] " + path + " says id " + std::to_string(effect->id) + "; used as " + std::to_string(id));
     effect->id = id;
   }
-  if (effect->isSingleton && InPool(id)) poolEffect[static_cast<size_t>(id)].push_back(effect);
+  if (InPool(id)) {
+    auto& queue = poolEffect[static_cast<size_t>(id)];
+    const size_t made = ++made_[static_cast<size_t>(id)];
+    if (queue.capacity() < made) queue.reserve(2 * made);
+    if (effect->isSingleton) queue.push_back(effect);
+  }
   return effect;
 }
 
@@ -85,6 +90,18 @@ void EffectSpawner::PushEffect(BaseEffect* effect) {
     poolEffect[static_cast<size_t>(effect->id)].push_back(effect);
   }
   effect->gameObject().SetActive(false);
+}
+
+void EffectSpawner::Prewarm(int id, size_t count) {
+  if (!InPool(id)) return;
+  auto& queue = poolEffect[static_cast<size_t>(id)];
+  queue.reserve(count);
+  while (queue.size() < count) {
+    BaseEffect* effect = Create(id, {});
+    if (!effect) return;
+    if (effect->isSingleton) return;
+    PushEffect(effect);
+  }
 }
 
 size_t EffectSpawner::Parked(int id) const { return InPool(id) ? poolEffect[static_cast<size_t>(id)].size() : 0; }

@@ -34,6 +34,9 @@ class EffectSpawner : public engine::ComponentT<EffectSpawner>, public Gameplay:
   void PushEffect(BaseEffect* effect);
   // Effects parked in the queue of that id (0 outside the pool).
   size_t Parked(int id) const;
+  // Makes and parks effects of that id until `count` wait in its queue (set-up
+  // only; a singleton stays one).
+  void Prewarm(int id, size_t count);
 
   // The battle's effects. A lifetime of 0 or less keeps the template's.
   void ShowEffect(int id, engine::Vec3 position, float lifeTime) override;
@@ -49,4 +52,6 @@ class EffectSpawner : public engine::ComponentT<EffectSpawner>, public Gameplay:
   BaseEffect* Create(int id, std::string_view path);
 
   std::array<std::vector<BaseEffect*>, kQueueCount> poolEffect;
+  // Effects made per id: each queue has room for all of them, so parking one never grows it.
+  std::array<size_t, kQueueCount> made_{};
 };

@@ -23,12 +23,16 @@ void PlayClip(const engine::AudioClipRef& clip) {
 }
 }  // namespace
 
+void SpriteList::Resolve(engine::Engine& engine) {
+  if (resolved_) return;
+  resolved_ = true;
+  loaded_.clear();
+  loaded_.reserve(paths.size());
+  for (const std::string& path : paths) loaded_.push_back(engine.resources().LoadSprite(path));
+}
+
 bool SpriteList::ShowOne(engine::Engine& engine, engine::SpriteRenderer& renderer) {
-  if (!resolved_) {
-    resolved_ = true;
-    loaded_.clear();
-    for (const std::string& path : paths) loaded_.push_back(engine.resources().LoadSprite(path));
-  }
+  Resolve(engine);
   if (paths.empty()) return false;
   const auto pick = static_cast<size_t>(RandomUtils::Range(0, static_cast<int>(paths.size())));
   // A picture the data lacks keeps its path, for the window's stand-in.
@@ -40,6 +44,11 @@ bool SpriteList::ShowOne(engine::Engine& engine, engine::SpriteRenderer& rendere
 }
 
 // Combat words
+
+void TextEffect::Awake() {
+  for (SpriteList* list : {&explodeText, &magicText, &bowText, &meleeText, &critText, &headshotText})
+    list->Resolve(engine());
+}
 
 SpriteList* TextEffect::ListOf(TEXT_TYPE type) {
   switch (type) {

@@ -35,6 +35,8 @@ class SpriteList {
   std::vector<std::string> paths;
   // Shows a picture of the list, chosen at random; false for an empty list.
   bool ShowOne(engine::Engine& engine, engine::SpriteRenderer& renderer);
+  // Looks the pictures up once (ShowOne does it on first use).
+  void Resolve(engine::Engine& engine);
 
  private:
   std::vector<engine::SpriteRef> loaded_;
@@ -50,6 +52,8 @@ class TextEffect : public engine::ComponentT<TextEffect, BaseEffect> {
   SpriteList explodeText, magicText, bowText, meleeText, critText, headshotText;
   std::string atkSpeedText;
 
+  // The pictures are looked up as the pool makes it, not at its first word in battle.
+  void Awake() override;
   using BaseEffect::Init;
   // Starts it; it goes back to the pool after liveTime and never fades.
   void Init(TEXT_TYPE type);

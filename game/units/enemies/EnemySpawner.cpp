@@ -79,6 +79,11 @@ BaseEnemy* EnemySpawner::InstantiateEnemy(int id) {
     prefabMap[id] = prefab;
   }
   engine::GameObject& object = engine().Instantiate(prefab->gameObject(), &gameObject());
+  if (InPool(id)) {
+    auto& queue = poolEnemy[static_cast<size_t>(id)];
+    const size_t made = ++made_[static_cast<size_t>(id)];
+    if (queue.capacity() < made) queue.reserve(2 * made);
+  }
   object.SetActive(true);
   return object.GetComponent<BaseEnemy>();
 }
@@ -125,6 +130,18 @@ void EnemySpawner::PushEnemy(BaseEnemy* enemy) {
   if (!InPool(enemy->id)) return;
   auto& queue = poolEnemy[static_cast<size_t>(enemy->id)];
   if (std::find(queue.begin(), queue.end(), enemy) == queue.end()) queue.push_back(enemy);
+}
+
+void EnemySpawner::Prewarm(int id, size_t count) {
+  if (!InPool(id)) return;
+  auto& queue = poolEnemy[static_cast<size_t>(id)];
+  queue.reserve(count);
+  while (queue.size() < count) {
+    BaseEnemy* enemy = InstantiateEnemy(id);
+    if (!enemy) return;
+    enemy->id = id;
+    PushEnemy(enemy);
+  }
 }
 
 size_t EnemySpawner::Parked(int id) const { return InPool(id) ? poolEnemy[static_cast<size_t>(id)].size() : 0; }

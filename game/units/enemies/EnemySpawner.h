@@ -44,6 +44,8 @@ class EnemySpawner : public engine::ComponentT<EnemySpawner>, public Gameplay::I
   // The cached template of the id, or null.
   BaseEnemy* Peek(int id) const;
   size_t Parked(int id) const;
+  // Makes and parks enemies of that id until `count` wait in its queue (set-up only).
+  void Prewarm(int id, size_t count);
 
  private:
   static bool InPool(int id) { return id >= 0 && id < kQueueCount; }
@@ -52,5 +54,7 @@ class EnemySpawner : public engine::ComponentT<EnemySpawner>, public Gameplay::I
   void ReadEnemyData(BaseEnemy& enemy, int id);
 
   std::array<std::vector<BaseEnemy*>, kQueueCount> poolEnemy;
+  // Enemies made per id: each queue has room for all of them, so parking one never grows it.
+  std::array<size_t, kQueueCount> made_{};
   std::map<int, BaseEnemy*> prefabMap;
 };

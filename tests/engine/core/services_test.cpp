@@ -76,3 +76,28 @@ TEST_F(ResourcesTest, MissingPicturesAndSoundsAreNullHandles) {
   EXPECT_EQ(res.LoadSprite("Icons/none"), nullptr);
   EXPECT_EQ(res.LoadClip("Sounds/none"), nullptr);
 }
+
+// A miss is remembered (warned once, no second search) until a source comes
+// that may know the asset; a miss the source cannot answer stays missing.
+TEST_F(ResourcesTest, MissesAreCachedUntilASourceIsSet) {
+  std::vector<std::string> lines;
+  log_.AddSink([&lines](const engine::LogLine& line) { lines.push_back(line.text); });
+  engine::Resources res(root_, log_);
+  EXPECT_EQ(res.LoadSprite("Icons/later"), nullptr);
+  std::ofstream(root_ / "pictures/Icons/later.png") << "png";
+  EXPECT_EQ(res.LoadSprite("Icons/later"), nullptr);  // the miss is kept: no new search
+  EXPECT_EQ(lines.size(), 1u);
+
+  res.SetSpriteSource([](std::string_view path) -> engine::SpriteRef {
+    if (path != "Art/made") return nullptr;
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->path = std::string(path);
+    return sprite;
+  });
+  EXPECT_NE(res.LoadSprite("Icons/later"), nullptr);  // searched again: the file is there now
+  ASSERT_NE(res.LoadSprite("Art/made"), nullptr);
+  EXPECT_EQ(res.LoadSprite("Art/made")->path, "Art/made");
+  EXPECT_EQ(res.LoadSprite("Art/none"), nullptr);
+  EXPECT_EQ(res.LoadSprite("Art/none"), nullptr);
+  EXPECT_EQ(lines.size(), 2u);  // one warning per missing asset
+}

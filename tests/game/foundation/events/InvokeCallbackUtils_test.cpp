@@ -206,6 +206,31 @@ TEST_F(InvokeTest, ADestroyedCallersCallbacksNeverRunAnInactiveOnesDo) {
   EXPECT_EQ(inactive.fired, 1);
 }
 
+// Many callers, some destroyed between frames, the rest still found and run
+// in the order of their first request; a new caller after the drop takes a
+// dropped one's place in the table, not its order.
+TEST_F(InvokeTest, ManyCallersKeepTheirOrderAcrossDropsAndReserve) {
+  scheduler().Reserve(16);
+  std::vector<Owner*> owners;
+  for (int i = 0; i < 150; ++i) {
+    owners.push_back(&engine().CreateObject("o" + std::to_string(i)).AddComponent<Owner>());
+    scheduler().Invoke(owners.back(), Cb("c" + std::to_string(i)), 0.1f * static_cast<float>(1 + i % 2));
+  }
+  Frames(1, 0.01);
+  for (int i = 0; i < 150; i += 3) engine().Destroy(owners[static_cast<size_t>(i)]->gameObject());
+  Frames(1, 0.01);
+  auto& late = engine().CreateObject("late").AddComponent<Owner>();
+  scheduler().Invoke(&late, Cb("late"), 0.1f);
+  Frames(1, 0.1);
+  Trace expected;
+  for (int i = 0; i < 150; ++i)
+    if (i % 3 != 0 && i % 2 == 0) expected.push_back("3:c" + std::to_string(i));
+  expected.push_back("3:late");
+  EXPECT_EQ(trace, expected);
+  for (int i = 1; i < 150; i += 3) EXPECT_EQ(scheduler().PendingCount(*owners[static_cast<size_t>(i)]), i % 2 ? 1u : 0u);
+  EXPECT_EQ(scheduler().PendingCount(late), 0u);
+}
+
 TEST_F(InvokeTest, MissingCallersAndCallbacksAreIgnored) {
   auto& gone = engine().CreateObject("gone").AddComponent<Owner>();
   engine().DestroyImmediate(gone.gameObject());
