@@ -31,6 +31,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/flow/GamePlayScene.h"
@@ -54,7 +55,9 @@
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/events/UpdateManager.h"
 #include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/platform/LockScene.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/ProfileServices.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Guide.h"
 #include "game/profile/startup/MainMenuController.h"
@@ -180,7 +183,7 @@ class Battle {
       if (!portrait || !portrait->gameObject().activeInHierarchy() || !portrait->isAvailable) continue;
       const engine::Vec3 at = LanePoint(i, second / 8);
       if (second % 8 == (2 * i) % 8) {
-        Tap(portrait->GetComponent<engine::RectTransform>()->worldCenter());
+        if (engine::Button* press = portrait->btn.Get()) Tap(press->GetComponent<engine::RectTransform>()->worldCenter());
         Tap(ScreenOf(at));
         ++f.moves;
       }
@@ -191,7 +194,9 @@ class Battle {
       if (ready_[static_cast<size_t>(i)] && !skill->isAvailable) ++f.casts;
       ready_[static_cast<size_t>(i)] = skill->isAvailable;
       if (!skill->isAvailable) continue;
-      Tap(skill->GetComponent<engine::RectTransform>()->worldCenter());
+      engine::Button* press = skill->btn.Get();
+      if (!press) continue;
+      Tap(press->GetComponent<engine::RectTransform>()->worldCenter());
       Tap(ScreenOf(at));
     }
   }
@@ -237,6 +242,9 @@ Figures RunCampaign(int mapId, std::vector<int> heroes, bool powerUps) {
   ModuleUpdateManager::UpdateManager::Reset();
   Invoke::InvokeCallbackUtils::EnsureInstance();
   Gameplay::GamePlayScene::Register(e);
+  // As the app: the root scene's build limits and the profile's answers to the hero stat caches.
+  e.CreateObject("LockScene").AddComponent<LockScene>();
+  ProfileServices::Install();
   MainMenuController* menu = &MainMenuController::Create(e);
   BattleWiring::Install(e, &menu->dataStorage);
   menu->Init();
