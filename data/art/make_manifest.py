@@ -145,6 +145,14 @@ ANIMATED = {"effects/death_puff": ("projectiles/whitemissile-impact-[0-9]*.png",
             "Bullets/damage_circle": ("halo/undead/dark-magic-[0-9]*.png", 2.0, 10),
             "Bullets/shock_wave": ("halo/saurian-magic-halo-[0-9]*.png", 2.5, 14),
             "effects/tower_dust": ("halo/saurian-magic-halo-[0-9]*.png", 1.6, 14)}
+# Hero portraits in the battle's hero buttons, by hero id; the skill buttons show weapon icons.
+PORTRAITS = ["humans/lieutenant.png", "elves/hero.png", "humans/mage-red.png", "humans/mage-white.png",
+             "dwarves/lord.png", "elves/shaman.png", "woses/wose.png", "drakes/burner.png",
+             "humans/mage-silver.png", "elves/archer.png"]
+HERO_SKILL_ICONS = ["attacks/sword-human.png", "attacks/bow-elven.png", "attacks/fireball.png",
+                    "attacks/lightbeam.png", "attacks/hammer-dwarven.png", "attacks/entangle.png",
+                    "attacks/crush-wose.png", "attacks/fire-breath-drake.png", "attacks/magic-missile.png",
+                    "attacks/bow-elven-magic.png"]
 SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": "fire.wav",
          "Sounds/magic": "magic-holy-1.ogg", "Sounds/explosion": "explosion.ogg", "Sounds/hit": "axe.ogg",
          "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg"}
@@ -248,6 +256,15 @@ def main():
             pictures[path + suffix] = row
     for suffix, row in unit("woses/wose", [1.0, 1.0], [0.5, 0.2]).items():
         pictures["Towers/tree_minion" + suffix] = row
+    for i, (portrait, icon) in enumerate(zip(PORTRAITS, HERO_SKILL_ICONS)):
+        if os.path.exists(IMAGES + "/portraits/" + portrait):
+            pictures["HerosIcons/Hero_%d/hero_icon_%d" % (i, i)] = {"file": pkg(IMAGES + "/portraits/" + portrait)}
+        if os.path.exists(IMAGES + "/" + icon):
+            for k in range(4):
+                pictures["HerosIcons/Hero_%d/hero_skill_icon%d_%d" % (i, k, i)] = {"file": pkg(IMAGES + "/" + icon)}
+    if os.path.exists(IMAGES + "/attacks/blank-border.png"):
+        for state in ("hero_frame", "hero_frame_selected"):
+            pictures["UI/Battle/" + state] = {"file": pkg(IMAGES + "/attacks/blank-border.png")}
     sounds = {path: "wesnoth_sounds:" + file for path, file in SOUND.items() if os.path.exists(SOUNDS + "/" + file)}
     manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS}, "pictures": pictures, "sounds": sounds}
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "manifest.json"), "w") as out:
