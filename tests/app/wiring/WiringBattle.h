@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleWorld.h"
 #include "game/battle/map/TowerPointController.h"
+#include "game/foundation/RandomUtils.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/profile/BaseUser.h"
@@ -34,6 +35,7 @@ class WiringBattle : public BattleFixture {
   static constexpr double kStep = 0.02;
 
   WiringBattle() {
+    RandomUtils::Seed(3);  // the same battle every run (the generator is seeded from the clock)
     BaseUser::ResetInstance();
     LocalizeUtils::cachedLocalizeTexts.clear();
     engine().Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
