@@ -75,6 +75,7 @@ namespace {
 
 constexpr double kDt = 1.0 / 60;
 constexpr int kMaxSeconds = 2400;
+constexpr int kProfileMap = 21;   // the profile is a player's who has just reached this map
 constexpr int kStarsBefore = 63;  // maps 0-20, three stars each
 constexpr float kExpShare = 0.5f;
 
@@ -143,7 +144,7 @@ void PrepareProfile(const Options& o, double& heroExp, int& heroLevel) {
   Data::Info& info = BaseUser::Instance().InfoData();
   int stars = kStarsBefore;
   for (Data::MapItem& map : info.Maps)
-    if (map.Id < o.firstMap) map.Star = 3;
+    if (map.Id < kProfileMap) map.Star = 3;
   for (int tree : kResearchOrder) {
     while (static_cast<int>(info.TowerUpgrades.size()) <= tree)
       info.TowerUpgrades.emplace_back(static_cast<int>(info.TowerUpgrades.size()), 0);
@@ -151,7 +152,7 @@ void PrepareProfile(const Options& o, double& heroExp, int& heroLevel) {
     // Step n costs n stars.
     while (u.Level < kResearchSteps && stars >= u.Level + 1) stars -= ++u.Level;
   }
-  heroExp = ExperienceOfMaps(0, o.firstMap - 1) * kExpShare;
+  heroExp = ExperienceOfMaps(0, kProfileMap - 1) * kExpShare;
   heroLevel = LevelOf(heroExp);
   for (int id : o.heroes) {
     Data::HeroItem* h = info.GetHeroItem(id);
@@ -277,6 +278,7 @@ Outcome PlayMap(engine::Engine& e, int mapId, const Options& o) {
   out.map = mapId;
   Player p(e);
   bool ended = false;
+  RandomUtils::Seed(2029 + static_cast<unsigned>(mapId));  // each map the same battle, whichever maps came before
   Gameplay::GameData::Reset();
   EventManager::FinishGame.Add(Delegate<bool>(&p, MethodId::Named("end"), [&](bool won) {
     ended = true;
@@ -415,7 +417,6 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
-  RandomUtils::Seed(2029);  // the same battles every run
   engine::Engine e(Config());
   GameEngineBinding binding(e);
   Log::IsTest = false;

@@ -207,7 +207,11 @@ TEST_F(TowerScriptTest, EveryKindBranchAndSkillByTapsWithSalesBeforeAndAfterTheF
   if (dragon) EXPECT_FALSE(dragon->gameObject().activeSelf());
 
   // The rest stand at level 3 with every skill at level 2 while the battle goes on.
-  Play(60);
+  // Waves called early until the watch tower has shot (the built towers may clear the early ones before it).
+  for (int s = 0; s < 240 && !watchShot && ends.empty(); ++s) {
+    Play(1);
+    StartNextWave();
+  }
   EXPECT_TRUE(watchShot);
   for (const auto& [key, p] : at) {
     ASSERT_NE(p->myTower, nullptr);
