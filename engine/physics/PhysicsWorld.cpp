@@ -330,6 +330,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   // Room for a busy battle's step up front, so a new peak of colliders does not grow the lists.
   constexpr size_t kColliders = 512;
   Impl& m = *impl_;
+  m.bodies.reserve(kColliders);
   m.entries.reserve(kColliders);
   m.pieces.reserve(kColliders);
   m.ranges.reserve(kColliders);
