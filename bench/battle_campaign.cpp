@@ -11,7 +11,7 @@
 // A second run plays map 20 with its map objects (catapult, elf archer,
 // griffin, spider nest) and uses a power-up from the item bag by taps every
 // 20 s, the five in turn.
-// The "heroes" run places the heroes of its list (a parameter: "0,2" by
+// The "heroes" run places the heroes of its list (a parameter: "0,2,8" by
 // default, BENCH_HEROES overrides it) and scripts them by taps: every 8 s one
 // hero is sent to a point of a lane, and each hero casts its skill there as
 // soon as its button is ready.
@@ -361,7 +361,7 @@ void BM_BattleCampaign(benchmark::State& state, const char* heroes) {
   Report(state, kMap, f);
 }
 BENCHMARK_CAPTURE(BM_BattleCampaign, towers, "")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_BattleCampaign, heroes, "0,2")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BattleCampaign, heroes, "0,2,8")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BattleCampaignMapObjects(benchmark::State& state) {
   Figures f;
