@@ -6,6 +6,7 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/PathUtils.h"
 #include "game/projectiles/BulletSpawner.h"
+#include "game/projectiles/areas/AreaHits.h"
 #include "game/projectiles/areas/fields/FieldBullets.h"
 #include "game/projectiles/areas/slash/SlashAndHole.h"
 #include "game/projectiles/ballistic/Arrow.h"
@@ -47,12 +48,6 @@ class StreamLink final : public engine::ComponentT<StreamLink>, public ITowerStr
   }
 };
 
-void NotBuilt(const char* kind) {
-  static bool logged = false;
-  if (logged) return;
-  logged = true;
-  Log::Warning(std::string("[Tower] no ") + kind + " bullet kind in this build; the shot is skipped");
-}
 }  // namespace
 
 void TowerBulletShots::Install() {
@@ -96,9 +91,16 @@ void TowerBulletShots::Rock(int id, engine::Vec3 from, float damage, float radiu
   if (auto* rock = Take<Bullet::RockThrow>(id, from)) rock->Init(damage, radius, time, shooter, target);
 }
 
-void TowerBulletShots::RockSpike(int, engine::Vec3, float, BaseUnit*, BaseUnit*) { NotBuilt("rock spike"); }
+void TowerBulletShots::RockSpike(int id, engine::Vec3 at, float damage, BaseUnit* shooter, BaseUnit* target) {
+  if (auto* spike = Take<Bullet::RockSpike>(id, at)) spike->Init(damage, shooter, target);
+}
 
-void TowerBulletShots::ShockWave(int, engine::Vec3, float, float, BaseUnit*) { NotBuilt("shock wave"); }
+void TowerBulletShots::ShockWave(int id, engine::Vec3 at, float scale, float damage, BaseUnit* shooter) {
+  if (auto* wave = Take<Bullet::ShockWave>(id, at)) {
+    wave->transform().SetLocalScale(scale);
+    wave->Init(damage, shooter);
+  }
+}
 
 void TowerBulletShots::MagicBall(int id, engine::Vec3 from, float damage, BaseUnit* caster, BaseUnit* target) {
   if (auto* ball = target ? Take<Bullet::MagicBall>(id, from) : nullptr) ball->Init(damage, caster, target);

@@ -1,8 +1,6 @@
 // The towers' shots through the battle's bullet pool: each takes a bullet of
 // the template's id and class, places it at its start and starts it.
 // Install() registers it as TowerHooks::shots (unless one is registered).
-// Rock spikes and shock waves are not built yet: those shots are logged once
-// and skipped.
 #pragma once
 
 #include "game/towers/TowerHooks.h"

@@ -518,6 +518,21 @@ TEST_F(TowerBulletTest, AnArchersArrowsFromTheBulletPoolHurtTheTarget) {
   EXPECT_LT(enemy.health, enemy.maxHealth);
 }
 
+TEST_F(TowerBulletTest, AMagneticGolemsSpikesFromTheBulletPoolHurtTheTarget) {
+  Build<MagneticGolemTower>(3, 3, 0);
+  engine::GameObject& o = engine().CreateObject("enemy");
+  o.SetLayer(8);
+  o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+  auto& enemy = o.AddComponent<BaseEnemy>();
+  enemy.maxHealth = 1e6f;
+  lane.AddPoint(1.0f, 0, 0);
+  lane.AddPoint(-50, 0, 0);
+  enemy.Init(lane);
+  o.AddComponent<engine::CircleCollider2D>(0.25f);
+  Seconds(4);
+  EXPECT_LT(enemy.health, enemy.maxHealth);
+}
+
 }  // namespace
 }  // namespace towers_test
 
