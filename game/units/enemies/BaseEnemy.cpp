@@ -186,13 +186,20 @@ void BaseEnemy::UpdateManually() {
   if (AIState == AI_STATE::MOVE && !isStun()) UpdateMove();
 }
 
-void BaseEnemy::UpdateAttack() {
+void BaseEnemy::UpdateAttack() { StrikeOrCast(false); }
+
+void BaseEnemy::StrikeOrCast(bool cancelWithoutTarget) {
   if (!canAttack || isStun() || isAnim || !readyToAttack) return;
   BaseSkillEnemy* skill = GetSkillActiveReady();
   readyToAttack = false;
   SetReadyAttack(attackSpeed);
+  const bool blow = isSilent() || !skill;
+  if (blow && !target && cancelWithoutTarget) {
+    OnCancelCombat();
+    return;
+  }
   UpdateDirection();
-  if (isSilent() || !skill)
+  if (blow)
     SetTrigger("attack");
   else
     skill->PlaySkill();

@@ -130,6 +130,9 @@ class BaseEnemy : public engine::ComponentT<BaseEnemy, BaseUnit>,
 
  protected:
   virtual void UpdateAttack();
+  // The frame's blow, or the ready skill unless silenced. With
+  // `cancelWithoutTarget`, a blow with nobody to strike calls the fight off.
+  void StrikeOrCast(bool cancelWithoutTarget);
   void UpdateMove();
   void UpdateDirection();
   void OnStepComplete();

@@ -56,21 +56,7 @@ void EnemyMinibossSpider::Init(const Map::WayPoint& lane) {
 
 void EnemyMinibossSpider::UpdateManually() {
   if (AIState == AI_STATE::ATTACK) {
-    if (!canAttack || !readyToAttack || isStun() || isAnim) return;
-    BaseSkillEnemy* skill = GetSkillActiveReady();
-    readyToAttack = false;
-    SetReadyAttack(attackSpeed);
-    if (isSilent() || !skill) {
-      if (target) {
-        UpdateDirection();
-        SetTrigger("attack");
-      } else {
-        OnCancelCombat();
-      }
-      return;
-    }
-    UpdateDirection();
-    skill->PlaySkill();
+    StrikeOrCast(true);
     return;
   }
   if (AIState != AI_STATE::MOVE || isStun()) return;
