@@ -217,6 +217,17 @@ bool BaseUnit::HasType(UnitType type) const { return std::find(myType.begin(), m
 
 engine::Vec3 BaseUnit::Position() const { return transform().position(); }
 
+engine::Vec3 BaseUnit::CombatPointBeside(const BaseUnit& enemy, float side, float jitter) const {
+  const engine::Vec3 e = enemy.Position();
+  float x = e.x + side * (distanceAttack + enemy.distanceAttack);
+  float y = e.y;
+  if (jitter > 0) {
+    x += RandomUtils::Range(-jitter, jitter);
+    y += RandomUtils::Range(-jitter, jitter);
+  }
+  return {x, y, y / 10};
+}
+
 bool BaseUnit::StepTowards(engine::Vec3 goal, float step) {
   const engine::Vec3 p = Position();
   const float d = std::hypot(goal.x - p.x, goal.y - p.y);

@@ -139,6 +139,9 @@ class BaseUnit : public engine::Component {
   engine::Vec3 Position() const;
   // Moves up to `step` towards `goal` on the ground, depth following height; true once there.
   bool StepTowards(engine::Vec3 goal, float step);
+  // Where a melee troop stands to fight `enemy`: on `side` of it (+1 right, -1 left), both reaches
+  // apart, depth following height; `jitter` scatters the spot so troops do not stack.
+  engine::Vec3 CombatPointBeside(const BaseUnit& enemy, float side, float jitter = 0) const;
 
  private:
   template <class Pred>

@@ -333,9 +333,7 @@ void ZelosSkeleton::ChallengeEnemy(BaseUnit* enemy) {
   secondaryTarget = false;
   if (auto* e = dynamic_cast<BaseEnemy*>(enemy)) e->GetChallenged(this);
   SetState(AI_STATE::ATTACK);
-  const float side = Heading(enemy).x >= 0 ? 1.0f : -1.0f;
-  const engine::Vec3 e = enemy->Position();
-  combatPoint = {e.x + side * (distanceAttack + enemy->distanceAttack), e.y, e.y / 10};
+  combatPoint = CombatPointBeside(*enemy, Heading(enemy).x >= 0 ? 1.0f : -1.0f);
   Face(combatPoint);
   closeToAttack = false;
   Trigger("move");
@@ -346,11 +344,7 @@ void ZelosSkeleton::EngageEnemy(BaseUnit* enemy) {
   target = enemy;
   secondaryTarget = true;
   SetState(AI_STATE::ATTACK);
-  const float side = Heading(enemy).x >= 0 ? -1.0f : 1.0f;
-  const engine::Vec3 e = enemy->Position();
-  combatPoint = {e.x + side * (distanceAttack + enemy->distanceAttack) + RandomUtils::Range(-0.1f, 0.1f),
-                 e.y + RandomUtils::Range(-0.1f, 0.1f), 0};
-  combatPoint.z = combatPoint.y / 10;
+  combatPoint = CombatPointBeside(*enemy, Heading(enemy).x >= 0 ? -1.0f : 1.0f, 0.1f);
   Face(combatPoint);
   closeToAttack = false;
   Trigger("move");

@@ -189,10 +189,7 @@ void Soldier::ChallengeEnemy(BaseUnit* enemy) {
   if (auto* e = dynamic_cast<BaseEnemy*>(enemy)) e->GetChallenged(this);
   if (target != enemy) return;  // a dead enemy turned the challenge down
   SetState(AI_STATE::ATTACK);
-  const float side = Heading(enemy).x >= 0 ? 1.0f : -1.0f;
-  const engine::Vec3 e = enemy->Position();
-  combatPoint = {e.x + side * (distanceAttack + enemy->distanceAttack), e.y, 0};
-  combatPoint.z = combatPoint.y / 10;
+  combatPoint = CombatPointBeside(*enemy, Heading(enemy).x >= 0 ? 1.0f : -1.0f);
   Face(combatPoint);
   closeToAttack = false;
   Trigger("move");
@@ -203,11 +200,7 @@ void Soldier::EngageEnemy(BaseUnit* enemy) {
   target = enemy;
   secondaryTarget = true;
   SetState(AI_STATE::ATTACK);
-  const float side = Heading(enemy).x >= 0 ? -1.0f : 1.0f;
-  const engine::Vec3 e = enemy->Position();
-  combatPoint = {e.x + side * (distanceAttack + enemy->distanceAttack) + RandomUtils::Range(-0.1f, 0.1f),
-                 e.y + RandomUtils::Range(-0.1f, 0.1f), 0};
-  combatPoint.z = combatPoint.y / 10;
+  combatPoint = CombatPointBeside(*enemy, Heading(enemy).x >= 0 ? -1.0f : 1.0f, 0.1f);
   Face(combatPoint);
   closeToAttack = false;
   Trigger("move");
