@@ -85,6 +85,7 @@ Tween TweenManager::Make(Record*& out) {
       const size_t records = chunks_.size() * kChunk;
       free_.reserve(records);
       released_.reserve(records);
+      sparePaths_.reserve(records);
       active_.reserve(records * 2);  // ended ones wait for the next walk to leave
     }
   }
@@ -132,6 +133,13 @@ void TweenManager::FlushReleased() {
     r.onUpdate = nullptr;
     r.target = {};
     r.object = nullptr;
+    // A punch's or shake's offsets go to the spares: the next one may land on
+    // any record, and it takes a buffer with room instead of growing one.
+    if (r.path.capacity() > 0 && sparePaths_.size() < sparePaths_.capacity()) {
+      r.path.clear();
+      sparePaths_.push_back(std::move(r.path));
+      r.path = {};
+    }
     free_.push_back(index);
   }
   released_.clear();
@@ -291,9 +299,27 @@ void TweenManager::Begin(Record& r) {
   if (IsPath(r.kind)) BuildPath(r);
 }
 
+// The smallest spare with room for n: a short punch leaves the longer buffers
+// to the shakes that need them.
+void TweenManager::TakeSparePath(std::vector<Vec3>& path, size_t n) {
+  size_t best = sparePaths_.size();
+  for (size_t i = 0; i < sparePaths_.size(); ++i) {
+    const size_t room = sparePaths_[i].capacity();
+    if (room >= n && (best == sparePaths_.size() || room < sparePaths_[best].capacity())) best = i;
+  }
+  if (best == sparePaths_.size()) return;
+  std::swap(path, sparePaths_[best]);
+  if (sparePaths_[best].capacity() == 0) {
+    std::swap(sparePaths_[best], sparePaths_.back());
+    sparePaths_.pop_back();
+  }
+}
+
 void TweenManager::BuildPath(Record& r) {
   r.path.clear();
   const int n = std::max(2, static_cast<int>(static_cast<float>(r.vibrato) * r.duration));
+  if (r.path.capacity() < static_cast<size_t>(n)) TakeSparePath(r.path, static_cast<size_t>(n));
+  r.path.reserve(static_cast<size_t>(n));
   const Vec3 amount = ToVec3(r.amount);
   const bool punch = r.kind == Kind::PunchScale || r.kind == Kind::PunchPosition;
   float angle = random_.Range(0.0f, 360.0f);

@@ -29,6 +29,7 @@
 // Trap: a Tween handle goes stale when its tween ends; calls on it then do nothing.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -144,17 +145,19 @@ class TweenManager final : public EngineService {
   Tween Shake(TweenTarget target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, float duration,
               Vec3 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
 
-  // A value from its getter's current value to `to`.
-  template <TweenValueType T>
-  Tween To(TweenTarget target, std::type_identity_t<std::function<T()>> getter,
-           std::type_identity_t<std::function<void(T)>> setter, T to, float duration) {
+  // A value from its getter's current value to `to`. The wrappers hold the
+  // callables themselves, so a getter and setter capturing a pointer or two
+  // make a tween without touching the heap.
+  template <TweenValueType T, std::invocable G, std::invocable<T> S>
+  Tween To(TweenTarget target, G getter, S setter, std::type_identity_t<T> to, float duration) {
     return AddValue(target, Pack(to), Arity<T>(), false, TweenValue{},
-                    [g = std::move(getter)] { return Pack(g()); },
+                    [g = std::move(getter)] { return Pack(static_cast<T>(g())); },
                     [s = std::move(setter)](const TweenValue& v) { s(Unpack<T>(v)); }, duration);
   }
   // A value between two given ends (no getter).
-  template <TweenValueType T>
-  Tween FromTo(TweenTarget target, T from, T to, float duration, std::type_identity_t<std::function<void(T)>> setter) {
+  template <TweenValueType T, std::invocable<T> S>
+  Tween FromTo(TweenTarget target, std::type_identity_t<T> from, std::type_identity_t<T> to, float duration,
+               S setter) {
     return AddValue(target, Pack(to), Arity<T>(), true, Pack(from), nullptr,
                     [s = std::move(setter)](const TweenValue& v) { s(Unpack<T>(v)); }, duration);
   }
@@ -213,6 +216,7 @@ class TweenManager final : public EngineService {
   bool TargetGone(const Record& r) const;
   void Begin(Record& r);
   void BuildPath(Record& r);
+  void TakeSparePath(std::vector<Vec3>& path, size_t n);
   void ApplyAt(Record& r, int cycle, float t);
   void Finish(Record& r);
   void KillRecord(Record& r, bool complete);
@@ -229,6 +233,7 @@ class TweenManager final : public EngineService {
   uint32_t recordCount_ = 0;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> released_;  // freed once no callback or tick is running
+  std::vector<std::vector<Vec3>> sparePaths_;  // offset buffers of ended punches and shakes
   std::vector<Active> active_;
   int busy_ = 0;
   Random random_{0x5eedu};
