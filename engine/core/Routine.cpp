@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/GameObject.h"
@@ -54,6 +55,15 @@ class FramePool {
     }
     return ::operator new(b < kBuckets ? b * kGranule : size);
   }
+  // Tops every list of frames up to `maxBytes` up to `count` spares.
+  void Prewarm(size_t count, size_t maxBytes) {
+    const size_t last = std::min(kBuckets - 1, (maxBytes + kGranule - 1) / kGranule);
+    for (size_t b = 1; b <= last; ++b) {
+      auto& bucket = buckets_[b];
+      if (bucket.capacity() < count) bucket.reserve(count);
+      while (bucket.size() < count) bucket.push_back(::operator new(b * kGranule));
+    }
+  }
   void Free(void* p, size_t size) {
     size_t b = (size + kGranule - 1) / kGranule;
     if (b < kBuckets) {
@@ -73,6 +83,8 @@ FramePool& Frames() {
 }
 
 }  // namespace
+
+void PrewarmRoutineFrames(size_t count, size_t maxBytes) { Frames().Prewarm(count, maxBytes); }
 
 void* Routine::promise_type::operator new(size_t size) { return Frames().Allocate(size); }
 void Routine::promise_type::operator delete(void* p, size_t size) noexcept { Frames().Free(p, size); }
@@ -165,6 +177,17 @@ RoutineId RoutineScheduler::RunOwned(Routine routine, Component& owner) {
     return 0;
   }
   return Start(std::move(routine), &owner, {});
+}
+
+void RoutineScheduler::Reserve(size_t routines) {
+  if (pool_.size() >= routines) return;
+  pool_.reserve(routines);
+  free_.reserve(routines);
+  active_.reserve(routines * 2);  // stopped ones leave at the next compaction
+  while (pool_.size() < routines) {
+    pool_.push_back(std::make_unique<RoutineEntry>());
+    free_.push_back(pool_.back().get());
+  }
 }
 
 RoutineId RoutineScheduler::Start(Routine routine, Component* owner, std::string_view tag) {

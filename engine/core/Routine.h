@@ -19,7 +19,8 @@
 // in the frame's routine phase (after updates), end-of-frame waits in the
 // end-of-frame phase. A routine stopped while it runs ends at its next wait.
 // Frames are served from a per-thread free list, so starting routines in a
-// running battle does not allocate once warmed up.
+// running battle does not allocate once warmed up; PrewarmRoutineFrames fills
+// the lists ahead of a busy stretch, for the first peak of routines too.
 #pragma once
 
 #include <coroutine>
@@ -38,6 +39,10 @@ namespace engine {
 
 class Component;
 class Logger;
+
+// Puts up to `count` spare frames of every size up to `maxBytes` in this
+// thread's free lists (those already there count).
+void PrewarmRoutineFrames(size_t count, size_t maxBytes = 4096);
 class Time;
 struct RoutineEntry;
 using RoutineId = uint64_t;
@@ -160,6 +165,9 @@ class RoutineScheduler {
   void StopAllOwnedBy(const Component& owner);
   void StopAll();
   size_t runningCount() const;
+  // Makes room for that many routines running at once, so a busy moment of
+  // the battle does not grow the scheduler's lists.
+  void Reserve(size_t routines);
 
   // Resumes the routines whose wait is over. Called by the frame loop.
   void Resume(RoutinePhase phase);
