@@ -209,7 +209,12 @@ void BattleUnits::Unwatch(BaseUnit* unit, Gameplay::IUnitWatcher* watcher) {
 void BattleUnits::FillPanel(BaseUnit& unit, Gameplay::UnitPanelStats& out) {
   engine::SpriteRenderer* renderer = unit.myRenderer.Get();
   if (!renderer) renderer = unit.GetComponent<engine::SpriteRenderer>();
-  out.avatar = renderer ? renderer->spritePath() : std::string();
+  // Assigned, not built from a conditional: that would copy the path on every hit.
+  if (renderer) {
+    out.avatar = renderer->spritePath();
+  } else {
+    out.avatar.clear();
+  }
   out.name = unit.myName;
   out.tag.clear();
   out.health = unit.health;

@@ -373,6 +373,7 @@ void JarvanReplySkill3::Init() {
 
 void JarvanReplySkill3::Show() {
   mapEnemy.clear();
+  mapEnemy.reserve(16);  // once per zone object: a crowd in it grows nothing
   granting_ = false;
   gameObject().SetActive(true);
   if (auto* anim = myAnim.Get()) anim->SetTrigger("idle");
@@ -404,8 +405,13 @@ void JarvanReplySkill3::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!granting_) return;
   BaseUnit* unit = Unit::UnitOfCollider(other);
   if (!unit || dynamic_cast<BaseEnemy*>(unit)) return;
-  if (auto old = mapEnemy.find(unit); old != mapEnemy.end()) AttackInterval::GiveBack(*unit, old->second.change);
-  mapEnemy[unit] = {unit, AttackInterval::Take(*unit, unit->attackSpeed * (1 - ratio))};
+  Taken* entry = FindTaken(unit);
+  if (entry) {
+    AttackInterval::GiveBack(*unit, entry->change);
+  } else {
+    entry = &mapEnemy.emplace_back();
+  }
+  *entry = {unit, unit, AttackInterval::Take(*unit, unit->attackSpeed * (1 - ratio))};
   if (auto* hero = HeroLinks::AsHero(unit)) {
     hero->UpdateAttackAnimationSpeed();
   } else {
@@ -416,19 +422,26 @@ void JarvanReplySkill3::OnTriggerEnter2D(engine::Collider2D& other) {
 void JarvanReplySkill3::OnTriggerExit2D(engine::Collider2D& other) {
   BaseUnit* unit = Unit::UnitOfCollider(other);
   if (!unit || dynamic_cast<BaseEnemy*>(unit)) return;
-  auto entry = mapEnemy.find(unit);
-  if (entry == mapEnemy.end()) return;
-  AttackInterval::GiveBack(*unit, entry->second.change);
+  Taken* entry = FindTaken(unit);
+  if (!entry) return;
+  AttackInterval::GiveBack(*unit, entry->change);
   unit->SetAttackAnimationSpeed(1);
-  mapEnemy.erase(entry);
+  *entry = mapEnemy.back();
+  mapEnemy.pop_back();
 }
 
 void JarvanReplySkill3::SpeedDown() {
-  for (auto& [key, taken] : mapEnemy)
+  for (Taken& taken : mapEnemy)
     if (BaseUnit* unit = taken.unit.Get()) GiveBack(unit, taken.change);
   mapEnemy.clear();
   granting_ = false;
   if (auto* invoke = Scheduler()) invoke->Invoke(this, &JarvanReplySkill3::Hide, 1);
+}
+
+JarvanReplySkill3::Taken* JarvanReplySkill3::FindTaken(const BaseUnit* unit) {
+  for (Taken& taken : mapEnemy)
+    if (taken.key == unit) return &taken;
+  return nullptr;
 }
 
 void JarvanReplySkill3::GiveBack(BaseUnit* unit, AttackIntervalChange& change) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -172,12 +171,14 @@ class JarvanReplySkill3 final : public engine::ComponentT<JarvanReplySkill3, Jar
   engine::Handle<engine::Animator> myAnim;
   HeroSound sound;
   float ratio = 1;
-  // Each ally inside and the attack interval taken from it.
+  // Each ally inside and the attack interval taken from it. A short list
+  // that keeps its room between casts: the zone's crowd allocates nothing.
   struct Taken {
+    BaseUnit* key = nullptr;
     engine::Handle<BaseUnit> unit;
     AttackIntervalChange change;
   };
-  std::unordered_map<BaseUnit*, Taken> mapEnemy;
+  std::vector<Taken> mapEnemy;
 
   void Show() override;
   void Init() override;
@@ -190,6 +191,7 @@ class JarvanReplySkill3 final : public engine::ComponentT<JarvanReplySkill3, Jar
   void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
+  Taken* FindTaken(const BaseUnit* unit);
   void GiveBack(BaseUnit* unit, AttackIntervalChange& change);
   bool granting_ = false;
 };

@@ -363,13 +363,17 @@ void LynaSkill2::HandleOnHeroInit() {
 void LynaSkill2::AffectStats(BaseUnit* unit) {
   if (!unit || !myData) return;
   const float c = myData->BonusCritChance() * 100;
-  if (auto old = mapCritRate.find(unit); old != mapCritRate.end()) unit->critChance -= static_cast<int>(old->second.value);
-  unit->critChance += static_cast<int>(c);
-  mapCritRate[unit] = {unit, c};
   const float d = myData->BonusCritDamage();
-  if (auto old = mapCritDamage.find(unit); old != mapCritDamage.end()) unit->critDamage -= old->second.value;
+  auto old = std::find_if(given.begin(), given.end(), [unit](const Given& g) { return g.key == unit; });
+  if (old != given.end()) {
+    unit->critChance -= static_cast<int>(old->critRate);
+    unit->critDamage -= old->critDamage;
+  } else {
+    old = given.insert(given.end(), Given{});
+  }
+  unit->critChance += static_cast<int>(c);
   unit->critDamage += d;
-  mapCritDamage[unit] = {unit, d};
+  *old = {unit, unit, c, d};
 }
 
 void LynaSkill2::HandleEnemyInRange(BaseUnit* unit) {
@@ -381,13 +385,12 @@ void LynaSkill2::HandleEnemyInRange(BaseUnit* unit) {
 }
 
 void LynaSkill2::TakeBack(BaseUnit* unit) {
-  if (auto entry = mapCritRate.find(unit); entry != mapCritRate.end()) {
-    unit->critChance -= static_cast<int>(entry->second.value);
-    mapCritRate.erase(entry);
-  }
-  if (auto entry = mapCritDamage.find(unit); entry != mapCritDamage.end()) {
-    unit->critDamage -= entry->second.value;
-    mapCritDamage.erase(entry);
+  if (auto entry = std::find_if(given.begin(), given.end(), [unit](const Given& g) { return g.key == unit; });
+      entry != given.end()) {
+    unit->critChance -= static_cast<int>(entry->critRate);
+    unit->critDamage -= entry->critDamage;
+    *entry = given.back();
+    given.pop_back();
   }
   for (DynamicEffect* effect : unit->myEffects) {
     if (effect && effect->id == auraEffect) {
@@ -408,12 +411,13 @@ void LynaSkill2::HandleUnitOnGetKilled(float, DamageType, AttackType, BaseUnit*,
 }
 
 void LynaSkill2::HandleOnGetKilled(float, DamageType, AttackType, BaseUnit*, BaseUnit*) {
-  for (auto& [key, given] : mapCritRate)
-    if (BaseUnit* unit = given.unit.Get(); unit && !unit->isDead) unit->critChance -= static_cast<int>(given.value);
-  mapCritRate.clear();
-  for (auto& [key, given] : mapCritDamage)
-    if (BaseUnit* unit = given.unit.Get(); unit && !unit->isDead) unit->critDamage -= given.value;
-  mapCritDamage.clear();
+  for (const Given& g : given) {
+    BaseUnit* unit = g.unit.Get();
+    if (!unit || unit->isDead) continue;
+    unit->critChance -= static_cast<int>(g.critRate);
+    unit->critDamage -= g.critDamage;
+  }
+  given.clear();
   SetShown(false);
 }
 

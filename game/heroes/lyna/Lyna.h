@@ -6,7 +6,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -105,13 +104,14 @@ class LynaSkill2 : public engine::ComponentT<LynaSkill2, BaseSkillHero> {
   engine::Handle<RangeUnit> myRange;
   engine::Handle<engine::GameObject> auraSkillGo;
   int auraEffect = -1;
-  // The bonus this skill has put on each unit, to be taken back exactly.
+  // The bonuses this skill has put on each unit, to be taken back exactly;
+  // a short list that keeps its room, so allies coming and going allocate nothing.
   struct Given {
+    BaseUnit* key = nullptr;
     engine::Handle<BaseUnit> unit;
-    float value = 0;
+    float critRate = 0, critDamage = 0;
   };
-  std::unordered_map<BaseUnit*, Given> mapCritRate;
-  std::unordered_map<BaseUnit*, Given> mapCritDamage;
+  std::vector<Given> given;
 
   void SetData(int level) override;
   void SetDataAllLevel(LocalData::ISkillDataRef data) override;

@@ -21,8 +21,8 @@ class RangeExp : public engine::ComponentT<RangeExp>, public engine::TriggerList
   engine::Handle<BaseHero> myHost;
 
   RangeExp() = default;
-  // A copy follows nobody yet.
-  RangeExp(const RangeExp& other) : engine::ComponentT<RangeExp>(other), myHost(other.myHost) {}
+  // A copy follows nobody yet, with room for a crowd so its list never grows in battle.
+  RangeExp(const RangeExp& other) : engine::ComponentT<RangeExp>(other), myHost(other.myHost) { followed_.reserve(64); }
 
   void Start() override;
   void OnDisable() override;

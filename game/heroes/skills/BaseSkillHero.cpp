@@ -48,16 +48,13 @@ float BaseSkillHero::CooldownLeft() const {
   return static_cast<float>(std::max(run_.readyAt - engine().time().time(), 0.0));
 }
 
-std::vector<BaseSkillHero*> BaseSkillHero::HeroSkills() {
-  std::vector<BaseSkillHero*> skills;
+void BaseSkillHero::StopHeroSkillRoutines() {
   engine::GameObject* object = Hero() ? HeroLinks::ObjectOf(Hero()) : &gameObject();
   auto* module = object ? object->GetComponent<BaseHeroSkillModule>() : nullptr;
-  if (module) {
-    skills.insert(skills.end(), module->SkillActives().begin(), module->SkillActives().end());
-    skills.insert(skills.end(), module->SkillPassives().begin(), module->SkillPassives().end());
-  }
-  if (skills.empty()) skills.push_back(this);
-  return skills;
+  if (!module) return;
+  // Walked in place: a cast must not build a list.
+  for (BaseSkillHero* skill : module->SkillActives()) skill->StopEndSkillRoutine();
+  for (BaseSkillHero* skill : module->SkillPassives()) skill->StopEndSkillRoutine();
 }
 
 namespace {
@@ -84,7 +81,7 @@ engine::Routine IEEndSkill(BaseSkillHero* skill, engine::RoutineId* handle) {
 }  // namespace
 
 void BaseSkillHero::StartEndSkillRoutine(float) {
-  for (BaseSkillHero* skill : HeroSkills()) skill->StopEndSkillRoutine();
+  StopHeroSkillRoutines();
   StopEndSkillRoutine();
   run_.endRoutine = 0;
   const engine::RoutineId started = StartCoroutine(IEEndSkill(this, &run_.endRoutine));

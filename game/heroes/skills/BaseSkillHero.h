@@ -85,8 +85,8 @@ class BaseSkillHero : public engine::Component, public IHeroSkill {
   void VisitFields(engine::FieldVisitor& visitor) override;
 
  protected:
-  // The hero's skills, both lists; this skill alone without a module.
-  std::vector<BaseSkillHero*> HeroSkills();
+  // Stops the end-of-skill watch of every skill of this skill's hero.
+  void StopHeroSkillRoutines();
 
  private:
   struct Run {

@@ -49,8 +49,8 @@ void AllyRange::VisitFields(engine::FieldVisitor& v) {
 void RangeUnit::OnTriggerEnter2D(engine::Collider2D& other) {
   BaseUnit* unit = Unit::UnitOfCollider(other);
   if (!unit || !Accepts(*unit) || std::find(list.begin(), list.end(), unit) != list.end()) return;
-  // Room for a crowd at the first one, so a later, bigger crowd does not grow it mid-battle.
-  if (list.capacity() == 0) list.reserve(64);
+  // A sensor made in code, not copied from a template, gets its room here.
+  if (list.capacity() == 0) list.reserve(kCrowd);
   list.push_back(unit);
   EnemyInRange.Invoke(unit);
 }

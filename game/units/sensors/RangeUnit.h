@@ -77,7 +77,11 @@ class RangeUnit : public engine::ComponentT<RangeUnit>, public engine::TriggerLi
 
   RangeUnit() = default;
   // A copy starts empty: what was inside the original is not inside the copy.
-  RangeUnit(const RangeUnit& other) : engine::ComponentT<RangeUnit>(other), myCircle(other.myCircle) {}
+  // It has room for a crowd from the start, so the list never grows in battle.
+  RangeUnit(const RangeUnit& other) : engine::ComponentT<RangeUnit>(other), myCircle(other.myCircle) {
+    list.reserve(kCrowd);
+  }
+  static constexpr size_t kCrowd = 64;
 
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
