@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/battle/state/GameData.h"
 #include "game/foundation/events/EventManager.h"
@@ -24,13 +25,20 @@ constexpr struct {
   size_t count;
 } kBullets[] = {{0, 16}, {2, 8}, {8, 12}, {13, 6}, {1, 4}, {11, 4}, {9, 2}, {29, 8}};
 // Effects of every hit (the hit spark, the damage text, the gold counter, the
-// kill spark) and the snowball's splash.
+// kill spark, room for heroes' blows among them), the snowball's splash, and
+// poison (spiders, the sentinels' research, poison zones) and slow (golems,
+// frost, heroes), which can sit on many units at once.
 constexpr struct {
   int id;
   size_t count;
-} kEffects[] = {{5, 16}, {14, 16}, {18, 4}, {69, 8}, {62, 8}};
+} kEffects[] = {{5, 24}, {14, 16}, {18, 4}, {69, 12}, {62, 8}, {21, 16}, {19, 16}};
 // Scheduler callers per pooled object, with room for towers, heroes and the HUD.
 constexpr size_t kCallersBeyondPools = 256;
+// Spare routine frames of each size up to 2 KiB, and room for routines
+// running at once: skills that start a burst of routines (a strike's damage
+// circles, say) do not allocate at their first peak.
+constexpr size_t kSpareRoutineFrames = 16, kRoutineFrameBytes = 2048;
+constexpr size_t kRoutinesBeyondPools = 256;
 
 int ownerKey = 0;
 
@@ -99,4 +107,6 @@ void PoolPreload::Preload() {
   }
   if (Invoke::InvokeCallbackUtils* scheduler = Invoke::InvokeCallbackUtils::Instance)
     scheduler->Reserve(pooled + kCallersBeyondPools);
+  engine::PrewarmRoutineFrames(kSpareRoutineFrames, kRoutineFrameBytes);
+  engine().routines().Reserve(pooled + kRoutinesBeyondPools);
 }
