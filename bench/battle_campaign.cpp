@@ -7,7 +7,8 @@
 // button shows. Lives are kept high so the battle plays every wave. Steps of
 // 1/60 s; it records the frame cost (mean and worst), game seconds per wall
 // second, and heap allocations over the steady frames: a second or more after
-// any tap or any enemy's first life (pools warm, no new kind arriving).
+// any tap, any enemy's first life, a hero's level-up or the battle's end
+// (pools warm, no new kind arriving, no one-off event).
 // A second run plays map 20 with its map objects (catapult, elf archer,
 // griffin, spider nest) and uses a power-up from the item bag by taps every
 // 20 s, the five in turn.
@@ -35,6 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/hooks/BattleHooks.h"
 #include "game/battle/hooks/PlayerBattleSession.h"
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/battle/hud/InventoryButton.h"
@@ -105,6 +107,10 @@ class Battle {
     sumMs_ += ms;
     f.worstMs = std::max(f.worstMs, ms);
     f.peakAlive = std::max(f.peakAlive, Gameplay::GameController::Instance->activeEnemy);
+    if (const int levels = HeroLevels(); levels != heroLevels_) {
+      heroLevels_ = levels;
+      lastChange_ = frame_;
+    }
     if (frame_ - lastChange_ >= kSteadyAfter) {
       ++f.steadyFrames;
       f.steadyAllocations += made;
@@ -167,6 +173,18 @@ class Battle {
     Tap(ScreenOf(at));
   }
   void FirstLife() { lastChange_ = frame_; }
+  void End() { lastChange_ = frame_; }
+  // The heroes' levels summed: a level-up is a one-off event (the HUD and the
+  // profile hear of it), not part of a steady frame.
+  static int HeroLevels() {
+    auto* ui = Gameplay::UIManager::Instance;
+    if (!ui) return 0;
+    int sum = 0;
+    for (Gameplay::HeroButton* button : ui->listBtnHero)
+      if (const Gameplay::IBattleHero* hero = button ? Gameplay::BattleHooks::Hero(button->myHero) : nullptr)
+        sum += hero->Level();
+    return sum;
+  }
   // A point a quarter, half or three quarters down the lane of the gate.
   engine::Vec3 LanePoint(int gate, int step) {
     const Map::WayPoint& lane = Map::MapController::Instance->GetWayPoint(gate % 3, 0);
@@ -209,6 +227,7 @@ class Battle {
   std::vector<bool> ready_;  // each hero's skill button at the last turn
   double sumMs_ = 0;
   long frame_ = 0, lastChange_ = 0;
+  int heroLevels_ = 0;
 };
 
 std::vector<int> ParseHeroes(const char* list) {
@@ -254,6 +273,7 @@ Figures RunCampaign(int mapId, std::vector<int> heroes, bool powerUps) {
   std::set<BaseEnemy*> lived;
   EventManager::FinishGame.Add(Delegate<bool>(&b, MethodId::Named("end"), [&](bool won) {
     ended = true;
+    b.End();
     b.f.won = won ? 1 : 0;
   }));
   EventManager::NewEnemySpawned.Add(Delegate<BaseEnemy*>(&b, MethodId::Named("spawned"), [&](BaseEnemy* en) {

@@ -14,9 +14,23 @@
 #include "game/battle/hud/UIManager.h"
 #include "game/heroes/base/BaseHero.h"
 #include "game/heroes/modules/BaseHeroMovementModule.h"
+#include "game/profile/sections/Info.h"
 
 class HeroTaps : public WiringBattle {
  protected:
+  // The player's record of a hero: its level, the button skill and the three
+  // passives at those skill levels.
+  static void OwnHero(int id, int level, int active, int passive) {
+    auto& heroes = BaseUser::Instance().InfoData().Heroes;
+    if (heroes.size() <= static_cast<size_t>(id)) heroes.resize(static_cast<size_t>(id) + 1);
+    Data::HeroItem& h = heroes[static_cast<size_t>(id)];
+    h.Id = id;
+    h.Level = level;
+    h.actives.clear();
+    h.passives.clear();
+    h.actives.emplace_back().level = active;
+    for (int i = 0; i < 3; ++i) h.passives.emplace_back().level = passive;
+  }
   // A campaign map with these heroes chosen, run until its controller is set up.
   void LoadCampaignWithHeroes(int map, std::vector<int> ids) {
     chosenHeroes = std::move(ids);

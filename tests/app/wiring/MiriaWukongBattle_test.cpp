@@ -27,15 +27,7 @@ class MiriaWukongBattleTest : public HeroTaps {
   // The player's records: every skill learned, Miria's button skill at its
   // second row (three charges).
   void Learn(int id, int active) {
-    auto& heroes = BaseUser::Instance().InfoData().Heroes;
-    if (heroes.size() <= static_cast<size_t>(id)) heroes.resize(static_cast<size_t>(id) + 1);
-    Data::HeroItem& h = heroes[static_cast<size_t>(id)];
-    h.Id = id;
-    h.Level = 1;
-    h.actives.clear();
-    h.passives.clear();
-    h.actives.emplace_back().level = active;
-    for (int i = 0; i < 3; ++i) h.passives.emplace_back().level = 1;
+    OwnHero(id, 1, active, 1);
     if (auto row = Data::BaseData::Instance().GetLocalData<BaseHeroData>(LocalDataType::Hero, id))
       row->UpdateCacheData(1, 0, {}, nullptr);
   }

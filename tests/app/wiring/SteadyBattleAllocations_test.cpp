@@ -1,14 +1,17 @@
 // A campaign battle through the game's own wiring allocates nothing once it is
 // under way: towers of every kind firing, soldiers fighting, enemies walking,
-// dying and spawning from the pools, effects shown. Counted frame by frame
-// over a minute of battle with no tap and the log off, as in the release
-// configuration (the tests' log sinks keep copies); the seconds after an enemy
-// kind's first appearance in the battle (its first effects and bullets) do not count.
+// dying and spawning from the pools, effects shown; with heroes, their skills
+// cast by taps and their automatic ones firing. Counted frame by frame over a
+// minute of battle with the log off, as in the release configuration (the
+// tests' log sinks keep copies). Not counted: the frames of a tap itself, the
+// seconds after an enemy kind's first appearance in the battle (its first
+// effects and bullets) and the frame of a hero's level-up (a one-off notice to
+// the HUD and the profile).
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "WiringBattle.h"
+#include "HeroTaps.h"
 #include "game/config/tables/BaseData.h"
 #include "game/profile/sections/Guide.h"
 #include "game/foundation/RandomUtils.h"
@@ -16,7 +19,7 @@
 
 namespace {
 
-class SteadyBattleAllocationsTest : public WiringBattle {
+class SteadyBattleAllocationsTest : public HeroTaps {
  protected:
   static constexpr int kAfterNewKind = 150;  // frames (3 s)
 
@@ -30,12 +33,18 @@ class SteadyBattleAllocationsTest : public WiringBattle {
   // two of each kind, four of them upgraded, and lives enough to play every
   // wave; every enemy kind already met, as by a player who got this far (no
   // new-enemy notices).
-  void SetUpBattle() {
+  // With heroes, the player owns them at level 10 with every skill learnt.
+  void SetUpBattle(std::vector<int> heroes = {}) {
     RandomUtils::Seed(21);
     auto& met = Data::BaseUser::Instance().GuideData().Enemies();
     met.clear();
     for (int id = 0; id < Data::BaseData::Instance().configGuide.MaxNumberEnemy; ++id) met.emplace_back(id, 1, 0);
-    LoadCampaign(21);
+    for (int id : heroes) OwnHero(id, 10, 3, 3);
+    if (heroes.empty()) {
+      LoadCampaign(21);
+    } else {
+      LoadCampaignWithHeroes(21, std::move(heroes));
+    }
     auto& data = Gameplay::GameData::Instance();
     data.TotalHealth = 1'000'000;
     data.SetCurrentHealth(1'000'000);
@@ -49,23 +58,45 @@ class SteadyBattleAllocationsTest : public WiringBattle {
     for (size_t i = 0; i < 4; ++i) Order(*points[i], 4);
   }
 
-  // Allocations over that many frames with no tap, those just after a new kind left out.
-  long CountSteady(int frames) {
+  // Allocations over that many frames, those just after a new kind or at a
+  // level-up left out. With heroes, every 4 s each ready skill is cast at a
+  // point of its hero's lane and one hero is sent to another point.
+  long CountSteady(int frames, bool castSkills = false) {
     long made = 0;
     for (int i = 0; i < frames; ++i) {
+      if (castSkills && i % 240 == 0) HeroTurn(i / 240);
+      const int levels = HeroLevels();
       alloctest::Count count;
       Frames(1);
       ++frame;
-      if (frame - lastNewKind <= kAfterNewKind) continue;
+      if (frame - lastNewKind <= kAfterNewKind || HeroLevels() != levels) continue;
       made += count.made();
       ++counted;
     }
     return made;
   }
 
+  engine::Vec3 LanePoint(size_t lane, int step) {
+    const Map::WayPoint& way = Map::MapController::Instance->GetWayPoint(static_cast<int>(lane % 3), 0);
+    return way.points.at(way.points.size() * static_cast<size_t>(1 + step % 3) / 4);
+  }
+  void HeroTurn(int turn) {
+    for (size_t slot = 0; HeroAt(slot); ++slot) {
+      if (HeroAt(slot)->isDead) continue;
+      if (static_cast<size_t>(turn) % 3 == slot) MoveHero(slot, LanePoint(slot, turn));
+      if (SkillReady(slot) && CastSkill(slot, LanePoint(slot, turn))) ++casts[slot];
+    }
+  }
+  int HeroLevels() {
+    int sum = 0;
+    for (size_t slot = 0; HeroAt(slot); ++slot) sum += HeroAt(slot)->level;
+    return sum;
+  }
+
   std::vector<Gameplay::TowerPointController*> points;
   std::set<int> kinds;
   long frame = 0, lastNewKind = -kAfterNewKind - 1, counted = 0;
+  int casts[3] = {};
 };
 
 TEST_F(SteadyBattleAllocationsTest, ARunningCampaignBattleAllocatesNothing) {
@@ -88,6 +119,29 @@ TEST_F(SteadyBattleAllocationsTest, ARunningCampaignBattleAllocatesNothing) {
   EXPECT_GT(counted, 1500);
   EXPECT_GT(spawnedInStretch, 20);
   EXPECT_GT(gone, 20);
+}
+
+// Jarvan, Ashe and Aarendel fight beside the towers, moved and casting by taps
+// through the warm-up and the counted stretch.
+TEST_F(SteadyBattleAllocationsTest, ABattleWithThreeHeroesCastingAllocatesNothing) {
+  SetUpBattle({0, 2, 8});
+  ASSERT_NE(HeroAt(2), nullptr);
+  for (int s = 0; s < 150 && ends.empty(); ++s) {
+    StartNextWave();
+    if (s % 4 == 0) HeroTurn(s / 4);
+    Seconds(1);
+  }
+  ASSERT_TRUE(ends.empty());
+  const std::vector<int> castsBefore(std::begin(casts), std::end(casts));
+  const int spawnedBefore = spawned;
+  Log::IsTest = false;
+  const long made = CountSteady(3600, true);
+  Log::IsTest = true;
+  EXPECT_EQ(made, 0);
+  // Each hero cast more than once in the stretch, and most of it counted.
+  for (size_t slot = 0; slot < 3; ++slot) EXPECT_GE(casts[slot] - castsBefore[slot], 2) << "slot " << slot;
+  EXPECT_GT(counted, 3000);
+  EXPECT_GT(spawned - spawnedBefore, 20);
 }
 
 }  // namespace

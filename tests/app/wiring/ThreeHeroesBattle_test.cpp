@@ -23,17 +23,7 @@ class ThreeHeroesBattleTest : public HeroTaps {
  protected:
   // The player owns these heroes with every skill learnt at level 1.
   void Own(const std::vector<int>& ids) {
-    auto& heroes = BaseUser::Instance().InfoData().Heroes;
-    for (int id : ids) {
-      if (heroes.size() <= static_cast<size_t>(id)) heroes.resize(static_cast<size_t>(id) + 1);
-      Data::HeroItem& h = heroes[static_cast<size_t>(id)];
-      h.Id = id;
-      h.Level = 1;
-      h.actives.clear();
-      h.passives.clear();
-      h.actives.emplace_back().level = 1;
-      for (int i = 0; i < 3; ++i) h.passives.emplace_back().level = 1;
-    }
+    for (int id : ids) OwnHero(id, 1, 1, 1);
   }
   // A point on the first road, a share of the way along it.
   static engine::Vec3 OnRoad(float share) {

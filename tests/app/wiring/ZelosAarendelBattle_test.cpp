@@ -18,17 +18,7 @@ class ZelosAarendelBattleTest : public HeroTaps {
  protected:
   static float Distance(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
   // The player owns both heroes at level 10 with every skill at its top level.
-  void Own(int id) {
-    auto& heroes = BaseUser::Instance().InfoData().Heroes;
-    if (heroes.size() <= static_cast<size_t>(id)) heroes.resize(static_cast<size_t>(id) + 1);
-    Data::HeroItem& h = heroes[static_cast<size_t>(id)];
-    h.Id = id;
-    h.Level = 10;
-    h.actives.clear();
-    h.passives.clear();
-    h.actives.emplace_back().level = 3;
-    for (int i = 0; i < 3; ++i) h.passives.emplace_back().level = 3;
-  }
+  void Own(int id) { OwnHero(id, 10, 3, 3); }
   void Kill(BaseUnit& unit) { unit.EventGetAttacked(1e7f, DamageType::DIRECT, AttackType::MELEE, nullptr, &unit); }
   engine::Vec3 Road(size_t i) { return Map::MapController::Instance->GetWayPoint(0, 0).points.at(i); }
 };
