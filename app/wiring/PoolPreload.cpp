@@ -23,15 +23,15 @@ namespace {
 constexpr struct {
   int id;
   size_t count;
-} kBullets[] = {{0, 16}, {2, 8}, {8, 12}, {13, 6}, {1, 4}, {11, 4}, {9, 2}, {29, 8}};
+} kBullets[] = {{0, 16}, {2, 8}, {8, 12}, {13, 6}, {1, 4}, {11, 12}, {9, 2}, {29, 8}};
 // Effects of every hit (the hit spark, the damage text, the gold counter, the
 // kill spark, room for heroes' blows among them), the snowball's splash, and
-// poison (spiders, the sentinels' research, poison zones) and slow (golems,
-// frost, heroes), which can sit on many units at once.
+// poison (spiders, the sentinels' research, poison zones), slow (golems,
+// frost, heroes) and stun (research, mines), which can sit on many units at once.
 constexpr struct {
   int id;
   size_t count;
-} kEffects[] = {{5, 24}, {14, 16}, {18, 4}, {69, 12}, {62, 8}, {21, 16}, {19, 16}};
+} kEffects[] = {{5, 24}, {14, 16}, {18, 4}, {69, 12}, {62, 8}, {21, 16}, {19, 16}, {12, 16}};
 // Scheduler callers per pooled object, with room for towers, heroes and the HUD.
 constexpr size_t kCallersBeyondPools = 256;
 // Spare routine frames of each size up to 2 KiB, and room for routines

@@ -247,6 +247,13 @@ void LandMineBullet::SetData(engine::Vec3 position, float blast, float reach, fl
     sensor->EnemyInRange.Add(this, &LandMineBullet::HandleEnemyInRange);
     subscribed_ = true;
   }
+  // Its blast's circles wait in the pool from the placing on, so the blast
+  // itself (perhaps many seconds later, in a busy moment) makes no object.
+  if (BulletSpawner* pool = BulletSpawner::Instance) {
+    pool->Prewarm(damageCircle, 1);
+    pool->Prewarm(stunCircle, 1);
+    if (takenPercentHp > 0) pool->Prewarm(hpTakenCircle, 1);
+  }
   StartCoroutine(Arming(timeDelay));
   DropWaitingEffect();
   if (auto* waiting = TakeEffect<BaseEffect>(waitingEffect)) {
