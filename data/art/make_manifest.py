@@ -9,6 +9,7 @@ import os
 ROOT = "/usr/share/games/wesnoth/1.16/data/core"
 IMAGES = ROOT + "/images"
 SOUNDS = ROOT + "/sounds"
+BUTTONS = "/usr/share/games/wesnoth/1.16/images/buttons"  # the package's own interface buttons
 
 ENEMIES = ["goblins/spearman", "orcs/grunt", "orcs/assassin", "trolls/whelp", "undead/ghoul", "ogres/ogre",
            "monsters/giant-rat", "orcs/archer", "orcs/warrior", "monsters/wolf", "goblins/rouser", "monsters/yeti",
@@ -262,11 +263,14 @@ def main():
         if os.path.exists(IMAGES + "/" + icon):
             for k in range(4):
                 pictures["HerosIcons/Hero_%d/hero_skill_icon%d_%d" % (i, k, i)] = {"file": pkg(IMAGES + "/" + icon)}
+    if os.path.exists(BUTTONS + "/classic/pause.png"):
+        pictures["UI/Battle/pause"] = {"file": "wesnoth_buttons:classic/pause.png"}
     if os.path.exists(IMAGES + "/attacks/blank-border.png"):
         for state in ("hero_frame", "hero_frame_selected"):
             pictures["UI/Battle/" + state] = {"file": pkg(IMAGES + "/attacks/blank-border.png")}
     sounds = {path: "wesnoth_sounds:" + file for path, file in SOUND.items() if os.path.exists(SOUNDS + "/" + file)}
-    manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS}, "pictures": pictures, "sounds": sounds}
+    manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS, "wesnoth_buttons": BUTTONS},
+                "pictures": pictures, "sounds": sounds}
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "manifest.json"), "w") as out:
         json.dump(manifest, out, indent=1, sort_keys=True)
         out.write("\n")
