@@ -150,7 +150,8 @@ class IUnitWatcher {
   virtual void OnWatchedUnitChanged(BaseUnit* /*unit*/) {}
 };
 
-// The tappable map objects (tags "pineal_explode", "frozen_flower").
+// The tappable map objects (tags "pineal_explode", "frozen_flower", and
+// untagged creatures that react to a tap, such as the sheep).
 class IMapObjectTaps {
  public:
   virtual ~IMapObjectTaps() = default;

@@ -213,7 +213,11 @@ void CameraController::CheckSelectUnit(engine::Vec3 screenPoint) {
     const bool unitRule = object.CompareTag(TagConstants::TOWER) || object.layer() == LayerConstants::ENEMY_BODY ||
                           object.CompareTag(TagConstants::SOLDIER) || object.CompareTag(TagConstants::DRAGON) ||
                           object.CompareTag(TagConstants::ALLY);
-    if (!unitRule) continue;
+    if (!unitRule) {
+      // Any other creature of the map may answer a tap released over it (the sheep).
+      if (BattleHooks::mapObjects && BattleHooks::mapObjects->OnTap(object)) return;
+      continue;
+    }
     BaseUnit* unit = units ? units->UnitOn(object) : nullptr;
     if (!unit) continue;
     // Units and build points wait out the HUD's short lock after a rally or target tap.

@@ -167,4 +167,18 @@ TEST_F(MapObjectsBattleTest, TheCameraTapsTheConeAndTheFlowerOnceTheFirstWaveSta
   }
 }
 
+// The sheep of map 2 butts when a tap lands on it, through the same camera.
+TEST_F(MapObjectsBattleTest, TheCameraHandsATapOnTheSheepToIt) {
+  LoadCampaign(2);
+  engine::Transform* t = Map::MapController::Instance->transform().Find("anchors/anchor_creature/sheep");
+  ASSERT_NE(t, nullptr);
+  auto* sheep = t->gameObject().GetComponent<Environments::Sheep>();
+  ASSERT_NE(sheep, nullptr);
+  engine::Animator* anim = sheep->myAnim.Get();
+  ASSERT_NE(anim, nullptr);
+  Tap(ScreenOf(sheep->transform().position()));
+  Frames(1);
+  EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo().IsName("attack"));
+}
+
 }  // namespace
