@@ -2,16 +2,16 @@
 // through the real skill button, the blast's aim, the marks and the slows.
 #include <cmath>
 
-#include "miria/ShippedHeroFixture.h"
+#include "ShippedHeroBattle.h"
 #include "game/heroes/miria/Miria.h"
 #include "game/projectiles/carriers/Carriers.h"
 #include "game/units/effects/StatusEffects.h"
 
 namespace {
 
-using heroes_test::ShippedHeroFixture;
+using heroes_test::ShippedHeroBattle;
 
-class MiriaTest : public ShippedHeroFixture {
+class MiriaTest : public ShippedHeroBattle {
  protected:
   // Skill 0 at its second level: three charges, 1 s apart.
   Miria& Spawn(std::vector<int> passives = {-1, -1, -1}) {

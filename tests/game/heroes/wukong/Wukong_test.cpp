@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "miria/ShippedHeroFixture.h"
+#include "ShippedHeroBattle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/heroes/wukong/Wukong.h"
 
 namespace {
 
-using heroes_test::ShippedHeroFixture;
+using heroes_test::ShippedHeroBattle;
 
-class WukongTest : public ShippedHeroFixture {
+class WukongTest : public ShippedHeroBattle {
  protected:
   WukongTest() { EventManager::KillAnHero.Add(this, &WukongTest::OnHeroKilled); }
   ~WukongTest() override { EventManager::KillAnHero.Remove(this, &WukongTest::OnHeroKilled); }
@@ -187,7 +187,7 @@ TEST_F(WukongTest, WithoutAButtonTheSkillKeepsItsOwnCooldown) {
 
 namespace {
 
-class ShippedTemplatesTest : public heroes_test::ShippedHeroFixture {};
+class ShippedTemplatesTest : public heroes_test::ShippedHeroBattle {};
 
 TEST_F(ShippedTemplatesTest, MiriaAndWukongLoadWiredAndPlayWithoutComplaint) {
   Wukong& wukong = Shipped<Wukong>(3, {0, 0, 0}, {0}, {0, 0, 0});

@@ -1,6 +1,7 @@
 // Heroes built from their shipped templates (data/templates/Heros) on the
 // shipped rows, with the bullet and effect pools, the area hits, the battle
-// loop and, when asked, a real skill button bound to the hero.
+// loop and, when asked, a real skill button bound to the hero. (Named apart
+// from ShippedHeroFixture: both live in the same test program.)
 #pragma once
 
 #include <memory>
@@ -20,16 +21,16 @@
 
 namespace heroes_test {
 
-class ShippedHeroFixture : public HeroFixture {
+class ShippedHeroBattle : public HeroFixture {
  protected:
-  ShippedHeroFixture() {
+  ShippedHeroBattle() {
     HeroClasses::RegisterComponents(engine());
     BattleBullets::RegisterComponents(engine());
     AreaBullets::Install();
     engine().Service<engine::PhysicsWorld>().SetGravity({0, -9.81f});
     bullets = &engine().CreateObject("BulletSpawner").AddComponent<BulletSpawner>();
   }
-  ~ShippedHeroFixture() override { AreaBullets::Uninstall(); }
+  ~ShippedHeroBattle() override { AreaBullets::Uninstall(); }
 
   // The shipped hero `id`, recorded at level 1 with these skill levels (the
   // table's row, -1 not learned), taken from the pool, placed and
