@@ -1,5 +1,6 @@
 #include "engine/window/ArtManifest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,20 @@ Vec2 ReadVec2(const Json& value, Vec2 fallback) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return fallback;
   return {value[0].get<float>(), value[1].get<float>()};
 }
+
+// Three or four numbers from 0 to 1 (alpha 1 when left out).
+Color ReadColor(const Json& value, Color fallback) {
+  if (!value.is_array() || value.size() < 3 || value.size() > 4) return fallback;
+  float c[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (!value[i].is_number()) return fallback;
+    c[i] = std::clamp(value[i].get<float>(), 0.0f, 1.0f);
+  }
+  return {c[0], c[1], c[2], c[3]};
+}
+
+// Longer words are cut: a word picture is a short shout, not a text.
+constexpr size_t kMaxWord = 32;
 
 }  // namespace
 
@@ -108,8 +123,11 @@ void ArtManifest::Read(std::string_view text) {
         if (row.contains("border") && row["border"].is_array() && row["border"].size() == 4)
           for (size_t i = 0; i < 4; ++i)
             if (row["border"][i].is_number()) picture.border[i] = row["border"][i].get<float>();
+        if (picture.file.empty() && row.contains("word") && row["word"].is_string())
+          picture.word = row["word"].get<std::string>().substr(0, kMaxWord);
+        if (row.contains("color")) picture.color = ReadColor(row["color"], picture.color);
       }
-      if (picture.file.empty()) {
+      if (picture.file.empty() && picture.word.empty()) {
         ++missing;
         continue;
       }

@@ -7,7 +7,8 @@
 //   { "roots": { "pkg": "/usr/share/..." },
 //     "pictures": { "Enemies/enemy_3": { "file": "pkg:units/orc.png",
 //                   "frames": ["pkg:units/orc-move1.png", ...], "fps": 8,
-//                   "size": [1, 1], "pivot": [0.5, 0.1], "border": [8, 8, 8, 8] } },
+//                   "size": [1, 1], "pivot": [0.5, 0.1], "border": [8, 8, 8, 8] },
+//                   "effects/text/hit": { "word": "POW!", "color": [1, 0.8, 0.2], "size": [1, 0.5] } },
 //     "sounds": { "Sounds/hit": "pkg:sounds/hit.ogg" } }
 //
 // A broken manifest, a row naming a missing file or an unsafe path gives one
@@ -27,7 +28,9 @@ namespace engine {
 class Logger;
 
 struct ArtPicture {
-  std::filesystem::path file;                 // the first (or only) frame
+  std::filesystem::path file;                 // the first (or only) frame; empty for a word
+  std::string word;                           // drawn in the window's font instead of a file
+  Color color{1, 1, 1, 1};                    // the word's colour
   std::vector<std::filesystem::path> frames;  // animation frames, when more than one
   float fps = 8;
   Vec2 size{1, 1};

@@ -58,6 +58,7 @@ SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, const ArtManife
   outIndices_.reserve(16384);
   fan_.reserve(16);
   effects_.reserve(4);
+  textures_.SetWords(&texts_);
 }
 
 void SdlRenderer::DrawFrame() {
@@ -136,7 +137,7 @@ void SdlRenderer::DrawSprite(const CameraView& view, const DrawItem& item) {
   const float h = item.size.y * std::fabs(item.scale.y) * ppu;
   if (w < 0.5f || h < 0.5f || item.color.a <= 0) return;
   const SDL_FPoint p = WorldToPixel(view, item.position.xy());
-  const SDL_FRect dst{p.x - sprite.pivot.x * w, p.y - (1 - sprite.pivot.y) * h, w, h};
+  SDL_FRect dst{p.x - sprite.pivot.x * w, p.y - (1 - sprite.pivot.y) * h, w, h};
   const float reach = std::max(w, h);
   const SDL_FRect area = ToSdl(view.pixelRect);
   if (dst.x > area.x + area.w + reach || dst.x + w < area.x - reach || dst.y > area.y + area.h + reach ||
@@ -147,11 +148,19 @@ void SdlRenderer::DrawSprite(const CameraView& view, const DrawItem& item) {
     DrawPlaceholder(dst, Multiply(PlaceholderColor(sprite), item.color), sprite.path);
     return;
   }
+  // A word keeps its letters' shape inside the sprite's box, around the same pivot.
+  if (sprite.file.empty() && picture->width > 0 && picture->height > 0) {
+    const float fit = std::min(w / static_cast<float>(picture->width), h / static_cast<float>(picture->height));
+    dst.w = static_cast<float>(picture->width) * fit;
+    dst.h = static_cast<float>(picture->height) * fit;
+    dst.x = p.x - sprite.pivot.x * dst.w;
+    dst.y = p.y - (1 - sprite.pivot.y) * dst.h;
+  }
   SDL_Texture* texture = FrameOf(*picture);
   const SDL_Color c = ToSdlColor(item.color);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  const SDL_FPoint centre{sprite.pivot.x * w, (1 - sprite.pivot.y) * h};
+  const SDL_FPoint centre{sprite.pivot.x * dst.w, (1 - sprite.pivot.y) * dst.h};
   int flip = SDL_FLIP_NONE;
   if (item.flipX != (item.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (item.flipY != (item.scale.y < 0)) flip |= SDL_FLIP_VERTICAL;

@@ -89,6 +89,37 @@ TTF_Font* SdlText::Font(int size, bool bold) {
   return font;
 }
 
+SDL_Texture* SdlText::RenderWord(std::string_view word, int size, Color color, int& width, int& height) {
+  TTF_Font* font = Font(size, true);
+  if (!font || word.empty()) return nullptr;
+  scratch_.assign(word);
+  const int outline = std::max(1, size / 12);
+  auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+  const SDL_Color fill{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+  const SDL_Color dark{25, 15, 10, fill.a};
+  TTF_SetFontOutline(font, outline);
+  SDL_Surface* back = TTF_RenderUTF8_Blended(font, scratch_.c_str(), dark);
+  TTF_SetFontOutline(font, 0);
+  SDL_Surface* front = TTF_RenderUTF8_Blended(font, scratch_.c_str(), fill);
+  SDL_Texture* texture = nullptr;
+  if (back && front) {
+    SDL_Rect at{outline, outline, front->w, front->h};
+    SDL_SetSurfaceBlendMode(front, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(front, nullptr, back, &at);
+    texture = SDL_CreateTextureFromSurface(renderer_, back);
+    width = back->w;
+    height = back->h;
+  }
+  if (back) SDL_FreeSurface(back);
+  if (front) SDL_FreeSurface(front);
+  if (!texture) {
+    log_.Warning("[Window] the word \"" + scratch_ + "\" did not render: " + TTF_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
 float SdlText::SpaceWidth(int size, bool bold) {
   const int key = std::clamp(size, 4, 256) * 2 + (bold ? 1 : 0);
   if (auto it = spaces_.find(key); it != spaces_.end()) return it->second;

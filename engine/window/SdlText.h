@@ -66,6 +66,9 @@ class SdlText {
             std::span<const TextEffect> effects = {});
   // The laid-out size of a text without drawing it.
   Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth);
+  // One word in the bold font, `size` pixels high, in its colour inside a dark
+  // outline: a new texture the caller owns (null without a font), and its size.
+  SDL_Texture* RenderWord(std::string_view word, int size, Color color, int& width, int& height);
 
   uint64_t texturesMade() const { return made_; }
   size_t cachedRuns() const { return runs_.size(); }

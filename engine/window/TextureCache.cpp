@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/window/SdlText.h"
 #include "engine/window/ArtManifest.h"
 
 namespace engine {
@@ -19,8 +20,16 @@ TextureCache::~TextureCache() {
 }
 
 const PictureTextures* TextureCache::Get(const Sprite& sprite) {
-  if (sprite.file.empty()) return nullptr;
+  if (sprite.file.empty() && (sprite.word.empty() || !words_)) return nullptr;
   if (auto it = animated_.find(std::string_view(sprite.path)); it != animated_.end()) return &it->second;
+  if (sprite.file.empty()) {
+    PictureTextures& picture = animated_[sprite.path];
+    if (SDL_Texture* t = words_->RenderWord(sprite.word, kWordPixels, sprite.wordColor, picture.width, picture.height)) {
+      picture.frames.push_back(t);
+      ++made_;
+    }
+    return &picture;
+  }
   const std::string& file = sprite.file.native();
   if (auto it = pictures_.find(std::string_view(file)); it != pictures_.end()) return &it->second;
   const ArtPicture* art = art_ ? art_->FindPicture(sprite.path) : nullptr;

@@ -3,6 +3,8 @@
 // once and marked failed: the drawer shows a placeholder for it instead.
 // A picture the art manifest gives frames loads them all and is kept by its
 // resource path (the frames an animator sets one by one are still pictures).
+// A word picture (no file, a word) is drawn once in the text drawer's font and
+// kept by its resource path too.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@ namespace engine {
 
 class ArtManifest;
 class Logger;
+class SdlText;
 struct Sprite;
 
 struct PictureTextures {
@@ -37,8 +40,12 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // Null for a generated picture (no file): draw its placeholder.
+  // Null for a generated picture (no file, no word): draw its placeholder.
   const PictureTextures* Get(const Sprite& sprite);
+  // Where word pictures get their letters; without it they draw as placeholders.
+  void SetWords(SdlText* words) { words_ = words; }
+  // Word pictures are this many pixels high, then scaled like any picture.
+  static constexpr int kWordPixels = 48;
   size_t size() const { return pictures_.size() + animated_.size(); }
   // Textures made since start (a steady frame makes none).
   uint64_t texturesMade() const { return made_; }
@@ -53,6 +60,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   const ArtManifest* art_;
   Logger& log_;
+  SdlText* words_ = nullptr;
   std::unordered_map<std::string, PictureTextures, StringHash, std::equal_to<>> pictures_;  // by file
   std::unordered_map<std::string, PictureTextures, StringHash, std::equal_to<>> animated_;  // by path
   uint64_t made_ = 0;

@@ -20,6 +20,8 @@ void InstallArtSources(Engine& engine, const ArtManifest& art) {
     sprite->path = std::string(path);
     if (const ArtPicture* picture = art.FindPicture(path)) {
       sprite->file = picture->file;
+      sprite->word = picture->word;
+      sprite->wordColor = picture->color;
       sprite->size = picture->size;
       sprite->pivot = picture->pivot;
       std::copy(std::begin(picture->border), std::end(picture->border), sprite->border);

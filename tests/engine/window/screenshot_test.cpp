@@ -143,6 +143,36 @@ TEST_F(ScreenshotTest, ManifestPicturesDrawAndItsBadRowsAreRefused) {
   ExpectColor(window.PixelAt(160, 90), {20 / 255.0f, 200 / 255.0f, 40 / 255.0f, 1}, "manifest picture");
 }
 
+// A word row has no file: its letters come from the window's font, in its
+// colour, and keep their shape inside the sprite's box.
+TEST_F(ScreenshotTest, AWordPictureDrawsItsLettersInItsColourKeepingTheirShape) {
+  WriteText(root_ / "art" / "manifest.json", R"({
+    "pictures": {
+      "effects/text/hit": {"word": "POW!", "color": [1, 0.9, 0.2], "size": [6, 6]},
+      "effects/text/broken": {"word": 7}
+    }})");
+  engine::Window& window = Open();
+  ASSERT_NE(window.art().FindPicture("effects/text/hit"), nullptr);
+  EXPECT_EQ(window.art().FindPicture("effects/text/broken"), nullptr);
+  MakeCamera({0, 0, 0, 1});
+  MakeSprite("effects/text/hit", {0, 0}, {0, 0});
+  engine().Step(1.0 / 60);
+  window.Draw();
+  // The word is wider than high: it fills the box's width, and the box's top
+  // and bottom rows (3 units = 54 pixels from the centre) stay background.
+  int lit = 0, yellow = 0;
+  for (int x = 110; x < 210; ++x) {
+    for (int y = 80; y < 100; ++y) {
+      const Color c = window.PixelAt(x, y);
+      lit += Brightness(c) > 0.2f ? 1 : 0;
+      yellow += c.r > 0.8f && c.g > 0.7f && c.b < 0.4f ? 1 : 0;
+    }
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_GT(yellow, 40);
+  for (int x = 110; x < 210; x += 5) EXPECT_LT(Brightness(window.PixelAt(x, 90 - 50)), 0.05f) << x;
+}
+
 TEST_F(ScreenshotTest, UnknownFontFallsBackToDejaVu) {
   engine::Window& window = Open(320, 180, "/no/such/font.ttf");
   EXPECT_EQ(LinesWith("unknown font"), 1);
@@ -177,8 +207,7 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
       "effects/armour_crack", "effects/bleed_drops", "effects/charge_dust", "effects/charge_trail",
       "effects/egg_hatch", "effects/egg_throw", "effects/final_wave_banner", "effects/poison_bubbles",
       "effects/root_rope", "effects/root_rope_break", "effects/silk_break", "effects/silk_cocoon",
-      "effects/slow_ring", "effects/soul_chain", "effects/speech_bubble", "effects/text/melee_0",
-      "effects/yeti_roar"};
+      "effects/slow_ring", "effects/soul_chain", "effects/speech_bubble", "effects/yeti_roar"};
   const std::filesystem::path data(TD_DATA_DIR);
   // The manifest's rows, read as written: whether the package is installed here does not matter.
   std::ifstream in(data / "art" / "manifest.json");
