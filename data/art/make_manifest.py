@@ -65,6 +65,14 @@ HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold
        "UI/Battle/item_land_mine": "items/bomb.png", "SpentsIcons/gem_large": "items/ball-blue.png",
        "Tournament/elo": "misc/laurel.png", "effects/gold_icon": "items/gold-coins-small.png",
        "effects/gem_icon": "items/ball-blue.png"}
+# Words over hits, by kind: blasts, magic, arrows, blows, critical hits and headshots.
+WORDS = {"effects/text/explode_0": ("BOOM!", [1, 0.55, 0.1]), "effects/text/explode_1": ("KABOOM!", [1, 0.4, 0.1]),
+         "effects/text/magic_0": ("ZAP!", [0.6, 0.7, 1]), "effects/text/magic_1": ("FZZT!", [0.75, 0.55, 1]),
+         "effects/text/bow_0": ("THWIP!", [0.7, 1, 0.45]), "effects/text/bow_1": ("TWANG!", [0.85, 1, 0.4]),
+         "effects/text/melee_0": ("POW!", [1, 0.9, 0.25]), "effects/text/melee_1": ("BAM!", [1, 0.8, 0.2]),
+         "effects/text/crit_0": ("CRIT!", [1, 0.25, 0.2]), "effects/text/crit_1": ("WHAM!", [1, 0.3, 0.15]),
+         "effects/text/crit_2": ("SMASH!", [1, 0.2, 0.25]), "effects/text/headshot_0": ("HEADSHOT!", [1, 0.15, 0.15]),
+         "effects/text/attack_speed": ("HASTE!", [0.45, 0.9, 1])}
 SKILLS = {"berserk": "attacks/frenzy.png", "big_fire_ball": "attacks/fireball.png", "bleed": "attacks/dagger-curved.png",
           "combo_shot": "attacks/bow-elven.png", "damage_ignore_armor": "attacks/pike.png",
           "dead_arrow": "attacks/bow-orcish.png", "defense_up": "attacks/heater-shield.png",
@@ -263,6 +271,9 @@ def main():
         if os.path.exists(IMAGES + "/" + icon):
             for k in range(4):
                 pictures["HerosIcons/Hero_%d/hero_skill_icon%d_%d" % (i, k, i)] = {"file": pkg(IMAGES + "/" + icon)}
+    # The combat words: the package has no such pictures, so the window draws them in its own font.
+    for path, (word, color) in WORDS.items():
+        pictures[path] = {"word": word, "color": color, "size": [1.1, 0.45]}
     if os.path.exists(BUTTONS + "/classic/pause.png"):
         pictures["UI/Battle/pause"] = {"file": "wesnoth_buttons:classic/pause.png"}
     if os.path.exists(IMAGES + "/attacks/blank-border.png"):
