@@ -64,7 +64,7 @@ class SteadyBattleAllocationsTest : public HeroTaps {
   long CountSteady(int frames, bool castSkills = false) {
     long made = 0;
     for (int i = 0; i < frames; ++i) {
-      if (castSkills && i % 240 == 0) HeroTurn(i / 240);
+      if (castSkills && i % 200 == 0) HeroTurn(i / 200);  // every 4 s
       const int levels = HeroLevels();
       alloctest::Count count;
       Frames(1);
