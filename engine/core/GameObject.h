@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -67,9 +69,17 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-    return nullptr;
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      // Nothing derives from a final type: its exact type decides, without a
+      // walk of the class tree (the costly part of a lookup that misses).
+      for (const auto& c : components_)
+        if (typeid(*c) == typeid(T) && !c->destroyed_) return static_cast<T*>(c.get());
+      return nullptr;
+    } else {
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      return nullptr;
+    }
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
