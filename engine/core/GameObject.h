@@ -72,8 +72,10 @@ class GameObject final : public Object {
     if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
       // Nothing derives from a final type: its exact type decides, without a
       // walk of the class tree (the costly part of a lookup that misses).
-      for (const auto& c : components_)
-        if (typeid(*c) == typeid(T) && !c->destroyed_) return static_cast<T*>(c.get());
+      for (const auto& c : components_) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(T) && !component.destroyed_) return static_cast<T*>(c.get());
+      }
       return nullptr;
     } else {
       for (const auto& c : components_)
