@@ -111,6 +111,7 @@ WORLD = {"Bullets/arrow_ground": ("projectiles/missile-n.png", 0.5),
          "Maps/boss_notaria": ("units/undead-necromancers/necromancer.png", 1.4),
          "Maps/catapult": ("units/human-loyalists/siegetrooper.png", 1.3),
          "Maps/elf_archer": ("units/elves-wood/ranger.png", 1.1),
+         "Maps/sheep": ("units/monsters/boar/piglet.png", 0.8),  # the package has no sheep; a farm animal all the same
          "Maps/griffin": ("units/monsters/gryphon.png", 1.5),
          "Maps/hawk": ("units/monsters/falcon/falcon.png", 0.8),
          "Maps/combat_soldier": ("units/human-loyalists/swordsman.png", 1.0),

@@ -202,8 +202,7 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
   // The package has nothing that fits these; they stay placeholders on purpose.
   const std::set<std::string> leftOut = {
       "Bullets/armor_cut", "Bullets/fan_slash", "Bullets/fright", "Bullets/roar", "Bullets/sense_circle",
-      "Bullets/skill_field", "Bullets/slash_glow", "Bullets/slash_other_0", "Maps/indoor_roof", "Maps/sheep",
-      "Maps/toxic_area",
+      "Bullets/skill_field", "Bullets/slash_glow", "Bullets/slash_other_0", "Maps/indoor_roof", "Maps/toxic_area",
       "effects/armour_crack", "effects/bleed_drops", "effects/charge_dust", "effects/charge_trail",
       "effects/egg_hatch", "effects/egg_throw", "effects/final_wave_banner", "effects/poison_bubbles",
       "effects/root_rope", "effects/root_rope_break", "effects/silk_break", "effects/silk_cocoon",
