@@ -50,6 +50,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/shell/CommonPopups.h"
+#include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/text/LocalizeUtils.h"
 
@@ -428,6 +429,10 @@ bool IsTestBuild() { return LockScene::Instance && LockScene::Instance->IsTest; 
 
 constexpr const char* kPowerNames[] = {"Meteor", "Frozen", "HealingWard", "Galio", "LandMine"};
 constexpr const char* kTowerNames[] = {"Archer", "Barrack", "Mage", "Golem", "ElfBarrack"};
+// The popups a battle opens.
+constexpr const char* kBattlePopups[] = {"PausePopupScene",    "RewardPopupScene",   "RequireQuitPopupScene",
+                                         "ChallengeRuleScene", "NewEnemyScene",      "NewTowerPopupScene",
+                                         "HeroLevelUpScene"};
 
 }  // namespace
 
@@ -435,6 +440,9 @@ void GamePlayScene::Awake() {
   Instance = this;
   isOpenPopupQuit = false;
   SetCanProcessBackKey(true);
+  // Never kept after the battle: a cached battle screen would be shown again
+  // for the next battle instead of loading its scene.
+  SetIsCache(false);
 }
 
 void GamePlayScene::Start() {
@@ -443,6 +451,11 @@ void GamePlayScene::Start() {
 
 void GamePlayScene::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  // The battle's popups go with it (those still on the stack close by themselves).
+  SSSceneManager* stack = SSSceneManager::Instance();
+  if (!stack) return;
+  for (const char* popup : kBattlePopups)
+    if (!stack->IsSceneInAnyStack(popup)) stack->DestroyScene(popup);
 }
 
 void GamePlayScene::OnEnable() {
