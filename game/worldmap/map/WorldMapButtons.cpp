@@ -29,6 +29,7 @@
 #include "game/profile/sections/ShopData.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
 #include "game/worldmap/map/WorldMapController.h"
+#include "game/worldmap/widgets/SideItems.h"
 
 using WorldMap::TimedEventKind;
 using WorldMap::WorldMapHooks;
@@ -277,6 +278,8 @@ void WorldMapController::UpdateBadgeTournament() {
                          BaseUser::Instance().InfoData().CheckUnlockMap(ConfigStatics::TOURNAMENT_REQUIRED_MAP);
   const int count = (WorldMapHooks::CanReceiveTournamentReward() ? 1 : 0) + (firstOpen ? 1 : 0);
   NotificationCenter::PostNotificationBadge(BadgeType::TournamentReward, count);
+  // The lock sign stays while the tournament is closed.
+  if (WorldmapTournamentItemUI* item = tournamentItem.Get()) SetActive(item->lockGo.Get(), !WorldMapHooks::CheckOpenTournament());
 }
 
 void WorldMapController::UpdateBadgeRewardVideo() {

@@ -177,7 +177,10 @@ void WorldMapController::OnShow() {
   }
   if (SoundManager::Instance) SoundManager::Instance->PlayMusicMenu(0);
   SetMapUI();
+  TweenUI();
 }
+
+void WorldMapController::OnHide() { ReSetUI(); }
 
 void WorldMapController::OnBackKeyPressed() {
   engine::Engine* e = &engine();

@@ -40,6 +40,7 @@ class SaleBundleItemData;
 class ButtonMapUI;
 class WorldmapThemeController;
 class WorldmapOtherItemUI;
+class WorldmapTournamentItemUI;
 
 class WorldMapController final : public engine::ComponentT<WorldMapController, SSController> {
  public:
@@ -63,6 +64,7 @@ class WorldMapController final : public engine::ComponentT<WorldMapController, S
   engine::Handle<engine::GameObject> adsItem;
   engine::Handle<engine::GameObject> investItem;
   engine::Handle<engine::GameObject> eventBtnGo;  // may be absent
+  engine::Handle<WorldmapTournamentItemUI> tournamentItem;
 
   // ---- state ----
   std::vector<engine::Handle<ButtonMapUI>> listBtnMap;
@@ -83,7 +85,9 @@ class WorldMapController final : public engine::ComponentT<WorldMapController, S
   void OnDestroy() override;
   void Update() override;
   void OnSet(const std::any& value) override;
+  // Slides the side menus in.
   void OnShow() override;
+  void OnHide() override;
   void OnBackKeyPressed() override;
 
   // ---- the road into battle ----

@@ -203,6 +203,7 @@ void WorldMapController::RegisterScene(engine::Engine& engine) {
     });
     tournamentItem.lockGo = &W::Picture(e, "Lock", tournament, {30, 30}, {30, 30}, "WorldMap/lock").gameObject();
     tournamentItem.tournamentNameGo = tournament.Find("Caption");
+    map.tournamentItem = &tournamentItem;
     W::Badge(e, tournament, BadgeType::TournamentReward);
     map.eventBtnGo = &SideButton(e, right, "ButtonEvent", {0, -165}, "WorldMap/icon_event", "worldmap/btn_events",
                                  self, [](WorldMapController& m) { m.OnClickBtnEvent(); }, BadgeType::Event);

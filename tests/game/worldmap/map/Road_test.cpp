@@ -164,8 +164,25 @@ TEST_F(RoadTest, EveryWayBackFromABattleLeavesNothingOfIt) {
     EXPECT_EQ(engine_.scenes().Find("GameController"), nullptr);
     EXPECT_EQ(engine_.scenes().Find("BulletSpawner"), nullptr);
     if (wayIndex++ == 1) after = ObjectCount();
-    if (after != 0) EXPECT_EQ(ObjectCount(), after);
+    if (after != 0) {
+      EXPECT_EQ(ObjectCount(), after);
+    }
   }
+  // The world maps and selections the battles destroyed left the restore event.
+  EventManager::RestoreData();
+  EXPECT_EQ(LinesWith("A listener was never removed"), 0);
+}
+
+TEST_F(RoadTest, ABattleThatCannotStartGoesBackToTheMap) {
+  BootToMenu([](Data::BaseUser& user) { StarMaps(user, 3); });
+  PressPlay();
+  StartGameData::ChooseMap(60);  // no layout, no waves
+  StartGameData::ChooseMode(GameMode::CAMPAIGN);
+  Stack().Screen(Gameplay::GamePlayScene::kName);
+  ASSERT_TRUE(RunUntil([this] { return WorldMapShown() && !Gameplay::GameController::Instance; }, 10));
+  Run(0.5);
+  EXPECT_EQ(Stack().GetRoot(Gameplay::GamePlayScene::kName), nullptr);
+  EXPECT_GE(LinesWith("the battle does not start: no map layout Maps/map_60"), 1);
 }
 
 }  // namespace
