@@ -288,18 +288,11 @@ TEST_F(FamilyClientsTest, NoLogLineOfAnyRequestShowsASecretItCarriedOrAReplyEcho
   echo["user_id"] = token;
   echo["note"] = "signed in as " + token + ", link ?id=" + engine::PercentEncode(token);
   echo["keys"] = {client().GetServerClientKey(), client().GetBackUpClientKey(), client().GiftCodeClientKey()};
-  for (const PathCase& c : Cases()) {
-    SCOPED_TRACE(c.name);
-    server_.ClearRequests();
-    lines_.clear();
-    server_.FailNext(c.path, Failure::Status, {.status = 200, .body = engine::DumpJson(echo)});
-    Answer answer;
-    c.send(client(), answer.Callback());
-    ASSERT_TRUE(PumpUntil([&] { return answer.calls > 0; }));
+  // What the request carried, and the client's keys, which the reply echoed.
+  const auto expectMasked = [&] {
     const auto requests = server_.Requests();
     ASSERT_EQ(requests.size(), 1u);
     const auto& r = requests[0];
-    // What the request carried, and the client's keys, which the reply echoed.
     std::vector<std::string> secrets = {client().GetServerClientKey(), client().GetBackUpClientKey(),
                                         client().GiftCodeClientKey()};
     for (const std::string& sent : {r.Header("auth_token"), r.Header("client_key"), r.Header("data"), r.Query("user_id")})
@@ -312,5 +305,26 @@ TEST_F(FamilyClientsTest, NoLogLineOfAnyRequestShowsASecretItCarriedOrAReplyEcho
         for (const auto& line : lines_) EXPECT_EQ(line.text.find(form), std::string::npos) << form << " in " << line.text;
       }
     }
+  };
+  for (const PathCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    server_.ClearRequests();
+    lines_.clear();
+    server_.FailNext(c.path, Failure::Status, {.status = 200, .body = engine::DumpJson(echo)});
+    Answer answer;
+    c.send(client(), answer.Callback());
+    ASSERT_TRUE(PumpUntil([&] { return answer.calls > 0; }));
+    expectMasked();
   }
+  // The exception report has no caller to answer.
+  SCOPED_TRACE("exception report");
+  engine_.Step(3.5);
+  server_.ClearRequests();
+  lines_.clear();
+  server_.FailNext("backup/data/exception/log", Failure::Status, {.status = 200, .body = engine::DumpJson(echo)});
+  client().backUpClient().LogExceptionToServer("failed for " + token);
+  ASSERT_TRUE(PumpUntil([&] { return server_.RequestCount() > 0; }));
+  Settle();
+  ASSERT_TRUE(Logged("[Post][Response]"));
+  expectMasked();
 }
