@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const __int128 distance = static_cast<__int128>(sent) - now;
   const bool expected = allowed >= 0 && (distance < 0 ? -distance : distance) <= allowed;
-  fuzz::Require(test_support::WithinClockSkew(sent, now, allowed) == expected, "the skew test weighs the true distance");
+  fuzz::Require(test_support::WithinClockSkew(sent, now, allowed) == expected,
+                "the skew test weighs the true distance");
   return 0;
 }

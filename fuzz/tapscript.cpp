@@ -21,11 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const engine::TapScript::Event& e : script.events()) {
     fuzz::Require(e.frame >= 0, "no event before frame 0");
     switch (e.kind) {
-      case Kind::Tap: fuzz::Require(Finite(e.from), "a tap lands on a point"); break;
-      case Kind::Drag: fuzz::Require(Finite(e.from) && Finite(e.to), "a drag runs between points"); break;
-      case Kind::Key: fuzz::Require(e.key != engine::KeyCode::None, "a key event names a key"); break;
-      case Kind::Text: fuzz::Require(!e.text.empty(), "a text event types something"); break;
-      case Kind::Scroll: fuzz::Require(std::isfinite(e.from.y), "a scroll turns by a number"); break;
+      case Kind::Tap:
+        fuzz::Require(Finite(e.from), "a tap lands on a point");
+        break;
+      case Kind::Drag:
+        fuzz::Require(Finite(e.from) && Finite(e.to), "a drag runs between points");
+        break;
+      case Kind::Key:
+        fuzz::Require(e.key != engine::KeyCode::None, "a key event names a key");
+        break;
+      case Kind::Text:
+        fuzz::Require(!e.text.empty(), "a text event types something");
+        break;
+      case Kind::Scroll:
+        fuzz::Require(std::isfinite(e.from.y), "a scroll turns by a number");
+        break;
     }
   }
   // Injected at their frames, then one frame takes them in, so nothing is

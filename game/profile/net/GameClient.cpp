@@ -164,7 +164,11 @@ std::string GameClient::PlainText(const engine::OrderedJson& value) {
 void GameClient::CreateGET(const std::string& url, const engine::OrderedJson& header,
                            const engine::OrderedJson& param, TextCallback callback, bool isShowLoading,
                            bool logBodyBySize) {
-  Sent sent{.method = "Get", .showLoading = isShowLoading, .logBodyBySize = logBodyBySize, .text = std::move(callback), .mask = LogMask(settings_)};
+  Sent sent{.method = "Get",
+            .showLoading = isShowLoading,
+            .logBodyBySize = logBodyBySize,
+            .text = std::move(callback),
+            .mask = LogMask(settings_)};
   sent.mask.Take(header);
   sent.mask.Take(param);
   Log::Info("[Get] Url=" + sent.mask.Text(url) + " \nHeader=" + sent.mask.Json(header));
@@ -182,7 +186,11 @@ void GameClient::CreateGET(const std::string& url, const engine::OrderedJson& he
 
 void GameClient::CreatePOST(const std::string& url, const engine::OrderedJson& header, const std::string& rawBody,
                             TextCallback callback, bool isShowLoading, bool logBodyBySize) {
-  Sent sent{.method = "Post", .showLoading = isShowLoading, .logBodyBySize = logBodyBySize, .text = std::move(callback), .mask = LogMask(settings_)};
+  Sent sent{.method = "Post",
+            .showLoading = isShowLoading,
+            .logBodyBySize = logBodyBySize,
+            .text = std::move(callback),
+            .mask = LogMask(settings_)};
   sent.mask.Take(header);
   const std::string param = logBodyBySize ? std::to_string(rawBody.size()) + " bytes" : sent.mask.Text(rawBody);
   Log::Info("[Post] Url=" + sent.mask.Text(url) + " \nHeader=" + sent.mask.Json(header) + " \nParam=" + param);

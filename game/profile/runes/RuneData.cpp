@@ -434,7 +434,8 @@ void RuneData::InsertData(const IChildrenData& data) {
   // A worn rune sits in slot 0 to 5.
   for (HeroRuneMap* map : GetAllSetHero())
     for (auto& [hero, item] : *map)
-      std::erase_if(item.listRunes, [](const RuneHeroItemData& e) { return e.slotIndex < 0 || e.slotIndex >= kSlotCount; });
+      std::erase_if(item.listRunes,
+                    [](const RuneHeroItemData& e) { return e.slotIndex < 0 || e.slotIndex >= kSlotCount; });
   // Unique ids must never repeat: a next id not above every bag rune's is
   // raised past them (to the top at most, where NextUId looks for a free one).
   for (const RuneItemRef& rune : runes) {

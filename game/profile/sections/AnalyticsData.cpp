@@ -52,8 +52,9 @@ void AnalyticsData::InsertData(const IChildrenData& data) {
   const AnalyticsData* stored = As<AnalyticsData>(data);
   if (!stored) return;
   const size_t n = std::min(numberPlayMapFails.size(), stored->numberPlayMapFails.size());
-  std::transform(stored->numberPlayMapFails.begin(), stored->numberPlayMapFails.begin() + static_cast<std::ptrdiff_t>(n),
-                 numberPlayMapFails.begin(), NotNegative);
+  const auto& fails = stored->numberPlayMapFails;
+  std::transform(fails.begin(), fails.begin() + static_cast<std::ptrdiff_t>(n), numberPlayMapFails.begin(),
+                 NotNegative);
   GemEarned = Amount(stored->GemEarned);
   GemUse = Amount(stored->GemUse);
   PassMapHeroNotDeads = NotNegative(stored->PassMapHeroNotDeads);

@@ -116,7 +116,9 @@ DailyBackupAndRestore& Daily::BackupRestore() { return Child(_backup_restore); }
 DailyAds& Daily::Ads() { return Child(ads); }
 DailyTrialHero& Daily::TrialHero() { return Child(trialHero); }
 
-void Daily::RefreshFreeTournamentVip() { numberFreeTournament = SaturatedAdd(numberFreeTournament, FreeTournamentBonus()); }
+void Daily::RefreshFreeTournamentVip() {
+  numberFreeTournament = SaturatedAdd(numberFreeTournament, FreeTournamentBonus());
+}
 
 void Daily::StampNow() {
   const DateTime now = TimeManager::Instance().Now();

@@ -74,7 +74,9 @@ class DailyAds : public IChildrenData {
   bool IsCanReward() const { return numberRewardVideo > 0; }
   int NumberRewardVideo() const { return numberRewardVideo; }
   // Lowers the videos left by n.
-  void SetNumberRewardVideo(int n) { numberRewardVideo = NotNegative(SaturatedAdd(numberRewardVideo, -std::max(n, 0))); }
+  void SetNumberRewardVideo(int n) {
+    numberRewardVideo = NotNegative(SaturatedAdd(numberRewardVideo, -std::max(n, 0)));
+  }
   void ResetNumberRewardVideo() { numberRewardVideo = kVideosPerDay; }
   void RefreshNewDay() { ResetNumberRewardVideo(); }
 

@@ -93,7 +93,8 @@ void MapItem::InsertData(const BaseItem* data) {
 
 void Upgrade::InsertData(const BaseItem* data) {
   BaseItem::InsertData(data);
-  if (auto* upgrade = dynamic_cast<const Upgrade*>(data)) Level = std::clamp(upgrade->Level, 0, ConfigStatics::UPGRADE_MAX_LEVEL);
+  if (auto* upgrade = dynamic_cast<const Upgrade*>(data))
+    Level = std::clamp(upgrade->Level, 0, ConfigStatics::UPGRADE_MAX_LEVEL);
 }
 
 void UnitItem::InsertData(const BaseItem* data) {

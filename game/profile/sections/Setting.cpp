@@ -61,7 +61,8 @@ void Setting::InsertData(const IChildrenData& data) {
   shake = stored->shake;
   batterySave = stored->batterySave;
   DeviceUtils::SetUpBatterySave(batterySave == 1);
-  qualityLevel = stored->qualityLevel >= 0 && stored->qualityLevel <= kHighestQuality ? stored->qualityLevel : kHighestQuality;
+  const int quality = stored->qualityLevel;
+  qualityLevel = quality >= 0 && quality <= kHighestQuality ? quality : kHighestQuality;
   // The stored quality is the player's choice: apply it, not the default.
   DeviceUtils::SetUpQualityLevel(qualityLevel);
   for (int slot = 0; slot < kSlotCount; ++slot) TakeSlot(slot, StoredHero(stored->selectedHero[slot]));

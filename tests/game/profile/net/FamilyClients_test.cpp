@@ -295,14 +295,16 @@ TEST_F(FamilyClientsTest, NoLogLineOfAnyRequestShowsASecretItCarriedOrAReplyEcho
     const auto& r = requests[0];
     std::vector<std::string> secrets = {client().GetServerClientKey(), client().GetBackUpClientKey(),
                                         client().GiftCodeClientKey()};
-    for (const std::string& sent : {r.Header("auth_token"), r.Header("client_key"), r.Header("data"), r.Query("user_id")})
+    for (const std::string& sent :
+         {r.Header("auth_token"), r.Header("client_key"), r.Header("data"), r.Query("user_id")})
       if (!sent.empty()) secrets.push_back(sent);
     for (const auto& [name, value] : r.Form())
       if (name == "user_id") secrets.push_back(value);
     ASSERT_FALSE(lines_.empty());
     for (const std::string& secret : secrets) {
       for (const std::string& form : {secret, engine::PercentEncode(secret)}) {
-        for (const auto& line : lines_) EXPECT_EQ(line.text.find(form), std::string::npos) << form << " in " << line.text;
+        for (const auto& line : lines_)
+          EXPECT_EQ(line.text.find(form), std::string::npos) << form << " in " << line.text;
       }
     }
   };

@@ -46,8 +46,9 @@ TEST_F(RuneTest, StoredNextIdBelowTheBagIsRaised) {
 
 TEST_F(RuneTest, AtTheTopOfTheIdRangeNewRunesTakeIdsNoRuneHolds) {
   // A worn id (1) counts as held even when its rune is missing from the bag.
-  store_.SetString("assetsory_data",
-                   R"({"0":{"4":[{"i":1,"5":0},{"i":2,"5":9223372036854775807}],"5":3,"3":{"4":{"1":[{"0":1,"1":2}]}}}})");
+  store_.SetString(
+      "assetsory_data",
+      R"({"0":{"4":[{"i":1,"5":0},{"i":2,"5":9223372036854775807}],"5":3,"3":{"4":{"1":[{"0":1,"1":2}]}}}})");
   Data::BaseUser::ResetInstance();
   Load();
   EXPECT_EQ(Bag().RuneUId(), std::numeric_limits<int64_t>::max());

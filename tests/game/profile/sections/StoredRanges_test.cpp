@@ -25,8 +25,8 @@
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/runes/Accessory.h"
 #include "game/profile/sections/AnalyticsData.h"
-#include "game/profile/sections/DataVersion.h"
 #include "game/profile/sections/Daily.h"
+#include "game/profile/sections/DataVersion.h"
 #include "game/profile/sections/Guide.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/MineData.h"
@@ -44,9 +44,21 @@ using engine::Json;
 
 // The sections the profile owns; the timed events belong to the quests,
 // which read their own records.
-const char* const kKeys[] = {"info",          "skin_hero_data", "guide",       "quest",           "money",
-                             "crystal_mine",  "user_info",      "shop_data",   "assetsory_data",  "analytics_data",
-                             "social_data",   "daily_data",     "version_update_data", "tutorial_data", "setting"};
+const char* const kKeys[] = {"info",
+                             "skin_hero_data",
+                             "guide",
+                             "quest",
+                             "money",
+                             "crystal_mine",
+                             "user_info",
+                             "shop_data",
+                             "assetsory_data",
+                             "analytics_data",
+                             "social_data",
+                             "daily_data",
+                             "version_update_data",
+                             "tutorial_data",
+                             "setting"};
 
 // A stored number: its section and its path, "*" standing for any element
 // of a list or member of a map.
@@ -58,10 +70,17 @@ struct Field {
 
 // The stored maps (keyed by id or name), whose members are entries, not fields.
 const std::set<Field> kMaps = {
-    {"analytics_data", "/8"},   {"assetsory_data", "/0/0"}, {"assetsory_data", "/0/3"},
-    {"assetsory_data", "/0/7"}, {"assetsory_data", "/0/8"}, {"assetsory_data", "/0/9"},
-    {"assetsory_data", "/0/10"}, {"quest", "/li"},          {"shop_data", "/0"},
-    {"version_update_data", "/v"}, {"version_update_data", "/v/*"},
+    {"analytics_data", "/8"},
+    {"assetsory_data", "/0/0"},
+    {"assetsory_data", "/0/3"},
+    {"assetsory_data", "/0/7"},
+    {"assetsory_data", "/0/8"},
+    {"assetsory_data", "/0/9"},
+    {"assetsory_data", "/0/10"},
+    {"quest", "/li"},
+    {"shop_data", "/0"},
+    {"version_update_data", "/v"},
+    {"version_update_data", "/v/*"},
 };
 
 using Visit = std::function<void(const std::string& path, const std::string& pattern, const Json& value)>;
@@ -72,7 +91,8 @@ void Leaves(const std::string& key, const Json& json, const std::string& path, c
   if (json.is_number()) return visit(path, pattern, json);
   const bool map = kMaps.contains({key, pattern});
   if (json.is_array()) {
-    for (size_t i = 0; i < json.size(); ++i) Leaves(key, json[i], path + "/" + std::to_string(i), pattern + "/*", visit);
+    for (size_t i = 0; i < json.size(); ++i)
+      Leaves(key, json[i], path + "/" + std::to_string(i), pattern + "/*", visit);
   } else if (json.is_object()) {
     for (auto it = json.begin(); it != json.end(); ++it)
       Leaves(key, *it, path + "/" + it.key(), pattern + "/" + (map ? std::string("*") : it.key()), visit);
@@ -174,11 +194,11 @@ std::map<Field, Range> Ranges() {
       {{"assetsory_data", "/0/5"}, kTime},  // the next unique id
       {{"assetsory_data", "/0/6"}, {0, lastSet}},
       {{"assetsory_data", "/0/11/*"}, {0, lastSet}},
-      {{"crystal_mine", "/c"}, kAny64},  // last collection, read without overflow
+      {{"crystal_mine", "/c"}, kAny64},        // last collection, read without overflow
       {{"crystal_mine", "/l"}, {1, kI32Max}},  // above the table reads its last row
-      {{"crystal_mine", "/s"}, kCount},  // crystals banked
-      {{"crystal_mine", "/u"}, kTime},   // end of the upgrade, 0 for none
-      {{"daily_data", "/0/0"}, kCount},  // videos left today
+      {{"crystal_mine", "/s"}, kCount},        // crystals banked
+      {{"crystal_mine", "/u"}, kTime},         // end of the upgrade, 0 for none
+      {{"daily_data", "/0/0"}, kCount},        // videos left today
       {{"daily_data", "/2"}, kCount},
       {{"daily_data", "/3/0"}, {0, Data::DailyTrialHero::kLastDay}},
       {{"daily_data", "/3/1"}, kCount},
@@ -191,7 +211,7 @@ std::map<Field, Range> Ranges() {
       {{"daily_data", "/r/d"}, {0, Data::RollupData::kLastDay + 1}},
       {{"info", "/he/*/ex"}, kAmount},
       {{"info", "/he/*/le"}, level},
-      {{"info", "/he/*/sk/*"}, kAny32},  // owned skins, looked up only
+      {{"info", "/he/*/sk/*"}, kAny32},   // owned skins, looked up only
       {{"info", "/he/*/un"}, kAnyFloat},  // owned when above 0
       {{"info", "/it/*/q"}, kCount},      // power items owned
       {{"info", "/ma/*/r"}, kAny32},      // set from the map's place, not read
@@ -251,7 +271,8 @@ std::map<Field, Range> Ranges() {
   ranges[{"quest", "/li/*/t"}] = kAny32;
   // The rune bag, the older bag and older worn runes, and the five sets.
   for (const char* runes : {"/0/4/*", "/0/1/*", "/0/0/*/0/*"})
-    for (size_t m = 0; m < std::size(runeMembers); ++m) ranges[{"assetsory_data", std::string(runes) + "/" + runeMembers[m]}] = rune[m];
+    for (size_t m = 0; m < std::size(runeMembers); ++m)
+      ranges[{"assetsory_data", std::string(runes) + "/" + runeMembers[m]}] = rune[m];
   for (const char* set : {"/0/0/*", "/0/3/*", "/0/7/*", "/0/8/*", "/0/9/*", "/0/10/*"}) {
     for (const char* member : {"/i", "/q", "/t"}) ranges[{"assetsory_data", std::string(set) + member}] = kAny32;
     ranges[{"assetsory_data", std::string(set) + "/1/*/0"}] = kAny64;
@@ -303,7 +324,8 @@ void Exercise(Data::BaseUser& user) {
     EXPECT_GE(mine.GetRawCrystalToCollect(), 0);
   }
   (void)mine.GetSecondsToFullMineStorage();
-  (void)mine.IsMineStorageFull(), (void)mine.IsUpgrading(), (void)mine.GetRemainingUpgradeTime(), (void)mine.IsMaxLevel();
+  (void)mine.IsMineStorageFull(), (void)mine.IsUpgrading(), (void)mine.GetRemainingUpgradeTime();
+  (void)mine.IsMaxLevel();
   mine.DecreaseUpgradeTime();
 
   Data::RuneData& bag = user.Accessories().RuneData();
@@ -323,7 +345,8 @@ void Exercise(Data::BaseUser& user) {
   }
   bag.AddRune(std::make_shared<Data::RuneItem>(1, 1, static_cast<int>(ItemType::Rune), 1, 1));
   std::set<int64_t> ids;
-  for (const Data::RuneItemRef& rune : bag.Runes()) EXPECT_TRUE(ids.insert(rune->UId()).second) << "repeated id " << rune->UId();
+  for (const Data::RuneItemRef& rune : bag.Runes())
+    EXPECT_TRUE(ids.insert(rune->UId()).second) << "repeated id " << rune->UId();
 
   Data::Daily& daily = user.Daily();
   (void)daily.CheckNewDay();
@@ -417,7 +440,8 @@ TEST_F(StoredRangesTest, EveryStoredNumberAtTheEdgesOfItsTypeLoadsIntoRangeAndRe
       for (const auto& [key, text] : saved) store_.SetString(key, text);
       Data::BaseUser::ResetInstance();
       Load();
-      for (const char* key : kKeys) EXPECT_FALSE(store_.Has(Data::IData::UnreadableKeyOf(key))) << key << " " << saved[key];
+      for (const char* key : kKeys)
+        EXPECT_FALSE(store_.Has(Data::IData::UnreadableKeyOf(key))) << key << " " << saved[key];
     }
   }
 }
