@@ -166,8 +166,9 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     if (auto* attached = dynamic_cast<DynamicEffect*>(shape)) {
       // Attached pictures with no change of their own stand beside anything.
       // The life-steal glow (55) never expires, so each new one replaces the last instead.
-      if (dynamic_cast<AttachedEffect*>(attached) || dynamic_cast<AboutUnderEffect*>(attached))
+      if (dynamic_cast<AttachedEffect*>(attached) || dynamic_cast<AboutUnderEffect*>(attached)) {
         EXPECT_EQ(attached->isStackable, id != 55);
+      }
     }
 
     TestEnemy& bearer = MakeEnemy(100, 1);
@@ -178,7 +179,9 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     BaseEffect* e = pool->GetEffect(id);
     ASSERT_NE(e, nullptr);
     Start(*e, bearer);
-    if (auto* attached = dynamic_cast<DynamicEffect*>(e)) EXPECT_TRUE(attached->isAcceptable);
+    if (auto* attached = dynamic_cast<DynamicEffect*>(e)) {
+      EXPECT_TRUE(attached->isAcceptable);
+    }
     const engine::Handle<BaseEffect> kept(e);
     Advance(4.6f);  // the longest template life and its fade
     if (id >= EffectSpawner::kQueueCount) {
@@ -186,7 +189,9 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
       EXPECT_FALSE(kept) << "still out";
     } else {
       const bool staysOut = dynamic_cast<SelectUnitEffect*>(e) || e->liveTime <= 0;
-      if (!staysOut) EXPECT_FALSE(e->gameObject().activeSelf()) << "still out";
+      if (!staysOut) {
+        EXPECT_FALSE(e->gameObject().activeSelf()) << "still out";
+      }
     }
     EXPECT_TRUE(bearer.myEffects.empty());
     EXPECT_FALSE(bearer.isStun());
