@@ -164,10 +164,10 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     EXPECT_TRUE(kind.is(shape)) << "should be " << kind.name;
     if (auto* anim = shape->myAnim.Get()) ExpectController(*anim, kind, path);
     if (auto* attached = dynamic_cast<DynamicEffect*>(shape)) {
-      // Attached pictures with no change of their own stand beside anything.
-      // The life-steal glow (55) never expires, so each new one replaces the last instead.
+      // Attached pictures with no change of their own stand beside anything;
+      // a new one of the same id (the life-steal glow) still replaces the last.
       if (dynamic_cast<AttachedEffect*>(attached) || dynamic_cast<AboutUnderEffect*>(attached))
-        EXPECT_EQ(attached->isStackable, id != 55);
+        EXPECT_TRUE(attached->isStackable);
     }
 
     TestEnemy& bearer = MakeEnemy(100, 1);
@@ -203,6 +203,79 @@ TEST_F(EffectTemplatesTest, TheBossRuleAndStackingAreSetWhereTheirCallersNeedThe
   EXPECT_EQ(shape(26)->myType, ET::BUFF);  // a buff area's rage lasts its full time on a boss
   EXPECT_TRUE(shape(51)->isStackable);     // repeated cuts fold into stacks
   for (int id : {4, 12, 38, 54, 59, 72, 99, 102}) EXPECT_EQ(shape(id)->myType, ET::STUN) << id;
+}
+
+// What the player's heroes and towers put on one enemy, and on one of their
+// own units, as their callers set them up (`as`: the kind of stat change a
+// caller gives an AffectStatEffect).
+struct Put {
+  int id;
+  const char* by;
+  ET as = ET::NONE;
+};
+const Put kOnAnEnemy[] = {
+    {12, "the stuns of Galio, Leon, skill heroes and the research"},
+    {38, "the sleep and stun circles"},
+    {4, "Ashe's frost nova"},
+    {19, "the slows of Miria, Lyna, mages and golems"},
+    {21, "the research's and Leon's poisons and burns"},
+    {36, "the barracks' bleed"},
+    {51, "the mage research's armour cut"},
+    {131, "Miria's magic mark"},
+};
+const Put kOnAnAlly[] = {
+    {55, "the life-steal glow"},
+    {100, "a soldier's self-heal"},
+    {26, "a soldier's berserk"},  // its defence-up is another branch's: never on the same soldier
+    {110, "Lyna's aura ring"},
+    {112, "Lyna's immortality"},
+    {113, "Lyna's damage bonus", ET::ATTACK_DAMAGE},
+    {113, "Lyna's life steal", ET::LIFE_STEAL},
+    {116, "Aarendel's guard"},
+    {121, "Lyna's heal"},
+    {123, "Lyna's aura"},
+};
+
+TEST_F(EffectTemplatesTest, WhatHeroesAndTowersPutOnOneUnitIsCarriedTogetherWhateverCameFirst) {
+  auto start = [&](const Put& put, TestEnemy& bearer) -> DynamicEffect* {
+    auto* e = dynamic_cast<DynamicEffect*>(pool->GetEffect(put.id));
+    if (!e) return nullptr;
+    if (auto* s = dynamic_cast<AffectStatEffect*>(e); s && put.as != ET::NONE) {
+      s->SetAffectData(0.2f, true, nullptr, &bearer, put.as,
+                       put.as == ET::LIFE_STEAL ? StatType::LIFE_STEAL : StatType::DAMAGE, true, 5);
+      s->Init();
+    } else {
+      Start(*e, bearer);
+    }
+    return e;
+  };
+  for (const auto& list : {std::vector<Put>(std::begin(kOnAnEnemy), std::end(kOnAnEnemy)),
+                           std::vector<Put>(std::begin(kOnAnAlly), std::end(kOnAnAlly))}) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      for (size_t j = 0; j < list.size(); ++j) {
+        const Put& first = list[i];
+        const Put& then = list[j];
+        if (i == j) continue;
+        const DynamicEffect* a = engine().templates().Load(PrefabPathUtils::Effect(first.id))->GetComponent<DynamicEffect>();
+        const DynamicEffect* b = engine().templates().Load(PrefabPathUtils::Effect(then.id))->GetComponent<DynamicEffect>();
+        ASSERT_TRUE(a && b) << first.by << ", " << then.by;
+        // Holds (stuns, freezes, ropes) are one at a time: the stronger or later one takes over.
+        if (a->myType == ET::STUN && b->myType == ET::STUN) continue;
+        SCOPED_TRACE(std::string(first.by) + ", then " + then.by);
+        TestEnemy& bearer = MakeEnemy(100, 1);
+        bearer.maxArmor = bearer.maxResistance = 10;
+        bearer.Init();
+        DynamicEffect* x = start(first, bearer);
+        DynamicEffect* y = start(then, bearer);
+        ASSERT_TRUE(x && y);
+        EXPECT_TRUE(x->IsAttached()) << "the first was taken off";
+        EXPECT_TRUE(y->IsAttached()) << "the second was refused";
+        bearer.RemoveAllEffect();
+        bearer.gameObject().SetActive(false);
+      }
+    }
+  }
+  EXPECT_EQ(DataProblems(), std::vector<std::string>{});
 }
 
 TEST_F(EffectTemplatesTest, TheTrueshotAuraAndItsInstanceLoadAsTheirKinds) {
