@@ -3,10 +3,13 @@
 // each one, set up as its callers do, runs its life and goes back to the pool
 // leaving its bearer as it found it.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "EffectFixture.h"
 #include "engine/anim/Animator.h"
@@ -53,6 +56,10 @@ const std::map<int, Kind>& Expected() {
     k.emplace(27, K<ArmorUpEffect>("ArmorUpEffect"));
     k.emplace(36, K<BleedEffect>("BleedEffect"));
     k.emplace(51, K<ArmorReduceEffect>("ArmorReduceEffect"));
+    // The mage's silence and the magic circle under the silenced; the magnetic golem's weaken.
+    k.emplace(56, K<SilentEffect>("SilentEffect"));
+    k.emplace(57, K<AttachedEffect>("DynamicEffect"));
+    k.emplace(58, K<WeakenEffect>("WeakenEffect"));
     for (int id : {55, 71, 100, 121, 123}) k.emplace(id, K<AttachedEffect>("DynamicEffect"));
     k.emplace(126, K<ThraldinRebornEffect>("ThraldinRebornEffect"));
     k.emplace(68, K<FlyAwayEffect>("FlyAwayEffect", {"direction"}));
@@ -119,6 +126,8 @@ class EffectTemplatesTest : public EffectFixture {
       return r->Init();
     }
     if (auto* a = dynamic_cast<ArmorReduceEffect*>(&e)) return a->Init(&bearer, 2, 3);
+    if (auto* w = dynamic_cast<WeakenEffect*>(&e)) return w->Init(&bearer, 0.3f, 1);
+    if (auto* q = dynamic_cast<SilentEffect*>(&e)) return q->Init(20, 20, 1, &bearer);
     if (auto* b = dynamic_cast<BerserkEffect*>(&e)) return b->Init(&bearer, 0.3f, 1, 0.2f, 1);
     if (auto* s = dynamic_cast<SlowEffect*>(&e)) {
       s->SetSlowData(30, 1, &bearer);
@@ -151,7 +160,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 66u);
+  EXPECT_EQ(Expected().size(), 69u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);
@@ -194,6 +203,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     EXPECT_FLOAT_EQ(bearer.moveSpeed, 1);
     EXPECT_FLOAT_EQ(bearer.maxDamage, 8);
     EXPECT_FLOAT_EQ(bearer.attackSpeed, 1);
+    EXPECT_FALSE(bearer.isSilent());
   }
   EXPECT_EQ(DataProblems(), std::vector<std::string>{});
 }
@@ -222,6 +232,9 @@ const Put kOnAnEnemy[] = {
     {36, "the barracks' bleed"},
     {51, "the mage research's armour cut"},
     {131, "Miria's magic mark"},
+    {56, "the mage's silence"},
+    {57, "the magic circle under the silenced"},
+    {58, "the magnetic golem's weaken"},
 };
 const Put kOnAnAlly[] = {
     {55, "the life-steal glow"},
@@ -276,6 +289,50 @@ TEST_F(EffectTemplatesTest, WhatHeroesAndTowersPutOnOneUnitIsCarriedTogetherWhat
     }
   }
   EXPECT_EQ(DataProblems(), std::vector<std::string>{});
+}
+
+// Every effect id the unit, tower, hero and bullet templates name is a shipped
+// effect, and of the kind the field is read as where the field says it.
+TEST_F(EffectTemplatesTest, TheTemplatesNameShippedEffectsOfTheKindsTheirFieldsTake) {
+  const std::map<std::string, Kind> byField = {
+      {"silentEffect", K<SilentEffect>("SilentEffect")},       {"magicCircle", K<DynamicEffect>("DynamicEffect")},
+      {"myWeakenEffect", K<WeakenEffect>("WeakenEffect")},     {"mySlowEffect", K<SlowEffect>("SlowEffect")},
+      {"slowEffect", K<SlowEffect>("SlowEffect")},             {"stunEffect", K<StunEffect>("StunEffect")},
+      {"markEffect", K<MagicMarkEffect>("MagicMarkEffect")},   {"burnEffect", K<PoisonEffect>("PoisonEffect")},
+      {"poisonEffect", K<PoisonEffect>("PoisonEffect")},       {"bleedEffect", K<BleedEffect>("BleedEffect")},
+      {"immortalEffect", K<ImmortalEffect>("ImmortalEffect")}, {"buffEffect", K<ArmorUpEffect>("ArmorUpEffect")},
+  };
+  auto named = [&](const std::string& field) {
+    return byField.count(field) ||
+           (field.size() > 6 && field.compare(field.size() - 6, 6, "Effect") == 0) ||
+           (field.size() > 6 && field.compare(field.size() - 6, 6, "effect") == 0);
+  };
+  size_t checked = 0;
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& o,
+                                                                             const std::string& file) {
+    for (const auto& c : o.value("components", nlohmann::json::array())) {
+      for (const auto& [field, value] : c.items()) {
+        if (!named(field) || !value.is_number_integer() || value.get<int>() < 0) continue;
+        const int id = value.get<int>();
+        SCOPED_TRACE(file + " " + c.value("type", "") + "." + field + " = " + std::to_string(id));
+        ++checked;
+        engine::GameObject* prefab = engine().templates().Load(PrefabPathUtils::Effect(id));
+        ASSERT_NE(prefab, nullptr) << "no such effect";
+        if (auto kind = byField.find(field); kind != byField.end())
+          EXPECT_TRUE(kind->second.is(prefab->GetComponent<BaseEffect>())) << "should be " << kind->second.name;
+      }
+    }
+    for (const auto& child : o.value("children", nlohmann::json::array())) walk(child, file);
+  };
+  for (const char* folder : {"Towers", "Heros", "SkillHeros", "Soldiers", "Bullets", "Items", "Enemies"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TD_DATA_DIR) + "/templates/" + folder)) {
+      std::ifstream in(entry.path());
+      const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+      ASSERT_FALSE(doc.is_discarded()) << entry.path();
+      walk(doc, std::string(folder) + "/" + entry.path().filename().string());
+    }
+  }
+  EXPECT_GT(checked, 40u);
 }
 
 TEST_F(EffectTemplatesTest, TheTrueshotAuraAndItsInstanceLoadAsTheirKinds) {
