@@ -164,20 +164,22 @@ std::string GameClient::PlainText(const engine::OrderedJson& value) {
 void GameClient::CreateGET(const std::string& url, const engine::OrderedJson& header,
                            const engine::OrderedJson& param, TextCallback callback, bool isShowLoading,
                            bool logBodyBySize) {
-  Sent sent{.method = "Get",
-            .showLoading = isShowLoading,
-            .logBodyBySize = logBodyBySize,
-            .text = std::move(callback),
-            .mask = LogMask(settings_)};
-  sent.mask.Take(header);
-  sent.mask.Take(param);
-  Log::Info("[Get] Url=" + sent.mask.Text(url) + " \nHeader=" + sent.mask.Json(header));
-  Send(engine::HttpRequest::Get(url, ToFields(param), ToFields(header)), std::move(sent));
+  SendGet(url, header, param,
+          Sent{.method = "Get",
+               .showLoading = isShowLoading,
+               .logBodyBySize = logBodyBySize,
+               .text = std::move(callback),
+               .mask = LogMask(settings_)});
 }
 
 void GameClient::CreateGET(const std::string& url, const engine::OrderedJson& header,
                            const engine::OrderedJson& param, RawCallback callback, bool isShowLoading) {
-  Sent sent{.method = "Get", .showLoading = isShowLoading, .raw = std::move(callback), .mask = LogMask(settings_)};
+  SendGet(url, header, param,
+          Sent{.method = "Get", .showLoading = isShowLoading, .raw = std::move(callback), .mask = LogMask(settings_)});
+}
+
+void GameClient::SendGet(const std::string& url, const engine::OrderedJson& header, const engine::OrderedJson& param,
+                         Sent sent) {
   sent.mask.Take(header);
   sent.mask.Take(param);
   Log::Info("[Get] Url=" + sent.mask.Text(url) + " \nHeader=" + sent.mask.Json(header));

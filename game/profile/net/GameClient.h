@@ -117,6 +117,7 @@ class GameClient {
  private:
   class LogMask;
   struct Sent;
+  void SendGet(const std::string& url, const engine::OrderedJson& header, const engine::OrderedJson& param, Sent sent);
   void Send(engine::HttpRequest request, Sent sent);
   void LogRequest(const Sent& sent, const engine::HttpResponse& response) const;
 
