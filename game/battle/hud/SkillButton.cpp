@@ -84,6 +84,8 @@ void SkillButton::OnDestroy() {
   // Only this button's listeners go: the others of the battle keep theirs.
   OnButtonPressed.Remove(this, &SkillButton::SkillButton_OnButtonPressed);
   Listen(false);
+  EventManager::TargetDone.Remove(this, &SkillButton::EventManager_TargetDone);
+  EventManager::UIStateChanged.Remove(this, &SkillButton::EventManager_UIStateChanged);
   if (Invoke::InvokeCallbackUtils::Instance) Invoke::InvokeCallbackUtils::Instance->CancelInvoke(this);
   hero = nullptr;
   hasData_ = false;
@@ -159,14 +161,14 @@ void SkillButton::SkillButton_OnButtonPressed(SkillButton* button) {
 }
 
 void SkillButton::EventManager_TargetDone(engine::Vec3 position, bool isSuccess) {
-  if (!isSuccess) return;
+  if (!listening_ || !isSuccess) return;
   hasClick = true;
   Listen(false);
   if (IHeroHud* view = Hud()) view->Skill(position);
 }
 
 void SkillButton::EventManager_UIStateChanged() {
-  if (hasClick) return;
+  if (!listening_ || hasClick) return;
   Close();
   if (IHeroHud* view = Hud()) view->CancelSelectSkillHero();
 }
@@ -183,16 +185,23 @@ void SkillButton::UpdateCancelSkill() {
   isFastCooldown = false;
 }
 
+namespace {
+// Subscribes once: the hubs copy their list on every change, so a button that
+// reopens itself between charges must not add and remove itself each time.
+// A battle's end clears the hubs; the next listen subscribes again.
+template <class Hub, class Listener>
+void Subscribe(Hub& hub, const Listener& listener) {
+  auto list = hub.listeners().Snapshot();
+  if (!list || std::find(list->begin(), list->end(), listener) == list->end()) hub.Add(listener);
+}
+}  // namespace
+
+// The handlers stay subscribed and heed `listening_`.
 void SkillButton::Listen(bool on) {
-  if (on == listening_) return;
   listening_ = on;
-  if (on) {
-    EventManager::TargetDone.Add(this, &SkillButton::EventManager_TargetDone);
-    EventManager::UIStateChanged.Add(this, &SkillButton::EventManager_UIStateChanged);
-  } else {
-    EventManager::TargetDone.Remove(this, &SkillButton::EventManager_TargetDone);
-    EventManager::UIStateChanged.Remove(this, &SkillButton::EventManager_UIStateChanged);
-  }
+  if (!on) return;
+  Subscribe(EventManager::TargetDone, EventManager::ControlEvent1(this, &SkillButton::EventManager_TargetDone));
+  Subscribe(EventManager::UIStateChanged, EventManager::NoParamEvent(this, &SkillButton::EventManager_UIStateChanged));
 }
 
 // ---- after a cast ----
