@@ -185,23 +185,14 @@ void SkillButton::UpdateCancelSkill() {
   isFastCooldown = false;
 }
 
-namespace {
-// Subscribes once: the hubs copy their list on every change, so a button that
-// reopens itself between charges must not add and remove itself each time.
-// A battle's end clears the hubs; the next listen subscribes again.
-template <class Hub, class Listener>
-void Subscribe(Hub& hub, const Listener& listener) {
-  auto list = hub.listeners().Snapshot();
-  if (!list || std::find(list->begin(), list->end(), listener) == list->end()) hub.Add(listener);
-}
-}  // namespace
-
-// The handlers stay subscribed and heed `listening_`.
+// The handlers stay subscribed and heed `listening_`: the hubs copy their
+// lists on every change, and the button reopens itself between charges. A
+// battle's end clears the hubs; the next listen subscribes again.
 void SkillButton::Listen(bool on) {
   listening_ = on;
   if (!on) return;
-  Subscribe(EventManager::TargetDone, EventManager::ControlEvent1(this, &SkillButton::EventManager_TargetDone));
-  Subscribe(EventManager::UIStateChanged, EventManager::NoParamEvent(this, &SkillButton::EventManager_UIStateChanged));
+  EventManager::TargetDone.AddOnce(this, &SkillButton::EventManager_TargetDone);
+  EventManager::UIStateChanged.AddOnce(this, &SkillButton::EventManager_UIStateChanged);
 }
 
 // ---- after a cast ----

@@ -3,6 +3,8 @@
 // bonuses on top once.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ShippedHeroes.h"
 #include "game/config/units/PowerUpData.h"
 #include "game/heroes/galio/Galio.h"
@@ -35,6 +37,11 @@ class GalioGuardianTest : public heroes_test::ShippedHeroes {
   struct Stats {
     float maxHealth, maxArmor, maxResistance, minDamage, maxDamage, lifeSteal, attackSpeed;
     bool operator==(const Stats&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Stats& s) {
+      return out << "health " << s.maxHealth << ", armour " << s.maxArmor << ", resistance " << s.maxResistance
+                 << ", damage " << s.minDamage << "-" << s.maxDamage << ", life steal " << s.lifeSteal
+                 << ", interval " << s.attackSpeed;
+    }
   };
   static Stats Of(const Galio& g) {
     return {g.maxHealth, g.maxArmor, g.maxResistance, g.minDamage, g.maxDamage, g.MaxLifeSteal, g.attackSpeed};
@@ -59,9 +66,9 @@ TEST_F(GalioGuardianTest, EachSummonBringsItsOwnGalioWithTheBonusesCountedOnce) 
   Galio* first = Summon(30, {-1, 0, 0});
   ASSERT_NE(first, nullptr);
   const Stats once = Of(*first);
-  EXPECT_FLOAT_EQ(once.maxHealth, base->Total().Health() + 300);
-  EXPECT_FLOAT_EQ(once.maxArmor, base->Total().Armor() + 5);
-  EXPECT_FLOAT_EQ(once.minDamage, base->Total().MinDamage() + 10);
+  EXPECT_FLOAT_EQ(once.maxHealth, base->GetLayer(LocalData::CacheType::Total).Health() + 300);
+  EXPECT_FLOAT_EQ(once.maxArmor, base->GetLayer(LocalData::CacheType::Total).Armor() + 5);
+  EXPECT_FLOAT_EQ(once.minDamage, base->GetLayer(LocalData::CacheType::Total).MinDamage() + 10);
   EXPECT_NEAR(once.attackSpeed, first->maxAttackSpeed * 0.8f, 1e-4);
 
   Seconds(10);
@@ -80,9 +87,12 @@ TEST_F(GalioGuardianTest, EachSummonBringsItsOwnGalioWithTheBonusesCountedOnce) 
   EXPECT_TRUE(first->isDead) << "the first leaves 0.5 s + his cooldown after his summon";
   EXPECT_FALSE(second->isDead) << "the second stays for his own cooldown";
   Seconds(0.5);
-  EXPECT_FALSE(first->gameObject().activeSelf());
-  Seconds(10);
+  EXPECT_FALSE(first->gameObject().activeSelf()) << "gone from the battle";
+  EXPECT_TRUE(second->gameObject().activeSelf());
+  Seconds(9.5);  // past 40.5 s, the second's end
   EXPECT_TRUE(second->isDead);
+  Seconds(0.5);
+  EXPECT_FALSE(second->gameObject().activeSelf());
 
   // Two more summons: the two parked Galios come back, each with the bonuses once.
   Galio* third = Summon(30, {0, 0, 0});
@@ -114,7 +124,22 @@ TEST_F(GalioGuardianTest, AKilledGalioLeavesAtOnceAndHisStayEndsNobodyElse) {
   ASSERT_EQ(next, first) << "the parked one comes back";
   Seconds(12);  // past the first stay's end
   EXPECT_FALSE(next->isDead);
-  EXPECT_FLOAT_EQ(next->maxHealth, Row(1)->Total().Health() + 300);
+  EXPECT_FLOAT_EQ(next->maxHealth, Row(1)->GetLayer(LocalData::CacheType::Total).Health() + 300);
+}
+
+// A Galio back in the pool earns nothing from kills his sensor still follows.
+TEST_F(GalioGuardianTest, AGalioBackInThePoolEarnsNoExperience) {
+  Galio* galio = Summon(5, {0, 0, 0});
+  ASSERT_NE(galio, nullptr);
+  Seconds(6);
+  ASSERT_FALSE(galio->gameObject().activeSelf());
+  ASSERT_FALSE(galio->isDead) << "the pool made him ready again";
+  BaseEnemy& enemy = Enemy({0.2f, 0, 0}, 0, 10, 500);
+  const float exp = galio->exp;
+  const int level = galio->level;
+  galio->SetExpEnemyKill(&enemy, true);
+  EXPECT_EQ(galio->exp, exp);
+  EXPECT_EQ(galio->level, level);
 }
 
 }  // namespace
