@@ -148,11 +148,14 @@ class DemandReader final : public engine::FieldVisitor {
   void RefList(std::string_view, RefListView, Resolver) override {}
 
  private:
+  // An id without a template is left out: its user logs the gap when it asks.
   void Bullet(int id) {
-    if (Add(demand_.bullets, id, kMostBullets)) Read(PrefabPathUtils::Bullet(id));
+    const std::string path = PrefabPathUtils::Bullet(id);
+    if (engine_.templates().Exists(path) && Add(demand_.bullets, id, kMostBullets)) Read(path);
   }
   void Effect(int id) {
-    if (Add(demand_.effects, id, kMostEffects)) Read(PrefabPathUtils::Effect(id));
+    const std::string path = PrefabPathUtils::Effect(id);
+    if (engine_.templates().Exists(path) && Add(demand_.effects, id, kMostEffects)) Read(path);
   }
   // True the first time this source names the id.
   bool Add(std::map<int, size_t>& into, int id, size_t most) {

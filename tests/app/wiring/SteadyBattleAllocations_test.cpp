@@ -29,6 +29,9 @@ class SteadyBattleAllocationsTest : public HeroTaps {
   static constexpr int kAfterNewKind = 150;  // frames (3 s)
 
   SteadyBattleAllocationsTest() {
+    engine().log().AddSink([this](const engine::LogLine& line) {
+      if (line.level >= engine::LogLevel::Error) errors.push_back(line.text);
+    });
     EventManager::NewEnemySpawned.Add(Delegate<BaseEnemy*>(this, MethodId::Named("kind"), [this](BaseEnemy* e) {
       if (kinds.insert(e->id).second) lastNewKind = frame;
     }));
@@ -61,6 +64,8 @@ class SteadyBattleAllocationsTest : public HeroTaps {
       ASSERT_NE(points[i]->myTower, nullptr) << "point " << i;
     }
     for (size_t i = 0; i < 4; ++i) Order(*points[i], 4);
+    // The preload asks only for what has a template.
+    for (const std::string& e : errors) EXPECT_EQ(e.find("[Template]"), std::string::npos) << e;
   }
 
   // Allocations over that many frames, those just after a new kind or at a
@@ -101,6 +106,7 @@ class SteadyBattleAllocationsTest : public HeroTaps {
   }
 
   std::vector<Gameplay::TowerPointController*> points;
+  std::vector<std::string> errors;
   std::set<int> kinds;
   long frame = 0, lastNewKind = -kAfterNewKind - 1, counted = 0;
   int casts[3] = {};
