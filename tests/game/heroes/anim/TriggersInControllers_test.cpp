@@ -10,11 +10,11 @@
 // soldier's) are left to that object's own class.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,61 +46,167 @@ struct Triggers {
 
 enum class Target { Own, Unit, Other };
 
-// What a receiver expression stands for, given the function's locals so far.
+// A small reader of C++ lines: identifiers, member chains and string literals.
+bool IdChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+std::string IdentAt(const std::string& s, size_t& i) {
+  const size_t from = i;
+  while (i < s.size() && IdChar(s[i])) ++i;
+  return s.substr(from, i - from);
+}
+void SkipSpaces(const std::string& s, size_t& i) {
+  while (i < s.size() && s[i] == ' ') ++i;
+}
+// "a->b.Get()", "Hero()": identifiers joined by -> or ., each maybe called.
+std::string ChainAt(const std::string& s, size_t& i) {
+  std::string chain;
+  for (;;) {
+    const std::string id = IdentAt(s, i);
+    if (id.empty()) return chain;
+    chain += id;
+    if (s.compare(i, 2, "()") == 0) {
+      chain += "()";
+      i += 2;
+    }
+    if (s.compare(i, 2, "->") == 0 && i + 2 < s.size() && IdChar(s[i + 2])) {
+      chain += "->";
+      i += 2;
+    } else if (i + 1 < s.size() && s[i] == '.' && IdChar(s[i + 1])) {
+      chain += ".";
+      ++i;
+    } else {
+      return chain;
+    }
+  }
+}
+// The identifier that ends just before position `end`.
+std::string IdentBefore(const std::string& s, size_t end) {
+  size_t from = end;
+  while (from > 0 && IdChar(s[from - 1])) --from;
+  return s.substr(from, end - from);
+}
+
+// What a receiver stands for, given the function's locals so far.
 Target Classify(const std::string& receiver, const std::map<std::string, std::string>& locals) {
-  static const std::regex field(R"((\w+)(\.Get\(\))?)"), call(R"((Hero|Owner)\(\))"),
-      unitAnim(R"((\w+)->myAnim\.Get\(\))");
   if (receiver.empty()) return Target::Own;
   auto local = locals.find(receiver);
   if (local == locals.end()) return kUnitNames.count(receiver) ? Target::Unit : Target::Own;
-  const std::string& from = local->second;
-  std::smatch m;
-  if (std::regex_match(from, m, call)) return Target::Unit;
-  if (std::regex_match(from, m, field)) return kUnitNames.count(m[1].str()) ? Target::Unit : Target::Own;
-  if (std::regex_match(from, m, unitAnim) && kUnitNames.count(m[1].str())) return Target::Unit;
+  std::string from = local->second;
+  if (from == "Hero()" || from == "Owner()") return Target::Unit;
+  if (from.ends_with(".Get()")) from.resize(from.size() - 6);
+  if (from.find_first_of(".-()") == std::string::npos) return kUnitNames.count(from) ? Target::Unit : Target::Own;
+  if (const size_t arrow = from.find("->"); arrow != std::string::npos && from.substr(arrow) == "->myAnim")
+    return kUnitNames.count(from.substr(0, arrow)) ? Target::Unit : Target::Other;
   return Target::Other;
+}
+
+// The base classes named after "class X :" up to its "{".
+void ReadBases(const std::string& text, Triggers& found) {
+  for (size_t at = 0; (at = text.find("class ", at)) != std::string::npos; at += 6) {
+    if (at > 0 && IdChar(text[at - 1])) continue;
+    size_t i = at + 6;
+    const std::string name = IdentAt(text, i);
+    SkipSpaces(text, i);
+    if (text.compare(i, 5, "final") == 0) i += 5;
+    SkipSpaces(text, i);
+    if (name.empty() || i >= text.size() || text[i] != ':') continue;
+    const size_t close = text.find_first_of("{;", i);
+    const std::string bases = text.substr(i, close == std::string::npos ? std::string::npos : close - i);
+    auto& into = found.parents[name];
+    if (size_t t = bases.find("ComponentT<"); t != std::string::npos) {
+      if (size_t comma = bases.find(',', t); comma != std::string::npos) {
+        size_t j = comma + 1;
+        SkipSpaces(bases, j);
+        into.insert(IdentAt(bases, j));
+      }
+    }
+    for (size_t p = 0; (p = bases.find("public ", p)) != std::string::npos; p += 7) {
+      size_t j = p + 7;
+      std::string base = IdentAt(bases, j);
+      while (bases.compare(j, 2, "::") == 0) {
+        j += 2;
+        base = IdentAt(bases, j);
+      }
+      if (base != "ComponentT" && !base.empty()) into.insert(base);
+    }
+  }
+}
+
+// The class of a definition line: "Ret Class::Method(" at the line's start.
+std::string DefinedClass(const std::string& line) {
+  if (line.empty() || !std::isalpha(static_cast<unsigned char>(line[0]))) return {};
+  for (size_t at = 0; (at = line.find("::", at)) != std::string::npos; at += 2) {
+    size_t i = at + 2;
+    if (i < line.size() && line[i] == '~') ++i;
+    if (IdentAt(line, i).empty() || i >= line.size() || line[i] != '(') continue;
+    return IdentBefore(line, at);
+  }
+  return {};
+}
+
+// "auto* x = chain", "Type* x = chain", "auto& x : chain".
+void ReadLocals(const std::string& line, std::map<std::string, std::string>& locals) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if ((line[i] != '*' && line[i] != '&') || i == 0 || !IdChar(line[i - 1])) continue;
+    size_t j = i + 1;
+    SkipSpaces(line, j);
+    const std::string name = IdentAt(line, j);
+    SkipSpaces(line, j);
+    if (name.empty() || j >= line.size()) continue;
+    const bool assign = line[j] == '=' && line.compare(j, 2, "==") != 0;
+    const bool range = line[j] == ':' && line.compare(j, 2, "::") != 0;
+    if (!assign && !range) continue;
+    ++j;
+    SkipSpaces(line, j);
+    if (const std::string from = ChainAt(line, j); !from.empty()) locals[name] = from;
+  }
 }
 
 Triggers ScanCode() {
   Triggers found;
-  static const std::regex classHead(R"(\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{)"),
-      componentBase(R"(ComponentT<\s*\w+\s*,\s*(\w+))"), publicBase(R"(public\s+(?:\w+::)*(\w+))"),
-      definition(R"(^[A-Za-z].*?\b(\w+)::~?\w+\()"), headerClass(R"(^\s*(?:class|struct)\s+(\w+))"),
-      local(R"((?:auto\*|auto&|[\w:]+\*)\s*(\w+)\s*(?:=|:)\s*((?:\w+(?:->|\.))*\w+(?:\(\))?(?:\.Get\(\))?))"),
-      setCall(R"~((?:([A-Za-z_]\w*)(?:\(\))?\s*(?:->|\.)\s*)?\b(?:SetTrigger|SetTriggerAnim|Trigger)\(\s*"([^"]+)")~");
   for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".h" && ext != ".cpp") continue;
     const std::string text = Read(entry.path());
-    if (ext == ".h") {
-      for (std::sregex_iterator it(text.begin(), text.end(), classHead), end; it != end; ++it) {
-        const std::string bases = (*it)[2].str();
-        auto& into = found.parents[(*it)[1].str()];
-        std::smatch m;
-        if (std::regex_search(bases, m, componentBase)) into.insert(m[1].str());
-        for (std::sregex_iterator b(bases.begin(), bases.end(), publicBase); b != end; ++b)
-          if ((*b)[1].str() != "ComponentT") into.insert((*b)[1].str());
-      }
-    }
+    if (ext == ".h") ReadBases(text, found);
     std::string cls;
     std::map<std::string, std::string> locals;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-      std::smatch m;
-      if (ext == ".cpp" && line.find("::") != std::string::npos && std::regex_search(line, m, definition)) {
-        cls = m[1].str();
-        locals.clear();
-      } else if (ext == ".h" && std::regex_search(line, m, headerClass)) {
-        cls = m[1].str();
+      if (ext == ".cpp") {
+        if (std::string defined = DefinedClass(line); !defined.empty()) {
+          cls = defined;
+          locals.clear();
+        }
+      } else if (size_t i = line.find_first_not_of(' ');
+                 i != std::string::npos && (line.compare(i, 6, "class ") == 0 || line.compare(i, 7, "struct ") == 0)) {
+        i = line.find(' ', i) + 1;
+        cls = IdentAt(line, i);
       }
-      if (line.find("auto") != std::string::npos || line.find('*') != std::string::npos)
-        for (std::sregex_iterator d(line.begin(), line.end(), local), end; d != end; ++d)
-          locals[(*d)[1].str()] = (*d)[2].str();
-      if (cls.empty() || line.find("Trigger") == std::string::npos) continue;
-      for (std::sregex_iterator c(line.begin(), line.end(), setCall), end; c != end; ++c) {
-        switch (Classify((*c)[1].str(), locals)) {
-          case Target::Own: found.own[cls].insert((*c)[2].str()); break;
-          case Target::Unit: found.unit[cls].insert((*c)[2].str()); break;
+      ReadLocals(line, locals);
+      if (cls.empty()) continue;
+      for (size_t at = 0; (at = line.find("(\"", at)) != std::string::npos; at += 2) {
+        const std::string call = IdentBefore(line, at);
+        if (call != "SetTrigger" && call != "SetTriggerAnim" && call != "Trigger") continue;
+        const size_t close = line.find('"', at + 2);
+        if (close == std::string::npos) continue;
+        const std::string trigger = line.substr(at + 2, close - at - 2);
+        // The receiver: "x->", "x.", "x()->" before the call, if any.
+        size_t k = at - call.size();
+        std::string receiver;
+        if (k >= 2 && line.compare(k - 2, 2, "->") == 0) {
+          k -= 2;
+        } else if (k >= 1 && line[k - 1] == '.') {
+          k -= 1;
+        } else {
+          k = std::string::npos;
+        }
+        if (k != std::string::npos) {
+          if (k >= 2 && line.compare(k - 2, 2, "()") == 0) k -= 2;
+          receiver = IdentBefore(line, k);
+        }
+        switch (Classify(receiver, locals)) {
+          case Target::Own: found.own[cls].insert(trigger); break;
+          case Target::Unit: found.unit[cls].insert(trigger); break;
           case Target::Other: break;
         }
       }
