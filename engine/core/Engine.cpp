@@ -170,6 +170,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, CloneMap
     auto clone = c->Clone();
     clone->owner_ = copy.get();
     clone->callbacks_ = c->callbacks_;
+    clone->BindClass();
     Attach(*clone);
     map.map.emplace(c.get(), clone.get());
     copy->components_.push_back(std::move(clone));
