@@ -21,8 +21,13 @@ bool CellOf(float v, int32_t& out) {
   return true;
 }
 // Room added on each side when the region grows, so a crowd drifting outward
-// does not grow it step after step.
-constexpr int32_t kMargin = 8;
+// does not grow it step after step: from a battle's first collider it covers
+// the whole map.
+constexpr int32_t kMargin = 16;
+// Room for a busy battle's colliders up front, so a new peak does not grow
+// the lists mid-battle.
+constexpr size_t kSlots = 512;
+constexpr size_t kNodes = 4096;
 
 }  // namespace
 
@@ -37,6 +42,9 @@ void TriggerGrid::Reset(float cellSize) {
   freeCount_ = 0;
   slots_.clear();
   outsize_.clear();
+  nodes_.reserve(kNodes);
+  slots_.reserve(kSlots);
+  outsize_.reserve(kSlots / 8);
 }
 
 bool TriggerGrid::ToRange(const Aabb& b, Range& out) const {

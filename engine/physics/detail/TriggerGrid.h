@@ -21,6 +21,8 @@ class TriggerGrid {
  public:
   using Id = int64_t;
 
+  TriggerGrid() { Reset(2.0f); }
+
   float cellSize() const { return cellSize_; }
   // Drops every collider and sets the cell edge (positive, finite).
   void Reset(float cellSize);
