@@ -102,8 +102,12 @@ TEST_F(NodeWorld, EachStarCountAndRevealDrawsItsLook) {
     EXPECT_EQ(Shown(node.challengeGo), std::string(c.look) == "challenge");
     EXPECT_EQ(StarsShown(node), c.stars);
     EXPECT_EQ(Shown(node.starsGo), c.stars > 0);
-    if (c.stars > 0) EXPECT_EQ(node.ListStar[0]->spritePath(), c.starPicture);
-    if (*c.picture) EXPECT_EQ(node.img->spritePath(), c.picture);
+    if (c.stars > 0) {
+      EXPECT_EQ(node.ListStar[0]->spritePath(), c.starPicture);
+    }
+    if (*c.picture) {
+      EXPECT_EQ(node.img->spritePath(), c.picture);
+    }
     EXPECT_EQ(node.lbIdMap->text(), "6");
     EXPECT_EQ(node.lbIdMapNew->text(), "6");
     EXPECT_TRUE(node.myAnim->GetCurrentAnimatorStateInfo().IsName(c.state)) << c.state;
