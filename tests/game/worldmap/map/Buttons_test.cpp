@@ -449,3 +449,34 @@ TEST_F(ButtonsTest, TheDailyGiftOpensByItselfOnceAndNeverAfterABattle) {
 }
 
 }  // namespace
+
+// Screens other parts of the game build may not be registered yet: their buttons log
+// the missing name once a tap and leave the map as it was, still taking taps.
+class UnbuiltScreensTest : public WorldMapWorld {};
+
+TEST_F(UnbuiltScreensTest, AButtonWhoseScreenIsNotRegisteredLogsOnceAndLeavesTheMapWorking) {
+  BootToMenu([](Data::BaseUser& user) { StarMaps(user, 6); });
+  PressPlay();
+  ASSERT_TRUE(WorldMapShown());
+  const struct {
+    const char* button;
+    const char* scene;
+  } buttons[] = {
+      {"Left/ButtonHero", "HeroScene"},   {"Left/ButtonUpgrade", "UpgradeScene"}, {"Left/ButtonRune", "RuneScene"},
+      {"Right/ButtonShop", "ShopScene"},  {"Right/ButtonQuest", "QuestScene"},    {"Top/ButtonVip", "VipScene"},
+      {"Top/ButtonRollup", "RollupScene"}, {"Bottom/ButtonRewardVideo", "RewardVideoScene"},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.button);
+    const int before = LinesWith(std::string("No scene named ") + b.scene);
+    Tap(WorldMapController::kName, b.button);
+    Run(0.8);
+    EXPECT_EQ(LinesWith(std::string("No scene named ") + b.scene), before + 1);
+    EXPECT_TRUE(WorldMapShown());
+    EXPECT_TRUE(Stack().StackPopUp().empty());
+    EXPECT_FALSE(Stack().IsShowLoading());
+    EXPECT_FALSE(Stack().IsBusy());
+  }
+  TapNode(3);
+  EXPECT_TRUE(SelectionShown()) << "the map stopped taking taps";
+}
