@@ -50,6 +50,7 @@ ICONS = {"SpentsIcons/item_unknown": "items/box.png", "ShopIcons/gem": "items/ba
 # The battle HUD's pictures: stat rows, stars, wave and tower-menu icons, the bag and shop rewards.
 HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold.png",
        "UI/Battle/hud_lives": "icons/potion_red_small.png", "UI/Battle/hud_wave": "misc/new-battle.png",
+       "UI/Battle/hud_challenge": "icons/book2.png",
        "UI/Battle/wave_button": "scenery/summoning-circle1.png", "UI/Battle/wave_timer": "halo/holy/halo1.png",
        "UI/Battle/wave_icon_0": "misc/new-battle.png", "UI/Battle/wave_icon_1": "misc/flag-white.png",
        "UI/Battle/wave_icon_2": "misc/flag-red.png",

@@ -258,7 +258,11 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   info.SetActive(false);
   ui.unitInfo = &info;
   engine::GameObject& challenge = Place(e, "Challenge", hud, {1070, 670}, {60, 60});
-  challenge.AddComponent<engine::Image>();
+  challenge.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
+  // The hell rules' sign: a scroll on the dark button.
+  auto& rules = Place(e, "Icon", challenge, {30, 30}, {50, 50}).AddComponent<engine::Image>();
+  rules.SetSpritePath("UI/Battle/hud_challenge");
+  rules.SetRaycastTarget(false);
   ui.challengeGo = &challenge;
   ui.BuildPanels(e);
 
