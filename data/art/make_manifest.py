@@ -43,7 +43,7 @@ BACKGROUNDS = {"Backgrounds/main_menu": "story/landscape-battlefield.jpg",
                "Backgrounds/world_map": "story/landscape-hills-01.jpg",
                "Backgrounds/loading": "story/landscape-castle.jpg",
                "Backgrounds/battle": "story/landscape-coast.jpg"}
-ICONS = {"SpentsIcons/item_unknown": "items/box.png", "ShopIcons/gem": "items/ball-blue.png",
+ICONS = {"SpentsIcons/item_unknown": "items/box.png", "SpentsIcons/power_item_unknown": "icons/herb-bag.png", "ShopIcons/gem": "items/ball-blue.png",
          "ShopIcons/crystal": "items/ball-magenta.png", "Icons/gold": "items/gold-coins-small.png",
          "Icons/heart": "items/potion-red.png", "Icons/star": "items/ball-green.png",
          "Icons/sword": "items/sword.png", "Icons/shield": "items/shield.png"}
