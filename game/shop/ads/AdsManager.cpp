@@ -192,6 +192,9 @@ void AdsManager::Awake() {
 
 void AdsManager::OnDestroy() {
   EventManager::OnNewDay.Remove(this, &AdsManager::HandleOnNewDay);
+  // The clients outlive the manager: the services let go of them now.
+  run_->adsService.clear();
+  run_->callback = nullptr;
   if (Instance == this) Instance = nullptr;
 }
 

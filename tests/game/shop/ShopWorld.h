@@ -5,6 +5,7 @@
 // by name as the world map does. Taps by object path.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "engine/platform/AnswerQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "game/config/loading/DataStorage.h"
 #include "game/config/loading/Loaders.h"
+#include "game/config/meta/ModeData.h"
 #include "game/foundation/shell/CommonPopups.h"
 #include "game/foundation/shell/RootScene.h"
 #include "game/foundation/shell/SSApplication.h"
@@ -163,19 +166,49 @@ class ShopWorld : public ProfileTest {
     Run(0.5);
     ASSERT_TRUE(Stack().IsSceneActive(scene)) << scene;
   }
-  // Answers the top yes/no question.
+  // Frames until the condition holds; false after `seconds`.
+  bool RunUntil(const std::function<bool()>& done, double seconds = 3) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  // Answers the yes/no question once it is up.
   void Answer(bool yes) {
-    Tap("RequirePopupScene", yes ? "ButtonOk" : "ButtonExit");
+    ASSERT_TRUE(RunUntil([this] { return Stack().IsSceneActive("RequirePopupScene"); }));
+    Run(0.4);  // its opening
+    Tap("RequirePopupScene", yes ? "Panel/ButtonYes" : "Panel/ButtonNo");
     Run(0.5);
   }
   bool NoticeShows(const std::string& key) {
     return Stack().IsSceneActive("NotifyPopupScene") &&
-           TextOf("NotifyPopupScene", "Text").find(LocalizeUtils::GetText(key)) != std::string::npos;
+           TextOf("NotifyPopupScene", "Panel/Text").find(LocalizeUtils::GetText(key)) != std::string::npos;
   }
   // Closes every popup (notices, gifts, questions) left open.
   void CloseNotices() {
+    if (!SSSceneManager::Instance()) return;
     Stack().CloseAllPopUp();
     Run(0.3);
+  }
+
+  // Mine level rows: storage, crystals an hour, gems and seconds to upgrade to the level.
+  static void SetMine(const std::vector<std::array<int, 4>>& levels) {
+    std::string text = "level;storage;production_rate;gem_cost;time\n";
+    int level = 1;
+    for (const auto& [storage, rate, gems, seconds] : levels)
+      text += std::to_string(level++) + ";" + std::to_string(storage) + ";" + std::to_string(rate) + ";" +
+              std::to_string(gems) + ";" + std::to_string(seconds) + "\n";
+    std::vector<std::shared_ptr<ResourcesMine::CrystalMineData>> rows;
+    for (const TableRow& row : Rows(text)) rows.push_back(std::make_shared<ResourcesMine::CrystalMineData>(row));
+    Data::BaseData::Instance().SetLocalData(MakeLocalTable(rows), LocalDataType::CrystalMine);
+  }
+  // The mine's last collection that many seconds ago, nothing banked.
+  void CollectedAgo(int64_t seconds) {
+    Data::MineData& mine = User().CrystalMine();
+    mine.lastCollect = TimeManager::Instance().NowInSeconds() - seconds;
+    mine.currentStorage = 0;
+    mine.SaveData();
   }
 
   Data::Money& Money() { return User().MoneyData(); }
