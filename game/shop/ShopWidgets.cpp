@@ -64,7 +64,7 @@ engine::Button& Button(engine::Engine& e, const char* name, engine::GameObject& 
   engine::Button& button =
       Gameplay::PopupWidgets::TextButton(e, name, parent, at, size, caption, color, std::move(onClick));
   button.gameObject().AddComponent<BaseButtonUI>();
-  if (captionOut) *captionOut = button.gameObject().GetComponentInChildren<engine::Text>();
+  if (captionOut) *captionOut = button.gameObject().GetComponentInChildren<engine::Text>(true);
   return button;
 }
 

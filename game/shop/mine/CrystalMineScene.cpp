@@ -402,7 +402,7 @@ void CrystalMineScene::RegisterScene(engine::Engine& engine) {
     engine::Button& upgrade = ShopWidgets::Button(e, "ButtonUpgrade", panel, {200, -232}, {300, 70},
                                                   LocalizeUtils::GetText("mine/button_upgrade"), ShopWidgets::kBlue,
                                                   on(&CrystalMineScene::OnClickUpgradeButton));
-    engine::Text* upgradeCaption = upgrade.gameObject().GetComponentInChildren<engine::Text>();
+    engine::Text* upgradeCaption = upgrade.gameObject().GetComponentInChildren<engine::Text>(true);
     if (upgradeCaption) upgradeCaption->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-50, 0});
     ShopWidgets::Picture(e, "Gem", upgrade.gameObject(), {60, 0}, {40, 40}, "SpentsIcons/gem_large");
     scene.upgradePrice = &PW::Label(e, std::string("Price"), upgrade.gameObject(), {110, 0}, {80, 50}, 26);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AdClients.h"
 #include "engine/platform/AnswerQueue.h"
@@ -73,6 +74,7 @@ class ShopWorld : public ProfileTest {
     Shop::ShopHooks::analytics = &hooks_;
     Shop::ShopHooks::rating = &hooks_;
     AdsManager::Platform = {&placement_, &adUnit_};
+    SetOnline(true);
     RegisterStandIn("MainMenu", false);
     RegisterStandIn("WorldMap", true);
     Shop::Install(engine_);
@@ -115,6 +117,11 @@ class ShopWorld : public ProfileTest {
         x += 300;
       }
     });
+  }
+
+  void SetOnline(bool online) {
+    engine_.app().internetReachability =
+        online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;
   }
 
   // Boots to the stand-in world map.
