@@ -61,6 +61,7 @@ class ShopWorld : public ProfileTest {
 
   ShopWorld() : placement_(engine_.log(), answers_, Ads()), adUnit_(engine_.log(), answers_, Ads()) {
     build_.ShowLog = true;
+    build_.ShowFPS = false;  // its label is formatted every frame
     SSApplication::Clear();
     engine_.Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
     engine_.Service<LocalizationService>().store.SetCurrentLanguage("en");
