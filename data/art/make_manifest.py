@@ -174,7 +174,7 @@ SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIc
                 "ShopIcons/video_chest_2": "items/chest-plain-open.png"}
 SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": "fire.wav",
          "Sounds/magic": "magic-holy-1.ogg", "Sounds/explosion": "explosion.ogg", "Sounds/hit": "axe.ogg",
-         "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg"}
+         "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg", "Music/menu": "ambient/morning.ogg"}
 
 
 def pkg(path):
