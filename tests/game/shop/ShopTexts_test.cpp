@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/text/Format.h"
 
@@ -41,13 +41,29 @@ std::map<std::string, std::string> Texts(const fs::path& folder) {
 }
 
 // The lower-case "category/term" literals of the shop's sources, with the composed ones completed.
+bool IsKey(std::string_view text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string_view::npos || slash == 0 || slash + 1 == text.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool lower = c >= 'a' && c <= 'z';
+    if (i == slash ? c != '/' : !(lower || (i > slash && ((c >= '0' && c <= '9') || c == '_')))) return false;
+  }
+  return true;
+}
+
 std::set<std::string> ShopKeys() {
   std::set<std::string> keys;
-  const std::regex literal("\"([a-z]+/[a-z0-9_]+)\"");
   for (const auto& file : fs::recursive_directory_iterator(kRoot / "game" / "shop")) {
     if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
     const std::string source = ReadFile(file.path());
-    for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) keys.insert((*it)[1]);
+    for (size_t open = source.find('"'); open != std::string::npos;) {
+      const size_t close = source.find('"', open + 1);
+      if (close == std::string::npos) break;
+      const std::string_view literal(source.data() + open + 1, close - open - 1);
+      if (IsKey(literal)) keys.emplace(literal);
+      open = source.find('"', close + 1);
+    }
   }
   keys.erase("social/share_");
   for (int tier = 1; tier <= 3; ++tier) keys.insert("social/share_" + std::to_string(tier));

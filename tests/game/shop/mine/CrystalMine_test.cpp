@@ -129,7 +129,9 @@ TEST_F(MineScreenTest, EachVideoAnswerOfTheDoubleCollection) {
     const float before = Money().Crystal();
     Tap(CrystalMineScene::kName, "Panel/ButtonCollectDouble");
     Run(1.3);
-    if (c.notice) EXPECT_TRUE(Logged(LocalizeUtils::GetText(c.notice)) || NoticeShows(c.notice));
+    if (c.notice) {
+      EXPECT_TRUE(NoticeShows(c.notice));
+    }
     EXPECT_EQ(Money().Crystal() - before, c.given);
     EXPECT_EQ(Mine().GetCrystalToCollect(), 0);
     CloseNotices();
