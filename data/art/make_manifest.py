@@ -165,11 +165,11 @@ HERO_SKILL_ICONS = ["attacks/sword-human.png", "attacks/bow-elven.png", "attacks
                     "attacks/bow-elven-magic.png"]
 # The shop's screens: currencies, the VIP ring, the mine, the calendar and the video gifts' chests.
 SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIcons/crystal_key_open_large": "items/key2.png",
-                "SpentsIcons/vip_point_icon": "items/ring-gold.png",
+                "SpentsIcons/vip_point_icon": "icons/ring_gold.png",
                 "DailysIcons/rune_random_5_star": "items/talisman-stone.png",
-                "DailysIcons/rune_random_3_star": "items/necklace-stone.png", "ShopIcons/vip_ring": "items/ring-gold.png",
+                "DailysIcons/rune_random_3_star": "items/necklace-stone.png", "ShopIcons/vip_ring": "icons/ring_gold.png",
                 "ShopIcons/crystal_mine": "scenery/mine-abandoned.png",
-                "ShopIcons/daily_chest": "items/chest-plain-closed.png", "ShopIcons/gift_halo": "halo/holy/halo6.png",
+                "ShopIcons/daily_chest": "items/chest-plain-closed.png", "ShopIcons/gift_halo": "halo/illuminates-aura.png",
                 "ShopIcons/video_chest_0": "items/chest-plain-closed.png", "ShopIcons/video_chest_1": "items/chest.png",
                 "ShopIcons/video_chest_2": "items/chest-plain-open.png"}
 SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": "fire.wav",

@@ -85,7 +85,7 @@ void RewardVideoItemUI::SetStateBtn(bool claimable, bool received) {
   if (engine::GameObject* mark = waitGo.Get()) mark->SetActive(received);
   if (claimable) isCanUpdate = true;
   if (engine::Button* button = rewardBtn.Get(); button && claimGo) {
-    SceneUtils::SetStateButton(*button, claimable);
+    SceneUtils::SetStateButton(*button, claimable, engine::Color::White());
     shown_.interactable = claimable ? 1 : 0;
     if (!claimable) ShopWidgets::SetText(watchText.Get(), shown_.claimText);
   }
@@ -104,7 +104,7 @@ void RewardVideoItemUI::Update() {
     const int ready = ads && ads->IsCanShowAds() ? 1 : 0;
     if (engine::Button* button = rewardBtn.Get(); button && ready != shown_.interactable) {
       shown_.interactable = ready;
-      SceneUtils::SetStateButton(*button, ready == 1);
+      SceneUtils::SetStateButton(*button, ready == 1, engine::Color::White());
     }
   } else {
     ShopWidgets::TextBuffer text;
@@ -246,7 +246,7 @@ namespace {
 RewardVideoItemUI& BuildTier(engine::Engine& e, engine::GameObject& parent, int k) {
   const engine::Vec2 size{340, 430};
   engine::GameObject& cell =
-      PW::Panel(e, ("Tier" + std::to_string(k)).c_str(), parent, {-370.0f + 370.0f * k, -20}, size, ShopWidgets::kCell);
+      PW::Panel(e, ("Tier" + std::to_string(k)).c_str(), parent, {-370.0f + 370.0f * k, -30}, size, ShopWidgets::kCell);
   auto& ui = cell.AddComponent<RewardVideoItemUI>();
   ui.itemIndex = k;
   engine::GameObject& header = PW::Panel(e, "Header", cell, {0, 180}, {size.x, 70}, {0.32f, 0.2f, 0.45f, 1});
@@ -255,7 +255,7 @@ RewardVideoItemUI& BuildTier(engine::Engine& e, engine::GameObject& parent, int 
   for (int g = 0; g < 2; ++g) {
     engine::GameObject& tile = PW::Part(e, "Gift" + std::to_string(g), cell, {-75.0f + 150.0f * g, -45}, {130, 120});
     auto& reward = tile.AddComponent<RewardItemUI>();
-    engine::Image& picture = ShopWidgets::Picture(e, "Picture", tile, {0, 15}, {80, 80}, "SpentsIcons/item_unknown");
+    engine::Image& picture = ShopWidgets::Picture(e, "Picture", tile, {0, 15}, {110, 110}, "SpentsIcons/item_unknown");
     reward.image = &picture;
     engine::Text& quantity = PW::Label(e, std::string("Quantity"), tile, {0, -45}, {130, 36}, 28);
     quantity.SetColor(ShopWidgets::kGold);
@@ -286,9 +286,9 @@ void RewardVideoScene::RegisterScene(engine::Engine& engine) {
   engine.scenes().Register(kName, [](engine::Engine& e, engine::Scene&) {
     engine::GameObject& root = ShopWidgets::ScreenRoot(e, kName, 30, "Backgrounds/world_map", 0.55f);
     auto& scene = root.AddComponent<RewardVideoScene>();
-    engine::GameObject& panel = PW::Panel(e, "Panel", root, {0, 10}, {1180, 600}, ShopWidgets::kPanel);
-    PW::Label(e, "Title", panel, {0, 255}, {800, 70}, LocalizeUtils::GetText("rewardvideo/title"), 40);
+    engine::GameObject& panel = PW::Panel(e, "Panel", root, {0, 30}, {1180, 560}, ShopWidgets::kPanel);
+    PW::Label(e, "Title", panel, {0, 240}, {800, 70}, LocalizeUtils::GetText("rewardvideo/title"), 40);
     for (int k = 0; k < kTiers; ++k) scene.ItemsUI.emplace_back(&BuildTier(e, panel, k));
-    AddCloseButton(e, root, {520, -320});
+    AddCloseButton(e, root, {540, -318});
   });
 }

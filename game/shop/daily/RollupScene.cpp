@@ -292,17 +292,18 @@ namespace {
 RollupItemUI& BuildGift(engine::Engine& e, engine::GameObject& parent, int k) {
   const engine::Vec2 size{150, 250};
   engine::GameObject& cell =
-      PW::Panel(e, ("Gift" + std::to_string(k)).c_str(), parent, {-480.0f + 160.0f * k, -40}, size, ShopWidgets::kCell);
+      PW::Panel(e, ("Gift" + std::to_string(k)).c_str(), parent, {-480.0f + 160.0f * k, -75}, size, ShopWidgets::kCell);
   cell.AddComponent<engine::Button>();
   auto& ui = cell.AddComponent<RollupItemUI>();
   engine::GameObject& badge = engine::CreateUiObject(e, "Badge", &cell, {150, 150});
   badge.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 10});
   auto& halo = badge.AddComponent<engine::Image>();
   halo.SetSpritePath("ShopIcons/gift_halo");
+  halo.SetColor({1, 0.8f, 0.2f, 0.85f});
   halo.SetRaycastTarget(false);
   ui.BadgeImg = &badge;
   ui.lbDay = &PW::Label(e, std::string("Day"), cell, {0, 100}, {140, 40}, 24);
-  engine::Image& picture = ShopWidgets::Picture(e, "Picture", cell, {0, 10}, {100, 100}, "SpentsIcons/item_unknown");
+  engine::Image& picture = ShopWidgets::Picture(e, "Picture", cell, {0, 10}, {120, 120}, "SpentsIcons/item_unknown");
   ui.imgType = &picture;
   engine::Text& quantity = PW::Label(e, std::string("Quantity"), cell, {0, -80}, {140, 44}, 30);
   quantity.SetColor(ShopWidgets::kGold);
@@ -319,15 +320,15 @@ void RollupScene::RegisterScene(engine::Engine& engine) {
   engine.scenes().Register(kName, [](engine::Engine& e, engine::Scene&) {
     engine::GameObject& root = ShopWidgets::ScreenRoot(e, kName, 40, "Backgrounds/world_map", 0.6f);
     auto& scene = root.AddComponent<RollupScene>();
-    engine::GameObject& panel = PW::Panel(e, "Panel", root, {0, 10}, {1200, 560}, ShopWidgets::kPanel);
-    engine::GameObject& header = PW::Panel(e, "Header", panel, {0, 238}, {1200, 84}, {0.32f, 0.2f, 0.45f, 1});
-    ShopWidgets::Picture(e, "Chest", header, {-260, 0}, {72, 72}, "ShopIcons/daily_chest");
+    engine::GameObject& panel = PW::Panel(e, "Panel", root, {0, 40}, {1200, 500}, ShopWidgets::kPanel);
+    engine::GameObject& header = PW::Panel(e, "Header", panel, {0, 208}, {1200, 84}, {0.32f, 0.2f, 0.45f, 1});
+    ShopWidgets::Picture(e, "Chest", header, {-260, 0}, {96, 96}, "ShopIcons/daily_chest");
     PW::Label(e, "Title", header, {0, 0}, {400, 70}, LocalizeUtils::GetText("dailygift/title"), 40);
 
     // The content's object gets the tab bar's message.
     engine::GameObject& content = PW::Part(e, "Content", panel, {0, 0}, {1200, 560});
     auto& gifts = content.AddComponent<DailyGiftContentUI>();
-    engine::GameObject& bar = PW::Part(e, "Tabbar", content, {0, 150}, {1000, 70});
+    engine::GameObject& bar = PW::Part(e, "Tabbar", content, {0, 120}, {1000, 70});
     auto& tabbar = bar.AddComponent<ShopTabbarWidget>();
     tabbar.colorActive = {0.85f, 0.55f, 0.15f, 1};
     tabbar.colorInactive = {0.25f, 0.27f, 0.36f, 1};
@@ -354,6 +355,6 @@ void RollupScene::RegisterScene(engine::Engine& engine) {
     PW::Label(e, "Text", waiting, {0, 0}, {900, 80}, LocalizeUtils::GetText("social/connect_internet"), 32);
     scene.checkWait = &waiting.AddComponent<CheckWaitConnect>();
     waiting.SetActive(false);
-    AddCloseButton(e, root, {520, -320});
+    AddCloseButton(e, root, {540, -318});
   });
 }

@@ -147,7 +147,7 @@ void CrystalMineScene::Refresh() {
     const int state = canShowAds && ads->GetRemainingTimeToViewAds() > AdsManager::VIEW_ADS_INTERVAL ? 1 : 0;
     if (engine::Button* speedUp = decreaseTimeButton.Get(); speedUp && state != shown_.speedUpState) {
       shown_.speedUpState = state;
-      SceneUtils::SetStateButton(*speedUp, state == 1);
+      SceneUtils::SetStateButton(*speedUp, state == 1, engine::Color::White());
     }
   } else {
     Show(collectButton.Get(), true);
@@ -348,8 +348,8 @@ void CrystalMineScene::RegisterScene(engine::Engine& engine) {
       };
     };
 
-    engine::GameObject& panel = PW::Panel(e, "Panel", root, {0, 10}, {1040, 600}, ShopWidgets::kPanel);
-    engine::GameObject& header = PW::Panel(e, "Header", panel, {0, 258}, {1040, 84}, {0.32f, 0.2f, 0.45f, 1});
+    engine::GameObject& panel = PW::Panel(e, "Panel", root, {0, 30}, {1040, 560}, ShopWidgets::kPanel);
+    engine::GameObject& header = PW::Panel(e, "Header", panel, {0, 238}, {1040, 84}, {0.32f, 0.2f, 0.45f, 1});
     PW::Label(e, "Title", header, {-160, 0}, {520, 70}, LocalizeUtils::GetText("mine/title"), 40);
     engine::Text& levelText = PW::Label(e, std::string("Level"), header, {300, 0}, {300, 60}, 32);
     levelText.SetColor(ShopWidgets::kGold);
@@ -360,7 +360,7 @@ void CrystalMineScene::RegisterScene(engine::Engine& engine) {
     engine::Text& bonus = PW::Label(e, std::string("VipBonus"), panel, {-330, -25}, {300, 40}, 26);
     bonus.SetColor(ShopWidgets::kGold);
     scene.vipBonus = &bonus;
-    ShopWidgets::Picture(e, "Crystal", panel, {-470, -85}, {56, 56}, "SpentsIcons/crystal_large");
+    ShopWidgets::Picture(e, "Crystal", panel, {-472, -85}, {96, 96}, "SpentsIcons/crystal_large");
     engine::GameObject& bar = ShopWidgets::Bar(e, "Storage", panel, {-300, -85}, {300, 44}, {0.8f, 0.35f, 0.85f, 1});
     scene.currentStorageProgress = &bar;
     scene.currentStorage = &PW::Label(e, std::string("StorageText"), *bar.parent(), {0, 0}, {290, 40}, 26);
@@ -368,7 +368,7 @@ void CrystalMineScene::RegisterScene(engine::Engine& engine) {
     scene.timeToFullMineStorage = &PW::Label(e, std::string("TimeToFull"), panel, {-330, -176}, {320, 40}, 30);
 
     // This level and the next.
-    engine::GameObject& stats = PW::Panel(e, "Stats", panel, {230, 95}, {520, 210}, ShopWidgets::kCell);
+    engine::GameObject& stats = PW::Panel(e, "Stats", panel, {230, 80}, {520, 210}, ShopWidgets::kCell);
     PW::Label(e, "HereCaption", stats, {-130, 80}, {240, 36}, LocalizeUtils::GetText("mine/this_level"), 22);
     PW::Label(e, "RateCaption", stats, {-130, 35}, {240, 34}, LocalizeUtils::GetText("mine/production"), 20);
     scene.currentProductionRate = &PW::Label(e, std::string("Rate"), stats, {-130, 2}, {240, 40}, 30);
@@ -404,13 +404,13 @@ void CrystalMineScene::RegisterScene(engine::Engine& engine) {
                                                   on(&CrystalMineScene::OnClickUpgradeButton));
     engine::Text* upgradeCaption = upgrade.gameObject().GetComponentInChildren<engine::Text>(true);
     if (upgradeCaption) upgradeCaption->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-50, 0});
-    ShopWidgets::Picture(e, "Gem", upgrade.gameObject(), {60, 0}, {40, 40}, "SpentsIcons/gem_large");
+    ShopWidgets::Picture(e, "Gem", upgrade.gameObject(), {60, 0}, {72, 72}, "SpentsIcons/gem_large");
     scene.upgradePrice = &PW::Label(e, std::string("Price"), upgrade.gameObject(), {110, 0}, {80, 50}, 26);
     scene.upgradeButton = &upgrade;
     scene.decreaseTimeButton = &ShopWidgets::Button(e, "ButtonSpeedUp", panel, {200, -150}, {300, 70},
                                                     LocalizeUtils::GetText("mine/button_speed_up"),
                                                     ShopWidgets::kOrange,
                                                     on(&CrystalMineScene::OnClickUpgradeDecreaseTimeButton));
-    AddCloseButton(e, root, {520, -320});
+    AddCloseButton(e, root, {540, -318});
   });
 }

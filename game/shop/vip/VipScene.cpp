@@ -31,7 +31,7 @@ using LocalData::VipBuffItemData;
 using LocalData::VipItemData;
 namespace PW = Gameplay::PopupWidgets;
 
-constexpr engine::Vec2 kCellSize{280, 390};
+constexpr engine::Vec2 kCellSize{280, 420};
 constexpr float kCellSpacing = 24;
 
 std::string NumberText(float value) { return engine::ToText(engine::FormatArg(value)); }
@@ -110,7 +110,11 @@ void VipItemUI::SetData(const std::shared_ptr<VipItemData>& data, float vipCurre
   engine::Text* list = detailsLb.Get();
   if (list) {
     list->SetText(details);
-    list->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -10});
+    // The higher levels list up to eleven bonuses: a smaller, tighter font keeps them inside the cell.
+    const size_t lines = static_cast<size_t>(std::count(details.begin(), details.end(), '\n'));
+    list->SetFontSize(lines > 16 ? 14 : (lines > 12 ? 16 : 18));
+    list->SetLineSpacing(lines > 16 ? 0.8f : 1.0f);
+    list->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -4});
     list->SetColor(vipCurrent == index ? currentColor : normalColor);
   }
   std::string status = vipCurrent >= index
@@ -166,7 +170,7 @@ void VipScene::LoadUI() {
     // One cell fewer shows (level 0 has none).
     const float cells = static_cast<float>(std::max<size_t>(list.size(), 1) - 1);
     content->GetComponent<engine::RectTransform>()->SetSizeDelta(
-        {cells * (kCellSize.x + kCellSpacing) + kCellSpacing, kCellSize.y + 40});
+        {cells * (kCellSize.x + kCellSpacing) + kCellSpacing, kCellSize.y + 30});
   }
   for (size_t i = 0; i < listUI.size(); ++i) {
     VipItemUI* cell = listUI[i].Get();
@@ -201,32 +205,27 @@ void VipScene::GoToShop() { SceneUtils::GoToShop(-1); }
 
 namespace {
 
-// The cell template: a panel with the level's name, a ring, the bonus list and the status line.
+// The cell template: a panel with the level's name and ring, the bonus list and the status line.
 VipItemUI& BuildCell(engine::Engine& e, engine::GameObject& parent) {
   engine::GameObject& cell = PW::Part(e, "VipCell", parent, {0, 0}, kCellSize);
   auto& ui = cell.AddComponent<VipItemUI>();
   engine::GameObject& body = PW::Panel(e, "Body", cell, {0, 0}, kCellSize, ShopWidgets::kCell);
   ui.myTfScale = &body;
   ui.contentGo = &body;
-  engine::GameObject& current = PW::Panel(e, "Current", body, {0, 0}, kCellSize + engine::Vec2{10, 10}, {1, 0.8f, 0.25f, 0.35f});
+  engine::GameObject& current =
+      PW::Panel(e, "Current", body, {0, 0}, kCellSize + engine::Vec2{12, 12}, {1, 0.8f, 0.25f, 0.3f});
   current.GetComponent<engine::Image>()->SetRaycastTarget(false);
   ui.vipCurrentGo = &current;
-  engine::GameObject& header = PW::Panel(e, "Header", body, {0, 165}, {kCellSize.x, 60}, {0.32f, 0.2f, 0.45f, 1});
-  ui.vipIndexLb.emplace_back(&PW::Label(e, std::string("Name"), header, {0, 0}, {kCellSize.x - 20, 50}, 30));
-  ShopWidgets::Picture(e, "Ring", body, {-95, 95}, {64, 64}, "ShopIcons/vip_ring");
-  ui.vipIndexLb.emplace_back(&PW::Label(e, std::string("Level"), body, {30, 95}, {180, 50}, 26));
-  engine::Text& details = PW::Label(e, std::string("Details"), body, {0, -10}, {kCellSize.x - 24, 200}, 19);
+  const float top = kCellSize.y / 2;
+  engine::GameObject& header = PW::Panel(e, "Header", body, {0, top - 28}, {kCellSize.x, 56}, {0.32f, 0.2f, 0.45f, 1});
+  ShopWidgets::Picture(e, "Ring", header, {-105, 0}, {44, 44}, "ShopIcons/vip_ring");
+  ui.vipIndexLb.emplace_back(&PW::Label(e, std::string("Name"), header, {0, 0}, {150, 48}, 30));
+  ui.achievedGo = &ShopWidgets::Picture(e, "Achieved", header, {105, 0}, {40, 40}, "ShopIcons/achieved").gameObject();
+  engine::Text& details = PW::Label(e, std::string("Details"), body, {0, -4}, {kCellSize.x - 24, top * 2 - 130}, 18);
   details.SetAlignment(engine::TextAnchor::UpperLeft);
   ui.detailsLb = &details;
-  engine::GameObject& achieved = engine::CreateUiObject(e, "Achieved", &body, {40, 40});
-  achieved.GetComponent<engine::RectTransform>()->SetAnchoredPosition({100, 95});
-  auto& check = achieved.AddComponent<engine::Image>();
-  check.SetSpritePath("ShopIcons/achieved");
-  check.SetPreserveAspect(true);
-  check.SetRaycastTarget(false);
-  ui.achievedGo = &achieved;
-  engine::GameObject& status = PW::Panel(e, "Status", body, {0, -165}, {kCellSize.x, 56}, {0, 0, 0, 0.35f});
-  ui.buyLb = &PW::Label(e, std::string("StatusText"), status, {0, 0}, {kCellSize.x - 16, 50}, 20);
+  engine::GameObject& status = PW::Panel(e, "Status", body, {0, 26 - top}, {kCellSize.x, 52}, {0, 0, 0, 0.35f});
+  ui.buyLb = &PW::Label(e, std::string("StatusText"), status, {0, 0}, {kCellSize.x - 16, 48}, 19);
   return ui;
 }
 
@@ -239,7 +238,7 @@ void VipScene::RegisterScene(engine::Engine& engine) {
     auto& scene = root.AddComponent<VipScene>();
     engine::Handle<VipScene> self(&scene);
 
-    engine::GameObject& top = PW::Panel(e, "Top", root, {0, 250}, {1220, 170}, ShopWidgets::kPanel);
+    engine::GameObject& top = PW::Panel(e, "Top", root, {0, 262}, {1220, 160}, ShopWidgets::kPanel);
     ShopWidgets::Picture(e, "VipRing", top, {-540, 10}, {110, 110}, "ShopIcons/vip_ring");
     PW::Label(e, "NextName", top, {-420, 40}, {160, 44}, LocalizeUtils::GetText("mainmenu/vip_name"), 30);
     engine::Text& next = PW::Label(e, std::string("NextLevel"), top, {-420, -20}, {160, 70}, 56);
@@ -257,9 +256,9 @@ void VipScene::RegisterScene(engine::Engine& engine) {
                           if (self) self->GoToShop();
                         });
 
-    engine::GameObject& viewport = PW::Panel(e, "Viewport", root, {0, -80}, {1220, 450}, {0, 0, 0, 0.25f});
+    engine::GameObject& viewport = PW::Panel(e, "Viewport", root, {0, -42}, {1220, 456}, {0, 0, 0, 0.25f});
     viewport.AddComponent<engine::RectMask>();
-    engine::GameObject& content = engine::CreateUiObject(e, "Content", &viewport, {1220, 430});
+    engine::GameObject& content = engine::CreateUiObject(e, "Content", &viewport, {1220, 450});
     auto* contentRect = content.GetComponent<engine::RectTransform>();
     contentRect->SetAnchors({0, 0.5f}, {0, 0.5f});
     contentRect->SetPivot({0, 0.5f});
@@ -278,6 +277,6 @@ void VipScene::RegisterScene(engine::Engine& engine) {
     VipItemUI& cell = BuildCell(e, root);
     cell.gameObject().SetActive(false);
     scene.cellTemplate = &cell;
-    AddCloseButton(e, root, {520, -320});
+    AddCloseButton(e, root, {540, -318});
   });
 }
