@@ -4,6 +4,7 @@
 // hero stats through the profile's hooks.
 #include <limits>
 
+#include "game/battle/hooks/PlayerBattleProfile.h"
 #include "game/config/meta/ShopData.h"
 #include "game/profile/ProfileTestSupport.h"
 #include "game/profile/sections/Money.h"
@@ -136,7 +137,8 @@ TEST_F(VipRulesTest, TheLevelNeverFallsAndTheBonusesReachTheirUsers) {
   EXPECT_EQ(money.VipPoint(), 500);
   EXPECT_EQ(changes, 1);
   // The battle's gems and the hero stats' revive bonus read the rules through the hooks.
-  EXPECT_FLOAT_EQ(ProfileHooks::VipBonus(20, VipBuffType::BonusCampaignGem), 22);
+  Gameplay::PlayerBattleProfile battle;
+  EXPECT_FLOAT_EQ(battle.VipGemBonus(20), 22);
   ProfileServices::Install();
   ASSERT_NE(ConfigHooks::heroStats, nullptr);
   EXPECT_FLOAT_EQ(ConfigHooks::heroStats->RespawnTimeBonusFromVip(), 2);
