@@ -31,8 +31,10 @@ using LocalData::VipBuffItemData;
 using LocalData::VipItemData;
 namespace PW = Gameplay::PopupWidgets;
 
-constexpr engine::Vec2 kCellSize{280, 420};
+constexpr engine::Vec2 kCellSize{280, 410};
 constexpr float kCellSpacing = 24;
+// Room at both ends for the player's cell, drawn 1.1 times larger.
+constexpr float kContentPadding = 60;
 
 std::string NumberText(float value) { return engine::ToText(engine::FormatArg(value)); }
 
@@ -112,8 +114,8 @@ void VipItemUI::SetData(const std::shared_ptr<VipItemData>& data, float vipCurre
     list->SetText(details);
     // The higher levels list up to eleven bonuses: a smaller, tighter font keeps them inside the cell.
     const size_t lines = static_cast<size_t>(std::count(details.begin(), details.end(), '\n'));
-    list->SetFontSize(lines > 16 ? 14 : (lines > 12 ? 16 : 18));
-    list->SetLineSpacing(lines > 16 ? 0.8f : 1.0f);
+    list->SetFontSize(lines > 14 ? 14 : (lines > 10 ? 16 : 18));
+    list->SetLineSpacing(lines > 14 ? 0.8f : 1.0f);
     list->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -4});
     list->SetColor(vipCurrent == index ? currentColor : normalColor);
   }
@@ -170,7 +172,7 @@ void VipScene::LoadUI() {
     // One cell fewer shows (level 0 has none).
     const float cells = static_cast<float>(std::max<size_t>(list.size(), 1) - 1);
     content->GetComponent<engine::RectTransform>()->SetSizeDelta(
-        {cells * (kCellSize.x + kCellSpacing) + kCellSpacing, kCellSize.y + 30});
+        {cells * (kCellSize.x + kCellSpacing) - kCellSpacing + 2 * kContentPadding, kCellSize.y + 30});
   }
   for (size_t i = 0; i < listUI.size(); ++i) {
     VipItemUI* cell = listUI[i].Get();
@@ -264,7 +266,7 @@ void VipScene::RegisterScene(engine::Engine& engine) {
     contentRect->SetPivot({0, 0.5f});
     auto& row = content.AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(kCellSpacing);
-    row.SetPadding({kCellSpacing, 0, 0, 0});
+    row.SetPadding({kContentPadding, kContentPadding, 0, 0});
     row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll.SetViewport(viewport.GetComponent<engine::RectTransform>());
