@@ -101,7 +101,8 @@ void RewardVideoItemUI::Update() {
   const double gap = ads ? ads->GetRemainingTimeToViewAds() : AdsManager::VIEW_ADS_INTERVAL + 1;
   if (gap > AdsManager::VIEW_ADS_INTERVAL) {
     ShopWidgets::SetText(watchText.Get(), shown_.claimText);
-    const int ready = ads && ads->IsCanShowAds() ? 1 : 0;
+    // A waiting gift is granted without a video, so it needs none ready.
+    const int ready = (ads && ads->IsCanShowAds()) || VideoData().RewardVideo().IsCanReceive() ? 1 : 0;
     if (engine::Button* button = rewardBtn.Get(); button && ready != shown_.interactable) {
       shown_.interactable = ready;
       SceneUtils::SetStateButton(*button, ready == 1, engine::Color::White());

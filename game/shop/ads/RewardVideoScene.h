@@ -16,6 +16,7 @@
 #include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 #include "game/config/meta/BaseItemData.h"
+#include "game/config/names/GameConstants.h"
 #include "game/foundation/shell/SSController.h"
 
 namespace engine {
@@ -59,7 +60,8 @@ class RewardVideoItemUI final : public engine::ComponentT<RewardVideoItemUI> {
 
 class RewardVideoScene final : public engine::ComponentT<RewardVideoScene, SSController> {
  public:
-  static constexpr const char* kName = "RewardVideoScene";
+  // The name the world map and the settings open it by.
+  static constexpr const char* kName = SceneNameConstants::REWARD_VIDEO.data();
   static constexpr int kTiers = 3;
 
   std::vector<engine::Handle<RewardVideoItemUI>> ItemsUI;

@@ -19,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "game/config/meta/ProfileItem.h"
 #include "game/config/meta/ShopData.h"
+#include "game/config/names/GameConstants.h"
 #include "game/foundation/shell/SSController.h"
 #include "game/foundation/widgets/BaseWidgets.h"
 
@@ -99,7 +100,8 @@ class DailyGiftContentUI final : public engine::ComponentT<DailyGiftContentUI> {
 
 class RollupScene final : public engine::ComponentT<RollupScene, SSController> {
  public:
-  static constexpr const char* kName = "RollupScene";
+  // The name the world map and the settings open it by.
+  static constexpr const char* kName = SceneNameConstants::ROLLUP_POPUP.data();
 
   engine::Handle<CheckWaitConnect> checkWait;
   engine::Handle<ShopTabbarWidget> tabbar;

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
+#include "game/config/names/GameConstants.h"
 #include "game/foundation/shell/SSController.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ enum class AdShowResult;
 
 class CrystalMineScene final : public engine::ComponentT<CrystalMineScene, SSController> {
  public:
-  static constexpr const char* kName = "CrystalMinePopUp";
+  // The name the world map and the settings open it by.
+  static constexpr const char* kName = SceneNameConstants::CRYSTAL_MINE.data();
 
   engine::Handle<engine::Text> currentStorage, currentProductionRate, currentMaxStorage, nextProductionRate,
       nextMaxStorage, level, remainingUpgradeTime, upgradePrice, vipBonus, timeToFullMineStorage;

@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "game/config/meta/ShopData.h"
+#include "game/config/names/GameConstants.h"
 #include "game/foundation/shell/SSController.h"
 
 namespace engine {
@@ -80,7 +81,8 @@ class VipItemUI final : public engine::ComponentT<VipItemUI> {
 
 class VipScene final : public engine::ComponentT<VipScene, SSController> {
  public:
-  static constexpr const char* kName = "VipScene";
+  // The name the world map and the settings open it by.
+  static constexpr const char* kName = SceneNameConstants::VIP.data();
 
   engine::Handle<engine::Text> totalSpentLb, chargeLb, progressLb;
   engine::Handle<engine::GameObject> fillAmountImg;

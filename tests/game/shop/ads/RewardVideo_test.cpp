@@ -77,7 +77,9 @@ TEST_F(VideoGiftsTest, ThreeVideosADayGiveTheThreeTiersInOrder) {
 TEST_F(VideoGiftsTest, AWaitingGiftIsGrantedByTheNextTapWithoutAVideo) {
   Waiting().SetCanReceive(true, 3);  // a gift whose grant was cut off, say by a crash
   Daily().Ads().SetNumberRewardVideo(2);
+  placement_.ready = false;  // offline or no video to be had: the gift must not wait for one
   OpenGifts();
+  EXPECT_TRUE(Tier(2).rewardBtn->interactable());
   const float gems = Money().Gem();
   Tap(RewardVideoScene::kName, Claim(2));
   EXPECT_TRUE(placement_.shownPlacements.empty());
