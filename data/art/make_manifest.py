@@ -43,13 +43,14 @@ BACKGROUNDS = {"Backgrounds/main_menu": "story/landscape-battlefield.jpg",
                "Backgrounds/world_map": "story/landscape-hills-01.jpg",
                "Backgrounds/loading": "story/landscape-castle.jpg",
                "Backgrounds/battle": "story/landscape-coast.jpg"}
-ICONS = {"SpentsIcons/item_unknown": "items/box.png", "ShopIcons/gem": "items/ball-blue.png",
+ICONS = {"SpentsIcons/item_unknown": "items/box.png", "SpentsIcons/power_item_unknown": "icons/herb-bag.png", "ShopIcons/gem": "items/ball-blue.png",
          "ShopIcons/crystal": "items/ball-magenta.png", "Icons/gold": "items/gold-coins-small.png",
          "Icons/heart": "items/potion-red.png", "Icons/star": "items/ball-green.png",
          "Icons/sword": "items/sword.png", "Icons/shield": "items/shield.png"}
 # The battle HUD's pictures: stat rows, stars, wave and tower-menu icons, the bag and shop rewards.
 HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold.png",
        "UI/Battle/hud_lives": "icons/potion_red_small.png", "UI/Battle/hud_wave": "misc/new-battle.png",
+       "UI/Battle/hud_challenge": "icons/book2.png",
        "UI/Battle/wave_button": "scenery/summoning-circle1.png", "UI/Battle/wave_timer": "halo/holy/halo1.png",
        "UI/Battle/wave_icon_0": "misc/new-battle.png", "UI/Battle/wave_icon_1": "misc/flag-white.png",
        "UI/Battle/wave_icon_2": "misc/flag-red.png",
@@ -210,6 +211,68 @@ def unit(base, size, pivot):
     return out
 
 
+# ---- the world map's pictures ----
+WORLD_MAP = {"WorldMap/dot": "misc/dot-white.png",
+             "WorldMap/node_normal_0": "terrain/village/human-tile.png",
+             "WorldMap/node_normal_1": "terrain/village/human-city-tile.png",
+             "WorldMap/node_hard_0": "terrain/village/hut-snow-tile.png",
+             "WorldMap/node_hard_1": "terrain/village/human-city-snow-tile.png",
+             "WorldMap/node_challenge_0": "terrain/village/orc-tile.png",
+             "WorldMap/node_challenge_1": "terrain/village/human-city-ruin-tile.png",
+             "WorldMap/node_new": "terrain/village/hut-tile.png",
+             "WorldMap/node_glow": "scenery/circle-magic-glow.png",
+             "WorldMap/start_here": "items/gohere.png", "WorldMap/lock": "items/key-dark.png",
+             "WorldMap/icon_hero": "icons/helmet_crested.png", "WorldMap/icon_upgrade": "icons/crossed_sword_and_hammer.png",
+             "WorldMap/icon_rune": "scenery/rune3-glow.png", "WorldMap/icon_trial": "items/sword-holy.png",
+             "WorldMap/icon_shop": "items/gold-coins-large.png", "WorldMap/icon_quest": "icons/scroll_red.png",
+             "WorldMap/icon_tournament": "misc/laurel.png", "WorldMap/icon_event": "items/chest.png",
+             "WorldMap/icon_daily": "items/chest-plain-closed.png", "WorldMap/icon_vip": "icons/circlet_winged.png",
+             "WorldMap/icon_settings": "items/hammer-runic.png", "WorldMap/icon_pack_0": "items/chest-plain-open.png",
+             "WorldMap/icon_pack_1": "items/chest-open.png", "WorldMap/icon_pack_2": "items/armor-golden.png",
+             "WorldMap/icon_invest": "items/gold-coins-medium.png", "WorldMap/icon_video": "items/potion-blue.png",
+             "WorldMap/icon_guide": "icons/book.png", "WorldMap/icon_social": "icons/letter_and_ale.png",
+             "WorldMap/icon_mine": "scenery/mine-abandoned.png", "WorldMap/icon_backup": "items/stone-tablet.png",
+             "WorldMap/icon_more": "icons/bag.png",
+             "WorldMap/theme_0": "story/landscape-hills-01.jpg", "WorldMap/theme_1": "story/landscape-mountains-05.jpg",
+             "Backgrounds/worldmap_0_0": "story/landscape-hills-01.jpg",
+             "Backgrounds/worldmap_0_1": "story/landscape-plain.jpg",
+             "Backgrounds/worldmap_0_2": "story/landscape-bridge.jpg",
+             "Backgrounds/worldmap_0_3": "story/landscape-hills-02.jpg",
+             "Backgrounds/worldmap_1_0": "story/landscape-mountains-05.jpg",
+             "Backgrounds/worldmap_1_1": "story/grim-altar.jpg",
+             "Backgrounds/worldmap_1_2": "story/landscape-mountains-03.jpg",
+             "Backgrounds/worldmap_1_3": "story/landscape-mountains-04.jpg",
+             "Backgrounds/trial_hero": "story/landscape-battlefield_nohumans.jpg"}
+WORLD_MAP_BUTTONS = {"WorldMap/check": "checkbox-pressed.png", "WorldMap/selected": "fold-arrow.png"}
+# The selection's map pictures: the green and frozen lands for maps 0-19, the fire lands after.
+MAP_ICONS = ["story/landscape-hills-01.jpg", "story/landscape-plain.jpg", "story/landscape-bridge.jpg",
+             "story/landscape-hills-02.jpg", "story/landscape-bridge_sun.jpg", "story/swamp-01.jpg",
+             "story/landscape-coast.jpg", "story/swamp-02.jpg", "story/landscape-battlefield.jpg",
+             "story/landscape-castle.jpg", "story/landscape-mountains-01.jpg", "story/swamp-03.jpg",
+             "story/landscape-mountains-02.jpg", "story/landscape-battlefield_nohumans.jpg",
+             "story/landscape-coast.jpg", "story/landscape-mountains-01.jpg", "story/landscape-castle.jpg",
+             "story/landscape-mountains-02.jpg", "story/landscape-plain.jpg", "story/landscape-hills-02.jpg",
+             "story/landscape-mountains-05.jpg", "story/grim-altar.jpg", "story/landscape-mountains-03.jpg",
+             "story/landscape-mountains-04.jpg", "story/grim-altar.jpg"]
+
+
+def world_map(pictures):
+    for path, file in WORLD_MAP.items():
+        if os.path.exists(IMAGES + "/" + file):
+            pictures[path] = {"file": pkg(IMAGES + "/" + file)}
+    for path, file in WORLD_MAP_BUTTONS.items():
+        if os.path.exists(BUTTONS + "/" + file):
+            pictures[path] = {"file": "wesnoth_buttons:" + file}
+    for i, file in enumerate(MAP_ICONS):
+        if os.path.exists(IMAGES + "/" + file):
+            pictures["MapsIcons/map_icon_%d" % i] = {"file": pkg(IMAGES + "/" + file)}
+    if "MapsIcons/map_icon_24" in pictures:  # the tournament's arena
+        pictures["MapsIcons/map_icon_3_5"] = pictures["MapsIcons/map_icon_24"]
+    for i, portrait in enumerate(PORTRAITS):
+        if os.path.exists(IMAGES + "/portraits/" + portrait):
+            pictures["HerosIcons/Hero_%d/hero_large_%d" % (i, i)] = {"file": pkg(IMAGES + "/portraits/" + portrait)}
+
+
 def main():
     pictures = {}
     groups = (("Enemies/enemy_", ENEMIES, [1.1, 1.1]), ("Soldiers/soldier_", TROOPS, [1.0, 1.0]),
@@ -291,6 +354,7 @@ def main():
     if os.path.exists(IMAGES + "/attacks/blank-border.png"):
         for state in ("hero_frame", "hero_frame_selected"):
             pictures["UI/Battle/" + state] = {"file": pkg(IMAGES + "/attacks/blank-border.png")}
+    world_map(pictures)
     sounds = {path: "wesnoth_sounds:" + file for path, file in SOUND.items() if os.path.exists(SOUNDS + "/" + file)}
     manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS, "wesnoth_buttons": BUTTONS},
                 "pictures": pictures, "sounds": sounds}
