@@ -136,8 +136,7 @@ HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold
        "UI/Battle/wave_button": "scenery/summoning-circle1.png", "UI/Battle/wave_timer": "halo/holy/halo1.png",
        "UI/Battle/wave_icon_0": "misc/new-battle.png", "UI/Battle/wave_icon_1": "misc/flag-white.png",
        "UI/Battle/wave_icon_2": "misc/flag-red.png",
-       "UI/Battle/star_normal": "misc/laurel-bronze.png", "UI/Battle/star_nightmare": "misc/laurel-silver.png",
-       "UI/Battle/star_hell": "misc/laurel.png", "UI/Battle/tower_lock": "misc/red-x.png",
+       "UI/Battle/tower_lock": "misc/red-x.png",
        "UI/Battle/tower_rally": "misc/flag-red.png", "UI/Battle/tower_sell": "items/gold-coins-medium.png",
        "UI/Battle/stat_health": "icons/potion_red_small.png", "UI/Battle/stat_damage": "attacks/sword-human.png",
        "UI/Battle/stat_magic_damage": "attacks/magic-missile.png", "UI/Battle/stat_attack_speed": "attacks/bow.png",
@@ -148,6 +147,10 @@ HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold
        "UI/Battle/item_land_mine": "items/bomb.png", "SpentsIcons/gem_large": "items/ball-blue.png",
        "Tournament/elo": "misc/laurel.png", "effects/gold_icon": "items/gold-coins-small.png",
        "effects/gem_icon": "items/ball-blue.png"}
+# The result popup's stars, by difficulty: the package has none, so the window draws the star sign
+# in its own font, in each difficulty's colour.
+STARS = {"UI/Battle/star_normal": [1, 0.8, 0.15], "UI/Battle/star_nightmare": [0.7, 0.85, 1],
+         "UI/Battle/star_hell": [1, 0.3, 0.2]}
 # Words over hits, by kind: blasts, magic, arrows, blows, critical hits and headshots.
 WORDS = {"effects/text/explode_0": ("BOOM!", [1, 0.55, 0.1]), "effects/text/explode_1": ("KABOOM!", [1, 0.4, 0.1]),
          "effects/text/magic_0": ("ZAP!", [0.6, 0.7, 1]), "effects/text/magic_1": ("FZZT!", [0.75, 0.55, 1]),
@@ -398,6 +401,8 @@ def main():
     # The combat words: the package has no such pictures, so the window draws them in its own font.
     for path, (word, color) in WORDS.items():
         pictures[path] = {"word": word, "color": color, "size": [1.1, 0.45]}
+    for path, color in STARS.items():
+        pictures[path] = {"word": "\u2605", "color": color, "size": [1, 1]}
     if os.path.exists(BUTTONS + "/classic/pause.png"):
         pictures["UI/Battle/pause"] = {"file": "wesnoth_buttons:classic/pause.png"}
     if os.path.exists(IMAGES + "/attacks/blank-border.png"):

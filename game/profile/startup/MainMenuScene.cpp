@@ -38,6 +38,7 @@ namespace {
 constexpr const char* kCountNewsFeed = "count_newsfeed_check";
 constexpr const char* kVerifyClientCode = "verify_client_code";
 constexpr const char* kUpdateQuestion = "social/require_update_client";
+constexpr const char* kDamagedProfileText = "mainmenu/profile_unreadable";
 
 float ClientTimeOut() { return GameClient::Instance ? GameClient::Instance->TimeOut() : 15; }
 // Network steps need a connection and a client to send with.
@@ -169,6 +170,7 @@ void MainMenuScene::HandleOnLoadingComplete() {
   }
   if (SSSceneManager* stack = SSSceneManager::Instance()) stack->HideLoading();
   if (readyGo) readyGo->SetActive(true);
+  ShowDamagedProfileNotice();
   if (!DataService::Instance().CheckCanUpdateClient()) return CheckAndShowNewsFeed();
   PopUpUtils::ShowRequirePopup(LocalizeUtils::GetText(kUpdateQuestion), [](bool yes) {
     if (yes)
@@ -176,6 +178,13 @@ void MainMenuScene::HandleOnLoadingComplete() {
     else
       StartupHooks::Get().OpenFanPage();
   });
+}
+
+void MainMenuScene::ShowDamagedProfileNotice() {
+  if (damagedProfile_.empty()) return;
+  const std::string keptAs = std::exchange(damagedProfile_, {});
+  PopUpUtils::ShowNotifyRequirePopup(LocalizeUtils::GetText("popup/title_require"),
+                                     GlobalFunction::Format(LocalizeUtils::GetText(kDamagedProfileText), {keptAs}));
 }
 
 void MainMenuScene::CheckAndShowNewsFeed() {
