@@ -1,6 +1,7 @@
 #include "game/profile/startup/MainMenuScene.h"
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -182,9 +183,12 @@ void MainMenuScene::HandleOnLoadingComplete() {
 
 void MainMenuScene::ShowDamagedProfileNotice() {
   if (damagedProfile_.empty()) return;
-  const std::string keptAs = std::exchange(damagedProfile_, {});
-  PopUpUtils::ShowNotifyRequirePopup(LocalizeUtils::GetText("popup/title_require"),
-                                     GlobalFunction::Format(LocalizeUtils::GetText(kDamagedProfileText), {keptAs}));
+  // Folder and file on lines of their own: a path does not wrap.
+  const std::filesystem::path keptAs = std::exchange(damagedProfile_, {});
+  PopUpUtils::ShowNotifyRequirePopup(
+      LocalizeUtils::GetText("popup/title_require"),
+      GlobalFunction::Format(LocalizeUtils::GetText(kDamagedProfileText),
+                             {keptAs.parent_path().string(), keptAs.filename().string()}));
 }
 
 void MainMenuScene::CheckAndShowNewsFeed() {

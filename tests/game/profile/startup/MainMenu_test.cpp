@@ -114,7 +114,9 @@ TEST_F(MainMenuTest, AProfileKeptAsideIsToldOnceWithWhereTheCopyIs) {
   ASSERT_NE(notice, nullptr) << "no notice on the main menu";
   ASSERT_TRUE(Stack().IsSceneInAnyStack("NotifyRequirePopupScene"));
   EXPECT_NE(notice->lbText->text().find("could not be read"), std::string::npos) << notice->lbText->text();
-  EXPECT_NE(notice->lbText->text().find(keptAs), std::string::npos) << notice->lbText->text();
+  EXPECT_NE(notice->lbText->text().find("/home/player/.local/share/lanedefence\nas prefs.sqlite.broken-20240101-120000"),
+            std::string::npos)
+      << notice->lbText->text();
   EXPECT_TRUE(MainMenuScene::PendingDamagedProfile().empty());
   Stack().Close();
   Run(0.5);
