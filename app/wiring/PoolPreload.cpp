@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Fields.h"
@@ -23,6 +24,7 @@
 #include "game/heroes/base/BaseHero.h"
 #include "game/config/units/SkillTables.h"
 #include "game/heroes/pools/HeroSpawner.h"
+#include "game/heroes/skills/BaseSkillHero.h"
 #include "game/heroes/zelos/Zelos.h"
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/ballistic/Arrow.h"
@@ -164,7 +166,15 @@ class DemandReader final : public engine::FieldVisitor {
     n = std::min(most, n + kPerSource * count_);
     return true;
   }
+  // A template path is read in turn; an animator controller's name is loaded
+  // into the animators' cache, so a unit switching its look (a raging orc,
+  // say) does not read and parse the file mid-battle.
   void Named(const std::string& path) {
+    if (path.ends_with(".json")) {
+      if (controllers_.insert(path).second && engine_.resources().TextExists("anims/" + path))
+        engine_.Service<engine::AnimatorSystem>().LoadController(path);
+      return;
+    }
     if (path.empty() || path.find('/') == std::string::npos || !engine_.templates().Exists(path)) return;
     Read(path);
   }
@@ -178,6 +188,9 @@ class DemandReader final : public engine::FieldVisitor {
       engine::Component& component = object.componentAt(i);
       component.VisitFields(*this);
       WarmPictures(component);
+      // A hero's skill acts through its skill object, a template of its own named by id.
+      if (auto* skill = dynamic_cast<BaseSkillHero*>(&component); skill && skill->SkillObjectId() >= 0)
+        Read(PrefabPathUtils::SkillHero(skill->SkillObjectId()));
       for (const auto* table : {&TowerAndHeroCodeIds(), &PoolPreload::UnitCodeIds()}) {
         for (const CodeIds& code : *table) {
           if (!code.carries(component)) continue;
@@ -210,6 +223,7 @@ class DemandReader final : public engine::FieldVisitor {
   Demand& demand_;
   std::set<std::string> seen_;
   std::set<std::pair<const void*, int>> seenIds_;
+  std::set<std::string> controllers_;
   size_t count_ = 1;
 };
 // Scheduler callers per pooled object, with room for towers, heroes and the HUD.
@@ -285,7 +299,9 @@ void PoolPreload::Preload() {
     if (id >= 0) reader.Source(PrefabPathUtils::Hero(id), kHeroReach);
   for (int id = 0; id < kPowerTypeCount; ++id) reader.Source("Items/item_" + std::to_string(id), kItemUses);
   if (map) reader.Source(map->gameObject(), 1);
-  for (const auto& e : kEveryBattleEffects) demand.effects[e.id] = std::max(demand.effects[e.id], e.count);
+  // On top of what the templates ask: a hero's burst may show the hit spark
+  // while every blow still shows its own.
+  for (const auto& e : kEveryBattleEffects) demand.effects[e.id] += e.count;
 
   size_t pooled = 0;
   if (EnemySpawner* enemies = EnemySpawner::Instance) {
