@@ -118,8 +118,13 @@ TEST_F(MainMenuTest, AProfileKeptAsideIsToldOnceWithWhereTheCopyIs) {
             std::string::npos)
       << notice->lbText->text();
   EXPECT_TRUE(MainMenuScene::PendingDamagedProfile().empty());
-  Stack().Close();
+  // Its one button says what it does, and closes it.
+  engine::GameObject* label = Find("NotifyRequirePopupScene", "Panel/ButtonExit/Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "OK");
+  Tap("NotifyRequirePopupScene", "Panel/ButtonExit");
   Run(0.5);
+  EXPECT_FALSE(Stack().IsSceneInAnyStack("NotifyRequirePopupScene"));
   // The menu opened again finishes its loading without a second notice.
   Menu()->OnSet({});
   ASSERT_TRUE(RunUntil([&] { return !PlayShown(); }, 1));
