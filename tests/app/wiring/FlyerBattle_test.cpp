@@ -10,9 +10,8 @@ namespace {
 class FlyerBattleTest : public WiringBattle {
  protected:
   // Hits the enemy takes walking past one tower of the slot's kind, built on the point nearest the
-  // lane, moved to the lane's way in, which every enemy passes first. (In this world the boss, 16,
-  // never leaves the gate: its build limits go with the first scene, so her summon reads no cooldown
-  // and she casts it without end; the layouts keep their points inside the view, away from the gate.)
+  // lane, moved to the lane's way in, which every enemy passes first (the layouts keep their points
+  // inside the view, away from the gate).
   int HitsPast(size_t slot, int enemyId) {
     passed = false;
     LoadCampaign(21);
