@@ -151,19 +151,19 @@ class DemandReader final : public engine::FieldVisitor {
 
  private:
   // An id without a template is left out: its user logs the gap when it asks.
-  void Bullet(int id) {
+  void Bullet(int id, size_t reach = 1) {
     const std::string path = PrefabPathUtils::Bullet(id);
-    if (engine_.templates().Exists(path) && Add(demand_.bullets, id, kMostBullets)) Read(path);
+    if (engine_.templates().Exists(path) && Add(demand_.bullets, id, kMostBullets, reach)) Read(path);
   }
-  void Effect(int id) {
+  void Effect(int id, size_t reach = 1) {
     const std::string path = PrefabPathUtils::Effect(id);
-    if (engine_.templates().Exists(path) && Add(demand_.effects, id, kMostEffects)) Read(path);
+    if (engine_.templates().Exists(path) && Add(demand_.effects, id, kMostEffects, reach)) Read(path);
   }
   // True the first time this source names the id.
-  bool Add(std::map<int, size_t>& into, int id, size_t most) {
+  bool Add(std::map<int, size_t>& into, int id, size_t most, size_t reach) {
     if (!seenIds_.insert({&into, id}).second) return false;
     size_t& n = into[id];
-    n = std::min(most, n + kPerSource * count_);
+    n = std::min(most, n + kPerSource * count_ * reach);
     return true;
   }
   // A template path is read in turn; an animator controller's name is loaded
@@ -194,8 +194,8 @@ class DemandReader final : public engine::FieldVisitor {
       for (const auto* table : {&TowerAndHeroCodeIds(), &PoolPreload::UnitCodeIds()}) {
         for (const CodeIds& code : *table) {
           if (!code.carries(component)) continue;
-          for (int id : code.bullets) Bullet(id);
-          for (int id : code.effects) Effect(id);
+          for (int id : code.bullets) Bullet(id, code.reach);
+          for (int id : code.effects) Effect(id, code.reach);
         }
       }
     }
