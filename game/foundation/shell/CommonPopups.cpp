@@ -283,9 +283,7 @@ void BuildNotifyRequire(engine::Engine& e, engine::Scene&) {
   auto& popup = p.root->AddComponent<UI::NotifyRequirePopupScene>();
   popup.titleLb = &AddText(e, *p.panel, "Title", {0, 150}, {600, 60}, 34);
   popup.lbText = &AddText(e, *p.panel, "Text", {0, 20}, {600, 180});
-  engine::Text* label = nullptr;
-  AddButton(e, *p.panel, "ButtonExit", {0, -140}, true, &label);
-  label->SetText(LocalizeUtils::GetText("button/btnok"));
+  AddButton(e, *p.panel, "ButtonExit", {0, -140}, true);
 }
 
 void BuildRequire(engine::Engine& e, engine::Scene&) {
