@@ -349,6 +349,7 @@ int main(int argc, char** argv) {
   engine::SqliteKeyValueStore prefs(engine::ResolveDataFolder("lanedefence") / engine::kKeyValueStoreFileName,
                                     engine.log());
   PlayerPrefsBinding prefsBinding(prefs);
+  if (!prefs.MovedAsideFile().empty()) MainMenuScene::ReportDamagedProfile(prefs.MovedAsideFile().string());
   ProfileServices::Install();
   Gameplay::PlayerBattleProfile battleProfile;
   Gameplay::BattleProfile::profile = &battleProfile;
