@@ -13,6 +13,7 @@
 #include "game/config/names/GameConstants.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
+#include "game/worldmap/scripts/MapEvent0.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
 #include "game/worldmap/tutorial/TutorialScene.h"
 
@@ -56,6 +57,9 @@ bool BuildOverlays(engine::Engine& e, engine::Scene&, engine::GameObject& screen
 }  // namespace
 
 void Install(engine::Engine& engine) {
+  // The map scripts, by the names the layouts carry.
+  auto& components = engine.components();
+  if (!components.IsRegistered("MapEvent0")) components.Register<MapScripts::MapEvent0>("MapEvent0");
   DialogPopupScene::RegisterScene(engine);
   TutorialScene::RegisterScene(engine);
   const std::string block(SceneNameConstants::BLOCK_PANEL_SCENE);
