@@ -27,11 +27,12 @@ constexpr struct {
 // Effects of every hit (the hit spark, the damage text, the gold counter, the
 // kill spark, room for heroes' blows among them), the snowball's splash, and
 // poison (spiders, the sentinels' research, poison zones), slow (golems,
-// frost, heroes) and stun (research, mines), which can sit on many units at once.
+// frost, heroes), stun (research, mines) and the ice block (the frost item,
+// heroes' freezes), which can sit on many units at once.
 constexpr struct {
   int id;
   size_t count;
-} kEffects[] = {{5, 24}, {14, 16}, {18, 4}, {69, 12}, {62, 8}, {21, 16}, {19, 16}, {12, 16}};
+} kEffects[] = {{5, 24}, {14, 16}, {18, 4}, {69, 12}, {62, 8}, {21, 16}, {19, 16}, {12, 16}, {4, 16}};
 // Scheduler callers per pooled object, with room for towers, heroes and the HUD.
 constexpr size_t kCallersBeyondPools = 256;
 // Spare routine frames of each size up to 2 KiB, and room for routines

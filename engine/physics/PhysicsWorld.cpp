@@ -336,6 +336,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   m.ranges.reserve(kColliders);
   m.stamp.reserve(kColliders);
   m.candidates.reserve(kColliders);
+  m.enters.reserve(kColliders / 4);
   for (auto& list : m.byLayer) list.reserve(kColliders / 8);
   for (auto& items : m.cellItems) items.reserve(kColliders / 4);
 }

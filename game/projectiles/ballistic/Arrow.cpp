@@ -21,6 +21,10 @@ constexpr float kDeadShotDamage = 1000000000.0f;
 
 void Arrow::Awake() {
   if (auto* trail = myTrail.Get()) trail->SetSortingLayerID(SortingLayerConstants::BULLET);
+  // Both pictures now, as the pool fills: the first arrow that misses would otherwise look its
+  // ground picture up in a running battle.
+  flySprite.Get(engine().resources());
+  groundSprite.Get(engine().resources());
 }
 
 void Arrow::StartFlight(float timeFly) {

@@ -2,6 +2,7 @@
 #include <regex>
 #include <set>
 
+#include "BattleScreenSprites.h"
 #include "WindowFixture.h"
 #include "engine/json/Json.h"
 #include "engine/render/Camera.h"
@@ -225,6 +226,14 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
     const bool mapped = manifest["pictures"].contains(path);
     EXPECT_NE(mapped, leftOut.count(path) > 0) << path << (mapped ? " is mapped yet listed as left out" : " has no picture");
   }
+  // The HUD's and the battle popups' own pictures, named in code: every one mapped, none left out, and no
+  // widget drawn as a bare white box.
+  const BattleScreenSprites battle = GatherBattleScreenSprites();
+  EXPECT_TRUE(battle.missed.empty()) << "the walk did not reach: " << ::testing::PrintToString(battle.missed);
+  EXPECT_GT(battle.paths.size(), 60u);
+  for (const std::string& path : battle.paths)
+    EXPECT_TRUE(manifest["pictures"].contains(path)) << path << " on a battle screen has no picture";
+  EXPECT_TRUE(battle.whiteBoxes.empty()) << ::testing::PrintToString(battle.whiteBoxes);
 }
 
 TEST_F(ScreenshotTest, SlicedImageKeepsItsBorderAndTiledImageRepeats) {
