@@ -53,6 +53,7 @@
 #include "game/config/tables/LocalDataType.h"
 #include "game/config/units/SkillTables.h"
 #include "game/foundation/GameEngine.h"
+#include "game/foundation/SoundManager.h"
 #include "game/foundation/shell/RootScene.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSController.h"
@@ -225,10 +226,17 @@ bool ShouldStop(engine::Engine& engine, const Options& options, long frame, long
   return (PlayShown() && ++afterShown > 10) || std::chrono::steady_clock::now() > headlessBound;
 }
 
+// The menu's music, looked up once the window can find the art's sounds.
+void GiveMenuMusic(engine::Engine& engine) {
+  if (SoundManager* sound = SoundManager::Instance; sound && sound->m_menu.empty())
+    sound->m_menu.push_back(engine.resources().LoadClip("Music/menu"));
+}
+
 // Frames at the target rate on the real clock until quit; headless, until
 // the play button has shown (and a few frames more) or the frame limit. In
 // a window each frame is drawn and shown; vsync paces it, else a sleep does.
-void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const Options& options,
+// True once the play button has shown, even when a battle hides it later.
+bool RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const Options& options,
                   engine::Window* window, const engine::TapScript* taps) {
   using Clock = std::chrono::steady_clock;
   long frame = 0;
@@ -237,6 +245,7 @@ void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const
   auto next = Clock::now();
   auto last = Clock::now();
   bool battleStarted = false;
+  bool shown = false;
   while (!ShouldStop(engine, options, frame, afterShown, headlessBound)) {
     if (window && !window->PumpEvents()) break;
     StartBattle(options, battleStarted);
@@ -246,6 +255,7 @@ void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const
     last = start;
     engine.RunFrame();
     ++frame;
+    shown = shown || PlayShown();
     if (window) {
       window->Draw();
       const bool lastFrame = options.frames >= 0 && frame >= options.frames;
@@ -260,6 +270,7 @@ void RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const
     if (next < now - std::chrono::milliseconds(100)) next = now;  // after a stall, do not race to catch up
     std::this_thread::sleep_until(next);
   }
+  return shown || PlayShown();
 }
 
 // Runs the frames of a screenshot at 1/60 s each, offscreen, and writes the last.
@@ -370,13 +381,14 @@ int main(int argc, char** argv) {
       if (!window) {
         std::printf("No display (%s): running headless, as --headless does\n", whyNot.c_str());
         run.headless = true;
+      } else {
+        GiveMenuMusic(engine);
       }
     }
     std::optional<engine::TapScript> taps;
     if (!run.taps.empty()) taps = engine::TapScript::Load(run.taps, engine.log());
-    RunFrameLoop(engine, platform, run, window.get(), taps ? &*taps : nullptr);
+    shown = RunFrameLoop(engine, platform, run, window.get(), taps ? &*taps : nullptr);
     engine.NotifyQuit();
-    shown = PlayShown();
     engine.log().Info(std::string("[Boot] ") + (shown ? "Boot complete" : "Stopped before the play button showed"));
     ok = shown || options.frames >= 0 || !run.headless;
   }

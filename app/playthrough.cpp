@@ -438,7 +438,7 @@ int main(int argc, char** argv) {
   int heroLevel = 0;
   PrepareProfile(o, heroExp, heroLevel);
   std::string list;
-  for (int id : o.heroes) list += (list.empty() ? "" : ",") + std::to_string(id);
+  for (int id : o.heroes) list.append(list.empty() ? "" : ",").append(std::to_string(id));
   std::printf("playthrough: heroes %s at level %d (%.0f experience), research %d stars\n", list.c_str(), heroLevel,
               heroExp, kStarsBefore);
   const auto start = std::chrono::steady_clock::now();

@@ -5,6 +5,8 @@
 // with outlines) sits on top; everything goes through SDL's software renderer
 // into an offscreen 1280 x 720 target. Timed: Window::Draw alone, after the
 // engine's frame; the simulation's own cost is the lane_scenario benchmark's.
+// The towers and their rings lie still on the map layer, so they come from
+// the view's backdrop; argument 0 draws every item each frame instead.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -127,6 +129,7 @@ void BM_LaneScenarioDraw(benchmark::State& state) {
   e.resources().RegisterSprite({"enemy", root / "pictures" / "enemy.png", {0.8f, 0.8f}});
   e.resources().RegisterSprite({"tower", root / "pictures" / "tower.png", {1.2f, 1.2f}});
   e.resources().RegisterSprite({"range", root / "pictures" / "range.png", {5, 5}});
+  window->renderer().SetBackdrops(state.range(0) != 0);
   scenario.Run(10);
   double seconds = 0;
   int64_t frames = 0;
@@ -139,11 +142,12 @@ void BM_LaneScenarioDraw(benchmark::State& state) {
   }
   state.counters["draw_ms_per_frame"] = seconds * 1000.0 / static_cast<double>(frames);
   state.counters["textures"] = static_cast<double>(window->renderer().textures().size());
+  state.counters["from_backdrop"] = static_cast<double>(window->renderer().backdropItems());
   // TD_BENCH_SCREENSHOT=FILE.png keeps a picture of the last frame drawn.
   if (const char* shot = std::getenv("TD_BENCH_SCREENSHOT")) window->SaveScreenshot(shot);
   window.reset();
   std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_LaneScenarioDraw)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_LaneScenarioDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

@@ -1,8 +1,16 @@
 # Warnings and sanitizers shared by every target of the project.
 add_library(td_options INTERFACE)
 target_compile_options(td_options INTERFACE -Wall -Wextra)
+# The project's own code builds without a warning, and a new one fails the
+# build; headers of Debian's libraries are system headers, so theirs stay out.
+option(TD_WERROR "Treat warnings in the project's code as errors (GCC builds)" ON)
+if(TD_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(td_options INTERFACE -Werror)
+endif()
 if(TD_SANITIZE)
-  target_compile_options(td_options INTERFACE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables (-g1) are all a sanitizer report needs; full debug info made
+  # the test build three times larger and slower to compile.
+  target_compile_options(td_options INTERFACE -O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(td_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(TD_BUILD_FUZZ)

@@ -179,7 +179,7 @@ HERO_SKILL_ICONS = ["attacks/sword-human.png", "attacks/bow-elven.png", "attacks
                     "attacks/bow-elven-magic.png"]
 SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": "fire.wav",
          "Sounds/magic": "magic-holy-1.ogg", "Sounds/explosion": "explosion.ogg", "Sounds/hit": "axe.ogg",
-         "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg"}
+         "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg", "Music/menu": "ambient/morning.ogg"}
 
 
 def pkg(path):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLength.h"
@@ -41,7 +42,9 @@ float AudioSystem::ClipLength(const AudioClip& clip) {
   float length = clip.file.empty() ? 0 : ReadClipLength(clip.file);
   if (length <= 0) {
     length = kDefaultClipLength;
-    if (!clip.file.empty())
+    // A file that is not there is the output's to report, once, as it stays silent.
+    std::error_code ec;
+    if (!clip.file.empty() && std::filesystem::exists(clip.file, ec))
       engine_.log().Warning("[Audio] cannot tell how long \"" + clip.path + "\" plays; taken as " +
                             std::to_string(kDefaultClipLength) + " s");
   }

@@ -26,7 +26,7 @@ struct Sprite {
   Vec2 pivot{0.5f, 0.5f};
   Color tint = Color::White();  // placeholder colour when there is no file
   // A picture drawn from a word in the window's bold font, when there is no file.
-  std::string word;
+  std::string word{};
   Color wordColor = Color::White();
   // Nine-slice insets in picture pixels: left, bottom, right, top (0 = none).
   float border[4] = {0, 0, 0, 0};

@@ -9,6 +9,7 @@ namespace engine {
 
 struct SortingLayer {
   static constexpr int kCount = 6;
+  static constexpr int kMap = 0;      // "map", the backmost
   static constexpr int kDefault = 3;  // "default"
 
   // The id of a layer by its exact name; -1 for an unknown name.

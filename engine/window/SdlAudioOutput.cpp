@@ -3,23 +3,63 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
 
+namespace {
+
+// ALSA prints its failures straight to the console, line after line, and so
+// does sndio, which plays through ALSA on Linux: with no card neither is asked.
+bool AlsaHasACard() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string line;
+  return cards && std::getline(cards, line) && line.find("no soundcards") == std::string::npos;
+}
+
+// Opens the mixer on one SDL driver; false (and SDL shut) when it does not open.
+bool OpenOn(const char* driver, std::string& why) {
+  // Over SDL_AUDIODRIVER too: the fallback must win over a driver that failed.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (opened) return true;
+  if (why.empty()) why = std::string(driver) + ": " + SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(Logger& log) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.Warning(std::string("[Window] no sound device (") + SDL_GetError() + "); playing silently");
-    return nullptr;
-  }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log.Warning(std::string("[Window] no sound output (") + Mix_GetError() + "); playing silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+  std::string why;
+  bool opened = false;
+  if (const char* asked = SDL_getenv("SDL_AUDIODRIVER"); asked && *asked) {
+    opened = OpenOn(asked, why);
+  } else {
+    // SDL's own order, without its drivers that make no sound.
+    for (int i = 0; i < SDL_GetNumAudioDrivers() && !opened; ++i) {
+      const std::string driver = SDL_GetAudioDriver(i);
+      if (driver == "disk" || driver == "dummy") continue;
+      if ((driver == "alsa" || driver == "sndio") && !AlsaHasACard()) continue;
+      opened = OpenOn(driver.c_str(), why);
+    }
+    if (why.empty()) why = "none found";
+  }
+  if (!opened) {
+    if (!OpenOn("dummy", why)) {
+      log.Warning("[Window] no sound output (" + why + "); playing silently");
+      Mix_Quit();
+      return nullptr;
+    }
+    log.Info("[Window] no sound device (" + why + "); playing silently through SDL's dummy driver");
   }
   Mix_AllocateChannels(kChannels);
   return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(log));
@@ -39,9 +79,12 @@ SdlAudioOutput::~SdlAudioOutput() {
 Mix_Chunk* SdlAudioOutput::Chunk(const AudioClip& clip) {
   const std::string& key = clip.file.native();
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = key.empty() ? nullptr : Mix_LoadWAV(key.c_str());
+  std::error_code ec;
+  const bool there = !key.empty() && std::filesystem::exists(clip.file, ec);
+  Mix_Chunk* chunk = there ? Mix_LoadWAV(key.c_str()) : nullptr;
   if (!chunk)
-    log_.Warning("[Window] sound \"" + clip.path + "\" does not play: " + (key.empty() ? "no file" : Mix_GetError()));
+    log_.Warning("[Window] sound \"" + clip.path + "\" does not play: " +
+                 (key.empty() ? "no file" : there ? Mix_GetError() : "no file at " + key));
   chunks_[key] = chunk;
   return chunk;
 }

@@ -21,7 +21,10 @@ class SdlAudioOutput final : public AudioOutput {
  public:
   static constexpr int kChannels = 32;
 
-  // Opens the audio device; nullptr (with one log line) when there is none.
+  // Opens the sound device: on the driver SDL_AUDIODRIVER names, else on the
+  // first of SDL's drivers that opens (ALSA only when it has a card, so its
+  // console errors stay away). Without one it plays on SDL's dummy driver,
+  // saying so in one line; nullptr (one line) only when even that fails.
   static std::unique_ptr<SdlAudioOutput> Open(Logger& log);
   ~SdlAudioOutput() override;
 

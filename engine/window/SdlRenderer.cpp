@@ -44,6 +44,26 @@ Color PlaceholderColor(const Sprite& sprite) {
   return sprite.file.empty() ? sprite.tint : PlaceholderTint(sprite.path);
 }
 
+// Whether a box lies wholly outside an area (SDL pixels), with a pixel to
+// spare for SDL's rounding of where a box lands.
+bool Misses(const SDL_FRect& box, const SDL_FRect& area) {
+  constexpr float kSpare = 1;
+  return box.x >= area.x + area.w + kSpare || box.x + box.w <= area.x - kSpare || box.y >= area.y + area.h + kSpare ||
+         box.y + box.h <= area.y - kSpare;
+}
+
+// The square a box can reach while it turns about a point.
+SDL_FRect TurningReach(const SDL_FRect& box, SDL_FPoint about) {
+  const float dx = std::max(about.x - box.x, box.x + box.w - about.x);
+  const float dy = std::max(about.y - box.y, box.y + box.h - about.y);
+  const float r = std::sqrt(dx * dx + dy * dy);
+  return {about.x - r, about.y - r, 2 * r, 2 * r};
+}
+
+bool Clears(const CameraView& view) {
+  return view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, const ArtManifest* art, std::string_view fontFile)
@@ -58,7 +78,25 @@ SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, const ArtManife
   outIndices_.reserve(16384);
   fan_.reserve(16);
   effects_.reserve(4);
+  run_.reserve(1024);
   textures_.SetWords(&texts_);
+  targets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+  // The software renderer blends into a picture exactly as into the window
+  // only when both store their pixels alike.
+  SDL_RendererInfo info;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (window && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (const Uint32 format = SDL_GetWindowPixelFormat(window); format != SDL_PIXELFORMAT_UNKNOWN)
+      backdropFormat_ = format;
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (Backdrop& b : backdrops_)
+    if (b.texture) SDL_DestroyTexture(b.texture);
+}
+
+void SdlRenderer::InvalidateBackdrops() {
+  for (Backdrop& b : backdrops_) b.plan.Invalidate();
 }
 
 void SdlRenderer::DrawFrame() {
@@ -72,7 +110,8 @@ void SdlRenderer::DrawFrame() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   engine_.Service<RenderSystem>().BuildDrawList(list_);
-  for (const CameraView& view : list_.views) DrawView(view);
+  backdropItems_ = 0;
+  for (size_t i = 0; i < list_.views.size(); ++i) DrawView(i, list_.views[i]);
   for (const UiDrawItem& item : engine_.Service<UiSystem>().BuildDrawList()) DrawUiItem(item);
   SDL_RenderSetClipRect(renderer_, nullptr);
   DrawLabels();
@@ -92,36 +131,103 @@ float SdlRenderer::PixelsPerUnit(const CameraView& view) const {
   return view.worldRect.height > 0 ? view.pixelRect.height / view.worldRect.height : 0;
 }
 
-void SdlRenderer::DrawView(const CameraView& view) {
+void SdlRenderer::DrawView(size_t index, const CameraView& view) {
   if (view.worldRect.width <= 0 || view.worldRect.height <= 0) return;
-  const SDL_FRect area = ToSdl(view.pixelRect);
-  const SDL_Rect clip = Enclosing(area);
+  SDL_Rect clip = Enclosing(ToSdl(view.pixelRect));
+  const SDL_Rect output{0, 0, width_, height_};
+  if (!SDL_IntersectRect(&clip, &output, &clip)) return;
+  const size_t fromBackdrop = Clears(view) ? DrawBackdrop(index, view, clip) : 0;
+  backdropItems_ += fromBackdrop;
   SDL_RenderSetClipRect(renderer_, &clip);
-  if (view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox) {
-    const SDL_Color bg = ToSdlColor(view.backgroundColor);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRectF(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  }
-  for (size_t i = view.firstItem; i < view.firstItem + view.itemCount; ++i) {
-    const DrawItem& item = list_.items[i];
-    switch (item.kind) {
-      case DrawKind::Sprite:
-        DrawSprite(view, item);
-        break;
-      case DrawKind::Trail:
-        DrawTrail(view, item);
-        break;
-      case DrawKind::Particles:
-        DrawParticles(view, item);
-        break;
-      case DrawKind::Text:
-        DrawWorldText(view, item);
-        break;
-    }
-  }
+  if (fromBackdrop == 0 && Clears(view)) FillBackground(view);
+  for (size_t i = view.firstItem + fromBackdrop; i < view.firstItem + view.itemCount; ++i)
+    DrawWorldItem(view, list_.items[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::FillBackground(const CameraView& view) {
+  const SDL_FRect area = ToSdl(view.pixelRect);
+  const SDL_Color bg = ToSdlColor(view.backgroundColor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRectF(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawWorldItem(const CameraView& view, const DrawItem& item) {
+  switch (item.kind) {
+    case DrawKind::Sprite:
+      DrawSprite(view, item);
+      break;
+    case DrawKind::Trail:
+      DrawTrail(view, item);
+      break;
+    case DrawKind::Particles:
+      DrawParticles(view, item);
+      break;
+    case DrawKind::Text:
+      DrawWorldText(view, item);
+      break;
+  }
+}
+
+bool SdlRenderer::StillEntry(const DrawItem& item, BackdropEntry& out) {
+  if (item.kind != DrawKind::Sprite || item.sortingLayer != SortingLayer::kMap) return false;
+  const PictureTextures* picture = textures_.Get(*item.sprite);
+  if (picture && picture->frames.size() > 1) return false;  // animates
+  out.instanceId = item.renderer->GetInstanceID();
+  out.sprite = item.sprite;
+  out.texture = picture && !picture->failed() ? picture->frames.front() : nullptr;
+  out.position = item.position;
+  out.rotation = item.rotation;
+  out.scale = item.scale;
+  out.size = item.size;
+  out.color = item.color;
+  out.flipX = item.flipX;
+  out.flipY = item.flipY;
+  return true;
+}
+
+size_t SdlRenderer::DrawBackdrop(size_t index, const CameraView& view, const SDL_Rect& clip) {
+  if (!targets_ || !backdropsOn_) return 0;
+  if (backdrops_.size() <= index) backdrops_.resize(index + 1);
+  Backdrop& backdrop = backdrops_[index];
+  run_.clear();
+  BackdropEntry entry;
+  for (size_t i = view.firstItem; i < view.firstItem + view.itemCount && StillEntry(list_.items[i], entry); ++i)
+    run_.push_back(entry);
+  const BackdropView key{view.camera,          view.pixelRect, view.worldRect, view.rotation,
+                         view.backgroundColor, width_,         height_};
+  bool redraw = false;
+  const size_t used = backdrop.plan.Plan(key, run_, redraw);
+  if (used == 0) return 0;
+  if (redraw) {
+    if (!backdrop.texture || backdrop.width != width_ || backdrop.height != height_) {
+      if (backdrop.texture) SDL_DestroyTexture(backdrop.texture);
+      backdrop.texture =
+          SDL_CreateTexture(renderer_, backdropFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_);
+      backdrop.width = width_, backdrop.height = height_;
+      if (!backdrop.texture || SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_NONE) != 0) {
+        engine_.log().Warning(std::string("[Window] no backdrop picture (") + SDL_GetError() +
+                              "); views draw directly");
+        targets_ = false;
+        return 0;
+      }
+    }
+    // The same calls as drawing straight onto the screen, into the picture.
+    if (SDL_SetRenderTarget(renderer_, backdrop.texture) != 0) {
+      backdrop.plan.Invalidate();
+      return 0;
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+    FillBackground(view);
+    for (size_t i = view.firstItem; i < view.firstItem + used; ++i) DrawWorldItem(view, list_.items[i]);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ++backdropsDrawn_;
+  }
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_RenderCopy(renderer_, backdrop.texture, &clip, &clip);
+  return used;
 }
 
 SDL_Texture* SdlRenderer::FrameOf(const PictureTextures& picture) const {
@@ -138,11 +244,8 @@ void SdlRenderer::DrawSprite(const CameraView& view, const DrawItem& item) {
   if (w < 0.5f || h < 0.5f || item.color.a <= 0) return;
   const SDL_FPoint p = WorldToPixel(view, item.position.xy());
   SDL_FRect dst{p.x - sprite.pivot.x * w, p.y - (1 - sprite.pivot.y) * h, w, h};
-  const float reach = std::max(w, h);
   const SDL_FRect area = ToSdl(view.pixelRect);
-  if (dst.x > area.x + area.w + reach || dst.x + w < area.x - reach || dst.y > area.y + area.h + reach ||
-      dst.y + h < area.y - reach)
-    return;
+  if (item.rotation == 0 ? Misses(dst, area) : Misses(TurningReach(dst, p), area)) return;
   const PictureTextures* picture = textures_.Get(sprite);
   if (!picture || picture->failed()) {
     DrawPlaceholder(dst, Multiply(PlaceholderColor(sprite), item.color), sprite.path);
@@ -203,11 +306,13 @@ void SdlRenderer::DrawParticles(const CameraView& view, const DrawItem& item) {
   const float scale = std::max(std::fabs(item.scale.x), std::fabs(item.scale.y));
   const PictureTextures* picture = item.sprite ? textures_.Get(*item.sprite) : nullptr;
   SDL_Texture* texture = picture && !picture->failed() ? FrameOf(*picture) : nullptr;
+  const SDL_FRect area = ToSdl(view.pixelRect);
   for (const Particle& particle : system.particles()) {
     const float edge = particle.size * scale * ppu;
     if (edge < 0.5f || particle.color.a <= 0) continue;
     const SDL_FPoint p = WorldToPixel(view, particle.position.xy());
     const SDL_FRect box{p.x - edge * 0.5f, p.y - edge * 0.5f, edge, edge};
+    if (Misses(box, area)) continue;
     if (texture) {
       const SDL_Color c = ToSdlColor(particle.color);
       SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -237,6 +342,7 @@ void SdlRenderer::DrawWorldText(const CameraView& view, const DrawItem& item) {
   const Vec2 size = texts_.Measure(item.text, style, 0);
   const SDL_FPoint p = WorldToPixel(view, item.position.xy());
   const SDL_FRect box{p.x - item.pivot.x * size.x, p.y - (1 - item.pivot.y) * size.y, size.x, size.y};
+  if (Misses({box.x, box.y, box.w + 1, box.h + 1}, ToSdl(view.pixelRect))) return;  // with its shadow
   effects_.clear();
   effects_.push_back({Color{0, 0, 0, 0.7f * item.color.a}, 1, 1});
   texts_.Draw(item.text, style, box, effects_);
@@ -502,9 +608,16 @@ void SdlRenderer::Flush(SDL_Texture* texture) {
     const SDL_Vertex& c = verts_[static_cast<size_t>(indices_[i + 2])];
     AddTriangle(a, b, c, 0);
   }
+  // Blending an opaque colour gives the colour itself, but SDL's software
+  // renderer blends each triangle through a scratch surface of its own:
+  // opaque shapes skip that and leave the very same pixels.
+  const bool opaque = !texture && std::all_of(outVerts_.begin(), outVerts_.end(),
+                                              [](const SDL_Vertex& v) { return v.color.a == 255; });
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!outIndices_.empty())
     SDL_RenderGeometry(renderer_, texture, outVerts_.data(), static_cast<int>(outVerts_.size()), outIndices_.data(),
                        static_cast<int>(outIndices_.size()));
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   verts_.clear();
   indices_.clear();
 }

@@ -6,6 +6,10 @@
 // immediate labels (the log view, the frame counter). A picture without a file is a placeholder: a
 // tinted rounded rectangle of its size with its short name.
 //
+// A view that clears draws its still back (Backdrop.h) once into a picture
+// of the output's size and copies it each frame; off-screen sprites,
+// particles and texts are skipped before they reach SDL.
+//
 // All scratch memory is reused, textures are cached: a steady frame creates
 // no texture and allocates nothing.
 #pragma once
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/window/Backdrop.h"
 #include "engine/window/SdlText.h"
 #include "engine/window/TextureCache.h"
 
@@ -30,6 +35,9 @@ struct UiDrawItem;
 class SdlRenderer {
  public:
   SdlRenderer(Engine& engine, SDL_Renderer* renderer, const ArtManifest* art, std::string_view fontFile = {});
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Clears, draws the world and the UI into the renderer's target (no present).
   void DrawFrame();
@@ -39,10 +47,24 @@ class SdlRenderer {
   // Output size in pixels (the engine's screen size follows it).
   int width() const { return width_; }
   int height() const { return height_; }
+  // World items the last frame took from backdrops instead of drawing them,
+  // and how often a backdrop was drawn since start.
+  size_t backdropItems() const { return backdropItems_; }
+  uint64_t backdropsDrawn() const { return backdropsDrawn_; }
+  // Backdrops are drawn again from scratch (their pixels were lost).
+  void InvalidateBackdrops();
+  // Off, every view draws all its items each frame (to compare against).
+  void SetBackdrops(bool on) { backdropsOn_ = on; }
 
  private:
   // --- world ---
-  void DrawView(const CameraView& view);
+  void DrawView(size_t index, const CameraView& view);
+  void DrawWorldItem(const CameraView& view, const DrawItem& item);
+  void FillBackground(const CameraView& view);
+  // Copies the view's backdrop (drawn first when it must be) and returns how
+  // many of its leading items that covered; 0 when it has none.
+  size_t DrawBackdrop(size_t index, const CameraView& view, const SDL_Rect& clip);
+  bool StillEntry(const DrawItem& item, BackdropEntry& out);
   void DrawSprite(const CameraView& view, const DrawItem& item);
   void DrawTrail(const CameraView& view, const DrawItem& item);
   void DrawParticles(const CameraView& view, const DrawItem& item);
@@ -76,6 +98,18 @@ class SdlRenderer {
   TextureCache textures_;
   SdlText texts_;
   DrawList list_;
+  struct Backdrop {
+    BackdropPlan plan;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  std::vector<Backdrop> backdrops_;  // by view index
+  std::vector<BackdropEntry> run_;
+  bool targets_ = false;  // the renderer can draw into textures
+  bool backdropsOn_ = true;
+  uint32_t backdropFormat_ = SDL_PIXELFORMAT_ARGB8888;  // as the target stores pixels
+  size_t backdropItems_ = 0;
+  uint64_t backdropsDrawn_ = 0;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
   std::vector<SDL_Vertex> outVerts_;

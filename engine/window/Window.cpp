@@ -148,6 +148,9 @@ Window::~Window() {
 
 bool Window::PumpEvents() {
   if (!window_) return true;
+  // Some drivers lose what textures held (a lost device, a resized target).
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET)) drawer_->InvalidateBackdrops();
   return input_.Pump(window_, sdlRenderer_);
 }
 

@@ -9,6 +9,7 @@
 // before subscribing their own, so the chain's handler runs first on each event.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,11 @@ class BaseUnit : public engine::Component {
   bool HandleMessage(engine::MessageId id, const engine::MessageArg& arg) override;
 
   void Reset() { canAttack = false; }
+  // Bumped when the unit takes a new form within one life, its stats set
+  // afresh (the wolf rider's rider rising): a timed change made to the old
+  // form is not given back to the new one.
+  uint32_t form() const { return form_; }
+  void BeginNewForm() { ++form_; }
   bool isStun() const { return isStun_; }
   void SetStun(bool stun);
   bool isSilent() const { return isSilent_; }
@@ -148,6 +154,7 @@ class BaseUnit : public engine::Component {
   void RemoveEffectsWhere(Pred pred);
   void HandleOnCrit(float damage, DamageType type, AttackType attack, BaseUnit* attacker, BaseUnit* victim);
 
+  uint32_t form_ = 0;
   bool isStun_ = false;
   bool isSilent_ = false;
   bool isImportal_ = false;

@@ -103,18 +103,33 @@ void GameController::Update() {
 }
 
 void GameController::LateUpdate() {
-  if (victoryCheck_) CheckVictory();
+  NoteVictory();
+  DecideEnd();
 }
 
-void GameController::CheckVictory() {
-  victoryCheck_ = false;
-  if (isEndGame_ || !lastEnemy || activeEnemy > 0 || announced_ > 0) return;
-  UpdateUI(true);
+void GameController::NoteVictory() {
+  if (victoryAt_ == 0 && VictoryHolds()) victoryAt_ = ++endMoments_;
+}
+
+void GameController::NoteDefeat() {
+  if (defeatAt_ == 0 && !isEndGame_) defeatAt_ = ++endMoments_;
+}
+
+void GameController::DecideEnd() {
+  // A victory noted earlier stands only if nothing came onto the field since.
+  const bool won = victoryAt_ != 0 && VictoryHolds();
+  const bool lost = defeatAt_ != 0;
+  const bool victoryFirst = won && (!lost || victoryAt_ < defeatAt_);
+  victoryAt_ = defeatAt_ = 0;
+  if (victoryFirst)
+    EndOnce(true);
+  else if (lost)
+    EndOnce(false);
 }
 
 void GameController::SetLastEnemy() {
   lastEnemy = true;
-  victoryCheck_ = true;
+  NoteVictory();
 }
 
 // ---- set-up ----
@@ -171,6 +186,7 @@ engine::Routine GameController::IPlayGame() {
     for (int id : kPowerUpBullets) BattleHooks::bullets->PreloadBullet(id);
   EventManager::OnFinishLoadHeroData();
   isEndGame_ = false;
+  victoryAt_ = defeatAt_ = 0;
   co_await Wait::WaitUtils::WAIT_FOR_END_OF_FRAME;
 
   // 5, 6: input on, overlay off.
@@ -331,7 +347,6 @@ void GameController::HandleNewHeroSpawned(BaseUnit* unit) {
 
 void GameController::HandleNewEnemySpawned(BaseEnemy* enemy) {
   ++activeEnemy;
-  victoryCheck_ = true;
   const IBattleEnemy* e = BattleHooks::Enemy(enemy);
   if (e && waveController && e->Id() >= 0 && e->Id() < static_cast<int>(waveController->mapCheckEnemy.size()))
     ++waveController->mapCheckEnemy[static_cast<size_t>(e->Id())];
@@ -342,15 +357,17 @@ void GameController::HandleEnemyPassGate(BaseEnemy* enemy) {
   const IBattleEnemy* e = BattleHooks::Enemy(enemy);
   GameData& data = GameData::Instance();
   data.SetCurrentHealth(data.CurrentHealth() - (e ? e->Cost() : 0));
-  if (data.CurrentHealth() <= 0) UpdateUI(false);
-  victoryCheck_ = true;
+  if (data.CurrentHealth() <= 0)
+    NoteDefeat();
+  else
+    NoteVictory();
   if (e && waveController && e->Id() >= 0 && e->Id() < static_cast<int>(waveController->mapCheckEnemy.size()))
     --waveController->mapCheckEnemy[static_cast<size_t>(e->Id())];
 }
 
 void GameController::HandleUnitKillAnEnemy(BaseEnemy* enemy, BaseUnit*) {
   --activeEnemy;
-  victoryCheck_ = true;
+  NoteVictory();
   const IBattleEnemy* e = BattleHooks::Enemy(enemy);
   if (!e) return;
   GameData& data = GameData::Instance();
@@ -438,6 +455,11 @@ void GameController::HandleWhenStartButtonConfirmed(Map::StartWaveButton* button
 // ---- the end ----
 
 void GameController::UpdateUI(bool isVictory) {
+  DecideEnd();  // an end the frame already had came first
+  EndOnce(isVictory);
+}
+
+void GameController::EndOnce(bool isVictory) {
   if (isEndGame_ || BattleScreens::Get().IsSceneInAnyStack("RewardPopupScene")) return;
   isEndGame_ = true;
   StartCoroutine(IEEndGame(isVictory));

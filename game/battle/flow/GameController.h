@@ -5,16 +5,22 @@
 // waves from the start buttons with the early-call bonus, and ends the battle
 // exactly once with stars, the saved profile and the result popup.
 //
-// Victory is tested after the frame's kills, gate passages and spawns (in
-// LateUpdate), so an enemy that dies leaving another behind (a rider's orc, a
-// spider's eggs) does not end the battle; summoners that announce an enemy
-// before it enters hold the victory with HoldVictory until ReleaseVictory.
+// Victory and defeat are decided together at the end of the frame (in
+// LateUpdate), and the first of the frame's ends counts: a victory counts from
+// the moment the field was last found empty, provided it is still empty then,
+// so an enemy that dies leaving another behind (a rider's orc, a spider's
+// eggs) does not end the battle, and a defeat at a gate passage after the last
+// kill does not take the victory away. Summoners that announce an enemy before
+// it enters hold the victory with HoldVictory until ReleaseVictory. A direct
+// UpdateUI (watchdog, battle screen, tutorial, test panel) first decides an
+// end the frame already had.
 //
 // A battle whose layout or wave table cannot be played does not start: the
 // reason is logged, the overlay hidden, "social/error" shown and the player
 // sent back to the world map.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +97,7 @@ class GameController : public engine::ComponentT<GameController> {
   void HoldVictory() { ++announced_; }
   void ReleaseVictory() {
     if (announced_ > 0) --announced_;
-    victoryCheck_ = true;
+    NoteVictory();
   }
 
   // Ends the battle once.
@@ -113,12 +119,18 @@ class GameController : public engine::ComponentT<GameController> {
   bool ReadData();
   bool ReadDataMap();
   void RefuseBattle(const std::string& reason);
-  void CheckVictory();
+  bool VictoryHolds() const { return !isEndGame_ && lastEnemy && activeEnemy <= 0 && announced_ <= 0; }
+  // Marks the moment of an end; DecideEnd ends the battle with the first.
+  void NoteVictory();
+  void NoteDefeat();
+  void DecideEnd();
+  void EndOnce(bool isVictory);
 
   bool isEndGame_ = false;
   bool setUp_ = false;
-  bool victoryCheck_ = false;
   int announced_ = 0;
+  uint64_t endMoments_ = 0;               // counts the moments noted, so they can be ordered
+  uint64_t victoryAt_ = 0, defeatAt_ = 0;  // 0: none since the last decision
   std::shared_ptr<RewardGamePlayData> result_;
 };
 

@@ -76,7 +76,7 @@ bool WaveController::CheckRemainBoss(const std::vector<int>& counts) {
 void WaveController::ShowLogServer(const std::vector<int>& enemies, int mapId, int enemyActive) {
   std::string text = "map:" + std::to_string(mapId) + "____enemyCurrent: " + std::to_string(enemyActive) + "____enemies:";
   for (size_t id = 0; id < enemies.size(); ++id)
-    if (enemies[id] > 0) text += "_" + std::to_string(id) + ":" + std::to_string(enemies[id]);
+    if (enemies[id] > 0) text.append("_").append(std::to_string(id)).append(":").append(std::to_string(enemies[id]));
   if (ServiceHooks::exceptionLog) ServiceHooks::exceptionLog->SendExceptionLog(text);
   else Log::Info(text);
 }

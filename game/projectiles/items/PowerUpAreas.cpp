@@ -132,6 +132,13 @@ HealingWard::HealingWard(const HealingWard& other)
 
 void HealingWard::Awake() { given_.reserve(kReserved); }
 
+void HealingWard::OnEnable() {
+  if (live_.capacity() == 0) live_.reserve(kReserved);
+  live_.push_back(this);
+}
+
+void HealingWard::OnDisable() { std::erase(live_, this); }
+
 void HealingWard::Init(float range, float liveTime, float immortal) {
   isCanImmortal = true;
   given_.clear();
@@ -150,17 +157,43 @@ engine::Routine HealingWard::ImmortalWindow() {
   isCanImmortal = false;
 }
 
+bool HealingWard::Heals() const { return gameObject().activeInHierarchy() && gameObject().layer() == kActiveLayer; }
+
+void HealingWard::Heal(BaseUnit& unit) {
+  Given* entry = nullptr;
+  for (Given& g : given_)
+    if (g.unit.Get() == &unit) entry = &g;
+  if (!entry) {
+    if (given_.size() == given_.capacity()) return;  // a full ward takes no more
+    entry = &given_.emplace_back(Given{LifeHandle<BaseUnit>(&unit), nullptr});
+  }
+  auto* healing = TakeEffect<HealingEffect>(myEffect);
+  if (!healing) return;
+  healing->SetTarget(&unit);
+  healing->healPerSec = healPerSec;
+  healing->liveTime = 0;
+  healing->Init();
+  entry->healing = healing->IsAttached() ? LifeHandle<HealingEffect>(healing) : nullptr;
+}
+
+void HealingWard::HealOn(BaseUnit& unit, int healing) {
+  if (unit.isDead) return;
+  for (const DynamicEffect* e : unit.myEffects)
+    if (e && e->id == healing) return;  // still healed
+  for (HealingWard* ward : live_) {
+    if (!ward->Heals() || ward->myEffect != healing) continue;
+    for (const Given& g : ward->given_)
+      if (g.unit.Get() == &unit) {
+        ward->Heal(unit);
+        return;
+      }
+  }
+}
+
 void HealingWard::OnTriggerEnter2D(engine::Collider2D& other) {
   BaseUnit* unit = AnyUnit(other);
   if (!unit) return;
-  if (auto* healing = TakeEffect<HealingEffect>(myEffect)) {
-    healing->SetTarget(unit);
-    healing->healPerSec = healPerSec;
-    healing->liveTime = 0;
-    healing->Init();
-    if (healing->IsAttached() && given_.size() < given_.capacity())
-      given_.push_back({LifeHandle<BaseUnit>(unit), LifeHandle<HealingEffect>(healing)});
-  }
+  Heal(*unit);
   if (isCanImmortal && immortalTime > 0) {
     unit->RemoveAllEffectDebuff();
     if (auto* immortal = TakeEffect<DynamicEffect>(immortalEffect)) {
@@ -173,7 +206,7 @@ void HealingWard::OnTriggerEnter2D(engine::Collider2D& other) {
 void HealingWard::OnTriggerExit2D(engine::Collider2D& other) {
   BaseUnit* unit = AnyUnit(other);
   if (!unit) return;
-  // Only this ward's healing goes: another ward the unit still stands in keeps its own.
+  // Only this ward's healing goes: another ward the unit still stands in heals on.
   for (size_t i = given_.size(); i-- > 0;) {
     BaseUnit* holder = given_[i].unit.Get();
     if (holder && holder != unit) continue;
@@ -181,6 +214,7 @@ void HealingWard::OnTriggerExit2D(engine::Collider2D& other) {
     if (healing && holder && healing->IsAttached() && healing->target() == unit) healing->OnGetRemove();
     given_.erase(given_.begin() + static_cast<std::ptrdiff_t>(i));
   }
+  HealOn(*unit, myEffect);
 }
 
 void HealingWard::Fade() {

@@ -75,6 +75,8 @@ class HealingWard : public engine::ComponentT<HealingWard, BaseBullet>, public e
   HealingWard(const HealingWard& other);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Init(float range, float liveTime, float immortalTime);
   void Fade();
   void PushBullet();
@@ -85,12 +87,19 @@ class HealingWard : public engine::ComponentT<HealingWard, BaseBullet>, public e
 
  private:
   engine::Routine ImmortalWindow();
-  // The healings this ward gave, so a unit leaving loses only this ward's.
+  // Gives the unit inside this ward's healing (replacing another ward's).
+  void Heal(BaseUnit& unit);
+  bool Heals() const;
+  // A unit that lost its healing on leaving one ward is healed by another it still stands in.
+  static void HealOn(BaseUnit& unit, int healing);
+  // The units inside and the healing this ward gave each (null once another
+  // ward's took over), so a unit leaving loses only this ward's.
   struct Given {
     LifeHandle<BaseUnit> unit;
     LifeHandle<HealingEffect> healing;
   };
   std::vector<Given> given_;
+  static inline std::vector<HealingWard*> live_;  // the enabled wards; main thread only
 };
 
 // Armed after its delay, it waits for a walking enemy, then blasts: damage,

@@ -10,7 +10,7 @@ std::optional<TableRow> PickDifficultyRow(const TableRows& rows, std::string_vie
                                           std::initializer_list<std::string_view> columns, std::string_view who) {
   const auto at = static_cast<size_t>(Gameplay::StartGameData::selectedDifficulty());
   if (at >= rows.size()) {
-    Log::Error("[" + std::string(who) + "] " + std::string(path) + " has no row for difficulty " + std::to_string(at) +
+    Log::Error(std::string("[").append(who) + "] " + std::string(path) + " has no row for difficulty " + std::to_string(at) +
                "; it stays inert");
     return std::nullopt;
   }
@@ -27,7 +27,7 @@ std::optional<TableRow> PickDifficultyRow(const TableRows& rows, std::string_vie
 std::optional<TableRow> ReadDifficultyRow(std::string_view path, std::initializer_list<std::string_view> columns,
                                           std::string_view who) {
   if (path.empty()) {
-    Log::Error("[" + std::string(who) + "] names no parameter table; it stays inert");
+    Log::Error(std::string("[").append(who) + "] names no parameter table; it stays inert");
     return std::nullopt;
   }
   return PickDifficultyRow(CSVReader::Read(LoadTextAsset(path)), path, columns, who);

@@ -22,14 +22,6 @@ DynamicEffect* PoisonOf(BaseUnit& unit) {
     if (e && e->id == ToxicArea::kPoisonEffect) return e;
   return nullptr;
 }
-
-// A ranged enemy's shooting range: the circles of its `range` sensors.
-void SetRangeOn(BaseUnit& unit, bool on) {
-  std::vector<Unit::range*> sensors;
-  unit.gameObject().GetComponentsInChildren<Unit::range>(sensors, true);
-  for (Unit::range* s : sensors)
-    if (auto* c = s->myCircle.Get()) c->SetEnabled(on);
-}
 }  // namespace
 
 // ---- toxic ground ----
@@ -107,7 +99,7 @@ void IndoorArea::OnTriggerEnter2D(engine::Collider2D& other) {
   if (hidden_.size() == hidden_.capacity()) return;
   o.SetLayer(kHidden);
   const bool ranged = unit->maxRangedDamage > 0;
-  if (ranged) SetRangeOn(*unit, false);
+  if (ranged) Unit::SetRangeSensorsOn(*unit, false);
   hidden_.push_back({LifeHandle<BaseUnit>(unit), ranged});
 }
 
@@ -121,7 +113,7 @@ void IndoorArea::OnTriggerExit2D(engine::Collider2D& other) {
     // A unit that died inside, or was moved off layer 2 by someone else, stays where it is.
     if (unit->isDead || unit->gameObject().layer() != kHidden) return;
     unit->gameObject().SetLayer(kEnemy);
-    if (rangeOff) SetRangeOn(*unit, true);
+    if (rangeOff) Unit::SetRangeSensorsOn(*unit, true);
     return;
   }
 }

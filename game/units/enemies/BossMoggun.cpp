@@ -70,6 +70,7 @@ void BossMoggun::SetData(BossState s) {
   const bool wolf = s == BossState::WOLF;
   if (!wolf && s != BossState::ALONE) return;
   const float k = wolf ? ratio : 1 / ratio;
+  BeginNewForm();  // what was cut from the wolf is not given back to the rider
   maxHealth *= k;
   health = maxHealth;
   maxArmor *= k;

@@ -34,6 +34,7 @@ void BossYeti::Awake() {
 
 void BossYeti::Init(const Map::WayPoint& lane) {
   StopRefusing();  // nothing of an earlier life's cast refuses in this one
+  clip_ = 0;
   BaseEnemy::Init(lane);
   if (auto* bar = healthBarModule.Get()) bar->Show();
   ShowHealthBar();
@@ -49,6 +50,7 @@ BaseSkillEnemy* BossYeti::ReadySkill() const {
 bool BossYeti::Casting() const { return iceAge_ && iceAge_->IsPlaySkill; }
 
 void BossYeti::UpdateManually() {
+  WatchClip();
   if (AIState == AI_STATE::ATTACK) {
     if (!canAttack || isStun() || isAnim || !readyToAttack) return;
     BaseSkillEnemy* skill = ReadySkill();
@@ -66,7 +68,25 @@ void BossYeti::UpdateManually() {
 
 void BossYeti::SetIsAnim(int value) {
   isAnim = value > 0;
-  if (value <= 0) StopRefusing();
+  if (value <= 0) {
+    clip_ = 0;
+    StopRefusing();
+    return;
+  }
+  // Sent by the clip's first frame, so the animator is in the clip now.
+  const auto* anim = myAnim.Get();
+  clip_ = anim ? anim->GetCurrentAnimatorStateInfo().shortNameHash : 0;
+}
+
+void BossYeti::WatchClip() {
+  if (clip_ == 0) return;
+  if (!isAnim) {  // the smash's or roar's end came
+    clip_ = 0;
+    return;
+  }
+  const auto* anim = myAnim.Get();
+  if (anim && anim->GetCurrentAnimatorStateInfo().shortNameHash == clip_) return;
+  SetIsAnim(0);
 }
 
 void BossYeti::RefuseEffects() {
@@ -181,6 +201,8 @@ void BossYetiSkill0::ReadyAttack() {
   IsPlaySkill = false;
   BaseEnemy* owner = Owner();
   if (!owner) return;
+  // A cast whose clip never played has no end event to stop the refusal.
+  if (auto* yeti = YetiOf(owner); yeti && !yeti->InClip()) yeti->StopRefusing();
   owner->isAnim = false;
   if (!owner->isDead && !owner->target) owner->OnCancelCombat();
 }

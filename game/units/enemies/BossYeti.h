@@ -2,6 +2,12 @@
 // pool (its clips place them): the ice age, during whose cast it stands and
 // refuses every effect but buffs; the smash that throws ground units away; the
 // roar that buffs the enemies around it. Skills only in a fight.
+//
+// A special clip's end event (the ice age's SetIsAnim 0, the smash's and
+// roar's ReadyAttack) ends the clip's hold on the yeti. A stun, a freeze or a
+// re-challenge can take the animator out of the clip before that event: the
+// yeti watches the clip it is in and, once the animator has left it, ends what
+// the event would have ended, so it fights on and takes debuffs again.
 #pragma once
 
 #include "game/units/enemies/BaseEnemy.h"
@@ -34,7 +40,10 @@ class BossYeti : public engine::ComponentT<BossYeti, BaseEnemy> {
   void UpdateManually() override;
   // Only the skills' ends and the clips clear the special animation.
   void ReadyToAttack() override { readyToAttack = true; }
+  // 1 from a special clip's first frame (the clip is noted), 0 at its end.
   void SetIsAnim(int value) override;
+  // A special clip is playing and its end has not come yet.
+  bool InClip() const { return isAnim && clip_ != 0; }
   void OnCancelCombat() override;
   void HandleOnGetKilled(float damage, DamageType type, AttackType attack, BaseUnit* attacker,
                          BaseUnit* victim) override;
@@ -55,10 +64,13 @@ class BossYeti : public engine::ComponentT<BossYeti, BaseEnemy> {
   void BossYeti_OnNewEffectAdded(DynamicEffect* effect);
   BaseSkillEnemy* ReadySkill() const;
   bool Casting() const;
+  // A clip left before its end event ends as that event would have ended it.
+  void WatchClip();
   Skill::BossYetiSkill0* iceAge_ = nullptr;
   Skill::BossYetiSkill1* smash_ = nullptr;
   Skill::BossYetiSkill2* roar_ = nullptr;
   bool refusing_ = false;
+  int clip_ = 0;  // the state of the special clip in progress, 0 when none
 };
 
 }  // namespace Unit

@@ -15,6 +15,7 @@
 #include "game/units/enemies/EnemyShots.h"
 #include "game/units/enemies/EnemySpawner.h"
 #include "game/units/enemies/OrcEnemies.h"
+#include "game/units/sensors/RangeUnit.h"
 
 void BaseRangedEnemy::Awake() {
   BaseEnemy::Awake();
@@ -26,6 +27,8 @@ void BaseRangedEnemy::Awake() {
 void BaseRangedEnemy::Init(const Map::WayPoint& lane) {
   BaseEnemy::Init(lane);
   isChallenged = false;
+  // Whatever blinded the last life (an indoor area it died in) is over.
+  Unit::SetRangeSensorsOn(*this, true);
   if (auto* circle = myRange.Get()) circle->SetRadius(RandomUtils::Range(attackRange - 0.2f, attackRange + 0.2f));
   rangeTarget = nullptr;
   tempRangeTarget = nullptr;

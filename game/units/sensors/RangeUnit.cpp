@@ -14,6 +14,16 @@ BaseUnit* UnitOfCollider(engine::Collider2D& collider) {
   return object.GetComponent<BaseUnit>();
 }
 
+void SetRangeSensorsOn(BaseUnit& unit, bool on) {
+  // Main thread only; the list keeps its room, so a spawn allocates nothing.
+  static std::vector<range*> sensors;
+  sensors.clear();
+  unit.gameObject().GetComponentsInChildren<range>(sensors, true);
+  for (range* s : sensors)
+    if (auto* c = s->myCircle.Get()) c->SetEnabled(on);
+  sensors.clear();
+}
+
 void range::Awake() { myHostInterface = dynamic_cast<HasRangeUnit*>(myHost.Get()); }
 
 void range::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -36,6 +36,10 @@ class HasAllyRangeUnit {
 // The unit a collider belongs to: its hit body's unit, or the unit on its object.
 BaseUnit* UnitOfCollider(engine::Collider2D& collider);
 
+// Switches the circles of every `range` sensor under the unit off or on (an
+// indoor area blinds a ranged enemy; a new life gives it its sight back).
+void SetRangeSensorsOn(BaseUnit& unit, bool on);
+
 class range : public engine::ComponentT<range>, public engine::TriggerListener {
  public:
   engine::Handle<BaseUnit> myHost;

@@ -204,7 +204,9 @@ TEST_F(TowerScriptTest, EveryKindBranchAndSkillByTapsWithSalesBeforeAndAfterTheF
   Seconds(1);
   for (Soldier* s : troop) EXPECT_FALSE(s->gameObject().activeSelf());
   EXPECT_EQ(nightElf->currentAura, nullptr);
-  if (dragon) EXPECT_FALSE(dragon->gameObject().activeSelf());
+  if (dragon) {
+    EXPECT_FALSE(dragon->gameObject().activeSelf());
+  }
 
   // The rest stand at level 3 with every skill at level 2 while the battle goes on.
   // Waves called early until the watch tower has shot (the built towers may clear the early ones before it).

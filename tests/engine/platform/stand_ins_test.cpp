@@ -66,7 +66,9 @@ TEST_F(PlatformFixture, GamesServiceSignInAnswersAsScripted) {
     EXPECT_TRUE(got.empty()) << "never inside the call";
     answers.PumpAll();
     ASSERT_EQ(static_cast<int>(got.size()), c.answers);
-    if (c.answers == 1) EXPECT_EQ(got[0], c.signedIn);
+    if (c.answers == 1) {
+      EXPECT_EQ(got[0], c.signedIn);
+    }
     EXPECT_EQ(games.IsSignedIn(), c.signedIn);
   }
 }
@@ -218,9 +220,13 @@ TEST_F(PlatformFixture, PlacementAdsAnswerAfterTheirDelay) {
     ads.ready = c.ready;
     std::optional<PlacementResult> got;
     ads.Show("rewardedVideo", [&](PlacementResult r) { got = r; });
-    if (c.ready) EXPECT_TRUE(ads.IsShowing());
+    if (c.ready) {
+      EXPECT_TRUE(ads.IsShowing());
+    }
     answers.Pump(0.5);
-    if (c.ready) EXPECT_FALSE(got) << "still showing";
+    if (c.ready) {
+      EXPECT_FALSE(got) << "still showing";
+    }
     answers.Pump(0.6);
     EXPECT_EQ(got, c.expected);
     EXPECT_FALSE(ads.IsShowing());

@@ -35,6 +35,15 @@ TEST_F(WindowTest, SteadyFrameDrawsWithoutAllocating) {
     o.transform().SetPosition(engine::Vec3{static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 2, 0});
     o.AddComponent<engine::SpriteRenderer>().SetSpritePath(i % 2 ? "unit" : "Enemies/missing");
   }
+  // A map whose back is copied from a backdrop, and one map sprite that walks.
+  engine::SpriteRenderer* walker = nullptr;
+  for (int i = 0; i < 6; ++i) {
+    engine::GameObject& o = engine().CreateObject("ground");
+    o.transform().SetPosition(engine::Vec3{static_cast<float>(i) - 3, -1, 0});
+    walker = &o.AddComponent<engine::SpriteRenderer>();
+    walker->SetSpritePath(i % 2 ? "unit" : "MapObjects/missing");
+    walker->SetSortingLayerName("map");
+  }
   engine().CreateObject("trail").AddComponent<engine::TrailRenderer>();
   engine::Canvas& canvas = engine::CreateCanvas(engine(), "HUD");
   engine::GameObject& bar = engine::CreateUiObject(engine(), "bar", &canvas.gameObject(), {100, 20});
@@ -51,7 +60,11 @@ TEST_F(WindowTest, SteadyFrameDrawsWithoutAllocating) {
   }
   const uint64_t textures = window.renderer().textures().texturesMade() + window.renderer().texts().texturesMade();
   alloctest::Count count;
-  for (int frame = 0; frame < 5; ++frame) window.Draw();
+  for (int frame = 0; frame < 5; ++frame) {
+    walker->transform().SetPosition(engine::Vec3{0.1f * static_cast<float>(frame), 1, 0});
+    window.Draw();
+  }
   EXPECT_EQ(count.made(), 0);
+  EXPECT_GT(window.renderer().backdropItems(), 0u);
   EXPECT_EQ(window.renderer().textures().texturesMade() + window.renderer().texts().texturesMade(), textures);
 }

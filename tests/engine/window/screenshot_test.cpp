@@ -1,5 +1,4 @@
 #include <cmath>
-#include <regex>
 #include <set>
 
 #include "BattleScreenSprites.h"
@@ -199,6 +198,22 @@ TEST_F(ScreenshotTest, InstalledArtPackageGivesASpriteThroughTheShippedManifest)
   EXPECT_FALSE(textures->failed());
 }
 
+namespace {
+
+// Every "sprite" member of a template, at any depth.
+void CollectSprites(const nlohmann::json& node, std::set<std::string>& named) {
+  if (node.is_object()) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      if (it.key() == "sprite" && it->is_string()) named.insert(it->get<std::string>());
+      CollectSprites(*it, named);
+    }
+  } else if (node.is_array()) {
+    for (const nlohmann::json& value : node) CollectSprites(value, named);
+  }
+}
+
+}  // namespace
+
 TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOut) {
   // The package has nothing that fits these; they stay placeholders on purpose.
   const std::set<std::string> leftOut = {
@@ -213,13 +228,13 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
   std::ifstream in(data / "art" / "manifest.json");
   const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
   ASSERT_TRUE(manifest.is_object() && manifest.contains("pictures"));
-  const std::regex sprite(R"re("sprite"\s*:\s*"([^"]+)")re");
   std::set<std::string> named;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "templates")) {
     if (entry.path().extension() != ".json") continue;
     std::ifstream file(entry.path());
-    const std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(json.begin(), json.end(), sprite), end; it != end; ++it) named.insert((*it)[1]);
+    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    EXPECT_FALSE(json.is_discarded()) << entry.path();
+    CollectSprites(json, named);
   }
   ASSERT_FALSE(named.empty());
   for (const std::string& path : named) {

@@ -375,7 +375,9 @@ TEST_F(ShippedUnitDataTest, EveryHeroHasItsRowsAndOneFullTablePerSkill) {
     EXPECT_GT(heroes[h]->respawnTime, 0.0f) << what;
     EXPECT_GT(heroes[h]->detectRange, 0.0f) << what;
     // A ranged hero whose melee reach passes its shot fights everything in melee.
-    if (heroes[h]->attackRange > 0) EXPECT_LT(heroes[h]->detectRange, heroes[h]->attackRange) << what;
+    if (heroes[h]->attackRange > 0) {
+      EXPECT_LT(heroes[h]->detectRange, heroes[h]->attackRange) << what;
+    }
     EXPECT_EQ(heroes[h]->Skills().size(), static_cast<size_t>(static_cast<int>(h) == kGuardian ? 2 : 4)) << what;
     EXPECT_EQ(files[h].size(), heroes[h]->Skills().size()) << what;
 

@@ -72,8 +72,9 @@ TEST_F(BulletTemplatesTest, EveryShippedTemplateLoadsCleanlyAndBuildsAsItsPathsI
     auto kind = Kinds().find(id);
     if (kind == Kinds().end()) continue;  // an area hit, checked with its own family
     EXPECT_TRUE(kind->second.is(*b)) << stem;
-    if (dynamic_cast<engine::TriggerListener*>(b))  // it hits by contact
+    if (dynamic_cast<engine::TriggerListener*>(b)) {  // it hits by contact
       EXPECT_NE(b->gameObject().GetComponent<engine::Collider2D>(), nullptr) << stem;
+    }
     if (kind->second.triggers.empty()) continue;
     auto* anim = b->gameObject().GetComponent<engine::Animator>();
     ASSERT_NE(anim, nullptr) << stem;

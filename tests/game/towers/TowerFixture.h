@@ -79,7 +79,7 @@ class RecordingShots final : public ITowerShots {
   void FireBall(int id, engine::Vec3 from, float damage, float time, BaseUnit* s, BaseUnit* t) override {
     shots.push_back({"fireball", id, damage, s, t, time, from});
   }
-  void BigFireBall(int id, engine::Vec3 from, float damage, float, float, float, float, float, BaseUnit* s,
+  void BigFireBall(int id, engine::Vec3 /*from*/, float damage, float, float, float, float, float, BaseUnit* s,
                    engine::Vec3 to) override {
     shots.push_back({"bigfireball", id, damage, s, nullptr, 0, to});
   }

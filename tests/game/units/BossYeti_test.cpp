@@ -1,10 +1,12 @@
 // The yeti boss on its shipped template and clips: its frame table, the ice
-// age's stand and refusal window, and where its areas are laid.
+// age's stand and refusal window, clips cut short by a stun, a freeze or a
+// new opponent, and where its areas are laid.
 #include <string>
 #include <vector>
 
 #include "PooledEnemyFixture.h"
 #include "engine/anim/Animator.h"
+#include "game/units/effects/StunKinds.h"
 #include "game/units/enemies/BossYeti.h"
 
 namespace {
@@ -28,6 +30,27 @@ class BossYetiTest : public PooledEnemyFixture {
   BossYetiTest() {
     for (auto [id, type] : {std::pair{12, T::STUN}, {19, T::SLOW}, {21, T::DOT}, {26, T::BUFF}})
       Template<TestEffect>(id, type, 0, true, 5);
+    Template<StunEffect>(kStun, T::STUN, 1);
+    Template<FrozenEffect>(kFreeze, T::STUN, 2);
+  }
+  static constexpr int kStun = 38, kFreeze = 4;
+  // A real stun or freeze of `seconds` (a boss bears it half as long).
+  void Stun(BossYeti& y, int id, float seconds) {
+    auto& effect = Get<StunEffect>(id);
+    effect.SetStunData(seconds, y.Position(), false, &y, 1);
+    effect.Init();
+    ASSERT_TRUE(effect.IsAttached());
+  }
+  // In a fight with `s`, with only skill `ready` (or none, -1) ready.
+  void Fight(BossYeti& y, LaneSoldier& s, int ready) {
+    y.target = &s;
+    y.AIState = AI::ATTACK;
+    y.canAttack = true;
+    y.readyToAttack = true;
+    for (size_t i = 0; i < y.skills.size(); ++i) y.skills[i]->isReady = static_cast<int>(i) == ready;
+  }
+  static bool InState(const BossYeti& y, const char* state) {
+    return y.myAnim->GetCurrentAnimatorStateInfo().IsName(state);
   }
   BossYeti& Yeti() {
     auto* y = dynamic_cast<BossYeti*>(spawner->GetEnemy(13));
@@ -126,6 +149,74 @@ TEST_F(BossYetiTest, CastsPileNoListenersAndAYetiKilledMidCastRefusesNothingInIt
   ASSERT_EQ(&again, &y);
   Advance(0.1f);
   EXPECT_TRUE(Attach(19, again).isAcceptable);
+}
+
+TEST_F(BossYetiTest, AStunOrFreezeDuringTheSmashOrRoarLeavesItFightingOn) {
+  struct Case {
+    const char* name;
+    int skill;
+    const char* clip;
+    int effect;
+  };
+  for (const Case& c : {Case{"stunned in the smash", 1, "smash", kStun}, Case{"frozen in the smash", 1, "smash", kFreeze},
+                        Case{"stunned in the roar", 2, "roar", kStun}, Case{"frozen in the roar", 2, "roar", kFreeze}}) {
+    SCOPED_TRACE(c.name);
+    BossYeti& y = Yeti();
+    LaneSoldier& s = Soldier({30, 30, 0});
+    Advance(0.2f);
+    Fight(y, s, c.skill);
+    Advance(0.3f);
+    ASSERT_TRUE(InState(y, c.clip));
+    ASSERT_TRUE(y.isAnim);
+    Stun(y, c.effect, 2);  // 1 s on a boss, long before the clip's end event
+    Advance(1.5f);
+    ASSERT_FALSE(y.isStun());
+    EXPECT_FALSE(InState(y, c.clip)) << "the stun took it out of the clip";
+    EXPECT_FALSE(y.isAnim) << "the cut clip still holds it";
+    // Its next blows land, and its skills come back.
+    const float before = s.health;
+    Advance(3);
+    EXPECT_LT(s.health, before) << "it never attacked again";
+    y.skills[c.skill]->isReady = true;
+    Advance(1.1f);
+    EXPECT_TRUE(y.isAnim || InState(y, c.clip)) << "it never cast again";
+    y.gameObject().SetActive(false);
+    s.gameObject().SetActive(false);
+  }
+}
+
+TEST_F(BossYetiTest, AnIceAgeCutShortByANewOpponentRefusesNothingAfterIt) {
+  BossYeti& y = Yeti();
+  LaneSoldier& first = Soldier({30, 30, 0});
+  LaneSoldier& second = Soldier({31, 30, 0});
+  Advance(0.2f);
+  Fight(y, first, 0);
+  Advance(0.5f);
+  ASSERT_TRUE(InState(y, "ice_age"));
+  ASSERT_TRUE(y.IsRefusing());
+  EXPECT_FALSE(Attach(19, y).isAcceptable) << "refuses while it casts";
+  y.GetChallenged(&second);  // a second soldier engages it mid-cast
+  Advance(0.3f);
+  EXPECT_FALSE(InState(y, "ice_age"));
+  EXPECT_FALSE(y.IsRefusing()) << "the cut cast refuses on";
+  EXPECT_TRUE(Attach(19, y).isAcceptable);
+  Advance(4);
+  EXPECT_FALSE(y.isAnim);
+  EXPECT_TRUE(Attach(12, y).isAcceptable);
+}
+
+TEST_F(BossYetiTest, AnIceAgeWhoseClipNeverPlaysStopsRefusingWhenItsCastIsOver) {
+  BossYeti& y = Yeti();
+  LaneSoldier& s = Soldier({30, 30, 0});
+  Advance(0.2f);
+  Fight(y, s, -1);
+  y.skills[0]->PlaySkill();
+  y.myAnim->ResetTrigger("skill0");  // the clip is never entered
+  Advance(1);
+  EXPECT_TRUE(y.IsRefusing());
+  Advance(2.2f);
+  EXPECT_FALSE(y.IsRefusing());
+  EXPECT_TRUE(Attach(19, y).isAcceptable);
 }
 
 TEST_F(BossYetiTest, ItsAreasLieOnTheSideItFacesWithTheirRowsNumbers) {

@@ -3,10 +3,13 @@
 // each one, set up as its callers do, runs its life and goes back to the pool
 // leaving its bearer as it found it.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "EffectFixture.h"
 #include "engine/anim/Animator.h"
@@ -53,6 +56,10 @@ const std::map<int, Kind>& Expected() {
     k.emplace(27, K<ArmorUpEffect>("ArmorUpEffect"));
     k.emplace(36, K<BleedEffect>("BleedEffect"));
     k.emplace(51, K<ArmorReduceEffect>("ArmorReduceEffect"));
+    // The mage's silence and the magic circle under the silenced; the magnetic golem's weaken.
+    k.emplace(56, K<SilentEffect>("SilentEffect"));
+    k.emplace(57, K<AttachedEffect>("DynamicEffect"));
+    k.emplace(58, K<WeakenEffect>("WeakenEffect"));
     for (int id : {55, 71, 100, 121, 123}) k.emplace(id, K<AttachedEffect>("DynamicEffect"));
     k.emplace(126, K<ThraldinRebornEffect>("ThraldinRebornEffect"));
     k.emplace(68, K<FlyAwayEffect>("FlyAwayEffect", {"direction"}));
@@ -119,6 +126,8 @@ class EffectTemplatesTest : public EffectFixture {
       return r->Init();
     }
     if (auto* a = dynamic_cast<ArmorReduceEffect*>(&e)) return a->Init(&bearer, 2, 3);
+    if (auto* w = dynamic_cast<WeakenEffect*>(&e)) return w->Init(&bearer, 0.3f, 1);
+    if (auto* q = dynamic_cast<SilentEffect*>(&e)) return q->Init(20, 20, 1, &bearer);
     if (auto* b = dynamic_cast<BerserkEffect*>(&e)) return b->Init(&bearer, 0.3f, 1, 0.2f, 1);
     if (auto* s = dynamic_cast<SlowEffect*>(&e)) {
       s->SetSlowData(30, 1, &bearer);
@@ -151,7 +160,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
   std::set<std::string> expected;
   for (const auto& [id, kind] : Expected()) expected.insert("effect_" + std::to_string(id));
   EXPECT_EQ(files, expected);
-  EXPECT_EQ(Expected().size(), 66u);
+  EXPECT_EQ(Expected().size(), 69u);
 
   for (const auto& [id, kind] : Expected()) {
     const std::string path = PrefabPathUtils::Effect(id);
@@ -164,10 +173,11 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     EXPECT_TRUE(kind.is(shape)) << "should be " << kind.name;
     if (auto* anim = shape->myAnim.Get()) ExpectController(*anim, kind, path);
     if (auto* attached = dynamic_cast<DynamicEffect*>(shape)) {
-      // Attached pictures with no change of their own stand beside anything.
-      // The life-steal glow (55) never expires, so each new one replaces the last instead.
-      if (dynamic_cast<AttachedEffect*>(attached) || dynamic_cast<AboutUnderEffect*>(attached))
-        EXPECT_EQ(attached->isStackable, id != 55);
+      // Attached pictures with no change of their own stand beside anything;
+      // a new one of the same id (the life-steal glow) still replaces the last.
+      if (dynamic_cast<AttachedEffect*>(attached) || dynamic_cast<AboutUnderEffect*>(attached)) {
+        EXPECT_TRUE(attached->isStackable);
+      }
     }
 
     TestEnemy& bearer = MakeEnemy(100, 1);
@@ -178,7 +188,9 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     BaseEffect* e = pool->GetEffect(id);
     ASSERT_NE(e, nullptr);
     Start(*e, bearer);
-    if (auto* attached = dynamic_cast<DynamicEffect*>(e)) EXPECT_TRUE(attached->isAcceptable);
+    if (auto* attached = dynamic_cast<DynamicEffect*>(e)) {
+      EXPECT_TRUE(attached->isAcceptable);
+    }
     const engine::Handle<BaseEffect> kept(e);
     Advance(4.6f);  // the longest template life and its fade
     if (id >= EffectSpawner::kQueueCount) {
@@ -186,7 +198,9 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
       EXPECT_FALSE(kept) << "still out";
     } else {
       const bool staysOut = dynamic_cast<SelectUnitEffect*>(e) || e->liveTime <= 0;
-      if (!staysOut) EXPECT_FALSE(e->gameObject().activeSelf()) << "still out";
+      if (!staysOut) {
+        EXPECT_FALSE(e->gameObject().activeSelf()) << "still out";
+      }
     }
     EXPECT_TRUE(bearer.myEffects.empty());
     EXPECT_FALSE(bearer.isStun());
@@ -194,6 +208,7 @@ TEST_F(EffectTemplatesTest, EveryEffectTemplateIsItsCallersKindCompleteAndRunsIt
     EXPECT_FLOAT_EQ(bearer.moveSpeed, 1);
     EXPECT_FLOAT_EQ(bearer.maxDamage, 8);
     EXPECT_FLOAT_EQ(bearer.attackSpeed, 1);
+    EXPECT_FALSE(bearer.isSilent());
   }
   EXPECT_EQ(DataProblems(), std::vector<std::string>{});
 }
@@ -203,6 +218,126 @@ TEST_F(EffectTemplatesTest, TheBossRuleAndStackingAreSetWhereTheirCallersNeedThe
   EXPECT_EQ(shape(26)->myType, ET::BUFF);  // a buff area's rage lasts its full time on a boss
   EXPECT_TRUE(shape(51)->isStackable);     // repeated cuts fold into stacks
   for (int id : {4, 12, 38, 54, 59, 72, 99, 102}) EXPECT_EQ(shape(id)->myType, ET::STUN) << id;
+}
+
+// What the player's heroes and towers put on one enemy, and on one of their
+// own units, as their callers set them up (`as`: the kind of stat change a
+// caller gives an AffectStatEffect).
+struct Put {
+  int id;
+  const char* by;
+  ET as = ET::NONE;
+};
+const Put kOnAnEnemy[] = {
+    {12, "the stuns of Galio, Leon, skill heroes and the research"},
+    {38, "the sleep and stun circles"},
+    {4, "Ashe's frost nova"},
+    {19, "the slows of Miria, Lyna, mages and golems"},
+    {21, "the research's and Leon's poisons and burns"},
+    {36, "the barracks' bleed"},
+    {51, "the mage research's armour cut"},
+    {131, "Miria's magic mark"},
+    {56, "the mage's silence"},
+    {57, "the magic circle under the silenced"},
+    {58, "the magnetic golem's weaken"},
+};
+const Put kOnAnAlly[] = {
+    {55, "the life-steal glow"},
+    {100, "a soldier's self-heal"},
+    {26, "a soldier's berserk"},  // its defence-up is another branch's: never on the same soldier
+    {110, "Lyna's aura ring"},
+    {112, "Lyna's immortality"},
+    {113, "Lyna's damage bonus", ET::ATTACK_DAMAGE},
+    {113, "Lyna's life steal", ET::LIFE_STEAL},
+    {116, "Aarendel's guard"},
+    {121, "Lyna's heal"},
+    {123, "Lyna's aura"},
+};
+
+TEST_F(EffectTemplatesTest, WhatHeroesAndTowersPutOnOneUnitIsCarriedTogetherWhateverCameFirst) {
+  auto start = [&](const Put& put, TestEnemy& bearer) -> DynamicEffect* {
+    auto* e = dynamic_cast<DynamicEffect*>(pool->GetEffect(put.id));
+    if (!e) return nullptr;
+    if (auto* s = dynamic_cast<AffectStatEffect*>(e); s && put.as != ET::NONE) {
+      s->SetAffectData(0.2f, true, nullptr, &bearer, put.as,
+                       put.as == ET::LIFE_STEAL ? StatType::LIFE_STEAL : StatType::DAMAGE, true, 5);
+      s->Init();
+    } else {
+      Start(*e, bearer);
+    }
+    return e;
+  };
+  for (const auto& list : {std::vector<Put>(std::begin(kOnAnEnemy), std::end(kOnAnEnemy)),
+                           std::vector<Put>(std::begin(kOnAnAlly), std::end(kOnAnAlly))}) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      for (size_t j = 0; j < list.size(); ++j) {
+        const Put& first = list[i];
+        const Put& then = list[j];
+        if (i == j) continue;
+        const DynamicEffect* a = engine().templates().Load(PrefabPathUtils::Effect(first.id))->GetComponent<DynamicEffect>();
+        const DynamicEffect* b = engine().templates().Load(PrefabPathUtils::Effect(then.id))->GetComponent<DynamicEffect>();
+        ASSERT_TRUE(a && b) << first.by << ", " << then.by;
+        // Holds (stuns, freezes, ropes) are one at a time: the stronger or later one takes over.
+        if (a->myType == ET::STUN && b->myType == ET::STUN) continue;
+        SCOPED_TRACE(std::string(first.by) + ", then " + then.by);
+        TestEnemy& bearer = MakeEnemy(100, 1);
+        bearer.maxArmor = bearer.maxResistance = 10;
+        bearer.Init();
+        DynamicEffect* x = start(first, bearer);
+        DynamicEffect* y = start(then, bearer);
+        ASSERT_TRUE(x && y);
+        EXPECT_TRUE(x->IsAttached()) << "the first was taken off";
+        EXPECT_TRUE(y->IsAttached()) << "the second was refused";
+        bearer.RemoveAllEffect();
+        bearer.gameObject().SetActive(false);
+      }
+    }
+  }
+  EXPECT_EQ(DataProblems(), std::vector<std::string>{});
+}
+
+// Every effect id the unit, tower, hero and bullet templates name is a shipped
+// effect, and of the kind the field is read as where the field says it.
+TEST_F(EffectTemplatesTest, TheTemplatesNameShippedEffectsOfTheKindsTheirFieldsTake) {
+  const std::map<std::string, Kind> byField = {
+      {"silentEffect", K<SilentEffect>("SilentEffect")},       {"magicCircle", K<DynamicEffect>("DynamicEffect")},
+      {"myWeakenEffect", K<WeakenEffect>("WeakenEffect")},     {"mySlowEffect", K<SlowEffect>("SlowEffect")},
+      {"slowEffect", K<SlowEffect>("SlowEffect")},             {"stunEffect", K<StunEffect>("StunEffect")},
+      {"markEffect", K<MagicMarkEffect>("MagicMarkEffect")},   {"burnEffect", K<PoisonEffect>("PoisonEffect")},
+      {"poisonEffect", K<PoisonEffect>("PoisonEffect")},       {"bleedEffect", K<BleedEffect>("BleedEffect")},
+      {"immortalEffect", K<ImmortalEffect>("ImmortalEffect")}, {"buffEffect", K<ArmorUpEffect>("ArmorUpEffect")},
+  };
+  auto named = [&](const std::string& field) {
+    return byField.count(field) ||
+           (field.size() > 6 && field.compare(field.size() - 6, 6, "Effect") == 0) ||
+           (field.size() > 6 && field.compare(field.size() - 6, 6, "effect") == 0);
+  };
+  size_t checked = 0;
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& o,
+                                                                             const std::string& file) {
+    for (const auto& c : o.value("components", nlohmann::json::array())) {
+      for (const auto& [field, value] : c.items()) {
+        if (!named(field) || !value.is_number_integer() || value.get<int>() < 0) continue;
+        const int id = value.get<int>();
+        SCOPED_TRACE(file + " " + c.value("type", "") + "." + field + " = " + std::to_string(id));
+        ++checked;
+        engine::GameObject* prefab = engine().templates().Load(PrefabPathUtils::Effect(id));
+        ASSERT_NE(prefab, nullptr) << "no such effect";
+        if (auto kind = byField.find(field); kind != byField.end())
+          EXPECT_TRUE(kind->second.is(prefab->GetComponent<BaseEffect>())) << "should be " << kind->second.name;
+      }
+    }
+    for (const auto& child : o.value("children", nlohmann::json::array())) walk(child, file);
+  };
+  for (const char* folder : {"Towers", "Heros", "SkillHeros", "Soldiers", "Bullets", "Items", "Enemies"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TD_DATA_DIR) + "/templates/" + folder)) {
+      std::ifstream in(entry.path());
+      const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+      ASSERT_FALSE(doc.is_discarded()) << entry.path();
+      walk(doc, std::string(folder) + "/" + entry.path().filename().string());
+    }
+  }
+  EXPECT_GT(checked, 40u);
 }
 
 TEST_F(EffectTemplatesTest, TheTrueshotAuraAndItsInstanceLoadAsTheirKinds) {

@@ -161,10 +161,15 @@ TEST_F(EffectFixture, RemoveOperationsPickByKindAndBuff) {
 }
 
 TEST_F(EffectFixture, ArmourCutsFoldIntoOneUpToTheirMostStacksEvenWhenNotStackable) {
-  for (bool stackable : {true, false}) {
-    Template<ArmorReduceEffect>(51, ET::DEBUFF, 0, stackable, 5);
+  // Each pass has an id of its own: a pool queue hands back the objects of an earlier pass.
+  for (auto [id, stackable] : {std::pair{51, true}, std::pair{52, false}}) {
+    Template<ArmorReduceEffect>(id, ET::DEBUFF, 0, stackable, 5);
     TestUnit& unit = MakeUnit(100, 20, 10);
-    for (int i = 0; i < 5; ++i) Get<ArmorReduceEffect>(51).Init(&unit, 2, 3);
+    for (int i = 0; i < 5; ++i) {
+      auto& cut = Get<ArmorReduceEffect>(id);
+      ASSERT_EQ(cut.isStackable, stackable);
+      cut.Init(&unit, 2, 3);
+    }
     EXPECT_EQ(unit.myEffects.size(), 1u) << stackable;
     EXPECT_FLOAT_EQ(unit.armor, 14) << stackable;
     EXPECT_FLOAT_EQ(unit.resistance, 4) << stackable;

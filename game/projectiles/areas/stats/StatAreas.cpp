@@ -46,12 +46,24 @@ void RedureAmorResistance::Apply(float armor, float resistance, BaseUnit* unit, 
   unit->resistance += sign * resistance;
 }
 
+void RedureAmorResistance::Awake() { cut_.reserve(16); }
+
 engine::Routine RedureAmorResistance::IEInit() {
   co_await Wait::WaitUtils::Wait(timeDelay);
-  for (const auto& victim : victims) Apply(armorRedure, resistanceRedure, victim.Get(), true);
+  cut_.clear();
+  for (const auto& victim : victims) {
+    BaseUnit* unit = victim.Get();
+    if (!unit || unit->isDead) continue;
+    Apply(armorRedure, resistanceRedure, unit, true);
+    cut_.push_back({victim, unit->form()});
+  }
   co_await Wait::WaitUtils::Wait(time);
-  // A victim in another life by now started from its base values: nothing to give back.
-  for (const auto& victim : victims) Apply(armorRedure, resistanceRedure, victim.Get(), false);
+  // A victim in another life or form by now started from its base values: nothing to give back.
+  for (const Cut& cut : cut_) {
+    BaseUnit* unit = cut.unit.Get();
+    if (unit && unit->form() == cut.form) Apply(armorRedure, resistanceRedure, unit, false);
+  }
+  cut_.clear();
   victims.clear();
   PushBulletToPool();
 }

@@ -5,6 +5,7 @@
 // again gets nothing back and is not touched.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,7 +20,9 @@ class DynamicEffect;
 namespace Bullet {
 
 // Lowers each listed living enemy's armour and resistance after `timeDelay`
-// and gives the same amounts back `time` later to those still alive.
+// and gives the same amounts back `time` later to those still alive, in the
+// form they were cut in: a unit that was not cut, or has taken a new form
+// since (its stats set afresh), gets nothing back.
 class RedureAmorResistance : public engine::ComponentT<RedureAmorResistance, BaseBullet> {
  public:
   float timeDelay = 0;
@@ -36,9 +39,15 @@ class RedureAmorResistance : public engine::ComponentT<RedureAmorResistance, Bas
                float timeDelay);
   // Cuts (isRedure) or gives back one living unit's armour and resistance; nothing for none or the dead.
   static void Apply(float armorRedure, float resistanceRedure, BaseUnit* unit, bool isRedure);
+  void Awake() override;
 
  private:
   engine::Routine IEInit();
+  struct Cut {
+    LifeHandle<BaseUnit> unit;
+    uint32_t form = 0;
+  };
+  std::vector<Cut> cut_;  // who was cut, and in which form
 };
 
 // Makes each listed enemy walk backwards after `delay` for `time`.

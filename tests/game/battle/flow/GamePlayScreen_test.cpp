@@ -107,7 +107,9 @@ TEST_F(GamePlayScreenTest, QuitAndReplayAskFirstAndEitherAnswerResumes) {
     EXPECT_EQ(session.log, std::vector<std::string>{"save"});
     EXPECT_FLOAT_EQ(TimeScale(), 2);
     EXPECT_EQ(stack.Count("GoHome") + stack.Count("Reset"), c.then ? 1 : 0) << c.button << c.yes;
-    if (c.then) EXPECT_EQ(stack.Count(c.then), 1) << c.button;
+    if (c.then) {
+      EXPECT_EQ(stack.Count(c.then), 1) << c.button;
+    }
   }
 }
 

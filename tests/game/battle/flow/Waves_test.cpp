@@ -1,6 +1,6 @@
 // Waves by button and countdown, the early-call bonus, the watchdog, and the
 // end of the battle: victory after the frame's kills and spawns, defeat at the
-// gate, one end per battle, stars and gems.
+// gate, the first end of a frame counting, one end per battle, stars and gems.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -203,7 +203,19 @@ TEST_F(WavesTest, VictoryWaitsForTheOrcOfAKilledRiderAndTheEggsOfASpider) {
   EXPECT_EQ(ends, std::vector<bool>{true});
 }
 
-TEST_F(WavesTest, DefeatAtTheGateAndOneEndPerBattle) {
+// Two enemies on the road (cost 2, 2 lives) after the last wave; in one frame
+// things happen in the case's order, and the first end of the frame counts.
+enum class Step { KillA, PassA, KillB, PassB, SpawnC, PassC };
+struct FirstEnd {
+  const char* name;
+  std::vector<Step> steps;
+  bool victory;
+};
+
+class FirstEndTest : public WavesTest, public ::testing::WithParamInterface<FirstEnd> {};
+
+TEST_P(FirstEndTest, TheFirstEndOfAFrameCountsAndTheBattleEndsOnce) {
+  const FirstEnd& c = GetParam();
   PlayFile(WaveFile(20, {"0;0;1;3;0", "0;1;0;3;0"}, 2));
   enemies.setUp = [](battle_fakes::FakeEnemy& e) {
     e.speed = 0;
@@ -211,21 +223,54 @@ TEST_F(WavesTest, DefeatAtTheGateAndOneEndPerBattle) {
   };
   StartByButton();
   Seconds(1.5);
+  ASSERT_TRUE(Controller()->lastEnemy);
   ASSERT_EQ(Controller()->activeEnemy, 2);
-  // The last kill and a gate passage in the same frame: one end, and it is a defeat.
   auto& a = units.enemies()[units.enemies().size() - 2];
   auto& b = units.enemies().back();
-  a.Kill();
-  b.PassGate();
+  battle_fakes::FakeEnemy* newcomer = nullptr;
+  for (Step step : c.steps) {
+    switch (step) {
+      case Step::KillA: a.Kill(); break;
+      case Step::PassA: a.PassGate(); break;
+      case Step::KillB: b.Kill(); break;
+      case Step::PassB: b.PassGate(); break;
+      case Step::SpawnC: {
+        BaseEnemy* spawned = enemies.GetEnemy(4, Gameplay::EnemySpawnInfo());
+        Gameplay::BattleHooks::Enemy(spawned)->Init(Map().GetWayPoint(0));
+        EventManager::OnNewEnemySpawned(spawned);
+        newcomer = reinterpret_cast<battle_fakes::FakeEnemy*>(spawned);
+        break;
+      }
+      case Step::PassC: newcomer->PassGate(); break;
+    }
+  }
   Frames(4);
-  EXPECT_EQ(Data().CurrentHealth(), 0);
-  EXPECT_EQ(ends, std::vector<bool>{false});
+  if (c.steps.back() == Step::SpawnC) {
+    EXPECT_TRUE(ends.empty()) << "won with an enemy on the road";
+    newcomer->Kill();  // the newcomer dealt with: now it is won
+    Frames(4);
+  }
+  ASSERT_EQ(ends, std::vector<bool>{c.victory});
   Seconds(3);
   EXPECT_EQ(screens.Count("PopUp RewardPopupScene"), 1);
   const auto* result = Controller()->Result();
   ASSERT_NE(result, nullptr);
-  EXPECT_FALSE(result->isVictory);
+  EXPECT_EQ(result->isVictory, c.victory);
+  // Ended: a later end changes nothing.
+  Controller()->UpdateUI(!c.victory);
+  Frames(4);
+  EXPECT_EQ(ends.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, FirstEndTest,
+    ::testing::Values(
+        FirstEnd{"AKillThenTheLastEnemyThroughTheGateWithTheLastLives", {Step::KillA, Step::PassB}, false},
+        FirstEnd{"TheLastLivesLostAtTheGateThenTheLastKill", {Step::PassA, Step::KillB}, false},
+        FirstEnd{"TheLastKillThenAnEnemyComeAfterItThroughTheGate",
+                 {Step::KillA, Step::KillB, Step::SpawnC, Step::PassC}, true},
+        FirstEnd{"TheLastKillThenANewcomerStillOnTheRoad", {Step::KillA, Step::KillB, Step::SpawnC}, true}),
+    [](const ::testing::TestParamInfo<FirstEnd>& info) { return std::string(info.param.name); });
 
 TEST_F(WavesTest, StarsByLivesLeftDifficultyAndChallengeRules) {
   PlayFile(WaveFile(20, {"0;0;1;3;0"}));

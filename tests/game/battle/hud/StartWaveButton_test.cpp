@@ -58,7 +58,9 @@ TEST_F(StartWaveButtonTest, GatesCloserThanOneUnitShareAButtonTheBossOneStays) {
     Button(1).EnemyIcon = static_cast<Map::EnemyIconType>(c.iconB);
     Buttons().SortAllBtn();
     EXPECT_EQ(Buttons().ActiveCount(), c.survivors) << c.apart;
-    if (c.keeper >= 0) EXPECT_EQ(Button(c.keeper).Gates.size(), 2u);
+    if (c.keeper >= 0) {
+      EXPECT_EQ(Button(c.keeper).Gates.size(), 2u);
+    }
   }
 }
 

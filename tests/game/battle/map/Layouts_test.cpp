@@ -76,7 +76,9 @@ TEST_F(LayoutsTest, EveryWaveFileUsesExactlyTheGatesOfItsLayout) {
     const int gates = static_cast<int>(map->Lines().size());
     const std::vector<int> used = Gates(p.file, p.tournament);
     EXPECT_EQ(Map::CheckWaveGates(used, gates, p.file), "");
-    if (p.allGates) EXPECT_EQ(static_cast<int>(used.size()), gates) << p.file;
+    if (p.allGates) {
+      EXPECT_EQ(static_cast<int>(used.size()), gates) << p.file;
+    }
   }
 }
 

@@ -67,7 +67,9 @@ TEST_F(HeroDataTest, TheModeAndTheRecordGiveLevelExperienceAndSkillLevels) {
       } else {
         ASSERT_NE(all[i]->table, nullptr);
         // The trial gets copies with the table cooldowns; the others the row's own tables.
-        if (c.mode != GameMode::HERO_TRIAL) EXPECT_EQ(all[i]->table, row->Skills()[size_t(c.tables[i])]);
+        if (c.mode != GameMode::HERO_TRIAL) {
+          EXPECT_EQ(all[i]->table, row->Skills()[size_t(c.tables[i])]);
+        }
       }
     }
     pool->PushHeroUnit(&hero);

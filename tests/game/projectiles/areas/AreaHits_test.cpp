@@ -31,7 +31,9 @@ TEST_F(AreaHitsTest, TheHpCircleTakesAShareOfMaximumHealthAndCallsBackFirstForEv
   EXPECT_FLOAT_EQ(hurt.health, 10);  // 20 % of 200, whatever was left
   ASSERT_EQ(heard.size(), 3u);
   for (size_t i = 0; i < heard.size(); ++i)
-    if (heard[i] == &hurt) EXPECT_FLOAT_EQ(healthWhenHeard[i], 50);  // before its hit
+    if (heard[i] == &hurt) {
+      EXPECT_FLOAT_EQ(healthWhenHeard[i], 50);
+    }  // before its hit
   EXPECT_NE(std::find(heard.begin(), heard.end(), nullptr), heard.end());
   EXPECT_EQ(spawner->Parked(57), 1u);
 }

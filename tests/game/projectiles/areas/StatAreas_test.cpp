@@ -2,6 +2,9 @@
 
 #include "AreaFixture.h"
 #include "game/projectiles/areas/stats/StatAreas.h"
+#include "game/units/BattleUnits.h"
+#include "game/units/PooledEnemyFixture.h"
+#include "game/units/enemies/BossMoggun.h"
 
 namespace {
 
@@ -30,12 +33,12 @@ class StatAreasTest : public AreaFixture {
   }
 };
 
-TEST_F(StatAreasTest, TheCutIsGivenBackToTheLivingOfTheSameLifeOnly) {
-  enum class Fate { Lives, Dies, Reused };
+TEST_F(StatAreasTest, TheCutIsGivenBackToTheLivingOfTheSameLifeAndFormOnly) {
+  enum class Fate { Lives, Dies, Reused, NewForm };
   struct Case {
     Fate fate;
     float armorAfter;
-  } cases[] = {{Fate::Lives, 10}, {Fate::Dies, 5}, {Fate::Reused, 10}};
+  } cases[] = {{Fate::Lives, 10}, {Fate::Dies, 5}, {Fate::Reused, 10}, {Fate::NewForm, 20}};
   for (const Case& c : cases) {
     BaseEnemy& victim = Armoured(0, 10);
     Take<RedureAmorResistance>(47).SetData(5, 5, {&victim}, 3, 0);
@@ -47,11 +50,39 @@ TEST_F(StatAreasTest, TheCutIsGivenBackToTheLivingOfTheSameLifeOnly) {
       victim.gameObject().BeginNewLife();
       victim.Init(road);
     }
+    if (c.fate == Fate::NewForm) {  // its stats set afresh within its life
+      victim.BeginNewForm();
+      victim.armor = victim.resistance = 20;
+    }
     Seconds(3.1f);
     EXPECT_FLOAT_EQ(victim.armor, c.armorAfter) << static_cast<int>(c.fate);
     EXPECT_EQ(spawner->Parked(47), 1u);
     victim.gameObject().SetActive(false);
   }
+}
+
+TEST_F(StatAreasTest, ACutOnTheWolfIsNotGivenBackOnTopOfTheRisenRidersStats) {
+  BattleUnits::RegisterComponents(engine());
+  auto& enemies = engine().CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
+  for (int id = 0; id <= 22; ++id) enemies.enemiesData.push_back(EnemyRow(id, 100, 0));
+  auto* boss = dynamic_cast<Unit::BossMoggun*>(enemies.GetEnemy(8));  // the shipped wolf rider
+  ASSERT_NE(boss, nullptr);
+  boss->maxArmor = boss->maxResistance = 40;
+  boss->Init(road);
+  const float wolf = boss->armor;
+  Take<RedureAmorResistance>(47).SetData(5, 5, {boss}, 6, 0);
+  Frames(2);
+  ASSERT_FLOAT_EQ(boss->armor, wolf - 5);
+  boss->EventGetAttacked(1e7f, DamageType::DIRECT, AttackType::MELEE, nullptr, boss);  // the wolf falls
+  Seconds(3);
+  ASSERT_EQ(boss->state, Unit::BossMoggun::BossState::ALONE);
+  ASSERT_FALSE(boss->isDead);
+  const float rider = boss->maxArmor;
+  ASSERT_FLOAT_EQ(boss->armor, rider);
+  Seconds(3.5f);  // the cut's time is over
+  EXPECT_EQ(spawner->Parked(47), 1u);
+  EXPECT_FLOAT_EQ(boss->armor, rider) << "the wolf's cut given back to the rider";
+  EXPECT_FLOAT_EQ(boss->resistance, boss->maxResistance);
 }
 
 TEST_F(StatAreasTest, TheFrightTurnsEnemiesAroundForItsTimeButNotTheNextEnemyOfTheObject) {

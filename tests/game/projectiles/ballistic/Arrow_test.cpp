@@ -87,6 +87,20 @@ TEST_F(ArrowTest, AnArrowPassesOtherUnitsAndHitsOnlyItsTargetOnce) {
   EXPECT_EQ(hit.taken.size(), 1u);
   EXPECT_TRUE(missed.taken.empty());
   EXPECT_EQ(spawner->Parked(kArrow), 1u);
+
+  // Both bodies' contacts of one step handed to the arrow one after the other
+  // (the world drops the second once the arrow has gone back; the arrow does
+  // not count on it): the second finds the arrow spent.
+  auto& b = Take<Arrow>(kArrow, {0, 0, 0});
+  b.Init(10, 0.4f, shooter, &target);
+  Seconds(0.22f);  // past half its flight: it can hit
+  ASSERT_EQ(b.gameObject().layer(), Bullet::BulletLayers::kEnemyBody);
+  ASSERT_EQ(hit.taken.size(), 1u) << "not there yet";
+  engine::Collider2D& first = *target.gameObject().Find("body")->GetComponent<engine::Collider2D>();
+  engine::Collider2D& second = *extra.GetComponent<engine::Collider2D>();
+  b.OnTriggerEnter2D(first);
+  b.OnTriggerEnter2D(second);
+  EXPECT_EQ(hit.taken.size(), 2u) << "one arrow, one hit";
 }
 
 TEST_F(ArrowTest, AnArrowWhoseTargetDiesInFlightLandsAndLiesTwoSeconds) {

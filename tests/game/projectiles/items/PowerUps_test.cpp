@@ -204,21 +204,54 @@ TEST_F(PowerUpsTest, TheWardCleansesAndShieldsOnlyAtItsStartAndHealsWhileInside)
   EXPECT_EQ(spawner->Parked(3), 1u);
 }
 
-TEST_F(PowerUpsTest, LeavingOneWardKeepsTheHealingOfAnotherTheUnitStandsIn) {
+TEST_F(PowerUpsTest, LeavingOneOfTwoWardsKeepsTheHealingOfTheOtherInEitherOrder) {
+  struct Case {
+    const char* name;
+    float to;  // where the unit goes: inside one ward only
+  };
+  for (const Case& c : {Case{"leaves the older", 1.6f}, Case{"leaves the newer", 0.2f}}) {
+    SCOPED_TRACE(c.name);
+    TestUnit& unit = Ally(0.9f, 0, 100);
+    auto& older = Take<HealingWard>(3);
+    older.transform().SetPosition({0, 0, 0});
+    older.healPerSec = 10;
+    older.Init(1, 10, 0);
+    Frames(2);
+    auto& newer = Take<HealingWard>(3);
+    newer.transform().SetPosition({1.8f, 0, 0});
+    newer.healPerSec = 10;
+    newer.Init(1, 10, 0);
+    Frames(2);  // the newer's healing takes over from the older's
+    unit.transform().SetPosition({c.to, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(Has(unit, EFFECT_TYPE::PURIFY));
+    unit.health = 50;
+    Seconds(1.1f);
+    EXPECT_GT(unit.health, 50);
+    unit.transform().SetPosition({8, 0, 0});  // out of both: no healing left
+    Frames(2);
+    EXPECT_FALSE(Has(unit, EFFECT_TYPE::PURIFY));
+    older.Fade();
+    newer.Fade();
+    Seconds(0.6f);
+    unit.gameObject().SetActive(false);
+  }
+  EXPECT_EQ(spawner->Parked(3), 2u);
+}
+
+TEST_F(PowerUpsTest, AWardFadingHandsTheHealingToAnotherTheUnitStandsIn) {
   TestUnit& unit = Ally(0.9f, 0, 100);
-  auto& a = Take<HealingWard>(3);
-  a.transform().SetPosition({0, 0, 0});
-  a.healPerSec = 10;
-  a.Init(1, 10, 0);
+  auto& older = Take<HealingWard>(3);
+  older.transform().SetPosition({0, 0, 0});
+  older.healPerSec = 10;
+  older.Init(1, 10, 0);
   Frames(2);
-  auto& b = Take<HealingWard>(3);
-  b.transform().SetPosition({1.8f, 0, 0});
-  b.healPerSec = 10;
-  b.Init(1, 10, 0);
-  Frames(2);  // b's healing takes over from a's
-  unit.transform().SetPosition({1.6f, 0, 0});
-  Frames(2);
-  EXPECT_TRUE(Has(unit, EFFECT_TYPE::PURIFY));
+  auto& newer = Take<HealingWard>(3);
+  newer.transform().SetPosition({1.8f, 0, 0});
+  newer.healPerSec = 10;
+  newer.Init(1, 1, 0);  // the newer ends first
+  Seconds(1.6f);
+  EXPECT_TRUE(Has(unit, EFFECT_TYPE::PURIFY)) << "the older ward heals on";
   unit.health = 50;
   Seconds(1.1f);
   EXPECT_GT(unit.health, 50);

@@ -2,6 +2,8 @@
 
 #include "areas/AreaFixture.h"
 #include "game/projectiles/mapobjects/Zones.h"
+#include "game/units/BattleUnits.h"
+#include "game/units/PooledEnemyFixture.h"
 #include "game/units/sensors/RangeUnit.h"
 
 namespace {
@@ -75,6 +77,28 @@ TEST_F(ZonesTest, IndoorHidesLivingEnemiesSilencesTheRangedAndRestoresOnlyWhomIt
   EXPECT_TRUE(sensor.myCircle->enabled());
   EXPECT_EQ(dying.gameObject().layer(), deadLayer) << "the dead are not put back where sensors see them";
   EXPECT_NE(deadLayer, 8);
+}
+
+TEST_F(ZonesTest, ARangedEnemyKilledIndoorsComesBackFromThePoolWithItsSight) {
+  BattleUnits::RegisterComponents(engine());
+  auto& enemies = engine().CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
+  for (int id = 0; id <= 22; ++id) enemies.enemiesData.push_back(EnemyRow(id, 100, 0));
+  Indoor();
+  auto* archer = dynamic_cast<BaseRangedEnemy*>(enemies.GetEnemy(2));  // the shipped bowman
+  ASSERT_NE(archer, nullptr);
+  archer->Init(road);
+  archer->transform().SetPosition({0.2f, 0, 0});
+  Frames(2);
+  ASSERT_EQ(archer->gameObject().layer(), 2);
+  ASSERT_FALSE(archer->myRange->enabled()) << "blind indoors";
+  archer->EventGetAttacked(1000, DamageType::DIRECT, AttackType::MELEE, nullptr, archer);
+  Seconds(3.5f);  // its body goes back to the pool
+  ASSERT_FALSE(archer->gameObject().activeSelf());
+  ASSERT_EQ(enemies.GetEnemy(2), archer);
+  archer->Init(road);  // a new life at the lane's start, far from the area
+  Frames(2);
+  EXPECT_TRUE(archer->myRange->enabled()) << "the new life cannot shoot";
+  EXPECT_EQ(archer->gameObject().layer(), 8);
 }
 
 }  // namespace

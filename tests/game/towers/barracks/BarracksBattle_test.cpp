@@ -67,7 +67,9 @@ TEST_F(BarracksBattleTest, ABarracksBuiltByTapsStopsAnEnemyOnTheLaneKillsItAndRa
   const engine::Vec3 held = enemy.Position();
   for (i = 0; i < 3000 && !enemy.isDead; ++i) {
     Frames(1);
-    if (!enemy.isDead) ASSERT_LT(std::hypot(enemy.Position().x - held.x, enemy.Position().y - held.y), 1e-3f);
+    if (!enemy.isDead) {
+      ASSERT_LT(std::hypot(enemy.Position().x - held.x, enemy.Position().y - held.y), 1e-3f);
+    }
   }
   EXPECT_TRUE(enemy.isDead) << "the soldiers never killed the enemy";
   Seconds(3);
