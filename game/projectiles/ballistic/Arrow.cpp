@@ -21,10 +21,6 @@ constexpr float kDeadShotDamage = 1000000000.0f;
 
 void Arrow::Awake() {
   if (auto* trail = myTrail.Get()) trail->SetSortingLayerID(SortingLayerConstants::BULLET);
-  // Both pictures now, as the pool fills: the first arrow that misses would otherwise look its
-  // ground picture up in a running battle.
-  flySprite.Get(engine().resources());
-  groundSprite.Get(engine().resources());
 }
 
 void Arrow::StartFlight(float timeFly) {
@@ -34,6 +30,8 @@ void Arrow::StartFlight(float timeFly) {
     r->SetSortingLayerID(SortingLayerConstants::BULLET);
     r->SetSprite(flySprite.Get(engine().resources()));
   }
+  // The ground picture with the first flight: the first arrow that misses, perhaps long after, looks nothing up.
+  groundSprite.Get(engine().resources());
   if (auto* body = myRigidbody.Get()) {
     body->SetSimulated(true);
     Launch(*body, des, timeFly);

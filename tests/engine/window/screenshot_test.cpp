@@ -238,6 +238,7 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
   }
   ASSERT_FALSE(named.empty());
   for (const std::string& path : named) {
+    if (path.empty()) continue;  // a renderer whose picture the code sets
     const bool mapped = manifest["pictures"].contains(path);
     EXPECT_NE(mapped, leftOut.count(path) > 0) << path << (mapped ? " is mapped yet listed as left out" : " has no picture");
   }

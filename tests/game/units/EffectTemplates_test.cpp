@@ -323,8 +323,9 @@ TEST_F(EffectTemplatesTest, TheTemplatesNameShippedEffectsOfTheKindsTheirFieldsT
         ++checked;
         engine::GameObject* prefab = engine().templates().Load(PrefabPathUtils::Effect(id));
         ASSERT_NE(prefab, nullptr) << "no such effect";
-        if (auto kind = byField.find(field); kind != byField.end())
+        if (auto kind = byField.find(field); kind != byField.end()) {
           EXPECT_TRUE(kind->second.is(prefab->GetComponent<BaseEffect>())) << "should be " << kind->second.name;
+        }
       }
     }
     for (const auto& child : o.value("children", nlohmann::json::array())) walk(child, file);
