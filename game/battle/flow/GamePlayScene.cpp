@@ -114,9 +114,10 @@ engine::GameObject& LockCover(engine::Engine& e, engine::GameObject& button, eng
 
 // One row of the wave preview: the enemy's mini picture and how many come.
 void BuildWaveRow(engine::Engine& e, engine::GameObject& root) {
-  root.AddComponent<engine::RectTransform>().SetSizeDelta({150, 44});
+  root.AddComponent<engine::RectTransform>().SetSizeDelta({150, 52});
   auto& row = root.AddComponent<WaveInfoUnit>();
-  auto& icon = Picture(Part(e, "Icon", root, {-45, 0}, {42, 42}), "");
+  // The unit pictures leave room round their figure: drawn large enough for it to read.
+  auto& icon = Picture(Part(e, "Icon", root, {-42, 0}, {60, 60}), "");
   icon.SetPreserveAspect(true);
   row.icon = &icon;
   auto& quantity = Part(e, "Quantity", root, {28, 0}, {90, 36}).AddComponent<engine::Text>();
