@@ -1,9 +1,13 @@
 // Fills the battle's pools at set-up, once the map's waves are read and the
-// enemy templates loaded: as many enemies of each kind as its waves can have
-// alive, the bullets and effects every battle fires and shows, and room in the
-// scheduler for their timed callbacks. A battle in full swing
-// then takes objects from the pools instead of making them.
+// heroes and enemy templates loaded: as many enemies of each kind as its waves
+// can have alive; the bullets and effects that its enemies, towers, heroes
+// (the guardian among them), items and map objects name in their templates or
+// take by their classes' own ids, as many as those can have out at once; and
+// room in the scheduler for their timed callbacks. A battle in full swing then
+// takes objects from the pools instead of making them.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -16,4 +20,13 @@ class PoolPreload : public engine::ComponentT<PoolPreload> {
   void Awake() override;
   void OnDestroy() override;
   void Preload();
+
+  // Ids a class takes by its own constants rather than from a template
+  // field: a template carrying that class uses them too.
+  struct CodeIds {
+    bool (*carries)(engine::Component& component);
+    std::vector<int> bullets, effects;
+  };
+  // Those of the enemies, effects and area bullets.
+  static const std::vector<CodeIds>& UnitCodeIds();
 };

@@ -177,15 +177,18 @@ void Animator::Warn(int key, std::string_view text) const { slot_.system->WarnOn
 int Animator::Parameter(int id, AnimatorParameterType type, const char* use) const {
   if (!controller_) return -1;
   int index = controller_->FindParameter(id);
-  // Warnings need the object's name: an animator not yet on an object stays quiet.
+  // Warnings need the object's name: an animator not yet on an object stays
+  // quiet. A parameter already warned about is not worded again: a unit that
+  // sets an unknown trigger every attack must not build a line each time.
+  auto quiet = [&] { return !slot_.system || slot_.system->Warned(controller_.get(), id); };
   if (index < 0) {
-    if (slot_.system)
+    if (!quiet())
       Warn(id, "[Animator] \"" + name() + "\": " + use + " of a parameter #" + std::to_string(id) + " that " +
                  controller_->name() + " does not have");
     return -1;
   }
   if (controller_->parameters()[index].type != type) {
-    if (slot_.system)
+    if (!quiet())
       Warn(id, "[Animator] \"" + name() + "\": " + use + " of parameter \"" + controller_->parameters()[index].name +
                  "\", which is a " + TypeName(controller_->parameters()[index].type));
     return -1;

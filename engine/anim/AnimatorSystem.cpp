@@ -41,10 +41,17 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadControllerFromText
   return controller;
 }
 
-void AnimatorSystem::WarnOnce(const void* owner, int key, std::string_view text) {
-  uint64_t id = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(owner)) << 20) ^ static_cast<uint32_t>(key);
-  if (warned_.insert(id).second) engine_.log().Warning(text);
+namespace {
+uint64_t WarningId(const void* owner, int key) {
+  return (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(owner)) << 20) ^ static_cast<uint32_t>(key);
 }
+}  // namespace
+
+void AnimatorSystem::WarnOnce(const void* owner, int key, std::string_view text) {
+  if (warned_.insert(WarningId(owner, key)).second) engine_.log().Warning(text);
+}
+
+bool AnimatorSystem::Warned(const void* owner, int key) const { return warned_.contains(WarningId(owner, key)); }
 
 template <class T>
 void AnimatorSystem::Add(std::vector<T*>& list, T& item, int& slot) {

@@ -50,6 +50,8 @@ class AnimatorSystem final : public EngineService {
 
   // Logs a line once per key (unknown parameters, bad state names...).
   void WarnOnce(const void* owner, int key, std::string_view text);
+  // Whether that key has had its line: callers skip building the text again.
+  bool Warned(const void* owner, int key) const;
 
  private:
   friend class Animator;

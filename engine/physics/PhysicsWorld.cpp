@@ -631,6 +631,9 @@ void PhysicsWorld::BuildGrid() {
     m.ranges[r] = m.Cells(m.entries[r].shape.bounds);
   }
   const size_t cells = static_cast<size_t>(m.nx) * static_cast<size_t>(m.ny);
+  // Every layer's cell index gets room for the grid as large as it has been:
+  // a layer first filled late (a hero's skill area) does not grow it then.
+  for (auto& start : m.cellStart) Reserve(start, cells + 1);
   for (int layer = 0; layer < kLayerCount; ++layer) {
     const auto& members = m.byLayer[static_cast<size_t>(layer)];
     if (members.empty()) continue;

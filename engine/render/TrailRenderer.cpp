@@ -15,7 +15,6 @@ void TrailRenderer::Tick(float /*scaledDelta*/, float /*unscaledDelta*/) {
   if (!emitting_) return;
   Vec3 here = transform().position();
   if (!points_.empty() && Vec3::Distance(points_.back().position, here) < minVertexDistance_) return;
-  if (points_.capacity() < kMaxPoints) points_.reserve(kMaxPoints);
   if (points_.size() == kMaxPoints) points_.erase(points_.begin());
   points_.push_back(TrailPoint{here, now});
 }

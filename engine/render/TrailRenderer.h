@@ -61,7 +61,17 @@ class TrailRenderer final : public ComponentT<TrailRenderer, Renderer> {
   float endWidth_ = 0;
   Color startColor_ = Color::White();
   Color endColor_ = Color{1, 1, 1, 0};
-  std::vector<TrailPoint> points_;
+  // Room for every point comes with the trail and with each copy (a copy
+  // starts without points): a pooled bullet's first flight grows nothing.
+  struct Points : std::vector<TrailPoint> {
+    Points() { reserve(kMaxPoints); }
+    Points(const Points&) : Points() {}
+    Points& operator=(const Points&) {
+      clear();
+      return *this;
+    }
+  };
+  Points points_;
 };
 
 }  // namespace engine

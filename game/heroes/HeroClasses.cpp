@@ -55,12 +55,14 @@ void HeroClasses::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<GalioReadySkill0>(engine, "GalioReadySkill0");
   RegisterOnce<Miria>(engine, "Miria");
   RegisterOnce<MiriaMovementModule>(engine, "MiriaMovementModule");
+  RegisterOnce<MiriaSkillModule>(engine, "MiriaSkillModule");
   RegisterOnce<MiriaSkill0>(engine, "MiriaSkill0");
   RegisterOnce<MiriaSkill1>(engine, "MiriaSkill1");
   RegisterOnce<MiriaSkill2>(engine, "MiriaSkill2");
   RegisterOnce<MiriaSkill3>(engine, "MiriaSkill3");
   RegisterOnce<Wukong>(engine, "Wukong");
   RegisterOnce<WukongMovementModule>(engine, "WukongMovementModule");
+  RegisterOnce<WukongSkillModule>(engine, "WukongSkillModule");
   RegisterOnce<WukongSkill0>(engine, "WukongSkill0");
   RegisterOnce<WukongSkill1>(engine, "WukongSkill1");
   RegisterOnce<WukongSkill2>(engine, "WukongSkill2");

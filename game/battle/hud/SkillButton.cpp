@@ -84,6 +84,8 @@ void SkillButton::OnDestroy() {
   // Only this button's listeners go: the others of the battle keep theirs.
   OnButtonPressed.Remove(this, &SkillButton::SkillButton_OnButtonPressed);
   Listen(false);
+  EventManager::TargetDone.Remove(this, &SkillButton::EventManager_TargetDone);
+  EventManager::UIStateChanged.Remove(this, &SkillButton::EventManager_UIStateChanged);
   if (Invoke::InvokeCallbackUtils::Instance) Invoke::InvokeCallbackUtils::Instance->CancelInvoke(this);
   hero = nullptr;
   hasData_ = false;
@@ -159,14 +161,14 @@ void SkillButton::SkillButton_OnButtonPressed(SkillButton* button) {
 }
 
 void SkillButton::EventManager_TargetDone(engine::Vec3 position, bool isSuccess) {
-  if (!isSuccess) return;
+  if (!listening_ || !isSuccess) return;
   hasClick = true;
   Listen(false);
   if (IHeroHud* view = Hud()) view->Skill(position);
 }
 
 void SkillButton::EventManager_UIStateChanged() {
-  if (hasClick) return;
+  if (!listening_ || hasClick) return;
   Close();
   if (IHeroHud* view = Hud()) view->CancelSelectSkillHero();
 }
@@ -183,16 +185,14 @@ void SkillButton::UpdateCancelSkill() {
   isFastCooldown = false;
 }
 
+// The handlers stay subscribed and heed `listening_`: the hubs copy their
+// lists on every change, and the button reopens itself between charges. A
+// battle's end clears the hubs; the next listen subscribes again.
 void SkillButton::Listen(bool on) {
-  if (on == listening_) return;
   listening_ = on;
-  if (on) {
-    EventManager::TargetDone.Add(this, &SkillButton::EventManager_TargetDone);
-    EventManager::UIStateChanged.Add(this, &SkillButton::EventManager_UIStateChanged);
-  } else {
-    EventManager::TargetDone.Remove(this, &SkillButton::EventManager_TargetDone);
-    EventManager::UIStateChanged.Remove(this, &SkillButton::EventManager_UIStateChanged);
-  }
+  if (!on) return;
+  EventManager::TargetDone.AddOnce(this, &SkillButton::EventManager_TargetDone);
+  EventManager::UIStateChanged.AddOnce(this, &SkillButton::EventManager_UIStateChanged);
 }
 
 // ---- after a cast ----

@@ -173,6 +173,18 @@ class MulticastDelegate {
     next->push_back(std::move(listener));
     list_ = std::move(next);
   }
+  // Appends unless an equal listener is there already. Every change copies the
+  // list, so code that subscribes again and again (each life, each reopening)
+  // uses this to leave a standing list alone.
+  void AddOnce(Listener listener) {
+    if (!Contains(listener)) Add(std::move(listener));
+  }
+  bool Contains(const Listener& listener) const {
+    if (!list_) return false;
+    for (const Listener& l : *list_)
+      if (l == listener) return true;
+    return false;
+  }
   // Removes the last listener equal to this one; nothing when there is none.
   void Remove(const Listener& listener) {
     if (!list_) return;
@@ -192,6 +204,8 @@ class MulticastDelegate {
   void Add(T* target, R (C::*method)(Args...)) { Add(Listener(target, method)); }
   template <class T, class C, class R>
   void Remove(T* target, R (C::*method)(Args...)) { Remove(Listener(target, method)); }
+  template <class T, class C, class R>
+  void AddOnce(T* target, R (C::*method)(Args...)) { AddOnce(Listener(target, method)); }
 
   void Invoke(Args... args) {
     std::shared_ptr<const List> snapshot = list_;

@@ -40,6 +40,8 @@ class EventManager {
     void Add(T* target, R (C::*method)(Args...)) { listeners_.Add(Listener(target, method)); }
     template <class T, class C, class R>
     void Remove(T* target, R (C::*method)(Args...)) { listeners_.Remove(Listener(target, method)); }
+    template <class T, class C, class R>
+    void AddOnce(T* target, R (C::*method)(Args...)) { listeners_.AddOnce(Listener(target, method)); }
     size_t Count() const { return listeners_.Count(); }
     const MulticastDelegate<Args...>& listeners() const { return listeners_; }
 

@@ -23,7 +23,7 @@
 
 namespace {
 Invoke::IInvoke* Scheduler() { return Invoke::InvokeProxy::Iinvoke(); }
-constexpr int kDamageCircle = 37;
+constexpr int kDamageCircle = AarendelSkill3::kDamageCircle;
 const int kMoveTag = engine::AnimatorHash("move");
 const int kIdleTag = engine::AnimatorHash("idle");
 const int kMove0 = engine::AnimatorHash("move0");

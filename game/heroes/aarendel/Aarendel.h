@@ -130,6 +130,7 @@ class AarendelSkill2 : public engine::ComponentT<AarendelSkill2, BaseSkillHero> 
 
 class AarendelSkill3 : public engine::ComponentT<AarendelSkill3, BaseSkillHero> {
  public:
+  static constexpr int kDamageCircle = 37;  // the strike's bullet
   static constexpr float TIME_DELAY_DEALDAMAGE = 0.5f;
   int strikeEffect = -1;  // the strike point's effect-pool id
   std::shared_ptr<LocalData::AarendelSkillData3> myData;

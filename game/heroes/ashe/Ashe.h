@@ -157,6 +157,8 @@ class AsheReadySkill3 final : public engine::ComponentT<AsheReadySkill3, JarvanS
   int slowEffect = -1;
   std::vector<engine::Handle<BaseUnit>> list;
 
+  // Room for a crowd in the zone, made when the pool makes the zone.
+  void Awake() override { list.reserve(kRoomForUnits); }
   void Show() override;
   void Init() override;
   void Hide() override;
@@ -164,5 +166,6 @@ class AsheReadySkill3 final : public engine::ComponentT<AsheReadySkill3, JarvanS
   void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
+  static constexpr size_t kRoomForUnits = 32;
   engine::Routine IEHit();
 };

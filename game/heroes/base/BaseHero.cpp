@@ -35,7 +35,7 @@
 #include "game/units/sensors/RangeUnit.h"
 
 namespace {
-constexpr int kLifeStealEffect = 55;
+constexpr int kLifeStealEffect = BaseHero::kLifeStealEffect;
 constexpr float kStunFallback = 10.0f;
 constexpr float kStunGrace = 0.2f;
 
@@ -368,7 +368,9 @@ void BaseHero::Revive() {
 }
 
 void BaseHero::SetExpEnemyKill(BaseUnit* enemy, bool upExp) {
-  if (isDead || expClosed_ || isCopy) return;
+  // A hero parked in the pool (a guardian whose stay ended) earns nothing,
+  // whatever his sensor last held.
+  if (isDead || expClosed_ || isCopy || !gameObject().activeInHierarchy()) return;
   const int cap = LockScene::Instance ? LockScene::Instance->LimitMaxLevelHero : 0;
   if (upExp) {
     if (cap > 0 && level >= cap) return;

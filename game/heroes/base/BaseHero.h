@@ -42,6 +42,7 @@ class BaseHero : public engine::ComponentT<BaseHero, BaseUnit>,
  public:
   static constexpr int kLayerAlive = 10;   // ALLY
   static constexpr int kLayerSensor = 11;  // ENEMY_ONLY
+  static constexpr int kLifeStealEffect = 55;  // shown on each life-stealing hit
   static constexpr int kLayerGone = 0;     // DEFAULT
   static constexpr float kGraveDelay = 3.0f;
 

@@ -14,6 +14,7 @@
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/heroes/base/AttackInterval.h"
 #include "game/heroes/modules/BaseHeroMovementModule.h"
+#include "game/heroes/pools/HeroSpawner.h"
 #include "game/heroes/skills/HeroLinks.h"
 #include "game/heroes/skills/SkillObjects.h"
 #include "game/units/effects/DynamicEffect.h"
@@ -41,6 +42,7 @@ void StartStun(int id, BaseUnit* bearer, float time) {
 void Galio::Show(engine::Vec3 point, const LocalData::GalioItemData& item) {
   BaseHeroMovementModule* move = movementModule.Get();
   if (move) move->SetDirection({1, 0, 0});
+  // Every summon starts from his row: the item's bonuses below go on fresh stats.
   InitHero(isFirstSetData);
   isFirstSetData = false;
   if (move) move->SetNextPoint({point.x, point.y, point.y / 10});
@@ -136,7 +138,13 @@ void Galio::Hide() {
   EventGetAttacked(kHideDamage, DamageType::DIRECT, AttackType::DAMAGE_OVER_TIME, nullptr, this);
 }
 
-void Galio::Inactive() { gameObject().SetActive(false); }
+void Galio::Inactive() {
+  gameObject().SetActive(false);
+  // Gone from the battle, he waits in the pool for a later summon, which sets
+  // him up again from his row as a Galio never shown before.
+  isFirstSetData = true;
+  if (HeroSpawner* pool = HeroSpawner::Instance) pool->PushHeroUnit(this);
+}
 
 void Galio::OnDisable() {
   BaseHero::OnDisable();

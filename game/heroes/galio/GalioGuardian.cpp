@@ -8,11 +8,9 @@
 PowerUp::IGuardianHero* GalioGuardian::TakeGuardian() {
   galio_ = nullptr;
   constexpr int kId = static_cast<int>(HeroType::Galio);
-  // He leaves the battle inactive rather than parked: the same one comes back.
-  if (HeroSpawner* pool = HeroSpawner::Instance) {
-    BaseHero* hero = pool->GetHeroActive(kId);
-    galio_ = dynamic_cast<Galio*>(hero ? hero : pool->GetHeroUnit(kId));
-  }
+  // A parked Galio or a new one, never one still standing: a summon made
+  // while an earlier Galio fights brings a second one.
+  if (HeroSpawner* pool = HeroSpawner::Instance) galio_ = dynamic_cast<Galio*>(pool->GetHeroUnit(kId));
   return galio_ ? this : nullptr;
 }
 

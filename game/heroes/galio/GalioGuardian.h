@@ -1,4 +1,5 @@
-// The guardian power-up summons Galio, hero 1 of the battle's hero pool.
+// The guardian power-up summons Galio, hero 1 of the battle's hero pool: each
+// summon takes one that is not on the field.
 #pragma once
 
 #include "game/projectiles/items/GuardianHooks.h"

@@ -50,8 +50,7 @@ void SetCircle(RangeUnit* sensor, bool on, float radius) {
 
 void Leon::Init() {
   BaseHero::Init();
-  OnHeroDealDamageAttack.Remove(this, &BaseHero::HandleOnHeroDealDamageAttack);
-  OnHeroDealDamageAttack.Add(this, &BaseHero::HandleOnHeroDealDamageAttack);
+  OnHeroDealDamageAttack.AddOnce(this, &BaseHero::HandleOnHeroDealDamageAttack);
 }
 
 void Leon::HandleOnHeroDealDamageAttack() {
@@ -251,6 +250,8 @@ void LeonSkill0::VisitFields(engine::FieldVisitor& v) {
 
 void LeonSkill1::SetData(int level) {
   BaseSkillHero::SetData(level);
+  // Room for a roar's victims, made at set-up rather than at the first roar.
+  victims_.reserve(kRoomForVictims);
   if (!IsReady || !mySkill) return;
   if (auto* leon = dynamic_cast<Leon*>(Hero())) leon->UpdateRearSkill(mySkill->region1());
 }
@@ -286,7 +287,8 @@ engine::Routine LeonSkill1::IEReadySkill1() {
   co_await engine::WaitSeconds(0.1);
   auto* leon = dynamic_cast<Leon*>(Hero());
   if (!leon || !mySkill) co_return;
-  std::vector<BaseEnemy*> victims;
+  std::vector<BaseEnemy*>& victims = victims_;  // kept between roars: no list made per roar
+  victims.clear();
   if (Bullet::DamageFanShape* fan = fanDamage.Get()) victims = fan->victims;
   const bool powered = leon->IsWaitFullStack();
   const float t = powered ? mySkill->time1() : mySkill->time();

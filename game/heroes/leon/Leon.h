@@ -124,7 +124,9 @@ class LeonSkill1 : public engine::ComponentT<LeonSkill1, BaseSkillHero> {
   void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
+  static constexpr size_t kRoomForVictims = 32;
   engine::Routine IEReadySkill1();
+  std::vector<BaseEnemy*> victims_;
 };
 
 class LeonSkill2 : public engine::ComponentT<LeonSkill2, BaseSkillHero> {

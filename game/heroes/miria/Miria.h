@@ -12,9 +12,13 @@
 #include "game/config/units/HeroSkillData.h"
 #include "game/heroes/base/BaseHero.h"
 #include "game/heroes/modules/BaseHeroMovementModule.h"
+#include "game/heroes/skills/BaseHeroSkillModule.h"
 #include "game/heroes/skills/BaseSkillHero.h"
 
 class BaseEnemy;
+
+// Her skill module: the common one, as a kind of her own that her template names.
+class MiriaSkillModule : public engine::ComponentT<MiriaSkillModule, BaseHeroSkillModule> {};
 
 // Carries out teleports: the hero lands on the next point on the frame after
 // the move starts. Sits on the hero's own object (it moves its object).

@@ -71,9 +71,10 @@ void ThraldinSkill0::ReadySkill() {
     old->Expire();
   }
   if (auto* support = TakeBullet<Bullet::CircleBuff>(circleBuffId)) {
-    engine::Handle<Bullet::CircleBuff> mine(support);
+    // Compared, never followed: small enough for the callback to be held in place.
+    const Bullet::CircleBuff* mine = support;
     support->SetData(time, region, value, value, LayerConstants::ALLY_ONLY, at, [this, mine] {
-      if (circle_.Get() == mine.Get()) circle_ = nullptr;
+      if (circle_.Get() == mine) circle_ = nullptr;
     });
     support->Init();
     circle_ = support;

@@ -16,9 +16,14 @@
 #include "game/heroes/anim/HeroSound.h"
 #include "game/heroes/base/BaseHero.h"
 #include "game/heroes/modules/BaseHeroMovementModule.h"
+#include "game/heroes/skills/BaseHeroSkillModule.h"
 #include "game/heroes/skills/BaseSkillHero.h"
 
 class RangeUnit;
+
+// His skill module (a clone's too): the common one, as a kind of his own that
+// his template names.
+class WukongSkillModule : public engine::ComponentT<WukongSkillModule, BaseHeroSkillModule> {};
 
 // Carries out flights: a straight move (or the agent's) at the flight speed,
 // drawn above the units until it lands.

@@ -26,8 +26,8 @@
 #include "game/units/sensors/RangeUnit.h"
 
 namespace {
-constexpr int kDamageCircle = 37;
-constexpr int kSlowEffect = 19;
+constexpr int kDamageCircle = ZelosSkill0::kDamageCircle;
+constexpr int kSlowEffect = ZelosSkill0::kSlowEffect;
 Invoke::IInvoke* Scheduler() { return Invoke::InvokeProxy::Iinvoke(); }
 const int kSkillTag = engine::AnimatorHash("skill");
 const int kIdleTag = engine::AnimatorHash("idle");
@@ -309,6 +309,7 @@ void ZelosSkill2::SetDataAllLevel(LocalData::ISkillDataRef data) {
 
 void ZelosSkill2::SetData(int level) {
   BaseSkillHero::SetData(level);
+  inside_.reserve(kRoomForVictims);
   RangeUnit* sensor = novaRange.Get();
   BaseHero* hero = Hero();
   if (!IsReady) {
@@ -345,8 +346,9 @@ void ZelosSkill2::ReadySkill2() {
   const float d = std::max(RandomUtils::Range(hero->minDamage, hero->maxDamage), 0.0f);
   const float value = mySkill ? mySkill->value() : 0.0f;
   if (RangeUnit* sensor = novaRange.Get()) {
-    const std::vector<BaseUnit*> inside = sensor->list;
-    for (BaseUnit* unit : inside) {
+    // A copy: a hit may change the sensor's list.
+    inside_.assign(sensor->list.begin(), sensor->list.end());
+    for (BaseUnit* unit : inside_) {
       if (!unit || unit->isDead || unit->HasType(UnitType::FLY)) continue;
       unit->EventGetAttacked(d + value, DamageType::MAGIC, AttackType::DAMAGE_OVER_TIME, hero, unit);
     }

@@ -52,6 +52,7 @@ class ZelosSkill0 : public engine::ComponentT<ZelosSkill0, SpawningSkill> {
  public:
   static constexpr float REDUCE_COOLDOWN_MIN = 0.2f;
   static constexpr float SKILL_TIME_INIT = 0.667f;
+  static constexpr int kDamageCircle = 37, kSlowEffect = 19;  // a pulse's bullet and its slow
 
   std::string auraTemplate;  // the aura object's template (a ZelosReadySkill0)
   std::vector<engine::Handle<BaseUnit>> listCooldownEnemy;
@@ -108,7 +109,9 @@ class ZelosSkill2 : public engine::ComponentT<ZelosSkill2, BaseSkillHero> {
   void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
+  static constexpr size_t kRoomForVictims = 32;
   void Arm(float, DamageType, AttackType, BaseUnit*, BaseUnit*);
+  std::vector<BaseUnit*> inside_;  // the blast's victims, kept between blasts
 };
 
 class ZelosSkill3 : public engine::ComponentT<ZelosSkill3, BaseSkillHero> {

@@ -18,6 +18,12 @@
 namespace Bullet {
 
 namespace {
+// Room in an area's list of the units it holds, made with each pooled copy:
+// a copy's first crowd then fills it without growing it mid-battle.
+constexpr size_t kRoomForUnits = 32;
+}  // namespace
+
+namespace {
 
 void SetRadius(engine::Handle<engine::CircleCollider2D>& circle, float radius) {
   if (auto* c = circle.Get()) c->SetRadius(radius);
@@ -160,7 +166,9 @@ void CircleColliderBullet::VisitFields(engine::FieldVisitor& v) {
 
 DamageFanShape::DamageFanShape(const DamageFanShape& other)
     : engine::ComponentT<DamageFanShape, BaseBullet>(other), myCircle(other.myCircle), angle(other.angle),
-      direction(other.direction) {}
+      direction(other.direction) {
+  victims.reserve(kRoomForUnits);
+}
 
 void DamageFanShape::SetData(float amount, float region, DamageType dtype, AttackType atype, float fanAngle,
                              engine::Vec3 facing, engine::Vec3 position, float timeDelay, BaseUnit* by) {

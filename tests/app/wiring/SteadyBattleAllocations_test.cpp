@@ -6,12 +6,17 @@
 // tests' log sinks keep copies). Not counted: the frames of a tap itself, the
 // seconds after an enemy kind's first appearance in the battle (its first
 // effects and bullets) and the frame of a hero's level-up (a one-off notice to
-// the HUD and the profile).
+// the HUD and the profile). With heroes, the bag's guardian summons Galio.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "HeroTaps.h"
+#include "game/heroes/pools/HeroSpawner.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/hooks/PlayerBattleSession.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/battle/hud/InventoryButton.h"
 #include "game/config/tables/BaseData.h"
 #include "game/profile/sections/Guide.h"
 #include "game/foundation/RandomUtils.h"
@@ -24,6 +29,9 @@ class SteadyBattleAllocationsTest : public HeroTaps {
   static constexpr int kAfterNewKind = 150;  // frames (3 s)
 
   SteadyBattleAllocationsTest() {
+    engine().log().AddSink([this](const engine::LogLine& line) {
+      if (line.level >= engine::LogLevel::Error) errors.push_back(line.text);
+    });
     EventManager::NewEnemySpawned.Add(Delegate<BaseEnemy*>(this, MethodId::Named("kind"), [this](BaseEnemy* e) {
       if (kinds.insert(e->id).second) lastNewKind = frame;
     }));
@@ -56,6 +64,8 @@ class SteadyBattleAllocationsTest : public HeroTaps {
       ASSERT_NE(points[i]->myTower, nullptr) << "point " << i;
     }
     for (size_t i = 0; i < 4; ++i) Order(*points[i], 4);
+    // The preload asks only for what has a template.
+    for (const std::string& e : errors) EXPECT_EQ(e.find("[Template]"), std::string::npos) << e;
   }
 
   // Allocations over that many frames, those just after a new kind or at a
@@ -87,13 +97,16 @@ class SteadyBattleAllocationsTest : public HeroTaps {
       if (SkillReady(slot) && CastSkill(slot, LanePoint(slot, turn))) ++casts[slot];
     }
   }
+  // Every hero of the pool, the guardian among them.
   int HeroLevels() {
     int sum = 0;
-    for (size_t slot = 0; HeroAt(slot); ++slot) sum += HeroAt(slot)->level;
+    if (HeroSpawner* pool = HeroSpawner::Instance)
+      for (BaseHero* hero : pool->listActiveHero) sum += hero->level;
     return sum;
   }
 
   std::vector<Gameplay::TowerPointController*> points;
+  std::vector<std::string> errors;
   std::set<int> kinds;
   long frame = 0, lastNewKind = -kAfterNewKind - 1, counted = 0;
   int casts[3] = {};
@@ -121,27 +134,81 @@ TEST_F(SteadyBattleAllocationsTest, ARunningCampaignBattleAllocatesNothing) {
   EXPECT_GT(gone, 20);
 }
 
-// Jarvan, Ashe and Aarendel fight beside the towers, moved and casting by taps
-// through the warm-up and the counted stretch.
-TEST_F(SteadyBattleAllocationsTest, ABattleWithThreeHeroesCastingAllocatesNothing) {
-  SetUpBattle({0, 2, 8});
+// Three heroes fight beside the towers, moved and casting by taps through the
+// warm-up and the counted stretch, and the guardian power-up brings Galio
+// from the item bag now and then. The sets together field every hero.
+class SteadyHeroBattleTest : public SteadyBattleAllocationsTest,
+                             public ::testing::WithParamInterface<std::vector<int>> {
+ protected:
+  static constexpr int kGuardian = 3;  // the guardian's item id
+  SteadyHeroBattleTest() {
+    Gameplay::ScreenHooks::session = &session;
+    auto& items = BaseUser::Instance().InfoData().Items;
+    items.clear();
+    Data::PowerItem guardian;
+    guardian.Id = kGuardian;
+    guardian.Quantity = 20;
+    items.push_back(guardian);
+    EventManager::UseItem.Add(Delegate<int, int>(this, MethodId::Named("item"), [this](int id, int) {
+      if (id == kGuardian) ++summons;
+    }));
+  }
+  ~SteadyHeroBattleTest() override {
+    Gameplay::ScreenHooks::session = nullptr;
+    EventManager::UseItem.Remove(Delegate<int, int>(this, MethodId::Named("item"), nullptr));
+  }
+  // The bag, the guardian's slot, then the ground on the first lane.
+  void Summon(int step) {
+    Gameplay::InventoryButton* bag = Gameplay::InventoryButton::Instance;
+    Gameplay::ItemButton* slot = bag ? bag->Slot(kGuardian) : nullptr;
+    if (!slot || !bag->gameObject().activeInHierarchy()) return;
+    UntilUnlocked();
+    Tap(bag->GetComponent<engine::RectTransform>()->worldCenter());
+    Tap(slot->GetComponent<engine::RectTransform>()->worldCenter());
+    Tap(ScreenOf(LanePoint(0, step)));
+    UntilUnlocked();
+  }
+  Gameplay::PlayerBattleSession session;
+  int summons = 0;
+};
+
+TEST_P(SteadyHeroBattleTest, ABattleWithThreeHeroesCastingAllocatesNothing) {
+  Gameplay::StartGameData::SetNumberItem(10);
+  SetUpBattle(GetParam());
   ASSERT_NE(HeroAt(2), nullptr);
   for (int s = 0; s < 150 && ends.empty(); ++s) {
     StartNextWave();
     if (s % 4 == 0) HeroTurn(s / 4);
+    if (s % 20 == 10) Summon(s / 20);
     Seconds(1);
   }
   ASSERT_TRUE(ends.empty());
   const std::vector<int> castsBefore(std::begin(casts), std::end(casts));
-  const int spawnedBefore = spawned;
+  const int spawnedBefore = spawned, summonsBefore = summons;
   Log::IsTest = false;
-  const long made = CountSteady(3600, true);
+  long made = 0;
+  for (int part = 0; part < 3; ++part) {
+    Summon(part);
+    made += CountSteady(1200, true);
+  }
   Log::IsTest = true;
   EXPECT_EQ(made, 0);
-  // Each hero cast more than once in the stretch, and most of it counted.
+  // Each hero cast more than once in the stretch, Galio came, and most of it counted.
   for (size_t slot = 0; slot < 3; ++slot) EXPECT_GE(casts[slot] - castsBefore[slot], 2) << "slot " << slot;
+  EXPECT_GE(summons, 2);
+  EXPECT_GE(summons - summonsBefore, 1);
   EXPECT_GT(counted, 3000);
   EXPECT_GT(spawned - spawnedBefore, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(HeroSets, SteadyHeroBattleTest,
+                         ::testing::Values(std::vector<int>{0, 2, 8}, std::vector<int>{3, 4, 5},
+                                           std::vector<int>{6, 7, 9}, std::vector<int>{0, 4, 2},
+                                           std::vector<int>{6, 0, 2}),
+                         [](const ::testing::TestParamInfo<std::vector<int>>& info) {
+                           std::string name = "Heroes";
+                           for (int id : info.param) name += "_" + std::to_string(id);
+                           return name;
+                         });
 
 }  // namespace

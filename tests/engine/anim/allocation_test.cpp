@@ -50,6 +50,35 @@ TEST(AnimatorAllocationTest, TickingAnimatorsWithEventsAndTransitionsAllocatesNo
   EXPECT_GT(hits, 100 * 90 / 3);
 }
 
+// A trigger the controller does not have is warned about once; setting it
+// again, every attack as a unit may, builds no warning text.
+TEST(AnimatorAllocationTest, AnUnknownTriggerSetAgainAndAgainAllocatesNothing) {
+  engine::EngineConfig config;
+  config.manualClock = true;
+  engine::Engine engine(config);
+  int warnings = 0;
+  engine.log().AddSink([&](const engine::LogLine& line) { warnings += line.level == engine::LogLevel::Warning; });
+  auto& system = engine.Service<engine::AnimatorSystem>();
+  auto controller = system.LoadControllerFromText("plain", R"({
+    "parameters": { "fade": "trigger", "speed": "float" }, "states": [ { "name": "idle", "length": 1, "loop": true } ] })");
+  ASSERT_NE(controller, nullptr);
+  engine::GameObject& o = engine.CreateObject("aura");
+  auto& a = o.AddComponent<engine::Animator>();
+  a.SetRuntimeAnimatorController(controller);
+  engine.RunFrames(1, 1.0 / 30);
+  const int hide = engine::Animator::StringToHash("hide"), speed = engine::Animator::StringToHash("speed");
+  a.SetTrigger(hide);
+  a.SetTrigger(speed);
+  EXPECT_EQ(warnings, 2);
+  alloctest::Count count;
+  for (int i = 0; i < 50; ++i) {
+    a.SetTrigger(hide);
+    a.SetTrigger(speed);
+  }
+  EXPECT_EQ(count.made(), 0);
+  EXPECT_EQ(warnings, 2);
+}
+
 // Clips that show frames and curves: once each clip has played, sampling them
 // into the renderers allocates nothing either.
 TEST(AnimatorAllocationTest, SamplingClipVisualsAllocatesNothing) {

@@ -204,7 +204,9 @@ namespace {
 void CollectSprites(const nlohmann::json& node, std::set<std::string>& named) {
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
-      if (it.key() == "sprite" && it->is_string()) named.insert(it->get<std::string>());
+      if (it.key() == "sprite" && it->is_string() && !it->get<std::string>().empty()) {
+        named.insert(it->get<std::string>());
+      }
       CollectSprites(*it, named);
     }
   } else if (node.is_array()) {

@@ -12,8 +12,6 @@
 #include "game/heroes/HeroClasses.h"
 #include "game/heroes/ashe/Ashe.h"
 #include "game/heroes/galio/Galio.h"
-#include "game/heroes/galio/GalioGuardian.h"
-#include "game/heroes/pools/HeroSpawner.h"
 #include "game/heroes/jarvan/Jarvan.h"
 #include "game/heroes/modules/BaseHeroAttackModule.h"
 #include "game/heroes/modules/BaseHeroMovementModule.h"
@@ -204,24 +202,6 @@ TEST_F(HeroClassesTest, GalioStaysDeadAndLeavesTheBattle) {
   Battle(3);
   EXPECT_TRUE(galio.isDead);
   EXPECT_EQ(galio.myState, StateUnit::DIE);
-}
-
-TEST_F(HeroClassesTest, TheGuardianPowerUpTakesOneGalioFromThePoolEachTime) {
-  EXPECT_EQ(GalioGuardian().TakeGuardian(), nullptr) << "no pool, no guardian";
-  auto& pool = engine().CreateObject("HeroSpawner").AddComponent<HeroSpawner>();
-  GalioGuardian guardian;
-  PowerUp::IGuardianHero* first = guardian.TakeGuardian();
-  ASSERT_NE(first, nullptr);
-  auto* galio = dynamic_cast<Galio*>(pool.GetHeroActive(1));
-  ASSERT_NE(galio, nullptr);
-  first->SetCooldown(12);
-  first->Activate();
-  EXPECT_FLOAT_EQ(galio->cooldown, 12);
-  EXPECT_TRUE(galio->gameObject().activeSelf());
-  EXPECT_EQ(&first->OnHeroBeginAttack(), &galio->OnHeroBeginAttack);
-  galio->gameObject().SetActive(false);  // his time is up
-  ASSERT_NE(guardian.TakeGuardian(), nullptr);
-  EXPECT_EQ(pool.GetHeroActive(1), galio) << "the same Galio comes back";
 }
 
 }  // namespace

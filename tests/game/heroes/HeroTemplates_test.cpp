@@ -14,6 +14,8 @@
 #include "game/heroes/ashe/Ashe.h"
 #include "game/heroes/galio/Galio.h"
 #include "game/heroes/jarvan/Jarvan.h"
+#include "game/heroes/miria/Miria.h"
+#include "game/heroes/wukong/Wukong.h"
 #include "game/heroes/modules/BaseHeroAttackModule.h"
 #include "game/heroes/modules/BaseHeroMovementModule.h"
 #include "game/heroes/skills/BaseHeroSkillModule.h"
@@ -93,6 +95,30 @@ TEST_F(HeroTemplatesTest, EachHeroTemplateLoadsFullyWiredAndBuilds) {
   }
   auto* jarvan = engine().templates().Load(PrefabPathUtils::Hero(0))->GetComponent<JarvanSkill0>();
   EXPECT_GT(jarvan->timeJump * 0.6666667f - 0.05f, 0.3f);
+}
+
+// Miria and Wukong move and collect their skills through modules of their own kinds.
+TEST_F(HeroTemplatesTest, MiriaAndWukongCarryTheirOwnModules) {
+  for (int id : {3, 5}) {
+    SCOPED_TRACE("hero " + std::to_string(id));
+    engine::GameObject& hero = engine().Instantiate(*engine().templates().Load(PrefabPathUtils::Hero(id)), nullptr, false);
+    auto* unit = hero.GetComponent<BaseHero>();
+    ASSERT_NE(unit, nullptr);
+    const bool miria = id == 5;
+    EXPECT_NE(miria ? static_cast<engine::Component*>(hero.GetComponent<MiriaSkillModule>())
+                    : static_cast<engine::Component*>(hero.GetComponent<WukongSkillModule>()),
+              nullptr);
+    EXPECT_NE(miria ? static_cast<engine::Component*>(hero.GetComponent<MiriaMovementModule>())
+                    : static_cast<engine::Component*>(hero.GetComponent<WukongMovementModule>()),
+              nullptr);
+    EXPECT_EQ(unit->skillModule.Get(), hero.GetComponent<BaseHeroSkillModule>());
+    std::vector<BaseHeroSkillModule*> modules;
+    hero.GetComponents(modules);
+    EXPECT_EQ(modules.size(), 1u);
+    unit->skillModule->LoadSkill();
+    EXPECT_EQ(unit->skillModule->ActiveCount(), 1u);
+    EXPECT_EQ(unit->skillModule->PassiveCount(), 3u);
+  }
 }
 
 TEST_F(HeroTemplatesTest, EachSkillObjectTemplateCarriesItsOwnPoolId) {

@@ -1,6 +1,8 @@
 // Every shipped tower template loads, takes its row and builds; the pool's
 // life cycle; the prices the rows and the research give; the voice picker.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "TowerFixture.h"
@@ -50,11 +52,15 @@ TEST_F(TowerDataTest, EveryTemplateOfTheCatalogLoadsTakesItsRowAndBuilds) {
   EXPECT_EQ(Logged("Unknown"), 0);
 }
 
+// Compared with the rows and tables as shipped, whatever their numbers.
 TEST_F(TowerDataTest, PricesComeFromTheRowsAndTheSkillTables) {
   BaseTower* archer = pool->Template(0, 0, 0);
   ASSERT_NE(archer, nullptr);
-  EXPECT_EQ(archer->cost, 70);
-  EXPECT_EQ(archer->sellValue, 42);
+  auto row = Data::BaseData::Instance().GetLocalData<ArcherTowerData>(LocalDataType::Archer, 0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_GT(row->cost, 0);
+  EXPECT_EQ(archer->cost, row->cost);
+  EXPECT_EQ(archer->sellValue, row->sellCost);
   EXPECT_EQ(archer->GetID(), 0);
   EXPECT_EQ(pool->Template(0, 3, 1)->GetID(), 4);
   EXPECT_EQ(pool->Template(3, 0, 0)->GetID(), 15);
@@ -62,13 +68,23 @@ TEST_F(TowerDataTest, PricesComeFromTheRowsAndTheSkillTables) {
   EXPECT_EQ(pool->Template(0, 2, 0)->NextLevelTowers().size(), 2u);
   EXPECT_EQ(pool->Template(2, 2, 0)->NextLevelTowers().size(), 2u);
   EXPECT_EQ(pool->Template(3, 2, 0)->NextLevelTowers().size(), 2u);
-  // Skill tables: the combo shot's first row.
+  // Skill tables: the combo shot's three rows, as its table file has them.
   auto* combo = pool->Template(0, 3, 0)->SkillOf<Skill::ComboShotSkill>(1);
   ASSERT_NE(combo, nullptr);
-  EXPECT_FLOAT_EQ(combo->cooldown[0], 12);
-  EXPECT_EQ(combo->price[0], 200);
-  EXPECT_FLOAT_EQ(combo->damagePerShot[0], 20);
-  EXPECT_EQ(pool->Template(0, 3, 0)->SkillPrice(1, 0), 200);
+  std::ifstream file(std::filesystem::path(TD_DATA_DIR) / combo->skillData);
+  ASSERT_TRUE(file) << combo->skillData;
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const TableRows rows = CSVReader::Read(std::string_view(text), combo->skillData);
+  ASSERT_GE(rows.size(), 3u);
+  for (int level = 0; level < 3; ++level) {
+    SCOPED_TRACE(level);
+    const TableRow& r = rows[static_cast<size_t>(level)];
+    ASSERT_TRUE(r.Float("cooldown") && r.Int("price") && r.Float("damage_per_shot"));
+    EXPECT_FLOAT_EQ(combo->cooldown[level], *r.Float("cooldown"));
+    EXPECT_EQ(combo->price[level], *r.Int("price"));
+    EXPECT_FLOAT_EQ(combo->damagePerShot[level], *r.Float("damage_per_shot"));
+    EXPECT_EQ(pool->Template(0, 3, 0)->SkillPrice(1, level), *r.Int("price"));
+  }
   auto* smash = pool->Template(3, 3, 0)->SkillOf<Skill::GroundSmashSkill>(1);
   ASSERT_NE(smash, nullptr);
   EXPECT_LT(smash->weakenAmount[0], 1.0f);  // a percent column read as a fraction

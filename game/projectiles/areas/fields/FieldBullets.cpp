@@ -14,6 +14,12 @@
 
 namespace Bullet {
 
+namespace {
+// Room in an area's list of the units it holds, made with each pooled copy:
+// a copy's first crowd then fills it without growing it mid-battle.
+constexpr size_t kRoomForUnits = 32;
+}  // namespace
+
 // Fire stream
 
 DragonFire::DragonFire(const DragonFire& other)
@@ -75,7 +81,9 @@ void DragonFire::VisitFields(engine::FieldVisitor& v) {
 
 AarendelSkill0Bullet::AarendelSkill0Bullet(const AarendelSkill0Bullet& other)
     : engine::ComponentT<AarendelSkill0Bullet, BaseBullet>(other), TIME_PUSH_SKILL(other.TIME_PUSH_SKILL),
-      TIME_DEAL_DAMAGE(other.TIME_DEAL_DAMAGE), NUMBER_DEALDAMAGE(other.NUMBER_DEALDAMAGE), myAnim(other.myAnim) {}
+      TIME_DEAL_DAMAGE(other.TIME_DEAL_DAMAGE), NUMBER_DEALDAMAGE(other.NUMBER_DEALDAMAGE), myAnim(other.myAnim) {
+  listEnemy.reserve(kRoomForUnits);
+}
 
 void AarendelSkill0Bullet::Init(float amount, float radius, DamageType dtype, float slow, float timeSlow,
                                 float timeDelay, engine::Vec3 position, std::function<void(int)> report) {

@@ -15,6 +15,12 @@
 namespace Bullet {
 
 namespace {
+// Room in an area's list of the units it holds, made with each pooled copy:
+// a copy's first crowd then fills it without growing it mid-battle.
+constexpr size_t kRoomForUnits = 32;
+}  // namespace
+
+namespace {
 
 template <class T>
 bool Holds(const std::vector<LifeHandle<T>>& list, const BaseUnit* unit) {
@@ -26,7 +32,9 @@ bool Holds(const std::vector<LifeHandle<T>>& list, const BaseUnit* unit) {
 // Armour cut
 
 RedureAmorResistance::RedureAmorResistance(const RedureAmorResistance& other)
-    : engine::ComponentT<RedureAmorResistance, BaseBullet>(other) {}
+    : engine::ComponentT<RedureAmorResistance, BaseBullet>(other) {
+  victims.reserve(kRoomForUnits);
+}
 
 void RedureAmorResistance::SetData(float armor, float resistance, const std::vector<BaseEnemy*>& list, float t,
                                    float delay) {
@@ -71,7 +79,9 @@ engine::Routine RedureAmorResistance::IEInit() {
 // Fright
 
 Frighten::Frighten(const Frighten& other) : engine::ComponentT<Frighten, BaseBullet>(other), delay(other.delay),
-                                            time(other.time) {}
+                                            time(other.time) {
+  victims.reserve(kRoomForUnits);
+}
 
 void Frighten::SetData(const std::vector<BaseEnemy*>& list, BaseUnit* by, float timeDelay, float t) {
   victims.clear();
@@ -96,7 +106,9 @@ engine::Routine Frighten::IEInit() {
 // Buff circle
 
 CircleBuff::CircleBuff(const CircleBuff& other)
-    : engine::ComponentT<CircleBuff, BaseBullet>(other), myCircle(other.myCircle) {}
+    : engine::ComponentT<CircleBuff, BaseBullet>(other), myCircle(other.myCircle) {
+  targets.reserve(kRoomForUnits);
+}
 
 void CircleBuff::SetData(float t, float radius, float armor, float resistance, int layer, engine::Vec3 position,
                          std::function<void()> done) {
@@ -177,7 +189,10 @@ void CircleBuff::VisitFields(engine::FieldVisitor& v) {
 // Cleanse
 
 RemoveDebuff::RemoveDebuff(const RemoveDebuff& other)
-    : engine::ComponentT<RemoveDebuff, BaseBullet>(other), effect(other.effect), myCircle(other.myCircle) {}
+    : engine::ComponentT<RemoveDebuff, BaseBullet>(other), effect(other.effect), myCircle(other.myCircle) {
+  targets.reserve(kRoomForUnits);
+  hooked_.reserve(kRoomForUnits);
+}
 
 void RemoveDebuff::SetData(float t, float radius, int layer, engine::Vec3 position) {
   region = radius;

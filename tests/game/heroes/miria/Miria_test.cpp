@@ -6,6 +6,7 @@
 #include "game/heroes/miria/Miria.h"
 #include "game/projectiles/carriers/Carriers.h"
 #include "game/units/effects/StatusEffects.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -82,6 +83,30 @@ TEST_F(MiriaTest, ThreeChargesThrowThreeBallsAndTheThirdEndsTheStance) {
   EXPECT_FALSE(InTag(miria, "skill0")) << "the third throw ended the stance";
   EXPECT_FALSE(button.isSelected);
   EXPECT_FALSE(miria.CheckUseAllSkillStack);
+}
+
+// The button reopens itself for each charge without subscribing again: the
+// event hubs copy their lists on every change.
+TEST_F(MiriaTest, TheButtonReopensForTheNextChargeWithoutAllocating) {
+  Miria& miria = Spawn();
+  Gameplay::SkillButton& button = Button(miria);
+  Frames(2);
+  button.OnPressed();
+  Frames(10);
+  TapTarget({1.5f, 0.5f, 0});
+  Seconds(0.5);
+  ASSERT_FALSE(button.isSelected);
+  long made = 0;
+  for (int i = 0; i < 40 && !button.isSelected; ++i) {
+    alloctest::Count count;
+    Frames(1);
+    if (button.isSelected) made = count.made();
+  }
+  ASSERT_TRUE(button.isSelected) << "the button reopened itself";
+  EXPECT_EQ(made, 0);
+  TapTarget({1.5f, 0.5f, 0});
+  Seconds(0.1);
+  EXPECT_EQ(button.stackCurrent, 1) << "the reopened button took the tap";
 }
 
 TEST_F(MiriaTest, SelectingTheButtonOnAWalkStartsTheStanceOnArrival) {

@@ -7,6 +7,7 @@
 
 #include "ShippedHeroes.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/heroes/zelos/ZelosSkeletons.h"
 
 namespace heroes_test {
@@ -42,6 +43,29 @@ TEST_F(ZelosTest, AFullChannelPulsesCeilOfItsLengthOverThePeriodAndNoneForAShort
     EXPECT_EQ(Aura().Pulses(), c.pulses);
     EXPECT_NE(zelos.myState, StateUnit::SKILL);
     EXPECT_TRUE(Aura().isEndSkill);
+    Seconds(Aura().mySkill->cooldown());
+  }
+}
+
+// The aura's flames fade out when it ends, before it goes back to its pool,
+// and show in full again at the next cast.
+TEST_F(ZelosTest, TheAuraFadesOutWhenItEndsAndShowsInFullAtTheNextCast) {
+  Channel(2, 0.5f);
+  for (int cast = 0; cast < 2; ++cast) {
+    SCOPED_TRACE(cast);
+    Cast();
+    Seconds(1.2);
+    ZelosReadySkill0* aura = Aura().efAura.Get();
+    ASSERT_NE(aura, nullptr);
+    ASSERT_NE(aura->auraAnim.Get(), nullptr);
+    auto* flames = aura->auraAnim->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(flames, nullptr);
+    EXPECT_FLOAT_EQ(flames->color().a, 1);
+    for (int i = 0; i < 200 && !aura->Fading(); ++i) Frames(1);
+    ASSERT_TRUE(aura->Fading());
+    Seconds(0.8);
+    ASSERT_TRUE(aura->gameObject().activeSelf()) << "still shown while it fades";
+    EXPECT_LT(flames->color().a, 0.05f) << "the flames faded out";
     Seconds(Aura().mySkill->cooldown());
   }
 }
