@@ -26,7 +26,6 @@ void BaseUnit::Awake() {
   // fights do not grow them.
   enemyInSight.reserve(64);
   myEffects.reserve(8);
-  removing_.reserve(8);  // as many as a unit carries before its list grows
   OnNewEffectAdded.Reserve(8);
 }
 

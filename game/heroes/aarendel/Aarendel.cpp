@@ -302,8 +302,6 @@ void AarendelSkill2::SetDataAllLevel(LocalData::ISkillDataRef data) {
 
 void AarendelSkill2::SetData(int level) {
   BaseSkillHero::SetData(level);
-  // Pooled as the battle is set up: the first lethal hit may come late in a running battle.
-  if (EffectSpawner::Instance && guardEffect >= 0) EffectSpawner::Instance->Prewarm(guardEffect, 1);
   Init();
 }
 
@@ -401,8 +399,6 @@ void AarendelSkill3::SetDataAllLevel(LocalData::ISkillDataRef data) {
 
 void AarendelSkill3::SetData(int level) {
   BaseSkillHero::SetData(level);
-  // Two strikes can overlap; both pooled as the battle is set up.
-  if (EffectSpawner::Instance && strikeEffect >= 0) EffectSpawner::Instance->Prewarm(strikeEffect, 2);
   BaseHero* hero = Hero();
   if (!IsReady || !hero) return;
   if (myData && !(myData->NumberAtkForDamageBonus() > 0))

@@ -30,8 +30,6 @@ void Arrow::StartFlight(float timeFly) {
     r->SetSortingLayerID(SortingLayerConstants::BULLET);
     r->SetSprite(flySprite.Get(engine().resources()));
   }
-  // The ground picture with the first flight: the first arrow that misses, perhaps long after, looks nothing up.
-  groundSprite.Get(engine().resources());
   if (auto* body = myRigidbody.Get()) {
     body->SetSimulated(true);
     Launch(*body, des, timeFly);
