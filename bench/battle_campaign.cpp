@@ -12,10 +12,13 @@
 // A second run plays map 20 with its map objects (catapult, elf archer,
 // griffin, spider nest) and uses a power-up from the item bag by taps every
 // 20 s, the five in turn.
-// The "heroes" run places the heroes of its list (a parameter: "0,2,8" by
-// default, BENCH_HEROES overrides it) and scripts them by taps: every 8 s one
-// hero is sent to a point of a lane, and each hero casts its skill there as
-// soon as its button is ready.
+// The "heroes" runs place the heroes of their set ("0,2,8", "3,4,5", "6,7,9",
+// "0,4,2", "6,0,2", "1,5,9": together all ten heroes; BENCH_HEROES names one set
+// instead, e.g. BENCH_HEROES=1,5) and script them by taps: every 8 s
+// one hero is sent to a point of a lane, and each hero casts its skill there
+// as soon as its button is ready. Each run reports how it ended (won, lives
+// left, kills) so a change that should only make it faster can show it plays
+// the same battle.
 // Run by hand: build/release/bench/bench_battle_campaign
 #include <benchmark/benchmark.h>
 
@@ -84,6 +87,7 @@ struct Figures {
   long steadyFrames = 0, steadyAllocations = 0;
   int towers = 0, upgrades = 0, spawned = 0, won = -1, peakAlive = 0, powerUps = 0;
   int heroes = 0, moves = 0, casts = 0;
+  int lives = 0, kills = 0;
 };
 
 engine::EngineConfig Config() {
@@ -232,7 +236,6 @@ class Battle {
 
 std::vector<int> ParseHeroes(const char* list) {
   std::vector<int> ids;
-  if (const char* env = std::getenv("BENCH_HEROES"); env && *list) list = env;
   for (const char* p = list; *p;) {
     char* end = nullptr;
     const long id = std::strtol(p, &end, 10);
@@ -299,6 +302,8 @@ Figures RunCampaign(int mapId, std::vector<int> heroes, bool powerUps) {
     Gameplay::StartGameData::SetNumberItem(1000);
   }
   EventManager::UseItem.Add(Delegate<int, int>(&b, MethodId::Named("item"), [&](int, int) { ++b.f.powerUps; }));
+  EventManager::UnitKillAnEnemy.Add(
+      Delegate<BaseEnemy*, BaseUnit*>(&b, MethodId::Named("kill"), [&](BaseEnemy*, BaseUnit*) { ++b.f.kills; }));
   e.scenes().LoadScene(Gameplay::GamePlayScene::kName);
   for (int i = 0; i < 120 && Gameplay::GameController::Instance && !Gameplay::GameController::Instance->IsSetUp(); ++i)
     e.Step(kDt);
@@ -340,10 +345,12 @@ Figures RunCampaign(int mapId, std::vector<int> heroes, bool powerUps) {
   b.f.heroes = static_cast<int>(heroes.size());
   b.f.meanMs = b.MeanMs();
   b.f.realTime = b.f.frames * kDt / wall;
+  b.f.lives = Gameplay::GameData::Instance().CurrentHealth();
   Figures f = b.f;
   EventManager::FinishGame = {};
   EventManager::NewEnemySpawned = {};
   EventManager::UseItem.Remove(Delegate<int, int>(&b, MethodId::Named("item"), nullptr));
+  EventManager::UnitKillAnEnemy.Remove(Delegate<BaseEnemy*, BaseUnit*>(&b, MethodId::Named("kill"), nullptr));
   e.scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
   e.scenes().LoadScene("empty");
   BattleWiring::Uninstall();
@@ -367,6 +374,8 @@ void Report(benchmark::State& state, int mapId, const Figures& f) {
   state.counters["spawned"] = f.spawned;
   state.counters["peak_alive"] = f.peakAlive;
   state.counters["won"] = f.won;
+  state.counters["lives"] = f.lives;
+  state.counters["kills"] = f.kills;
   state.counters["power_ups"] = f.powerUps;
   if (f.heroes) {
     state.counters["heroes"] = f.heroes;
@@ -375,13 +384,26 @@ void Report(benchmark::State& state, int mapId, const Figures& f) {
   }
 }
 
-void BM_BattleCampaign(benchmark::State& state, const char* heroes) {
+void BM_BattleCampaign(benchmark::State& state, std::string heroes) {
   Figures f;
-  for (auto _ : state) f = RunCampaign(kMap, ParseHeroes(heroes), false);
+  for (auto _ : state) f = RunCampaign(kMap, ParseHeroes(heroes.c_str()), false);
   Report(state, kMap, f);
 }
-BENCHMARK_CAPTURE(BM_BattleCampaign, towers, "")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_BattleCampaign, heroes, "0,2,8")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BattleCampaign, towers, std::string())->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One run per hero set, named by it ("heroes/0_2_8").
+const bool kHeroRuns = [] {
+  std::vector<std::string> sets = {"0,2,8", "3,4,5", "6,7,9", "0,4,2", "6,0,2", "1,5,9"};
+  if (const char* env = std::getenv("BENCH_HEROES"); env && *env) sets = {env};
+  for (const std::string& set : sets) {
+    std::string name = "BM_BattleCampaign/heroes/" + set;
+    std::replace(name.begin(), name.end(), ',', '_');
+    benchmark::RegisterBenchmark(name.c_str(), BM_BattleCampaign, set)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  return true;
+}();
 
 void BM_BattleCampaignMapObjects(benchmark::State& state) {
   Figures f;

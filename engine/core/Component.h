@@ -9,9 +9,10 @@
 // once, at the end of the frame in which it was destroyed, if it was awoken.
 //
 // Concrete components derive from ComponentT<Self, Base> which provides
-// cloning (through the copy constructor) and tells the engine which per-frame
+// cloning (through the copy constructor), tells the engine which per-frame
 // hooks the type overrides, so components without Update cost nothing per
-// frame. Override the hooks in the public section.
+// frame, and keeps the class's lookup list (ComponentClass.h). Override the
+// hooks in the public section.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
@@ -79,15 +81,35 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // This component as a T (a base, an interface or its own class), or null:
+  // what dynamic_cast<T*> gives, found through the class's lookup list.
+  template <class T>
+  T* As() {
+    ComponentClass& cls = class_ ? *class_ : ComponentClass::Of(*this);
+    return static_cast<T*>(cls.Find(KindOf<std::remove_cv_t<T>>::id(), *this));
+  }
+  template <class T>
+  const T* As() const {
+    return const_cast<Component*>(this)->As<const T>();
+  }
+
  protected:
   enum Callbacks : uint8_t { kNone = 0, kUpdate = 1, kLateUpdate = 2 };
   virtual uint8_t DeclaredCallbacks() const { return kUpdate | kLateUpdate; }
+  // The lookup list ComponentT keeps for its class; null leaves it to a table
+  // by type.
+  virtual ComponentClass* OwnClass() const { return nullptr; }
 
  private:
   friend class GameObject;
   friend class Engine;
   friend class RoutineScheduler;
+  friend class ComponentClass;
 
+  // Set when the component is attached to its object.
+  void BindClass() { class_ = &ComponentClass::Of(*this); }
+
+  ComponentClass* class_ = nullptr;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -120,6 +142,10 @@ class ComponentT : public Base {
     if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), void (Component::*)()>)
       mask |= Component::kLateUpdate;
     return mask;
+  }
+  ComponentClass* OwnClass() const override {
+    static ComponentClass cls(typeid(Derived));
+    return &cls;
   }
 };
 

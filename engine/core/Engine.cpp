@@ -84,9 +84,12 @@ Engine::~Engine() {
   for (size_t i = serviceOrder_.size(); i-- > 0;) services_[serviceOrder_[i]].reset();
 }
 
+// The component's name is read only when the hook throws: hooks run by the
+// thousand each frame.
 template <class F>
 void Engine::Guarded(Component& component, const char* hook, F&& call) {
-  GuardedCall(log_, hook, component.name(), std::forward<F>(call));
+  GuardedCall([&](std::string_view what) { log_.Exception(GuardedFailureLine(hook, component.name(), what)); },
+              std::forward<F>(call));
 }
 
 void Engine::Attach(Object& object) { object.AttachIdentity(table_, nextId_++); }
@@ -170,6 +173,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, CloneMap
     auto clone = c->Clone();
     clone->owner_ = copy.get();
     clone->callbacks_ = c->callbacks_;
+    clone->BindClass();
     Attach(*clone);
     map.map.emplace(c.get(), clone.get());
     copy->components_.push_back(std::move(clone));

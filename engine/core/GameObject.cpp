@@ -45,6 +45,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   c.callbacks_ = c.DeclaredCallbacks();
+  c.BindClass();
   engine_->Attach(c);
   components_.push_back(std::move(component));
   engine_->OnComponentAdded(c);

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -67,26 +66,24 @@ class GameObject final : public Object {
   size_t componentCount() const { return components_.size(); }
   Component& componentAt(size_t index) const { return *components_[index]; }
 
+  // The first live component that is a T (its class, a base or an
+  // interface), in the order added; a compare of kind numbers per component.
   template <class T>
   T* GetComponent() const {
-    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-      // Nothing derives from a final type: its exact type decides, without a
-      // walk of the class tree (the costly part of a lookup that misses).
-      for (const auto& c : components_) {
-        const Component& component = *c;
-        if (typeid(component) == typeid(T) && !component.destroyed_) return static_cast<T*>(c.get());
-      }
-      return nullptr;
-    } else {
-      for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-      return nullptr;
+    const ComponentKind kind = KindOf<std::remove_cv_t<T>>::id();
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (void* part = c->class_->Find(kind, *c)) return static_cast<T*>(part);
     }
+    return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    const ComponentKind kind = KindOf<std::remove_cv_t<T>>::id();
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (void* part = c->class_->Find(kind, *c)) out.push_back(static_cast<T*>(part));
+    }
   }
   // Depth first, this object first; inactive objects only when asked.
   template <class T>

@@ -61,6 +61,7 @@ void Transform::UpdateWorld() const {
   cos_ = std::cos(r);
   sin_ = std::sin(r);
   dirty_ = false;
+  ++version_;
 }
 
 Vec3 Transform::position() const {

@@ -4,6 +4,7 @@
 // index, which also orders UI drawing.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Vector.h"
@@ -35,6 +36,14 @@ class Transform {
   // Product of the scales up the tree.
   Vec3 lossyScale() const;
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
+
+  // Changes whenever the world values are worked out afresh after a change
+  // here or above, so a cache of something derived from them can tell it is
+  // still good.
+  uint32_t worldVersion() const {
+    if (dirty_) UpdateWorld();
+    return version_;
+  }
 
   // Unit vectors of the local x and y axes in world space.
   Vec3 right() const;
@@ -72,6 +81,7 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
 
   mutable bool dirty_ = true;
+  mutable uint32_t version_ = 0;
   mutable Vec3 worldPosition_{};
   mutable float worldRotation_ = 0;
   mutable Vec3 worldScale_{1, 1, 1};

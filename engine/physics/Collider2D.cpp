@@ -26,7 +26,19 @@ void Collider2D::OnDisable() {
   if (run_.world) run_.world->Remove(*this);
 }
 
-void Collider2D::VisitFields(FieldVisitor& visitor) { visitor.Field("offset", offset_); }
+void Collider2D::OnLayerChanged(int) {
+  if (run_.world) run_.world->Relayer(*this);
+}
+
+void Collider2D::Changed() {
+  if (run_.world) run_.world->Reshape(*this);
+}
+
+// Fields may be written through the visitor: the shape counts as changed.
+void Collider2D::VisitFields(FieldVisitor& visitor) {
+  visitor.Field("offset", offset_);
+  Changed();
+}
 
 void CircleCollider2D::VisitFields(FieldVisitor& visitor) {
   Collider2D::VisitFields(visitor);
@@ -42,6 +54,7 @@ void PolygonCollider2D::SetPoints(const std::vector<Vec2>& points) {
   coords_.clear();
   for (Vec2 p : points) coords_.insert(coords_.end(), {p.x, p.y});
   Rebuild();
+  Changed();
 }
 
 bool PolygonCollider2D::Rebuild() {

@@ -59,7 +59,10 @@ class Collider2D : public Component {
 
   // The shape's centre in the object's local space (scaled and turned with it).
   Vec2 offset() const { return offset_; }
-  void SetOffset(Vec2 offset) { offset_ = offset; }
+  void SetOffset(Vec2 offset) {
+    offset_ = offset;
+    Changed();
+  }
 
   // True while the collider takes part in the simulation and the queries.
   bool isInWorld() const;
@@ -70,7 +73,12 @@ class Collider2D : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
+  void OnLayerChanged(int oldLayer) final;
   void VisitFields(FieldVisitor& visitor) override;
+
+ protected:
+  // A setting of the shape changed: the world works its shape out afresh.
+  void Changed();
 
  private:
   friend class PhysicsWorld;
@@ -99,7 +107,10 @@ class CircleCollider2D final : public ComponentT<CircleCollider2D, Collider2D> {
   ColliderShape shape() const override { return ColliderShape::Circle; }
   float radius() const { return radius_; }
   // Negative radii count as 0. Overlaps follow at the next step.
-  void SetRadius(float radius) { radius_ = radius < 0 ? 0 : radius; }
+  void SetRadius(float radius) {
+    radius_ = radius < 0 ? 0 : radius;
+    Changed();
+  }
 
   void VisitFields(FieldVisitor& visitor) override;
 
@@ -116,7 +127,10 @@ class BoxCollider2D final : public ComponentT<BoxCollider2D, Collider2D> {
 
   ColliderShape shape() const override { return ColliderShape::Box; }
   Vec2 size() const { return size_; }
-  void SetSize(Vec2 size) { size_ = {size.x < 0 ? -size.x : size.x, size.y < 0 ? -size.y : size.y}; }
+  void SetSize(Vec2 size) {
+    size_ = {size.x < 0 ? -size.x : size.x, size.y < 0 ? -size.y : size.y};
+    Changed();
+  }
 
   void VisitFields(FieldVisitor& visitor) override;
 

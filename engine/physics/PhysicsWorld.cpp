@@ -1,11 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/b2_body.h>
 #include <box2d/b2_dynamic_tree.h>
-#include <box2d/b2_world.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/detail/Geometry.h"
+#include "engine/physics/detail/TriggerGrid.h"
 
 namespace engine {
 
@@ -24,9 +24,8 @@ namespace {
 
 constexpr uint8_t kSideA = 1;  // the older collider of a pair
 constexpr uint8_t kSideB = 2;
-constexpr int kMaxCellsPerAxis = 128;
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
+// Box2D's bound on how far a body goes in one step (b2_maxTranslation).
+constexpr float kMaxTranslation = 2.0f;
 
 // Scratch arrays are sized afresh each step; an exact-size assign would
 // allocate every time the count creeps past the last one, so grow by doubling.
@@ -46,12 +45,17 @@ void AssignRange(V& v, It first, It last) {
 }
 
 // A collider in the world, in the slot its Collider2D::run_.proxy names.
+// The object, its transform and its layer are kept here so a step reads
+// the collider's own memory only when its shape has to be worked out.
 struct Proxy {
   Collider2D* collider;  // null: a free slot
   InstanceId id;
   const Rigidbody2D* body;  // attached body, compared only
   bool suppressed;          // on a body that is not simulated
   int32_t treeProxy;        // in the Box2D tree broadphase, or -1
+  GameObject* object;
+  const Transform* transform;
+  int layer;
 };
 
 // A collider as one step sees it; its index in the step's list is its rank
@@ -74,6 +78,8 @@ struct Pair {
   bool dead;        // ended outside a step; dropped at the next one
 };
 
+constexpr uint32_t kNoRank = 0xFFFFFFFFu;
+
 bool KeyLess(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
 
 struct Event {
@@ -84,57 +90,101 @@ struct Event {
   uint8_t sides;
 };
 
+// A body's motion. Colliders are triggers and never touch a body, so Box2D's
+// solver would only integrate each body alone, an island of one, behind a
+// round of timers per body; the world integrates them itself with Box2D's
+// own arithmetic (b2Island::Solve for a body without contacts), step for step
+// the same numbers.
 struct BodySlot {
   Rigidbody2D* component;
-  b2Body* body;
+  RigidbodyType2D type;
+  bool enabled;  // simulated
+  Vec2 position;
+  Vec2 velocity;
+  Vec2 force;            // summed until the step ends
+  float mass = 1;        // dynamic bodies only, as Box2D keeps it
+  float invMass = 1;
+  float gravityScale = 1;
+  float damping = 0;
+
+  void Integrate(float h, Vec2 gravity) {
+    if (!enabled || type == RigidbodyType2D::Static) return;
+    Vec2 v = velocity;
+    if (type == RigidbodyType2D::Dynamic) {
+      const float k = h * invMass;
+      const float s = gravityScale * mass;
+      v.x += k * (s * gravity.x + force.x);
+      v.y += k * (s * gravity.y + force.y);
+      const float damp = 1.0f / (1.0f + h * damping);
+      v.x *= damp;
+      v.y *= damp;
+    }
+    const float tx = h * v.x, ty = h * v.y;
+    if (tx * tx + ty * ty > kMaxTranslation * kMaxTranslation) {
+      const float ratio = kMaxTranslation / std::sqrt(tx * tx + ty * ty);
+      v.x *= ratio;
+      v.y *= ratio;
+    }
+    position.x += h * v.x;
+    position.y += h * v.y;
+    velocity = v;
+  }
+  // Box2D keeps a mass only on dynamic bodies and never a non-positive one.
+  void SetMass(float m) {
+    if (type != RigidbodyType2D::Dynamic) return;
+    mass = m > 0 ? m : 1.0f;
+    invMass = 1.0f / mass;
+  }
+  void SetType(RigidbodyType2D t) {
+    if (t == type) return;
+    type = t;
+    mass = invMass = t == RigidbodyType2D::Dynamic ? 1.0f : 0.0f;
+    if (t == RigidbodyType2D::Static) velocity = {};
+    force = {};
+  }
 };
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
-b2BodyType ToB2(RigidbodyType2D type) {
-  switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    case RigidbodyType2D::Dynamic: break;
-  }
-  return b2_dynamicBody;
-}
 b2AABB ToB2(const Aabb& box) { return {{box.minX, box.minY}, {box.maxX, box.maxY}}; }
 
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  Impl() : world(b2Vec2(0, -9.81f)) {
-    world.SetAllowSleeping(false);
-    matrix.fill(kAllLayers);
-  }
+  Impl() { matrix.fill(kAllLayers); }
 
-  b2World world;
+  Vec2 gravity{0, -9.81f};
   std::array<uint32_t, kLayerCount> matrix{};
-  // Colliders join and leave in constant time: a slot each, and the creation
-  // order the steps and queries walk is tidied (freed slots dropped, sorted by
-  // instance id) only when they next need it.
+  // Colliders leave in constant time: the creation order the steps and
+  // queries walk is tidied (freed slots dropped) only when they next need
+  // it; a freed slot keeps its place and its id until then.
   std::vector<Proxy> proxies;
   std::vector<uint32_t> freeSlots;      // reusable
   std::vector<uint32_t> releasedSlots;  // freed since the order was tidied; reusable after
-  std::vector<uint32_t> order;          // slots by instance id once tidied
-  bool orderUnsorted = false;
+  std::vector<uint32_t> order;          // slots by instance id
   std::vector<BodySlot> bodies;
   double accumulator = 0;
   int64_t steps = 0;
-  float cellSize = 2.0f;
+
+  // The last shape worked out for the collider in each proxy slot, kept while
+  // its transform and settings stay as they were: most colliders of a
+  // battle (towers' ranges, standing units, zones) do not move in a step.
+  struct ShapeCache {
+    bool valid = false;
+    uint32_t transformVersion = 0;
+    WorldShape shape;
+    b2PolygonShape piece;  // a box's one piece
+  };
+  std::vector<ShapeCache> shapes;
 
   // One step's view, reused from step to step.
   std::vector<Entry> entries;
   std::vector<b2PolygonShape> pieces;
-  std::array<std::vector<uint32_t>, kLayerCount> byLayer;
-  std::array<std::vector<uint32_t>, kLayerCount> cellStart;  // per layer: nx * ny + 1 offsets
-  std::array<std::vector<uint32_t>, kLayerCount> cellItems;  // ranks, ascending within a cell
+  std::vector<uint32_t> rankOf;  // by proxy slot: rank this step, or kNoRank
+  physics_detail::TriggerGrid grid;
   std::vector<uint32_t> fillCursor;
   std::vector<uint32_t> stamp;
   std::vector<uint32_t> candidates;
-  float originX = 0, originY = 0, cell = 1;
-  int nx = 1, ny = 1;
 
   TriggerBroadphase broadphase = TriggerBroadphase::Grid;
   b2DynamicTree tree;
@@ -189,16 +239,24 @@ struct PhysicsWorld::Impl {
   }
 
   uint32_t TakeSlot() {
+    uint32_t slot;
     if (freeSlots.empty()) {
       proxies.push_back(Proxy{});
-      return static_cast<uint32_t>(proxies.size() - 1);
+      shapes.emplace_back();
+      slot = static_cast<uint32_t>(proxies.size() - 1);
+    } else {
+      slot = freeSlots.back();
+      freeSlots.pop_back();
     }
-    const uint32_t slot = freeSlots.back();
-    freeSlots.pop_back();
+    shapes[slot].valid = false;
     return slot;
   }
+  // The collider's world shape this step, from the cache when it still holds
+  // (`kept` then says so); false when it has no usable shape.
+  bool StepShape(uint32_t slot, WorldShape& out, bool& kept);
   void ReleaseSlot(uint32_t slot) {
     DropTreeProxy(proxies[slot]);
+    grid.Remove(slot);
     proxies[slot].collider = nullptr;
     releasedSlots.push_back(slot);
   }
@@ -208,10 +266,6 @@ struct PhysicsWorld::Impl {
       std::erase_if(order, [this](uint32_t slot) { return proxies[slot].collider == nullptr; });
       freeSlots.insert(freeSlots.end(), releasedSlots.begin(), releasedSlots.end());
       releasedSlots.clear();
-    }
-    if (orderUnsorted) {
-      std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) { return proxies[a].id < proxies[b].id; });
-      orderUnsorted = false;
     }
     return order;
   }
@@ -231,19 +285,6 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  struct CellRange {
-    int x0, y0, x1, y1;
-  };
-  CellRange Cells(const Aabb& box) const {
-    auto clampCell = [](float v, int n) { return std::clamp(static_cast<int>(std::floor(v)), 0, n - 1); };
-    return {clampCell((box.minX - originX) / cell, nx), clampCell((box.minY - originY) / cell, ny),
-            clampCell((box.maxX - originX) / cell, nx), clampCell((box.maxY - originY) / cell, ny)};
-  }
-  // Row-major index of a cell of the grid.
-  size_t CellIndex(int x, int y) const {
-    return static_cast<size_t>(y) * static_cast<size_t>(nx) + static_cast<size_t>(x);
-  }
-  std::vector<CellRange> ranges;  // per rank: the cells its bounds touch, this step
 };
 
 // --- shapes --------------------------------------------------------------------
@@ -323,6 +364,30 @@ bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2Polyg
 
 }  // namespace
 
+bool PhysicsWorld::Impl::StepShape(uint32_t slot, WorldShape& out, bool& kept) {
+  ShapeCache& c = shapes[slot];
+  const Proxy& p = proxies[slot];
+  const uint32_t version = p.transform->worldVersion();
+  kept = c.valid && c.transformVersion == version;
+  if (kept) {
+    out = c.shape;
+    if (!out.circle) {
+      out.firstPiece = static_cast<uint32_t>(pieces.size());
+      pieces.push_back(c.piece);
+    }
+    return true;
+  }
+  c.valid = false;
+  if (!BuildShape(*p.collider, out, pieces)) return false;
+  // Polygons (several pieces) are worked out each step.
+  if (p.collider->shape() == ColliderShape::Polygon) return true;
+  c.valid = true;
+  c.transformVersion = version;
+  c.shape = out;
+  if (!out.circle) c.piece = pieces.back();
+  return true;
+}
+
 // --- the service -----------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -333,12 +398,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   m.bodies.reserve(kColliders);
   m.entries.reserve(kColliders);
   m.pieces.reserve(kColliders);
-  m.ranges.reserve(kColliders);
+  m.rankOf.reserve(kColliders);
   m.stamp.reserve(kColliders);
   m.candidates.reserve(kColliders);
   m.enters.reserve(kColliders / 4);
-  for (auto& list : m.byLayer) list.reserve(kColliders / 8);
-  for (auto& items : m.cellItems) items.reserve(kColliders / 4);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -373,17 +436,14 @@ void PhysicsWorld::SetLayerCollisionMask(int layer, uint32_t mask) {
   for (int other = 0; other < kLayerCount; ++other) SetLayersMeet(layer, other, (mask & LayerBit(other)) != 0);
 }
 
-Vec2 PhysicsWorld::gravity() const {
-  b2Vec2 g = impl_->world.GetGravity();
-  return {g.x, g.y};
-}
+Vec2 PhysicsWorld::gravity() const { return impl_->gravity; }
 
-void PhysicsWorld::SetGravity(Vec2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
+void PhysicsWorld::SetGravity(Vec2 gravity) { impl_->gravity = gravity; }
 
-float PhysicsWorld::gridCellSize() const { return impl_->cellSize; }
+float PhysicsWorld::gridCellSize() const { return impl_->grid.cellSize(); }
 
 void PhysicsWorld::SetGridCellSize(float size) {
-  if (size > 0 && std::isfinite(size)) impl_->cellSize = size;
+  if (size > 0 && std::isfinite(size) && size != impl_->grid.cellSize()) impl_->grid.Reset(size);
 }
 
 TriggerBroadphase PhysicsWorld::triggerBroadphase() const { return impl_->broadphase; }
@@ -392,6 +452,7 @@ void PhysicsWorld::SetTriggerBroadphase(TriggerBroadphase broadphase) {
   if (broadphase == impl_->broadphase) return;
   impl_->broadphase = broadphase;
   for (Proxy& p : impl_->proxies) impl_->DropTreeProxy(p);
+  impl_->grid.Reset(impl_->grid.cellSize());
 }
 
 size_t PhysicsWorld::colliderCount() const {
@@ -435,11 +496,16 @@ void PhysicsWorld::Add(Collider2D& collider) {
   const InstanceId id = collider.GetInstanceID();
   Rigidbody2D* body = FindAttachedBody(collider.gameObject());
   const uint32_t slot = m.TakeSlot();
-  m.proxies[slot] = Proxy{&collider, id, body, body && !body->simulated(), -1};
+  GameObject& object = collider.gameObject();
+  m.proxies[slot] = Proxy{&collider, id, body, body && !body->simulated(), -1, &object, &object.transform(), object.layer()};
   collider.run_.proxy = static_cast<int32_t>(slot);
-  // A pooled collider coming back is older than those added since.
-  if (!m.order.empty() && m.proxies[m.order.back()].id > id) m.orderUnsorted = true;
-  m.order.push_back(slot);
+  // A pooled collider coming back is older than those added since: it goes
+  // in its place, usually the end.
+  auto place = m.order.end();
+  if (!m.order.empty() && m.proxies[m.order.back()].id > id)
+    place = std::upper_bound(m.order.begin(), m.order.end(), id,
+                             [&m](InstanceId key, uint32_t other) { return key < m.proxies[other].id; });
+  m.order.insert(place, slot);
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
@@ -465,6 +531,16 @@ void PhysicsWorld::Forget(Collider2D& collider) {
     if (e.a == &collider || e.b == &collider) e.sides = 0;
 }
 
+void PhysicsWorld::Relayer(Collider2D& collider) {
+  if (collider.run_.world != this || collider.run_.proxy < 0) return;
+  impl_->proxies[static_cast<size_t>(collider.run_.proxy)].layer = collider.gameObject().layer();
+}
+
+void PhysicsWorld::Reshape(Collider2D& collider) {
+  if (collider.run_.world != this || collider.run_.proxy < 0) return;
+  impl_->shapes[static_cast<size_t>(collider.run_.proxy)].valid = false;
+}
+
 bool PhysicsWorld::Contains(const Collider2D& collider) const {
   return collider.run_.world == this && collider.run_.proxy >= 0 &&
          !impl_->proxies[static_cast<size_t>(collider.run_.proxy)].suppressed;
@@ -481,7 +557,7 @@ void PhysicsWorld::RefreshAttachments(GameObject& bodyObject) {
 
 void PhysicsWorld::RefreshTree(GameObject& object, bool& ended) {
   for (size_t i = 0; i < object.componentCount(); ++i) {
-    auto* collider = dynamic_cast<Collider2D*>(&object.componentAt(i));
+    auto* collider = object.componentAt(i).As<Collider2D>();
     if (!collider || collider->run_.world != this || collider->run_.proxy < 0) continue;
     Proxy& p = impl_->proxies[static_cast<size_t>(collider->run_.proxy)];
     Rigidbody2D* body = FindAttachedBody(object);
@@ -509,7 +585,7 @@ void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, bool enter) {
   for (size_t i = 0; i < object.componentCount(); ++i) {
     Component& c = object.componentAt(i);
     if (!c.IsAlive()) continue;
-    auto* listener = dynamic_cast<TriggerListener*>(&c);
+    auto* listener = c.As<TriggerListener>();
     if (!listener) continue;
     GuardedCall(engine_.log(), enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", object.name(),
                 [&] { enter ? listener->OnTriggerEnter2D(other) : listener->OnTriggerExit2D(other); });
@@ -567,33 +643,53 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::StepBodies(float dt) {
   Impl& m = *impl_;
   if (m.bodies.empty()) return;
+  // Every teleport is read before any body writes back, as a body may sit
+  // under another.
   for (BodySlot& s : m.bodies) {
     if (!s.component->simulated()) continue;
     const Vec2 now = s.component->transform().position().xy();
-    if (now != s.component->run_.lastPosition) s.body->SetTransform(ToB2(now), 0);
+    if (now != s.component->run_.lastPosition) s.position = now;
   }
-  m.world.Step(dt, kVelocityIterations, kPositionIterations);
+  for (BodySlot& s : m.bodies) {
+    s.Integrate(dt, m.gravity);
+    s.force = {};
+  }
   for (BodySlot& s : m.bodies) {
     if (!s.component->simulated()) continue;
     Transform& t = s.component->transform();
-    const b2Vec2 p = s.body->GetPosition();
-    t.SetPosition(Vec3{p.x, p.y, t.position().z});
+    const Vec3 now = t.position();
+    // A body at rest on a root object leaves its transform (and whatever is
+    // worked out from it) alone; under a parent the round trip through the
+    // parent's space is kept, as it may round.
+    if (SameBits(now.x, s.position.x) && SameBits(now.y, s.position.y) && !t.parent()) {
+      s.component->run_.lastPosition = now.xy();
+      continue;
+    }
+    t.SetPosition(Vec3{s.position.x, s.position.y, now.z});
     s.component->run_.lastPosition = t.position().xy();
   }
 }
 
 void PhysicsWorld::FindOverlaps() {
   Impl& m = *impl_;
+  const bool grid = m.broadphase == TriggerBroadphase::Grid;
   m.entries.clear();
   m.pieces.clear();
+  Reserve(m.rankOf, m.proxies.size());
+  m.rankOf.assign(m.proxies.size(), kNoRank);
   for (uint32_t i : m.Ordered()) {
     const Proxy& p = m.proxies[i];
-    if (p.suppressed) continue;
-    Entry e{i, p.collider, &p.collider->gameObject(), p.body, p.id, p.collider->gameObject().layer(), {}};
-    if (BuildShape(*p.collider, e.shape, m.pieces)) m.entries.push_back(e);
+    Entry e{i, p.collider, p.object, p.body, p.id, p.layer, {}};
+    bool kept = false;
+    if (!p.suppressed && m.StepShape(i, e.shape, kept)) {
+      m.rankOf[i] = static_cast<uint32_t>(m.entries.size());
+      m.entries.push_back(e);
+      if (grid) m.grid.Place(i, p.id, e.layer, e.shape.bounds, kept);
+    } else if (grid) {
+      m.grid.Remove(i);
+    }
   }
-  if (m.broadphase == TriggerBroadphase::Grid) {
-    BuildGrid();
+  if (grid) {
     CollectPairs();
   } else {
     CollectPairsInTree();
@@ -601,98 +697,30 @@ void PhysicsWorld::FindOverlaps() {
   DiffPairs();
 }
 
-// A uniform grid per layer over the bounds of every collider: each collider is
-// listed in every cell its bounds touch, in rank order.
-void PhysicsWorld::BuildGrid() {
-  Impl& m = *impl_;
-  const size_t n = m.entries.size();
-  for (auto& list : m.byLayer) list.clear();
-  if (n == 0) return;
-  Aabb all = m.entries[0].shape.bounds;
-  for (const Entry& e : m.entries) {
-    all.minX = std::min(all.minX, e.shape.bounds.minX);
-    all.minY = std::min(all.minY, e.shape.bounds.minY);
-    all.maxX = std::max(all.maxX, e.shape.bounds.maxX);
-    all.maxY = std::max(all.maxY, e.shape.bounds.maxY);
-  }
-  const float width = std::max(all.maxX - all.minX, 0.0f), height = std::max(all.maxY - all.minY, 0.0f);
-  // Far-flung colliders widen the cells instead of growing the grid without end.
-  m.cell = std::max({m.cellSize, width / kMaxCellsPerAxis, height / kMaxCellsPerAxis});
-  if (!std::isfinite(m.cell)) m.cell = std::numeric_limits<float>::max();
-  m.originX = all.minX;
-  m.originY = all.minY;
-  m.nx = std::clamp(static_cast<int>(width / m.cell) + 1, 1, kMaxCellsPerAxis);
-  m.ny = std::clamp(static_cast<int>(height / m.cell) + 1, 1, kMaxCellsPerAxis);
-
-  Reserve(m.ranges, n);
-  m.ranges.resize(n);
-  for (uint32_t r = 0; r < n; ++r) {
-    m.byLayer[static_cast<size_t>(m.entries[r].layer)].push_back(r);
-    m.ranges[r] = m.Cells(m.entries[r].shape.bounds);
-  }
-  const size_t cells = static_cast<size_t>(m.nx) * static_cast<size_t>(m.ny);
-  // Every layer's cell index gets room for the grid as large as it has been:
-  // a layer first filled late (a hero's skill area) does not grow it then.
-  for (auto& start : m.cellStart) Reserve(start, cells + 1);
-  for (int layer = 0; layer < kLayerCount; ++layer) {
-    const auto& members = m.byLayer[static_cast<size_t>(layer)];
-    if (members.empty()) continue;
-    auto& start = m.cellStart[static_cast<size_t>(layer)];
-    auto& items = m.cellItems[static_cast<size_t>(layer)];
-    AssignZeros(start, cells + 1);
-    for (uint32_t r : members) {
-      const Impl::CellRange& c = m.ranges[r];
-      for (int y = c.y0; y <= c.y1; ++y)
-        for (int x = c.x0; x <= c.x1; ++x)
-          ++start[m.CellIndex(x, y) + 1];
-    }
-    for (size_t i = 1; i <= cells; ++i) start[i] += start[i - 1];
-    items.resize(start[cells]);
-    AssignRange(m.fillCursor, start.begin(), start.end() - 1);
-    for (uint32_t r : members) {
-      const Impl::CellRange& c = m.ranges[r];
-      for (int y = c.y0; y <= c.y1; ++y)
-        for (int x = c.x0; x <= c.x1; ++x)
-          items[m.fillCursor[m.CellIndex(x, y)]++] = r;
-    }
-  }
-}
-
 // Overlapping pairs in key order: for each collider in rank order, the younger
-// colliders it overlaps, sorted. Each pair is found once, from its older side.
+// colliders it overlaps, sorted. Each pair is found once, from its older side:
+// through the cells they share, or, when either is outsize, through the list
+// of those or a walk over every younger collider.
 void PhysicsWorld::CollectPairs() {
   Impl& m = *impl_;
   const uint32_t n = static_cast<uint32_t>(m.entries.size());
   m.next.clear();
   AssignZeros(m.stamp, n);
-  uint32_t present = 0;
-  for (int layer = 0; layer < kLayerCount; ++layer)
-    if (!m.byLayer[static_cast<size_t>(layer)].empty()) present |= LayerBit(layer);
   for (uint32_t r = 0; r < n; ++r) {
     const Entry& a = m.entries[r];
-    uint32_t layers = m.matrix[static_cast<size_t>(a.layer)] & present;
+    const uint32_t layers = m.matrix[static_cast<size_t>(a.layer)];
     if (!layers) continue;
     m.candidates.clear();
-    const Impl::CellRange& c = m.ranges[r];
-    for (; layers; layers &= layers - 1) {
-      const size_t layer = static_cast<size_t>(__builtin_ctz(layers));
-      const auto& start = m.cellStart[layer];
-      const auto& items = m.cellItems[layer];
-      for (int y = c.y0; y <= c.y1; ++y) {
-        for (int x = c.x0; x <= c.x1; ++x) {
-          const size_t cellIndex = m.CellIndex(x, y);
-          // Ranks ascend within a cell: walk down from the youngest and stop
-          // at the first that is not younger than `a`.
-          for (uint32_t k = start[cellIndex + 1]; k-- > start[cellIndex];) {
-            const uint32_t other = items[k];
-            if (other <= r) break;
-            if (m.stamp[other] == r + 1) continue;
-            m.stamp[other] = r + 1;
-            const Entry& b = m.entries[other];
-            if (m.Touching(a, b)) m.candidates.push_back(other);
-          }
-        }
-      }
+    auto consider = [&](uint32_t other) {
+      if (m.stamp[other] == r + 1) return;
+      m.stamp[other] = r + 1;
+      const Entry& b = m.entries[other];
+      if ((LayerBit(b.layer) & layers) && m.Touching(a, b)) m.candidates.push_back(other);
+    };
+    if (m.grid.IsOutsize(a.proxy)) {
+      for (uint32_t other = r + 1; other < n; ++other) consider(other);
+    } else {
+      m.grid.VisitYounger(a.proxy, layers, [&](uint32_t slot) { consider(m.rankOf[slot]); });
     }
     m.AddCandidatePairs(a);
   }
@@ -777,20 +805,15 @@ void PhysicsWorld::DiffPairs() {
 void PhysicsWorld::AddBody(Rigidbody2D& component) {
   if (component.run_.world) return;
   const Vec2 position = component.transform().position().xy();
-  b2BodyDef def;
-  def.type = ToB2(component.bodyType());
-  def.position = ToB2(position);
-  def.fixedRotation = true;
-  def.gravityScale = component.gravityScale();
-  def.linearDamping = component.drag();
-  def.enabled = component.simulated();
-  b2Body* body = impl_->world.CreateBody(&def);
-  b2MassData mass{component.mass(), b2Vec2(0, 0), 0};
-  body->SetMassData(&mass);
+  BodySlot body{&component, RigidbodyType2D::Dynamic, component.simulated(), position, {}, {}};
+  body.SetType(component.bodyType());
+  body.SetMass(component.mass());
+  body.gravityScale = component.gravityScale();
+  body.damping = component.drag();
   component.run_.world = this;
   component.run_.slot = static_cast<int32_t>(impl_->bodies.size());
   component.run_.lastPosition = position;
-  impl_->bodies.push_back(BodySlot{&component, body});
+  impl_->bodies.push_back(body);
   RefreshAttachments(component.gameObject());
 }
 
@@ -798,7 +821,6 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& component, bool refresh) {
   if (component.run_.world != this || component.run_.slot < 0) return;
   auto& bodies = impl_->bodies;
   const size_t slot = static_cast<size_t>(component.run_.slot);
-  impl_->world.DestroyBody(bodies[slot].body);
   bodies[slot] = bodies.back();
   bodies[slot].component->run_.slot = static_cast<int32_t>(slot);
   bodies.pop_back();
@@ -809,45 +831,43 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& component, bool refresh) {
 
 void PhysicsWorld::SyncBody(Rigidbody2D& component, bool simulationChanged) {
   if (component.run_.world != this || component.run_.slot < 0) return;
-  b2Body* body = impl_->bodies[static_cast<size_t>(component.run_.slot)].body;
-  // Box2D keeps mass only on dynamic bodies: the type goes first.
-  if (body->GetType() != ToB2(component.bodyType())) body->SetType(ToB2(component.bodyType()));
-  body->SetGravityScale(component.gravityScale());
-  body->SetLinearDamping(component.drag());
-  b2MassData mass{component.mass(), b2Vec2(0, 0), 0};
-  body->SetMassData(&mass);
+  BodySlot& body = impl_->bodies[static_cast<size_t>(component.run_.slot)];
+  // The mass is kept only on dynamic bodies: the type goes first.
+  body.SetType(component.bodyType());
+  body.gravityScale = component.gravityScale();
+  body.damping = component.drag();
+  body.SetMass(component.mass());
   if (!simulationChanged) return;
+  body.velocity = {};
+  body.enabled = component.simulated();
   if (component.simulated()) {
-    const Vec2 position = component.transform().position().xy();
-    body->SetTransform(ToB2(position), 0);
-    body->SetLinearVelocity(b2Vec2(0, 0));
-    body->SetEnabled(true);
-    component.run_.lastPosition = position;
-  } else {
-    body->SetLinearVelocity(b2Vec2(0, 0));
-    body->SetEnabled(false);
+    body.position = component.transform().position().xy();
+    component.run_.lastPosition = body.position;
   }
   RefreshAttachments(component.gameObject());
 }
 
 Vec2 PhysicsWorld::BodyVelocity(const Rigidbody2D& component) const {
   if (component.run_.world != this || component.run_.slot < 0) return {};
-  const b2Vec2 v = impl_->bodies[static_cast<size_t>(component.run_.slot)].body->GetLinearVelocity();
-  return {v.x, v.y};
+  return impl_->bodies[static_cast<size_t>(component.run_.slot)].velocity;
 }
 
 void PhysicsWorld::SetBodyVelocity(Rigidbody2D& component, Vec2 velocity) {
   if (component.run_.world != this || component.run_.slot < 0) return;
-  impl_->bodies[static_cast<size_t>(component.run_.slot)].body->SetLinearVelocity(ToB2(velocity));
+  BodySlot& body = impl_->bodies[static_cast<size_t>(component.run_.slot)];
+  if (body.type != RigidbodyType2D::Static) body.velocity = velocity;
 }
 
 void PhysicsWorld::AddBodyForce(Rigidbody2D& component, Vec2 force, ForceMode2D mode) {
   if (component.run_.world != this || component.run_.slot < 0) return;
-  b2Body* body = impl_->bodies[static_cast<size_t>(component.run_.slot)].body;
+  BodySlot& body = impl_->bodies[static_cast<size_t>(component.run_.slot)];
+  if (body.type != RigidbodyType2D::Dynamic) return;
   if (mode == ForceMode2D::Impulse) {
-    body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    body.velocity.x += body.invMass * force.x;
+    body.velocity.y += body.invMass * force.y;
   } else {
-    body->ApplyForceToCenter(ToB2(force), true);
+    body.force.x += force.x;
+    body.force.y += force.y;
   }
 }
 
@@ -862,7 +882,7 @@ void VisitCollidersAt(const std::vector<Proxy>& proxies, const std::vector<uint3
                       std::vector<b2PolygonShape>& pieces, Vec2 point, uint32_t layerMask, Found found) {
   for (uint32_t slot : order) {
     const Proxy& p = proxies[slot];
-    if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
+    if (p.suppressed || !(LayerBit(p.layer) & layerMask)) continue;
     pieces.clear();
     WorldShape shape;
     if (!BuildShape(*p.collider, shape, pieces) || !shape.bounds.Contains(point)) continue;
@@ -898,7 +918,7 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::
   auto& pieces = impl_->queryPieces;
   for (uint32_t slot : impl_->Ordered()) {
     const Proxy& p = impl_->proxies[slot];
-    if (p.suppressed || !(LayerBit(p.collider->gameObject().layer()) & layerMask)) continue;
+    if (p.suppressed || !(LayerBit(p.layer) & layerMask)) continue;
     pieces.clear();
     WorldShape shape;
     if (!BuildShape(*p.collider, shape, pieces) || !physics_detail::SegmentMayHit(shape.bounds, origin, end)) continue;

@@ -121,6 +121,10 @@ class PhysicsWorld final : public EngineService {
   // Last resort for a collider freed while registered: no callbacks.
   void Forget(Collider2D& collider);
   bool Contains(const Collider2D& collider) const;
+  // The collider's object changed layer, or its shape's settings changed:
+  // both show at the next step.
+  void Relayer(Collider2D& collider);
+  void Reshape(Collider2D& collider);
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body, bool refresh = true);
   // Pushes the component's settings into its body.
@@ -136,7 +140,6 @@ class PhysicsWorld final : public EngineService {
   void Step(float dt);
   void StepBodies(float dt);
   void FindOverlaps();
-  void BuildGrid();
   void CollectPairs();
   void CollectPairsInTree();
   void DiffPairs();

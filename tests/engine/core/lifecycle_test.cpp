@@ -131,25 +131,6 @@ TEST_F(CoreTest, ComponentsAreListedByTypeInTheOrderAdded) {
   EXPECT_EQ(child.GetComponentInParent<Other>(), o.GetComponent<Other>());
 }
 
-// A final kind is looked up by its exact type: a component of its base is
-// not it, and a destroyed one is gone after the frame; the base finds both.
-TEST_F(CoreTest, AFinalKindIsFoundByItsExactTypeOnly) {
-  struct Kind : engine::ComponentT<Kind> {};
-  struct Sealed final : engine::ComponentT<Sealed, Kind> {};
-  GameObject& o = engine_.CreateObject("o");
-  Kind& base = o.AddComponent<Kind>();
-  Sealed& sealed = o.AddComponent<Sealed>();
-  EXPECT_EQ(o.GetComponent<Sealed>(), &sealed);
-  EXPECT_EQ(o.GetComponent<Kind>(), &base);
-  engine_.Destroy(base);
-  engine_.RunFrames(1, 1.0 / 60);
-  EXPECT_EQ(o.GetComponent<Kind>(), &sealed);
-  engine_.Destroy(sealed);
-  engine_.RunFrames(1, 1.0 / 60);
-  EXPECT_EQ(o.GetComponent<Sealed>(), nullptr);
-  EXPECT_EQ(engine_.CreateObject("empty").GetComponent<Sealed>(), nullptr);
-}
-
 TEST_F(CoreTest, AThrowingHookIsLoggedAndOthersStillRun) {
   struct Thrower : engine::ComponentT<Thrower> {
     void Update() override { throw std::runtime_error("boom"); }

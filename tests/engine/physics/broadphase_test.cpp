@@ -1,8 +1,12 @@
 // The grid and Box2D's tree find the same overlaps: two worlds fed the same
-// random crowd of shapes, layers and moves hear the same callbacks.
+// random crowd of shapes, layers and moves hear the same callbacks. The grid
+// keeps its cells from step to step, so the crowd also jumps across many
+// cells and out of the region the cells cover, switches colliders and
+// bodies off and on, and holds a zone too large for the cells.
 #include <random>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/detail/TriggerGrid.h"
 
 namespace phystest {
 namespace {
@@ -50,16 +54,29 @@ void Populate(Crowd& crowd, uint32_t seed) {
             std::vector<Vec2>{{0, 0}, {2 * s, 0}, {2 * s, s}, {s, s}, {s, 2 * s}, {0, 2 * s}});
       }
     }
+    if (i % 10 == 5) o.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
     crowd.objects.push_back(&o);
   }
+  GameObject& zone = crowd.engine.CreateObject("zone");
+  zone.AddComponent<Listener>(&crowd.journal);
+  zone.AddComponent<engine::BoxCollider2D>(Vec2{80, 3});
+  crowd.objects.push_back(&zone);
 }
 
 void Shake(Crowd& crowd, std::mt19937& rng) {
-  std::uniform_real_distribution<float> move(-0.6f, 0.6f);
+  std::uniform_real_distribution<float> move(-0.6f, 0.6f), jump(-40, 40);
   for (GameObject* o : crowd.objects) {
     const uint32_t roll = rng() % 40;
     if (roll == 0) o->SetActive(!o->activeSelf());
     if (roll == 1) o->SetLayer(static_cast<int>(rng() % 4));
+    if (roll == 2) o->transform().SetPosition(Vec2{jump(rng), jump(rng) / 4});
+    if (roll == 5) o->transform().SetPosition(Vec2{jump(rng) * 25, 0});  // past what the cells may cover
+    if (roll == 3) {
+      auto* collider = o->GetComponent<engine::Collider2D>();
+      collider->SetEnabled(!collider->enabled());
+    }
+    if (roll == 4)
+      if (auto* body = o->GetComponent<engine::Rigidbody2D>()) body->SetSimulated(!body->simulated());
     o->transform().Translate(Vec2{move(rng), move(rng)});
   }
 }
@@ -71,6 +88,7 @@ TEST(Broadphase, GridAndTreeHearTheSameCallbacks) {
   Populate(tree, 7);
   std::mt19937 rngGrid(11), rngTree(11);
   for (int step = 0; step < 150; ++step) {
+    if (step == 75) grid.engine.Service<engine::PhysicsWorld>().SetGridCellSize(1.9f);
     Shake(grid, rngGrid);
     Shake(tree, rngTree);
     grid.engine.Step(0.02);
@@ -78,6 +96,54 @@ TEST(Broadphase, GridAndTreeHearTheSameCallbacks) {
     ASSERT_EQ(grid.journal, tree.journal) << "step " << step;
   }
   EXPECT_GT(grid.journal.size(), 500u);
+}
+
+// A collider listed in the cells its bounds touch, on its layer, keeps its
+// entries while it stays in them, moves them when it crosses an edge or
+// changes layer, and gives them all back when it leaves, however often a pool
+// sends it round.
+TEST(TriggerGrid, CellsFollowTheirCollidersAndAreGivenBackWhenTheyLeave) {
+  using engine::physics_detail::Aabb;
+  engine::physics_detail::TriggerGrid grid;
+  grid.Reset(1);
+  auto younger = [&grid](uint32_t slot, uint32_t layers = engine::kAllLayers) {
+    std::vector<uint32_t> seen;
+    grid.VisitYounger(slot, layers, [&seen](uint32_t other) { seen.push_back(other); });
+    return seen;
+  };
+  grid.Place(0, 10, 0, Aabb{0.5f, 0.5f, 1.5f, 1.5f});  // four cells
+  grid.Place(1, 11, 0, Aabb{1.2f, 1.2f, 1.4f, 1.4f});  // one of them
+  grid.Place(2, 9, 0, Aabb{1.1f, 0.1f, 1.3f, 0.3f});   // another, and older than both
+  EXPECT_EQ(grid.cellEntryCount(), 6u);
+  EXPECT_EQ(younger(0), std::vector<uint32_t>{1});
+  EXPECT_EQ(younger(2), (std::vector<uint32_t>{0}));
+  EXPECT_EQ(younger(1), std::vector<uint32_t>{});
+  EXPECT_EQ(younger(2, engine::LayerBit(3)), std::vector<uint32_t>{});  // only the lists of the layers asked
+  grid.Place(0, 10, 3, Aabb{0.5f, 0.5f, 1.5f, 1.5f});
+  EXPECT_EQ(younger(2, engine::LayerBit(3)), std::vector<uint32_t>{0});
+  EXPECT_EQ(younger(2, engine::LayerBit(0)), std::vector<uint32_t>{});
+  grid.Place(0, 10, 0, Aabb{0.5f, 0.5f, 1.5f, 1.5f});
+
+  grid.Place(1, 11, 0, Aabb{1.25f, 1.3f, 1.45f, 1.5f});  // the same cell
+  EXPECT_EQ(grid.cellEntryCount(), 6u);
+  grid.Place(1, 11, 0, Aabb{1.8f, 1.2f, 2.2f, 1.4f});  // across an edge, into a new cell outside the first four
+  EXPECT_EQ(grid.cellEntryCount(), 7u);
+  EXPECT_EQ(younger(0), std::vector<uint32_t>{1});
+  grid.Place(1, 11, 0, Aabb{3e8f, 0, 3e8f + 1, 1});  // too far out for the cells: still met
+  EXPECT_TRUE(grid.IsOutsize(1));
+  EXPECT_EQ(grid.cellEntryCount(), 5u);
+  EXPECT_EQ(younger(0), std::vector<uint32_t>{1});
+
+  for (int round = 0; round < 50; ++round) {
+    grid.Remove(0);
+    grid.Place(0, 10, 0, Aabb{-3.5f + round, 0.5f, -2.5f + round, 1.5f});
+  }
+  grid.Remove(0);
+  grid.Remove(1);
+  grid.Remove(2);
+  grid.Remove(2);
+  EXPECT_EQ(grid.cellEntryCount(), 0u);
+  EXPECT_FALSE(grid.IsOutsize(1));
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ struct ChangeCase {
 class ChangeAtNextStep : public PhysicsTest, public ::testing::WithParamInterface<ChangeCase> {
  public:
   engine::PhysicsWorld& world() { return world_; }
+  GameObject& Plain(const std::string& name) { return engine_.CreateObject(name); }
 };
 
 TEST_P(ChangeAtNextStep, IsReportedAfterTheNextStepOnly) {
@@ -231,6 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [](PhysicsTest&, GameObject& a, GameObject&) { Collider(a)->SetRadius(0.25f); }, false},
         ChangeCase{"ScaleShrinks", Nothing,
                    [](PhysicsTest&, GameObject& a, GameObject&) { a.transform().SetLocalScale(0.25f); }, false},
+        // Shapes of colliders that stand still are kept between steps: a
+        // setting or an ancestor's move must still show.
+        ChangeCase{"OffsetMovesAway", Nothing,
+                   [](PhysicsTest&, GameObject&, GameObject& b) { Collider(b)->SetOffset({3, 0}); }, false},
+        ChangeCase{"ParentMovesAway",
+                   [](PhysicsTest& t, GameObject&, GameObject& b) {
+                     b.transform().SetParent(&static_cast<ChangeAtNextStep&>(t).Plain("holder").transform());
+                   },
+                   [](PhysicsTest&, GameObject&, GameObject& b) { b.transform().parent()->SetPosition({3, 0}); },
+                   false},
         ChangeCase{
             "BodySimulatedAgain",
             [](PhysicsTest&, GameObject&, GameObject& b) { b.AddComponent<engine::Rigidbody2D>().SetSimulated(false); },
