@@ -159,7 +159,11 @@ class Probe final : public HeroTaps {
     if (speed) {
       Tap(speed->GetComponent<engine::RectTransform>()->worldCenter());
       Step(engine().time().timeScale() == 2, "the speed at x2");
-      Tap(speed->GetComponent<engine::RectTransform>()->worldCenter());
+      // Back to x1, through x3 in a test build.
+      for (int tap = 0; tap < 2 && engine().time().timeScale() != 1; ++tap) {
+        Tap(speed->GetComponent<engine::RectTransform>()->worldCenter());
+        Snap();
+      }
     }
     SelectHero(0);
     Step(Portrait(0) && Portrait(0)->isSelected, "a selected hero");

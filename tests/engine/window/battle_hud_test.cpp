@@ -223,7 +223,9 @@ TEST_F(BattleHudTest, EveryHudButtonIsInsideTheWindowAndTakesTapsAtFourSizes) {
     ASSERT_NE(speed, nullptr);
     Tap(speed->GetComponent<engine::RectTransform>()->worldCenter());
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 2);
-    Tap(speed->GetComponent<engine::RectTransform>()->worldCenter());
+    // Back to x1, through x3 in a test build.
+    for (int tap = 0; tap < 2 && engine().time().timeScale() != 1; ++tap)
+      Tap(speed->GetComponent<engine::RectTransform>()->worldCenter());
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 1);
     // A tower menu opened on every build point stays on screen too.
     for (Gameplay::TowerPointController* p : Map::MapController::Instance->BuildPoints()) {
