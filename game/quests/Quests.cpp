@@ -11,7 +11,7 @@
 #include "game/profile/startup/StartupHooks.h"
 #include "game/quests/events/EventRecords.h"
 #include "game/quests/manager/QuestManager.h"
-// screen: added with the screen
+#include "game/quests/screen/QuestScene.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void Install(engine::Engine& engine) {
     Startup().inner = StartupHooks::services;
     StartupHooks::services = &Startup();
   }
-  // QuestScene registered with the screen
+  QuestScene::RegisterScene(engine);
 }
 
 void Uninstall() {
