@@ -74,7 +74,12 @@
 #include "game/profile/startup/MainMenuScene.h"
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/quests/Quests.h"
+#include "game/quests/hooks/QuestHooks.h"
+#include "game/quests/manager/QuestManager.h"
+#include "game/social/DravAchievements.h"
 #include "game/social/DravAnalytics.h"
+#include "game/social/SocialHooks.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
@@ -141,6 +146,29 @@ class SocialBattleAnalytics final : public Gameplay::IBattleAnalytics {
  private:
   static DravAnalytics* Analytics() {
     return SocialManager::Instance ? &SocialManager::Instance->Analytics() : nullptr;
+  }
+};
+
+// The quests' achievements through the social hub's adapter, while the hub is awake.
+class SocialQuestAchievements final : public Quest::IQuestAchievements {
+ public:
+  std::optional<Quest::AchievementState> Find(const std::string& id) const override {
+    DravAchievements* a = Adapter();
+    if (!a) return std::nullopt;
+    auto it = a->Achievements().find(id);
+    if (it == a->Achievements().end()) return std::nullopt;
+    return Quest::AchievementState{it->second.unlock, it->second.Progress()};
+  }
+  void Unlock(const std::string& id) override {
+    if (DravAchievements* a = Adapter()) a->UnlockAchievement(id);
+  }
+  void Increment(const std::string& id, int steps) override {
+    if (DravAchievements* a = Adapter()) a->IncrementAchievement(id, steps);
+  }
+
+ private:
+  static DravAchievements* Adapter() {
+    return SocialManager::Instance ? &SocialManager::Instance->Achievements() : nullptr;
   }
 };
 
@@ -341,6 +369,13 @@ int main(int argc, char** argv) {
   ShellHooks::rootServices = &mainMenu;
   // After the start-up services, whose upgrade step it answers.
   BattleWiring::Install(engine, &mainMenu.dataStorage);
+  // Before the profile loads: the events section's real form; the quest step of the start-up.
+  Quests::Install(engine);
+  SocialQuestAchievements questAchievements;
+  Quest::QuestHooks::achievements = &questAchievements;
+  SocialHooks::readAchievementData = [] {
+    if (QuestManager::Instance) QuestManager::Instance->ReadAchievementData();
+  };
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);
@@ -379,6 +414,9 @@ int main(int argc, char** argv) {
   }
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
+  SocialHooks::readAchievementData = nullptr;
+  Quest::QuestHooks::Clear();
+  Quests::Uninstall();
   BattleWiring::Uninstall();
   Gameplay::ScreenHooks::Clear();
   NetHooks::Clear();
