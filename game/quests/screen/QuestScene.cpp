@@ -45,6 +45,7 @@ constexpr engine::Color kPanel{0.1f, 0.12f, 0.18f, 0.94f};
 constexpr engine::Color kRow{0.16f, 0.18f, 0.26f, 1};
 constexpr engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
 constexpr engine::Color kGreen{0.2f, 0.6f, 0.3f, 1};
+constexpr engine::Color kDisabled{0.3f, 0.32f, 0.38f, 1};
 constexpr engine::Color kTabActive{0.2f, 0.45f, 0.8f, 1};
 constexpr engine::Color kTabInactive{0.14f, 0.16f, 0.22f, 1};
 constexpr engine::Vec2 kRowSize{1080, 128};
@@ -70,11 +71,11 @@ engine::Text& LeftLabel(engine::Engine& e, const char* name, engine::GameObject&
 
 // A red dot in a corner of its parent, shown by its badge.
 BadgeUI& Badge(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at) {
-  engine::GameObject& holder = PW::Part(e, "Badge", parent, at, {26, 26});
-  engine::GameObject& dot = PW::Part(e, "Dot", holder, {0, 0}, {26, 26});
+  engine::GameObject& holder = PW::Part(e, "Badge", parent, at, {28, 28});
+  engine::GameObject& dot = PW::Part(e, "Dot", holder, {0, 0}, {28, 28});
   auto& image = dot.AddComponent<engine::Image>();
-  image.SetSpritePath("Icons/star");
-  image.SetColor({1, 0.2f, 0.2f, 1});
+  image.SetSpritePath("QuestIcons/dot");
+  image.SetColor({0.9f, 0.12f, 0.1f, 1});
   image.SetRaycastTarget(false);
   auto& badge = holder.AddComponent<BadgeUI>();
   badge.Go = &dot;
@@ -116,7 +117,7 @@ QuestItemUI& BuildRow(engine::Engine& e, engine::GameObject& parent) {
   engine::Text& claimedText = PW::Label(e, std::string("Text"), claimed, {18, 0}, {150, 60}, 26);
   claimedText.SetText(LocalizeUtils::GetText("quest/claim_state_1"));
   claimedText.SetColor(kGold);
-  Picture(e, "Check", claimed, {-70, 0}, {44, 44}).SetSpritePath("Icons/star");
+  Picture(e, "Check", claimed, {-70, 0}, {44, 44}).SetSpritePath("QuestIcons/check");
   cell.ReceiveGo = &claimed;
   return cell;
 }
@@ -180,7 +181,10 @@ void QuestItemUI::Redraw() {
                                   : 0.0f);
   const bool claimed = quest->IsReceived();
   if (engine::Button* button = btnReceive.Get()) {
-    SceneUtils::SetStateButton(*button, quest->IsComplete() && !claimed);
+    const bool can = quest->IsComplete() && !claimed;
+    // The caption follows the state; the face keeps a colour of its own.
+    SceneUtils::SetStateButton(*button, can, engine::Color::White());
+    if (auto* face = button->GetComponent<engine::Image>()) face->SetColor(can ? kGreen : kDisabled);
     button->gameObject().SetActive(!claimed);
   }
   if (engine::GameObject* sign = ReceiveGo.Get()) sign->SetActive(claimed);
@@ -190,7 +194,12 @@ void QuestItemUI::Redraw() {
     if (!tile) continue;
     const bool shows = i == 0 && !gifts.empty() && gifts.front();
     tile->gameObject().SetActive(shows);
-    if (shows) tile->SetData(*gifts.front());
+    if (!shows) continue;
+    tile->SetData(*gifts.front());
+    // Gems have no picture set of their own yet: the large gem.
+    if (gifts.front()->Type == static_cast<int>(ItemType::Gem) && tile->img &&
+        !Data::BaseData::Instance().GetImage(ImageType::Gem, gifts.front()->Id))
+      tile->img->SetSpritePath("SpentsIcons/gem_large");
   }
   if (engine::Image* icon = IconImg.Get())
     icon->SetSprite(Data::BaseData::Instance().GetImage(ImageType::QuestIcon,
