@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/quests/events/EventRecords.h"
+#include "game/quests/events/EventDataParse.h"
 
 namespace GameEvent {
 
