@@ -3,8 +3,14 @@
 // badges, the first claimable tab, claims that advance, loop and finish, a
 // claim without a saved record, and the shipped texts.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include "engine/input/Input.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -28,6 +34,8 @@
 #include "game/quests/Quests.h"
 #include "game/quests/manager/QuestManager.h"
 #include "game/quests/screen/QuestScene.h"
+#include "support/StoreWrites.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -188,6 +196,69 @@ TEST_F(QuestSceneTest, AClaimWithoutASavedRecordChangesNothingAndReportsFalse) {
   EXPECT_EQ(User().InfoData().GetItem(0) ? User().InfoData().GetItem(0)->Quantity : 0, items);
   EXPECT_TRUE(Row(0)->quest()->CanReceive());
   EXPECT_TRUE(Scene().listBadgeUI[2]->IsActive());
+}
+
+// The claim in a child over a real SQLite file, killed (SIGKILL) just before
+// each store write in turn; read back and claimed again where it was cut
+// off, the reward is held exactly once.
+TEST_F(QuestSceneTest, AClaimKilledAtEachWritePaysOnce) {
+  engine::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "prefs.sqlite";
+  Boot();
+  auto reload = [&] {
+    Data::BaseUser::ResetInstance();
+    Load();
+    QuestManager::Instance->Init();
+  };
+  int kills = 0;
+  for (int at = 1; at < 12; ++at) {
+    SCOPED_TRACE("killed before write " + std::to_string(at));
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix, ignored);
+    float base = 0;
+    {
+      engine::SqliteKeyValueStore store(file, engine_.log());
+      PlayerPrefs::Bind(&store);
+      reload();
+      Progress(7, 0, 5);
+      base = User().MoneyData().Gem();
+      User().SaveData();
+      PlayerPrefs::Bind(&store_);
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(60);
+      engine::SqliteKeyValueStore store(file, engine_.log());
+      test_support::StoreWrites writes(store);
+      writes.killAt = at;
+      PlayerPrefs::Bind(&writes);
+      reload();
+      Open();
+      TapClaim(0);
+      PlayerPrefs::Bind(&store_);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    engine::SqliteKeyValueStore store(file, engine_.log());
+    PlayerPrefs::Bind(&store);
+    reload();
+    if (Record(7).Level == 0) {  // cut off before the claim was stored: nothing paid, claim again
+      EXPECT_EQ(User().MoneyData().Gem(), base);
+      Open();
+      TapClaim(0);
+      Stack().BackToScreen();
+      Run(0.5);
+    }
+    EXPECT_EQ(User().MoneyData().Gem(), base + 5);
+    EXPECT_EQ(Record(7).Level, 1);
+    PlayerPrefs::Bind(&store_);
+    if (!killed) break;
+    ++kills;
+  }
+  EXPECT_GE(kills, 1);
 }
 
 TEST_F(QuestSceneTest, EveryQuestTextKeyExistsInEveryShippedLanguage) {
