@@ -69,12 +69,29 @@ QuestManager::~QuestManager() {
   if (Instance == this) Instance = nullptr;
 }
 
-void QuestManager::Awake() { Instance = this; }
+void QuestManager::Awake() {
+  Instance = this;
+  // A profile read again (a claim the store refused) leaves the quests on old
+  // records: built again at the next frame, never from inside a handler.
+  engine::Handle<QuestManager> self(this);
+  BaseQuest::onStaleRecord = [self] {
+    if (!self || self->rebuildPending_) return;
+    self->rebuildPending_ = true;
+    if (Invoke::InvokeCallbackUtils* invoke = Invoke::InvokeCallbackUtils::Instance)
+      invoke->Invoke(self.Get(), &QuestManager::RebuildAfterReload, 0.01f);
+  };
+}
+
+void QuestManager::RebuildAfterReload() {
+  rebuildPending_ = false;
+  Init();
+}
 
 void QuestManager::Start() { Subscribe(true); }
 
 void QuestManager::OnDestroy() {
   Subscribe(false);
+  BaseQuest::onStaleRecord = nullptr;
   for (QuestList* list : {&mapQuest, &mapAchievement, &mapTripleEvent, &mapChallengeSeventEvent, &mapOnlineEvent,
                           &mapActivityEvent})
     list->Clear();

@@ -9,6 +9,9 @@
 // cleans the quests it throws away, so only the newest listen. A repeating
 // 60-second clean-up drops the normal quests finished for good.
 //
+// A profile read again from the store (a refused claim) makes its records
+// anew: the quests notice, stop touching the old ones, and are built again at
+// the next frame.
 // Achievement quests start from the platform's progress and report only the
 // rise since the last report, so the platform never counts a step twice.
 // Main thread only.
@@ -115,6 +118,8 @@ class QuestManager : public engine::ComponentT<QuestManager> {
   void Subscribe(bool on);
   // Reads a quest table into a set, each quest given its gift row as reward when asked.
   void ReadEventSet(QuestList& set, int questTable, int giftTable, bool init);
+  void RebuildAfterReload();
+  bool rebuildPending_ = false;
   // Achievement id -> the progress last handed to the platform.
   std::map<std::string, int> reported_;
 };

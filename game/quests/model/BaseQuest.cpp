@@ -4,6 +4,7 @@
 
 #include "game/config/meta/BaseItemData.h"
 #include "game/foundation/Log.h"
+#include "game/profile/BaseUser.h"
 #include "game/profile/sections/Quest.h"
 
 namespace Quest {
@@ -32,7 +33,19 @@ bool BaseQuest::IsComplete() const {
   return count_ >= counts[static_cast<size_t>(level)];
 }
 
-bool BaseQuest::IsReceived() const { return data_ && data_->Receive > 0; }
+Data::QuestItem* BaseQuest::Record() const {
+  if (!data_) return nullptr;
+  if (generation_ == BaseUser::Generation()) return data_;
+  Log::Warning("[Quest] Quest " + std::to_string(id) + " was bound to a profile loaded since; it is built again");
+  const_cast<BaseQuest*>(this)->data_ = nullptr;
+  if (onStaleRecord) onStaleRecord();
+  return nullptr;
+}
+
+bool BaseQuest::IsReceived() const {
+  const Data::QuestItem* record = Record();
+  return record && record->Receive > 0;
+}
 
 const std::vector<Data::BaseItemRef>& BaseQuest::gifts() const {
   static const std::vector<Data::BaseItemRef> none;
@@ -45,7 +58,8 @@ const std::vector<Data::BaseItemRef>& BaseQuest::gifts() const {
 
 void BaseQuest::currentCount(int value) {
   count_ = value;
-  if (data_) data_->Count = value;
+  Data::QuestItem* record = Record();
+  if (record) record->Count = value;
   if (OnIncrement) OnIncrement(*this);
   // A level without a target is never reached.
   if (!LevelInRange()) {
@@ -53,7 +67,7 @@ void BaseQuest::currentCount(int value) {
     return;
   }
   if (value < counts[static_cast<size_t>(level)]) return;
-  if (data_ && data_->Receive > 0) FindNewQuest();
+  if (record && record->Receive > 0) FindNewQuest();
   else OnQuestFinish();
 }
 
@@ -77,6 +91,7 @@ void BaseQuest::SetLocalData(const LocalData::QuestItemData* row) {
 
 void BaseQuest::SetData(Data::QuestItem* record) {
   data_ = record;
+  generation_ = BaseUser::Generation();
   if (!record) return;
   level = record->Level;
   if (!counts.empty() && (level < 0 || level >= static_cast<int>(counts.size()))) {
@@ -90,9 +105,10 @@ void BaseQuest::SetData(Data::QuestItem* record) {
 }
 
 void BaseQuest::UpdateData() {
-  if (!data_) return;
-  data_->Level = level;
-  data_->Count = count_;
+  Data::QuestItem* record = Record();
+  if (!record) return;
+  record->Level = level;
+  record->Count = count_;
 }
 
 void BaseQuest::OnQuestFinish() {
@@ -110,11 +126,11 @@ void BaseQuest::CleanEventQuest() {
 
 void BaseQuest::FindNewQuest() {
   if (level < static_cast<int>(counts.size()) - 1) {
-    if (data_) data_->Receive = 0;
+    if (Data::QuestItem* record = Record()) record->Receive = 0;
     ++level;
     currentCount(0);
   } else if (loop) {
-    if (data_) data_->Receive = 0;
+    if (Data::QuestItem* record = Record()) record->Receive = 0;
     currentCount(0);
   } else {
     CompleteAllQuest();

@@ -9,6 +9,8 @@
 // cleaning, finishing or destroying it removes every one of them, and adding
 // a handler first removes the same one, so none is held twice.
 //
+// A record bound before the profile was loaded again is never touched: the
+// quest acts unbound and asks the manager to build the quests again.
 // Bad rows never read out of range: a level without a count or a reward is
 // logged once per quest, counts nothing and pays nothing, and a stored level
 // past the row's last one is read as the last.
@@ -70,7 +72,11 @@ class BaseQuest {
   bool CanReceive() const { return IsComplete() && !IsReceived(); }
   // The current level's reward; empty (logged once) without one.
   const std::vector<Data::BaseItemRef>& gifts() const;
-  Data::QuestItem* GetData() const { return data_; }
+  // The bound record; null without one, and once the profile was loaded
+  // again (its records are new objects then: the quests are built again).
+  Data::QuestItem* GetData() const { return Record(); }
+  // Runs once per stale record found; the manager builds the quests again.
+  static inline std::function<void()> onStaleRecord;
 
   // Copies the row; the reward only while none was set beforehand.
   void SetLocalData(const LocalData::QuestItemData* row);
@@ -140,11 +146,13 @@ class BaseQuest {
   };
   void Hold(const void* event, MethodId method, std::function<void()> remove);
   void Release(const void* event, MethodId method);
+  Data::QuestItem* Record() const;
   bool LevelInRange() const { return level >= 0 && level < static_cast<int>(counts.size()); }
   void ReportBadRow(const char* what) const;
 
   int count_ = 0;
   Data::QuestItem* data_ = nullptr;
+  int generation_ = 0;  // the profile's generation at the binding
   std::vector<Held> held_;
   mutable bool reportedBadRow_ = false;
 };

@@ -191,3 +191,22 @@ TEST_F(QuestManagerTest, AGiftTableShorterThanItsQuestsIsLoggedOnceAndPaysNothin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuestManagerTest, AProfileReadAgainIsNeverWrittenThroughOldRecordsAndTheQuestsAreBuiltAgain) {
+  Build("0;0;50;x;KILL;ENEMY;50;;5_gem;0\n");
+  Record(0).Count = 3;
+  manager_->Init();
+  User().QuestData().SaveData();
+  User().ReloadFromStore();  // what a refused claim does: every record is a new object
+  KillBattle(2);              // under ASan, a write through an old record fails here
+  EXPECT_EQ(Record(0).Count, 3);
+  Frame();
+  Frame();
+  EXPECT_EQ(Normal(0).currentCount(), 3) << "built again on the records read back";
+  KillBattle(2);
+  EXPECT_EQ(Record(0).Count, 5);
+}
+
+}  // namespace
