@@ -57,12 +57,21 @@ TEST_F(ClaimTest, EverythingTheBodyWritesIsOneBatchAndReadsSeeItFirst) {
   EXPECT_EQ(store_.GetString("money"), Money().ToJsonText());
   EXPECT_EQ(store_.GetString("daily_data"), User().Daily().ToJsonText());
   EXPECT_FALSE(store_.Has("plain"));
-  // Outside a claim writes go straight through again.
+  // Outside a claim writes go straight through again, a batch as one write.
   PlayerPrefs::SetInt("plain", 4);
   EXPECT_EQ(writes_.writes, 2);
+  const engine::KeyValueWrite pair[] = {engine::KeyValueWrite::Int("a", 1), engine::KeyValueWrite::Remove("plain")};
+  EXPECT_TRUE(PlayerPrefs::WriteBatch(pair));
+  EXPECT_EQ(writes_.writes, 3);
+  EXPECT_EQ(store_.GetInt("a"), 1);
+  EXPECT_FALSE(store_.Has("plain"));
+  writes_.refuse = true;
+  EXPECT_FALSE(PlayerPrefs::WriteBatch(pair));
+  writes_.refuse = false;
+  EXPECT_TRUE(Logged("Could not store a batch of 2 writes"));
   // A body that writes nothing stores nothing.
   EXPECT_TRUE(ProfileClaim::Run("empty", [](ProfileClaim&) {}));
-  EXPECT_EQ(writes_.writes, 2);
+  EXPECT_EQ(writes_.writes, 3);
 }
 
 TEST_F(ClaimTest, RewardsNameEverySectionTheyTouchWhateverTheFlag) {
