@@ -32,6 +32,7 @@
 #include "game/profile/sections/Quest.h"
 #include "game/profile/startup/CloseButton.h"
 #include "game/quests/manager/QuestManager.h"
+#include "game/shop/ShopWidgets.h"
 
 using Quest::BaseQuest;
 using Quest::QUEST_TYPE;
@@ -41,10 +42,9 @@ namespace {
 
 namespace PW = Gameplay::PopupWidgets;
 
-constexpr engine::Color kPanel{0.1f, 0.12f, 0.18f, 0.94f};
-constexpr engine::Color kRow{0.16f, 0.18f, 0.26f, 1};
-constexpr engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
-constexpr engine::Color kGreen{0.2f, 0.6f, 0.3f, 1};
+using ShopWidgets::kGold;
+using ShopWidgets::kGreen;
+using ShopWidgets::Picture;
 constexpr engine::Color kDisabled{0.3f, 0.32f, 0.38f, 1};
 constexpr engine::Color kTabActive{0.2f, 0.45f, 0.8f, 1};
 constexpr engine::Color kTabInactive{0.14f, 0.16f, 0.22f, 1};
@@ -53,14 +53,6 @@ constexpr std::array<const char*, 4> kTabKeys = {"quest/tab_battle", "quest/tab_
                                                  "quest/tab_hero"};
 
 const std::string kName(SceneNameConstants::QUEST);
-
-engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
-                       engine::Vec2 size) {
-  auto& image = PW::Part(e, name, parent, at, size).AddComponent<engine::Image>();
-  image.SetPreserveAspect(true);
-  image.SetRaycastTarget(false);
-  return image;
-}
 
 engine::Text& LeftLabel(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
                         engine::Vec2 size, int fontSize) {
@@ -73,10 +65,8 @@ engine::Text& LeftLabel(engine::Engine& e, const char* name, engine::GameObject&
 BadgeUI& Badge(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at) {
   engine::GameObject& holder = PW::Part(e, "Badge", parent, at, {28, 28});
   engine::GameObject& dot = PW::Part(e, "Dot", holder, {0, 0}, {28, 28});
-  auto& image = dot.AddComponent<engine::Image>();
-  image.SetSpritePath("QuestIcons/dot");
+  engine::Image& image = Picture(e, "Picture", dot, {0, 0}, {28, 28}, "QuestIcons/dot");
   image.SetColor({0.9f, 0.12f, 0.1f, 1});
-  image.SetRaycastTarget(false);
   auto& badge = holder.AddComponent<BadgeUI>();
   badge.Go = &dot;
   dot.SetActive(false);
@@ -84,16 +74,16 @@ BadgeUI& Badge(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at) {
 }
 
 QuestItemUI& BuildRow(engine::Engine& e, engine::GameObject& parent) {
-  engine::GameObject& row = PW::Panel(e, "QuestRow", parent, {0, 0}, kRowSize, kRow);
+  engine::GameObject& row = PW::Panel(e, "QuestRow", parent, {0, 0}, kRowSize, ShopWidgets::kCell);
   row.GetComponent<engine::Image>()->SetRaycastTarget(false);
   auto& cell = row.AddComponent<QuestItemUI>();
   engine::GameObject& iconBack = PW::Panel(e, "IconBack", row, {-470, 0}, {104, 104}, {0.08f, 0.09f, 0.13f, 1});
   iconBack.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  cell.IconImg = &Picture(e, "Icon", iconBack, {0, 0}, {88, 88});
+  cell.IconImg = &Picture(e, "Icon", iconBack, {0, 0}, {88, 88}, "");
   cell.lbDescription = &LeftLabel(e, "Description", row, {-120, 28}, {560, 44}, 26);
   engine::GameObject& track = PW::Panel(e, "Track", row, {-170, -26}, {460, 30}, {0.05f, 0.05f, 0.08f, 1});
   track.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  engine::Image& fill = Picture(e, "Fill", track, {0, 0}, {454, 24});
+  engine::Image& fill = Picture(e, "Fill", track, {0, 0}, {454, 24}, "");
   fill.SetPreserveAspect(false);
   fill.SetColor(kGold);
   fill.SetType(engine::ImageType::Filled);
@@ -105,19 +95,18 @@ QuestItemUI& BuildRow(engine::Engine& e, engine::GameObject& parent) {
   engine::GameObject& tile = PW::Panel(e, "Reward", row, {200, 0}, {120, 104}, {0.08f, 0.09f, 0.13f, 1});
   tile.GetComponent<engine::Image>()->SetRaycastTarget(false);
   auto& gift = tile.AddComponent<QuestGiftItemUI>();
-  gift.img = &Picture(e, "Picture", tile, {0, 12}, {64, 64});
+  gift.img = &Picture(e, "Picture", tile, {0, 12}, {64, 64}, "");
   gift.lbQuantity = &PW::Label(e, std::string("Quantity"), tile, {0, -34}, {110, 30}, 22);
   cell.listGiftGo.push_back(&gift);
   // Each row binds its own click when it is filled (a copied row would call the template).
-  engine::Button& claim = PW::TextButton(e, "ButtonReceive", row, {400, 0}, {190, 72},
-                                         LocalizeUtils::GetText("quest/claim_state_0"), kGreen, [] {});
-  claim.gameObject().AddComponent<BaseButtonUI>();
+  engine::Button& claim = ShopWidgets::Button(e, "ButtonReceive", row, {400, 0}, {190, 72},
+                                              LocalizeUtils::GetText("quest/claim_state_0"), kGreen, [] {});
   cell.btnReceive = &claim;
   engine::GameObject& claimed = PW::Part(e, "Received", row, {400, 0}, {190, 72});
   engine::Text& claimedText = PW::Label(e, std::string("Text"), claimed, {18, 0}, {150, 60}, 26);
   claimedText.SetText(LocalizeUtils::GetText("quest/claim_state_1"));
   claimedText.SetColor(kGold);
-  Picture(e, "Check", claimed, {-70, 0}, {44, 44}).SetSpritePath("QuestIcons/check");
+  Picture(e, "Check", claimed, {-70, 0}, {44, 44}, "QuestIcons/check");
   cell.ReceiveGo = &claimed;
   return cell;
 }
@@ -394,15 +383,7 @@ void QuestScene::VisitFields(engine::FieldVisitor& visitor) {
 void QuestScene::RegisterScene(engine::Engine& engine) {
   if (engine.scenes().IsRegistered(kName)) return;
   engine.scenes().Register(kName, [](engine::Engine& e, engine::Scene&) {
-    engine::Canvas& canvas = engine::CreateCanvas(e, kName, 30);
-    engine::GameObject& root = canvas.gameObject();
-    root.AddComponent<SSRoot>();
-    engine::GameObject& background = engine::CreateUiObject(e, "Background", &root);
-    background.GetComponent<engine::RectTransform>()->StretchToParent();
-    background.AddComponent<engine::Image>().SetSpritePath("Backgrounds/world_map");
-    engine::GameObject& shade = engine::CreateUiObject(e, "Shade", &root);
-    shade.GetComponent<engine::RectTransform>()->StretchToParent();
-    shade.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.55f});
+    engine::GameObject& root = ShopWidgets::ScreenRoot(e, kName.c_str(), 30, "Backgrounds/world_map", 0.55f);
     auto& scene = root.AddComponent<QuestScene>();
 
     PW::Label(e, "Title", root, {0, 318}, {600, 60}, LocalizeUtils::GetText("quest/quest_title"), 40).SetColor(kGold);
@@ -426,7 +407,7 @@ void QuestScene::RegisterScene(engine::Engine& engine) {
     scene.tabbar = &tabbar;
 
     // The list.
-    engine::GameObject& viewport = PW::Panel(e, "Viewport", root, {0, -60}, {1120, 500}, kPanel);
+    engine::GameObject& viewport = PW::Panel(e, "Viewport", root, {0, -60}, {1120, 500}, ShopWidgets::kPanel);
     viewport.AddComponent<engine::RectMask>();
     engine::GameObject& content = engine::CreateUiObject(e, "Content", &viewport, {1100, 500});
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
