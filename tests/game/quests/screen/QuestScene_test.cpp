@@ -34,6 +34,7 @@
 #include "game/quests/Quests.h"
 #include "game/quests/manager/QuestManager.h"
 #include "game/quests/screen/QuestScene.h"
+#include "game/worldmap/hooks/WorldMapHooks.h"
 #include "support/StoreWrites.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -138,6 +139,7 @@ TEST_F(QuestSceneTest, OpensOnTheFirstTabWithAClaimAndAdvancesItByTaps) {
   Open();
   EXPECT_EQ(Scene().tabbar->activeIndex, static_cast<int>(QuestTabType::MAP));
   EXPECT_EQ(Badges(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_TRUE(WorldMap::WorldMapHooks::HasQuestToReceive()) << "the world map's quest badge";
   ASSERT_NE(Row(0), nullptr);
   EXPECT_EQ(Row(0)->quest()->id, 7) << "the claimable quest first";
   EXPECT_EQ(RowText(0, "Track/Count"), "5/5");
@@ -149,6 +151,7 @@ TEST_F(QuestSceneTest, OpensOnTheFirstTabWithAClaimAndAdvancesItByTaps) {
   EXPECT_EQ(Record(7).Receive, 0);
   EXPECT_EQ(RowText(0, "Track/Count"), "0/20");
   EXPECT_EQ(Badges()[1], false);
+  EXPECT_FALSE(WorldMap::WorldMapHooks::HasQuestToReceive());
   // Stored with the claim's mark; the advance is made again when it is bound at the next load.
   EXPECT_NE(store_.GetString("quest").find(R"("7":{"c":5,"l":0,"r":1)"), std::string::npos);
   // The heroes tab by a tap on it.
