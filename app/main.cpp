@@ -59,6 +59,7 @@
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/foundation/widgets/RewardItemUI.h"
+#include "game/heroroom/HeroRoom.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileServices.h"
@@ -341,6 +342,8 @@ int main(int argc, char** argv) {
   ShellHooks::rootServices = &mainMenu;
   // After the start-up services, whose upgrade step it answers.
   BattleWiring::Install(engine, &mainMenu.dataStorage);
+  // Before the profile loads: its rune bag is ordered by the hero rules.
+  HeroRoom::Install(engine);
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);

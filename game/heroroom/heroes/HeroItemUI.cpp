@@ -18,6 +18,7 @@
 #include "game/foundation/PathUtils.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/heroroom/HeroRoomWidgets.h"
+#include "game/profile/BaseUser.h"
 
 namespace HeroRoom {
 
@@ -52,34 +53,39 @@ void HeroItemUI::Awake() {
     });
 }
 
-void HeroItemUI::DrawLevelAndLock() {
-  if (engine::Text* level = lbLevel.Get()) level->SetText(std::to_string(data->Level));
-  Show(imgLock, !data->IsUnlocked());
+Data::HeroItem* HeroItemUI::data() const {
+  return dataId >= 0 ? BaseUser::Instance().InfoData().GetHeroItem(dataId) : nullptr;
+}
+
+void HeroItemUI::DrawLevelAndLock(const Data::HeroItem& hero) {
+  if (engine::Text* level = lbLevel.Get()) level->SetText(std::to_string(hero.Level));
+  Show(imgLock, !hero.IsUnlocked());
 }
 
 void HeroItemUI::SetData(Data::HeroItem* hero, engine::SpriteRef icon, std::function<void(int)> callback, int) {
-  data = hero;
+  dataId = hero ? hero->Id : -1;
   if (!hero) return;
   OnSelect = std::move(callback);
   if (engine::Image* image = img.Get()) image->SetSprite(std::move(icon));
-  DrawLevelAndLock();
+  DrawLevelAndLock(*hero);
   UpdateBadge(hero->GetPointSkill());
 }
 
 void HeroItemUI::SetData(Data::HeroItem* hero, std::function<void(int)> callback, int) {
-  data = hero;
+  dataId = hero ? hero->Id : -1;
   if (!hero) return;
   OnSelect = std::move(callback);
   if (engine::Image* image = img.Get()) image->SetSprite(PathUtils::LoadPicture(PathUtils::HeroIcon(hero->Id), true));
-  DrawLevelAndLock();
+  DrawLevelAndLock(*hero);
   if (engine::Button* button = btn.Get()) button->SetInteractable(hero->IsUnlocked());
   Show(ImgBadge, false);
 }
 
 void HeroItemUI::RefreshData() {
-  if (!data) return;
-  DrawLevelAndLock();
-  UpdateBadge(data->GetPointSkill());
+  Data::HeroItem* hero = data();
+  if (!hero) return;
+  DrawLevelAndLock(*hero);
+  UpdateBadge(hero->GetPointSkill());
 }
 
 void HeroItemUI::UpdateBadge(int count) { Show(ImgBadge, count > 0); }
@@ -92,18 +98,19 @@ void HeroItemUI::Select() {
 }
 
 void HeroItemUI::UpdateSelectRune(int heroId) {
-  if (!data) return;
-  if (data->Id != heroId) {
+  Data::HeroItem* hero = data();
+  if (!hero) return;
+  if (hero->Id != heroId) {
     UpdateSelect(false);
     return;
   }
   UpdateSelect(true);
-  DrawLevelAndLock();
+  DrawLevelAndLock(*hero);
   Show(ImgBadge, false);
 }
 
 void HeroItemUI::OnClickBtn() {
-  if (OnSelect) OnSelect(data ? data->Id : 0);
+  if (OnSelect) OnSelect(dataId >= 0 ? dataId : 0);
 }
 
 void HeroItemUI::VisitFields(engine::FieldVisitor& visitor) {

@@ -31,8 +31,11 @@ class HeroItemUI final : public engine::ComponentT<HeroItemUI, engine::Recycling
   engine::Handle<engine::Button> btn;
   engine::Handle<engine::GameObject> IsSelectedGo;
   std::function<void(int)> OnSelect;
-  // The profile record shown, or none; records live in the profile's hero list.
-  Data::HeroItem* data = nullptr;
+  // The id of the hero shown, -1 for none. The record is looked up in the
+  // profile each time: a restore replaces the hero list.
+  int dataId = -1;
+
+  Data::HeroItem* data() const;
 
   void Awake() override;
   void OnDisable() override { UpdateSelect(false); }
@@ -48,11 +51,11 @@ class HeroItemUI final : public engine::ComponentT<HeroItemUI, engine::Recycling
   void UpdateSelectRune(int heroId);
   void HandleRuneSelectedHero(int heroId) { UpdateSelectRune(heroId); }
   void OnClickBtn();
-  bool CheckHeroExists(int heroId) const { return data && data->Id == heroId; }
+  bool CheckHeroExists(int heroId) const { return dataId >= 0 && dataId == heroId; }
   void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
-  void DrawLevelAndLock();
+  void DrawLevelAndLock(const Data::HeroItem& hero);
 };
 
 // Buys the next level: its price and currency icon; shown for an owned hero below the top level.
