@@ -3,6 +3,7 @@
 #include "game/heroroom/heroes/HeroRules.h"
 #include "game/heroroom/heroes/HeroScene.h"
 #include "game/heroroom/levelup/LevelUpScene.h"
+#include "game/heroroom/upgrades/UpgradeScene.h"
 #include "game/profile/ProfileHooks.h"
 
 namespace HeroRoom {
@@ -11,6 +12,7 @@ void Install(engine::Engine& engine) {
   ProfileHooks::heroes = &HeroRules::Instance();
   HeroScene::RegisterScene(engine);
   LevelUpScene::RegisterScene(engine);
+  UpgradeScene::RegisterScene(engine);
 }
 
 void Uninstall() {
