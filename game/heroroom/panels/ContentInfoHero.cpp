@@ -154,8 +154,10 @@ ContentInfoHero& ContentInfoHero::Build(engine::Engine& e, engine::GameObject& p
   float y = 250;
   int row = 0;
   for (const auto& line : lines) {
+    const std::string_view key = line.key;
+    const std::string name(key.substr(key.find('/') + 1));
     engine::GameObject& strip =
-        PW::Panel(e, line.key, panel, {0, y}, {580, 38}, row % 2 ? engine::Color{0, 0, 0, 0.2f} : engine::Color{0, 0, 0, 0.35f});
+        PW::Panel(e, name.c_str(), panel, {0, y}, {580, 38}, row % 2 ? engine::Color{0, 0, 0, 0.2f} : engine::Color{0, 0, 0, 0.35f});
     engine::Text& caption = PW::Label(e, "Name", strip, {-150, 0}, {270, 36}, LocalizeUtils::GetText(line.key), 20);
     caption.SetAlignment(engine::TextAnchor::MiddleLeft);
     engine::Text& value = PW::Label(e, std::string("Value"), strip, {140, 0}, {290, 36}, 20);

@@ -41,7 +41,9 @@ void RuneItemUI::SetData(const Data::RuneItemRef& rune, std::function<void(const
   if (engine::Image* stars = imgStar.Get())
     stars->SetFillAmount(std::clamp(static_cast<float>(rune->Star + 1) / static_cast<float>(top + 1), 0.0f, 1.0f));
   if (engine::Text* level = enhanceLb.Get()) {
-    level->SetText("+" + std::to_string(rune->Level));
+    std::string text(1, '+');
+    text += std::to_string(rune->Level);
+    level->SetText(text);
     if (engine::GameObject* parent = level->gameObject().parent()) parent->SetActive(rune->Level > 0);
   }
   if (engine::GameObject* worn = runeEquipGo.Get()) worn->SetActive(rune->HasEquip());

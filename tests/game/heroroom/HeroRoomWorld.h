@@ -77,6 +77,8 @@ class HeroRoomWorld : public ProfileTest {
     RegisterStandIn("WorldMap", true);
     HeroRoom::Install(engine_);
     Load();
+    // The start-up builds the heroes' stat caches once the profile is read.
+    Data::BaseData::Instance().UpdateCacheHero(-1);
   }
   ~HeroRoomWorld() override {
     HeroRoom::Uninstall();
