@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
@@ -17,6 +18,20 @@
 #include "game/foundation/widgets/BaseWidgets.h"
 
 namespace HeroRoom::Widgets {
+
+namespace {
+
+// The colour a button's face has while it works.
+class ButtonFace final : public engine::ComponentT<ButtonFace> {
+ public:
+  engine::Color color;
+  void VisitFields(engine::FieldVisitor& visitor) override { visitor.Field("color", color); }
+};
+
+constexpr engine::Color kDisabledFace{0.3f, 0.31f, 0.34f, 1};
+constexpr engine::Color kDisabledText{0.6f, 0.6f, 0.62f, 1};
+
+}  // namespace
 
 engine::GameObject& ScreenRoot(engine::Engine& e, const char* name, int sortingOrder, const char* picture,
                                float shade) {
@@ -62,8 +77,26 @@ engine::Button& Button(engine::Engine& e, const char* name, engine::GameObject& 
   engine::Button& button =
       Gameplay::PopupWidgets::TextButton(e, name, parent, at, size, caption, color, std::move(onClick));
   button.gameObject().AddComponent<BaseButtonUI>();
+  button.gameObject().AddComponent<ButtonFace>().color = color;
   if (captionOut) *captionOut = button.gameObject().GetComponentInChildren<engine::Text>(true);
   return button;
+}
+
+void SetState(engine::Button& button, bool interactable) {
+  button.SetInteractable(interactable);
+  engine::GameObject& object = button.gameObject();
+  std::vector<engine::Text*> texts;
+  object.GetComponentsInChildren<engine::Text>(texts, true);
+  for (engine::Text* text : texts) text->SetColor(interactable ? engine::Color::White() : kDisabledText);
+  std::vector<engine::Image*> pictures;
+  object.GetComponentsInChildren<engine::Image>(pictures, true);
+  const ButtonFace* face = object.GetComponent<ButtonFace>();
+  for (engine::Image* picture : pictures) {
+    if (&picture->gameObject() == &object && face)
+      picture->SetColor(interactable ? face->color : kDisabledFace);
+    else
+      picture->SetColor(interactable ? engine::Color::White() : kDisabledText);
+  }
 }
 
 std::string Number(float value) { return engine::ToText(engine::FormatArg(value)); }

@@ -34,6 +34,9 @@ engine::Image& Bar(engine::Engine& e, const char* name, engine::GameObject& pare
 engine::Button& Button(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
                        engine::Vec2 size, const std::string& caption, engine::Color color,
                        std::function<void()> onClick, engine::Text** captionOut = nullptr);
+// Enables or disables a button made by Button: its face keeps its colour or
+// turns grey, its captions and icons white or greyed.
+void SetState(engine::Button& button, bool interactable);
 // A float in the general form: no trailing zeros, up to 7 significant digits.
 std::string Number(float value);
 // The fill of a filled picture: current / target kept to 0..1, 0 for a

@@ -387,12 +387,12 @@ void HeroScene::RegisterScene(engine::Engine& engine) {
     scene.heroVoice = &root.AddComponent<HeroVoices>();
     scene.heroVoice->Load(e);
 
-    UiBuild::AddButton(e, root, "ButtonBack", {-585, 318}, {90, 60}, UiBuild::ButtonRole::Exit, "<", nullptr, 36);
+    UiBuild::AddButton(e, root, "ButtonBack", {-590, 322}, {80, 50}, UiBuild::ButtonRole::Exit, "<", nullptr, 34);
     engine::Text& title = PW::Label(e, "Title", root, {0, 322}, {500, 56}, LocalizeUtils::GetText("hero/room_title"), 40);
     title.SetColor(Widgets::kGold);
 
     // The hero list, with a button to each end.
-    engine::GameObject& view = PW::Panel(e, "HeroList", root, {-545, -20}, {150, 560}, {0, 0, 0, 0.35f});
+    engine::GameObject& view = PW::Panel(e, "HeroList", root, {-545, -40}, {150, 540}, {0, 0, 0, 0.35f});
     view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetHorizontal(false);
@@ -405,10 +405,10 @@ void HeroScene::RegisterScene(engine::Engine& engine) {
     scene.Scroller = &list;
     scene.scrollView = &view.AddComponent<UI::BaseScrollView>();
     scene.cellTemplate = &BuildCell(e, root);
-    Widgets::Button(e, "ButtonListUp", root, {-545, 276}, {150, 36}, "^", Widgets::kBlue, [self] {
+    Widgets::Button(e, "ButtonListUp", root, {-545, 252}, {150, 36}, "^", Widgets::kBlue, [self] {
       if (self) self->OnClickScrollBtn(-1);
     });
-    Widgets::Button(e, "ButtonListDown", root, {-545, -322}, {150, 36}, "v", Widgets::kBlue, [self] {
+    Widgets::Button(e, "ButtonListDown", root, {-545, -332}, {150, 36}, "v", Widgets::kBlue, [self] {
       if (self) self->OnClickScrollBtn(1);
     });
 
@@ -435,7 +435,7 @@ void HeroScene::RegisterScene(engine::Engine& engine) {
     auto& levelUi = levelButton.gameObject().AddComponent<LevelUpButtonUI>();
     priceText = &PW::Label(e, std::string("Price"), levelButton.gameObject(), {-10, -16}, {160, 36}, 26);
     levelUi.priceLb = priceText;
-    levelUi.iconImg = &Widgets::Picture(e, "Currency", levelButton.gameObject(), {80, -16}, {32, 32}, PathUtils::GemIcon());
+    levelUi.iconImg = &Widgets::Picture(e, "Currency", levelButton.gameObject(), {70, -16}, {52, 52}, PathUtils::GemIcon());
     scene.levelUp = &levelUi;
 
     engine::GameObject& maxSign = PW::Panel(e, "MaxLevel", header, {0, -250}, {300, 76}, {0.45f, 0.32f, 0.08f, 1});
@@ -452,7 +452,7 @@ void HeroScene::RegisterScene(engine::Engine& engine) {
     }
     auto& unlockUi = unlockButton.gameObject().AddComponent<UnlockButtonUI>();
     unlockUi.priceLb = &PW::Label(e, std::string("Price"), unlockButton.gameObject(), {-10, -16}, {160, 36}, 26);
-    unlockUi.spentImg = &Widgets::Picture(e, "Currency", unlockButton.gameObject(), {80, -16}, {32, 32}, PathUtils::GemIcon());
+    unlockUi.spentImg = &Widgets::Picture(e, "Currency", unlockButton.gameObject(), {70, -16}, {52, 52}, PathUtils::GemIcon());
     scene.unlock = &unlockUi;
 
     // The three panels on a tab bar.

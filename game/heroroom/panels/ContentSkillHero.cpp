@@ -24,7 +24,6 @@
 #include "game/foundation/ServiceHooks.h"
 #include "game/foundation/events/NotificationCenter.h"
 #include "game/foundation/shell/PopUpUtils.h"
-#include "game/foundation/shell/SceneUtils.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/text/StringUtils.h"
 #include "game/heroroom/HeroRoomWidgets.h"
@@ -124,7 +123,7 @@ void ContentSkillHero::SetData(Data::HeroItem* hero) {
   if (engine::Text* points = lbSkillPoint.Get()) points->SetText(std::to_string(pointCurrent));
   if (indexSkill >= 0 && indexSkill < static_cast<int>(listSkill.size()))
     if (SkillHeroItemUI* chosen = listSkill[static_cast<size_t>(indexSkill)].Get()) chosen->OnToggleChange(true);
-  if (engine::Button* train = btnTrain.Get()) SceneUtils::SetStateButton(*train, pointCurrent > 0);
+  if (engine::Button* train = btnTrain.Get()) Widgets::SetState(*train, pointCurrent > 0);
   if (engine::Button* reset = btnResetSkill.Get()) SetStateButtonReset(*reset, pointCurrent < hero->Level - 1);
 }
 
@@ -230,7 +229,7 @@ void ContentSkillHero::OnClickBtnResetSkill() {
   });
 }
 
-void ContentSkillHero::SetStateButtonReset(engine::Button& button, bool on) { SceneUtils::SetStateButton(button, on); }
+void ContentSkillHero::SetStateButtonReset(engine::Button& button, bool on) { Widgets::SetState(button, on); }
 
 ContentSkillHero& ContentSkillHero::Build(engine::Engine& e, engine::GameObject& parent, HeroScene& scene) {
   engine::GameObject& panel = PW::Part(e, "Skills", parent, {0, 0}, {600, 560});
@@ -274,20 +273,20 @@ ContentSkillHero& ContentSkillHero::Build(engine::Engine& e, engine::GameObject&
   skills.lbNameSkill = &name;
   engine::Text& cooldown = PW::Label(e, std::string("Cooldown"), panel, {220, 40}, {140, 40}, 22);
   skills.lbSkillCooldown = &cooldown;
-  engine::Text& details = PW::Label(e, std::string("Details"), panel, {0, -80}, {560, 190}, 22);
+  engine::Text& details = PW::Label(e, std::string("Details"), panel, {0, -60}, {560, 150}, 22);
   details.SetAlignment(engine::TextAnchor::UpperLeft);
   skills.lbDetailsSkill = &details;
-  PW::Label(e, "PointsCaption", panel, {-170, -220}, {220, 40}, LocalizeUtils::GetText("hero/skill_points"), 22);
-  skills.lbSkillPoint = &PW::Label(e, std::string("Points"), panel, {-40, -220}, {60, 40}, 28);
-  skills.btnTrain = &Widgets::Button(e, "ButtonTrain", panel, {-150, -268}, {220, 56},
+  PW::Label(e, "PointsCaption", panel, {-170, -186}, {220, 40}, LocalizeUtils::GetText("hero/skill_points"), 22);
+  skills.lbSkillPoint = &PW::Label(e, std::string("Points"), panel, {-40, -186}, {60, 40}, 28);
+  skills.btnTrain = &Widgets::Button(e, "ButtonTrain", panel, {-150, -236}, {220, 56},
                                      LocalizeUtils::GetText("hero/skill_train"), Widgets::kGreen, [self] {
                                        if (self) self->TrainSkill();
                                      });
-  engine::Button& reset = Widgets::Button(e, "ButtonReset", panel, {150, -268}, {220, 56},
+  engine::Button& reset = Widgets::Button(e, "ButtonReset", panel, {150, -236}, {220, 56},
                                           LocalizeUtils::GetText("hero/skill_reset"), Widgets::kBlue, [self] {
                                             if (self) self->OnClickBtnResetSkill();
                                           });
-  Widgets::Picture(e, "Gem", reset.gameObject(), {80, 0}, {34, 34}, PathUtils::GemIcon());
+  Widgets::Picture(e, "Gem", reset.gameObject(), {88, 0}, {48, 48}, PathUtils::GemIcon());
   skills.btnResetSkill = &reset;
   return skills;
 }

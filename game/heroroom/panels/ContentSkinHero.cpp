@@ -55,6 +55,11 @@ void SkinHeroItemUI::OnValueChanged(bool isSelect) {
   callback(d);
 }
 
+void SkinHeroItemUI::VisitFields(engine::FieldVisitor& visitor) {
+  BaseToggleUI::VisitFields(visitor);
+  visitor.Field("Img", Img);
+}
+
 // ---- the panel ----
 
 bool ContentSkinHero::HandleMessage(engine::MessageId id, const engine::MessageArg& arg) {

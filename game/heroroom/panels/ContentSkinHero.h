@@ -47,6 +47,8 @@ class SkinHeroItemUI final : public engine::ComponentT<SkinHeroItemUI, BaseToggl
                std::function<void(const ContentSkinData&)> onChange);
   void OnValueChanged(bool isSelect) override;
   void Select() override { OnValueChanged(true); }
+  // The picture is a child: a copied cell must point at its own.
+  void VisitFields(engine::FieldVisitor& visitor) override;
 };
 
 class ContentSkinHero final : public engine::ComponentT<ContentSkinHero> {

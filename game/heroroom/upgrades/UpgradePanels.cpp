@@ -15,9 +15,9 @@
 #include "game/foundation/ItemKind.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/SoundManager.h"
-#include "game/foundation/shell/SceneUtils.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/HudWidgets.h"
+#include "game/heroroom/HeroRoomWidgets.h"
 #include "game/heroroom/upgrades/UpgradeItemUI.h"
 #include "game/heroroom/upgrades/UpgradeScene.h"
 #include "game/profile/BaseUser.h"
@@ -104,7 +104,7 @@ void UpgradePanel::OnClickUpgradeItem(int line, int level, engine::SpriteRef pic
   const bool open = !IsLineLocked(line);
   const bool buyable = open && level == bought && cost && Spendable() >= cost->Star();
   if (icon) icon->SetColor(level < bought || buyable ? engine::Color::White() : engine::Color{0.35f, 0.35f, 0.38f, 1});
-  if (engine::Button* button = scene->btnUpgrade.Get()) SceneUtils::SetStateButton(*button, buyable);
+  if (engine::Button* button = scene->btnUpgrade.Get()) Widgets::SetState(*button, buyable);
 }
 
 bool UpgradePanel::OnClickUpgrade() {
@@ -142,7 +142,7 @@ void UpgradeTowerPanel::CheckUnlock() {
   if (!scene) return;
   scene->HideUnlock();
   scene->UpdateShowStar();
-  if (engine::Button* reset = scene->btnReset.Get()) SceneUtils::SetStateButton(*reset, IsUpgradeAtLeastOne());
+  if (engine::Button* reset = scene->btnReset.Get()) Widgets::SetState(*reset, IsUpgradeAtLeastOne());
 }
 
 // ---- power-ups ----
@@ -175,7 +175,7 @@ void UpgradePowerUpPanel::CheckUnlock() {
   scene->UpdateShowStar();
   if (!IsLineLocked(selectedCategory)) {
     scene->HideUnlock();
-    if (engine::Button* reset = scene->btnReset.Get()) SceneUtils::SetStateButton(*reset, IsUpgradeAtLeastOne());
+    if (engine::Button* reset = scene->btnReset.Get()) Widgets::SetState(*reset, IsUpgradeAtLeastOne());
   } else {
     scene->ShowUnlock(std::max(UnlockPrice(), 0));
   }

@@ -151,12 +151,12 @@ Panel& BuildPanel(engine::Engine& e, engine::GameObject& parent, const char* nam
   panel.upgradeScene = &scene;
   for (int c = 0; c < UpgradePanel::kLines; ++c) {
     const float y = 220 - 110.0f * static_cast<float>(c);
-    PW::Label(e, "LineName", area, {-250, y}, {110, 90},
+    PW::Label(e, "LineName", area, {-252, y}, {100, 90},
               LocalizeUtils::GetText((power ? "upgrade/power_line_" : "upgrade/tower_line_") + std::to_string(c)), 20);
     for (int i = 0; i < UpgradePanel::kLevels; ++i) {
       const std::string picture = power ? "Shop/power_up_" + std::to_string(c)
                                         : "TowerIcons/tower_" + std::to_string(c) + "_" + std::to_string(i);
-      UpgradeItemUI& cell = UpgradeItemUI::Build(e, area, {-140 + 105.0f * static_cast<float>(i), y}, picture,
+      UpgradeItemUI& cell = UpgradeItemUI::Build(e, area, {-160 + 100.0f * static_cast<float>(i), y}, picture,
                                                  power ? UpgradeScene::goldenStar : UpgradeScene::silverStar);
       cell.gameObject().SetName("Level" + std::to_string(c) + "_" + std::to_string(i));
       panel.cells.emplace_back(&cell);
@@ -176,7 +176,7 @@ void UpgradeScene::RegisterScene(engine::Engine& engine) {
     engine::Handle<UpgradeScene> self(&scene);
     scene.toggleGroup = &root.AddComponent<engine::ToggleGroup>();
 
-    UiBuild::AddButton(e, root, "ButtonBack", {-585, 318}, {90, 60}, UiBuild::ButtonRole::Exit, "<", nullptr, 36);
+    UiBuild::AddButton(e, root, "ButtonBack", {-590, 322}, {80, 50}, UiBuild::ButtonRole::Exit, "<", nullptr, 34);
     engine::Text& title = PW::Label(e, "Title", root, {0, 322}, {500, 56}, LocalizeUtils::GetText("upgrade/title"), 40);
     title.SetColor(Widgets::kGold);
 
@@ -187,24 +187,24 @@ void UpgradeScene::RegisterScene(engine::Engine& engine) {
       int tab;
     } tabs[] = {{"TabTower", "upgrade/tab_tower", 0}, {"TabPowerUp", "upgrade/tab_power", 1}};
     for (const auto& t : tabs) {
-      engine::Button& button = PW::TextButton(e, t.name, root, {-420 + 230.0f * static_cast<float>(t.tab), 258}, {220, 54},
+      engine::Button& button = PW::TextButton(e, t.name, root, {-420 + 230.0f * static_cast<float>(t.tab), 264}, {220, 54},
                                               LocalizeUtils::GetText(t.key), Widgets::kBlue, [self, tab = t.tab] {
                                                 if (self) self->SelectTab(tab);
                                               });
       (t.tab == 0 ? scene.towerTab : scene.powerTab) = &button.gameObject();
     }
-    engine::GameObject& stars = PW::Panel(e, "Stars", root, {-5, 258}, {200, 54}, {0, 0, 0, 0.5f});
+    engine::GameObject& stars = PW::Panel(e, "Stars", root, {-5, 264}, {200, 54}, {0, 0, 0, 0.5f});
     scene.totalStarIcon = &Widgets::Picture(e, "Star", stars, {-70, 0}, {40, 40}, silverStar);
     scene.totalStarLb = &PW::Label(e, std::string("Count"), stars, {20, 0}, {140, 50}, 28);
 
-    engine::GameObject& board = PW::Panel(e, "Board", root, {-225, -50}, {640, 580}, Widgets::kPanel);
+    engine::GameObject& board = PW::Panel(e, "Board", root, {-290, -55}, {620, 570}, Widgets::kPanel);
     scene.upgradeTowerPanel = &BuildPanel<UpgradeTowerPanel>(e, board, "Towers", scene, false);
     auto& power = BuildPanel<UpgradePowerUpPanel>(e, board, "PowerUps", scene, true);
     for (int c = 0; c < UpgradePanel::kLines; ++c) {
       engine::GameObject& lock = PW::Panel(e, ("Lock" + std::to_string(c)).c_str(), power.gameObject(),
-                                           {87, 220 - 110.0f * static_cast<float>(c)}, {530, 100}, {0, 0, 0, 0.35f});
+                                           {40, 220 - 110.0f * static_cast<float>(c)}, {500, 100}, {0, 0, 0, 0.35f});
       lock.GetComponent<engine::Image>()->SetRaycastTarget(false);
-      Widgets::Picture(e, "Lock", lock, {235, 30}, {34, 34}, "UI/Battle/tower_lock");
+      Widgets::Picture(e, "Lock", lock, {225, 30}, {34, 34}, "UI/Battle/tower_lock");
       power.lockPowerUp.emplace_back(&lock);
     }
     scene.upgradePowerUpPanel = &power;
@@ -224,7 +224,7 @@ void UpgradeScene::RegisterScene(engine::Engine& engine) {
     scene.starPanel = &starPanel;
     engine::GameObject& crystalPanel = PW::Panel(e, "CrystalPanel", details, {0, -140}, {320, 50}, {0, 0, 0, 0.5f});
     PW::Label(e, "Caption", crystalPanel, {-50, 0}, {200, 50}, LocalizeUtils::GetText("upgrade/crystal_have"), 22);
-    Widgets::Picture(e, "Crystal", crystalPanel, {70, 0}, {36, 36}, PathUtils::CrystalIcon());
+    Widgets::Picture(e, "Crystal", crystalPanel, {66, 0}, {52, 52}, PathUtils::CrystalIcon());
     scene.crystalLb = &PW::Label(e, std::string("Count"), crystalPanel, {120, 0}, {80, 50}, 26);
     scene.crystalPanel = &crystalPanel;
     crystalPanel.SetActive(false);
@@ -244,7 +244,7 @@ void UpgradeScene::RegisterScene(engine::Engine& engine) {
                                              });
     if (engine::Text* caption = unlock.gameObject().GetComponentInChildren<engine::Text>(true))
       caption->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-60, 0});
-    Widgets::Picture(e, "Crystal", unlock.gameObject(), {50, 0}, {36, 36}, PathUtils::CrystalIcon());
+    Widgets::Picture(e, "Crystal", unlock.gameObject(), {50, 0}, {52, 52}, PathUtils::CrystalIcon());
     scene.unlockPriceLb = &PW::Label(e, std::string("Price"), unlock.gameObject(), {105, 0}, {80, 60}, 28);
     scene.btnUnlock = &unlock;
     unlock.gameObject().SetActive(false);

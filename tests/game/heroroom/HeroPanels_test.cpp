@@ -150,11 +150,18 @@ TEST_F(HeroPanelsTest, SkinsAreTakenForFreeAndSelected) {
   Money().SetGem(100);
   OpenOn(0, "TabSkin");
   EXPECT_TRUE(Hero(0).Skins.empty() || Hero(0).Skins == std::vector<int>{0});
+  const std::vector<SkinHero> skins = HeroRoom::ContentSkinHero::SkinsOf(engine_, 0);
+  ASSERT_EQ(skins.size(), 2u);
+  EXPECT_EQ(skins[1].index, 1);
+  EXPECT_EQ(skins[1].skillImg, "HerosIcons/Hero_0/hero_skin1_0");
+  EXPECT_FALSE(skins[1].isLock);
   const auto& cells = Find("HeroScene", "Panels/Body/Skins/Cells")->childCount();
   ASSERT_EQ(cells, 2u);
   EXPECT_FALSE(Shown("HeroScene", "Panels/Body/Skins/ButtonSelect")) << "skin 0 is the selected one";
   EXPECT_FALSE(Shown("HeroScene", "Panels/Body/Skins/ButtonTake"));
   engine::GameObject& second = Find("HeroScene", "Panels/Body/Skins/Cells")->child(1);
+  EXPECT_EQ(second.GetComponent<HeroRoom::SkinHeroItemUI>()->Img->gameObject().parent(), &second)
+      << "each cell draws its skin on its own picture";
   engine_.Service<engine::InputSystem>().Tap(second.GetComponent<engine::RectTransform>()->worldCenter());
   Run(0.25);
   ASSERT_TRUE(Shown("HeroScene", "Panels/Body/Skins/ButtonTake"));
