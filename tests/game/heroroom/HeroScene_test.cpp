@@ -234,3 +234,26 @@ TEST(HeroRulesTest, StoredRuneOrderIsStarThenLevelThenKind) {
 }
 
 }  // namespace
+
+namespace {
+
+class HeroVoicesTest : public HeroRoomWorld {};
+
+TEST_F(HeroVoicesTest, EachHeroHasItsClipsAndAnUnknownIdTheFirstHeros) {
+  HeroRoom::HeroVoices voices;
+  voices.Load(engine_);
+  EXPECT_EQ(voices.heroVoice.size(), 10u) << "one list per hero";
+  const auto a = std::make_shared<engine::AudioClip>(), b = std::make_shared<engine::AudioClip>();
+  const auto other = std::make_shared<engine::AudioClip>();
+  voices.heroVoice.assign(2, {});
+  voices.heroVoice[0].voices = {a, b};
+  voices.heroVoice[1].voices = {other};
+  EXPECT_EQ(voices.GetRandomVoice(1), other);
+  for (int id : {-1, 2, 99}) {
+    const engine::AudioClipRef clip = voices.GetRandomVoice(id);
+    EXPECT_TRUE(clip == a || clip == b) << id;
+  }
+  EXPECT_EQ(HeroRoom::HeroVoice{}.GetRandomVoice(), nullptr) << "no clips: silent";
+}
+
+}  // namespace
