@@ -334,7 +334,13 @@ void JsonReader::ReadFloat(const Json& value, T& out) {
     return;
   }
   const double number = value.get<double>();
-  if (std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+  // The shortest text of the largest float ("3.4028235e+38") reads a little
+  // above it: out of range is only what would not round to a finite float,
+  // from half a step past the largest.
+  const bool outOfRange = std::is_same_v<T, float>
+                              ? !(std::fabs(number) < 0x1.ffffffp127)
+                              : std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max());
+  if (outOfRange) {
     Fail("number " + DumpJson(value) + " out of range");
     return;
   }

@@ -52,6 +52,30 @@ HeaderList RedactHeaders(const HeaderList& headers, std::span<const std::string_
   return redacted;
 }
 
+bool IsSecretName(std::string_view name, std::span<const std::string_view> secretNames) {
+  return IsSecret(name, secretNames);
+}
+
+std::string RedactValues(std::string_view text, std::span<const std::string> secrets) {
+  std::string out;
+  out.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    const std::string* longest = nullptr;
+    for (const std::string& secret : secrets) {
+      if (secret.empty() || (longest && secret.size() <= longest->size())) continue;
+      if (text.substr(at, secret.size()) == secret) longest = &secret;
+    }
+    if (longest) {
+      out += RedactSecret(*longest);
+      at += longest->size();
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
 std::string HeadersForLog(const HeaderList& headers, std::span<const std::string_view> secretNames) {
   std::string line;
   for (const auto& [name, value] : headers) {

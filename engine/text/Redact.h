@@ -30,4 +30,13 @@ HeaderList RedactHeaders(const HeaderList& headers, std::span<const std::string_
 // "name: value, name: value" after redaction, for one log line.
 std::string HeadersForLog(const HeaderList& headers, std::span<const std::string_view> secretNames = DefaultSecretHeaderNames());
 
+// Whether `name` is one of `secretNames`, ignoring ASCII case.
+bool IsSecretName(std::string_view name, std::span<const std::string_view> secretNames = DefaultSecretHeaderNames());
+
+// `text` with every occurrence of each of `secrets` passed through
+// RedactSecret, wherever it stands (an address, a body that echoes it).
+// Empty secrets are skipped; where two start at one place the longer wins,
+// so no tail of a longer secret is left in the clear.
+std::string RedactValues(std::string_view text, std::span<const std::string> secrets);
+
 }  // namespace engine

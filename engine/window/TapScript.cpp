@@ -25,7 +25,8 @@ std::optional<KeyCode> TapScript::KeyByName(std::string_view name) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
-  if (name.size() >= 2 && name[0] == 'F') {
+  // F1 to F12: one or two digits, so a long number never overflows.
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
     int n = 0;
     for (char c : name.substr(1)) {
       if (c < '0' || c > '9') return std::nullopt;

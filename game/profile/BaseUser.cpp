@@ -78,6 +78,9 @@ struct CloudMember {
   IData& (*section)(BaseUser&);
 };
 
+// The members without which a cloud text is not a profile.
+constexpr const char* kCoreCloudMembers[] = {"i", "mo"};
+
 const std::vector<CloudMember>& CloudMembers() {
   static const std::vector<CloudMember> members = {
       {"i", [](BaseUser& u) -> IData& { return u.InfoData(); }},
@@ -227,6 +230,15 @@ std::unique_ptr<IData> BaseUser::ParseCopy(std::string_view text, std::string& e
   if (!json->is_object()) {
     error = "expected an object";
     return nullptr;
+  }
+  // Every profile has its heroes and maps and its currencies; a text without
+  // them would restore a blank profile over the player's.
+  for (const char* core : kCoreCloudMembers) {
+    auto found = json->find(core);
+    if (found == json->end() || found->is_null()) {
+      error = std::string("no profile: member \"") + core + "\" is missing";
+      return nullptr;
+    }
   }
   auto root = std::make_unique<BaseUser>();
   BaseUser prototypes;

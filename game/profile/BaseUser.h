@@ -86,8 +86,9 @@ class BaseUser : public IData {
   std::string GetDataCloud();
   // Replaces the profile by a whole-profile text, saves the restored
   // sections, resets the settings (the language stays) and loads and
-  // refreshes the new root. An empty text or one that does not parse (or a
-  // member of the wrong form) replaces nothing: false, with `error` set.
+  // refreshes the new root. An empty text, one that does not parse (or a
+  // member of the wrong form) and one without the core members "i" and "mo"
+  // replace nothing: false, with `error` set. Later members may be missing.
   bool SetDataFromCloud(std::string_view data, std::string* error = nullptr);
   // Social-network rewards waiting to be claimed (the world map's badge).
   int GetCountNotifyFacebook(int maxShare, int maxInvite, int maxLike, int maxJoin);

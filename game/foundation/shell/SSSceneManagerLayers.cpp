@@ -21,6 +21,10 @@ namespace {
 
 constexpr float kShieldTopFadeOut = 0.2f;
 
+// No overlay waits longer: a time-out read from settings may be anything, and
+// one that never ends (infinity, not a number) would block the screen for good.
+constexpr float kLongestLoadingTimeOut = 120;
+
 void BuildShield(engine::Engine&, engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>();
   root.AddComponent<engine::Canvas>();
@@ -246,6 +250,7 @@ void SSSceneManager::ShowLoading(float alpha, float timeOut, bool isShowLoading,
   if (run_.m_LoadingScene) run_.m_LoadingScene->SetShowImage(isShowLoading);
   run_.m_LoadingTop->SetActive(true);
   ++run_.m_LoadingCount;
+  if (std::isnan(timeOut) || timeOut > kLongestLoadingTimeOut) timeOut = kLongestLoadingTimeOut;
   if (timeOut > 0) {
     if (run_.loadingRoutine) StopCoroutine(run_.loadingRoutine);
     run_.loadingRoutine = StartCoroutine(IELoadingTimeOut(CallbackData{timeOut, std::move(callback)}));

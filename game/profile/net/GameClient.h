@@ -9,8 +9,11 @@
 //
 // Requests go through the engine's HttpService with one time-out (TimeOut)
 // and no retries. Query and form values are percent-encoded; a header value
-// holding CR or LF is refused (500). Logs mask the login token, the client
-// key and the security header. Create one after the engine is bound; it
+// holding CR or LF is refused (500). A request shown with the loading
+// overlay holds its own use of it (OverlayUse). Logs mask by one rule: the
+// values of members named auth_token, client_key, data or user_id (header,
+// query or form) and the client's own keys are masked in every line about
+// the request, wherever they stand, and so are such members of a JSON reply. Create one after the engine is bound; it
 // registers itself as Instance and as the foundation's exception-log and
 // region client, and unregisters when destroyed. Trap: destroying it cancels
 // its pending requests, whose callbacks are then never called.
@@ -76,8 +79,6 @@ class GameClient {
   static std::pair<std::string, int> ParseResponse(const engine::HttpResponse* response);
   // Plain text form of a header, query or form value.
   static std::string PlainText(const engine::OrderedJson& value);
-  // The header object's JSON text with its secrets masked, for log lines.
-  static std::string HeaderForLog(const engine::OrderedJson& header);
 
   const GameClientSettings& settings() const { return settings_; }
   float TimeOut() const { return settings_.TimeOut; }
@@ -114,7 +115,9 @@ class GameClient {
   const SecurityHelper::DataEncryption& dataEncryption() const { return *dataEncryption_; }
 
  private:
+  class LogMask;
   struct Sent;
+  void SendGet(const std::string& url, const engine::OrderedJson& header, const engine::OrderedJson& param, Sent sent);
   void Send(engine::HttpRequest request, Sent sent);
   void LogRequest(const Sent& sent, const engine::HttpResponse& response) const;
 

@@ -1,5 +1,6 @@
 #include "game/profile/net/GameClientSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -48,9 +49,11 @@ bool GameClientSettings::Read(const std::string& jsonText, const std::string& so
     return false;
   }
   *this = std::move(read);
-  if (!(TimeOut > 0)) {
-    Log::Error("[GameClient] TimeOut must be above 0; using 15");
-    TimeOut = 15;
+  if (const float bounded = BoundTimeOut(TimeOut); !(bounded == TimeOut)) {
+    Log::Error("[GameClient] TimeOut " + std::to_string(TimeOut) + " is outside 0 to " +
+               std::to_string(static_cast<int>(kMaxTimeOut)) + " seconds; using " +
+               std::to_string(static_cast<int>(bounded)));
+    TimeOut = bounded;
   }
   CheckAddress(RegionServerUrl, "RegionServerUrl", false);
   CheckAddress(CheckVersionUrl, "CheckVersionUrl", false);
@@ -61,6 +64,11 @@ bool GameClientSettings::Read(const std::string& jsonText, const std::string& so
   CheckAddress(BackUpUrl, "BackUpUrl", true);
   CheckAddress(BackUpTestUrl, "BackUpTestUrl", true);
   return true;
+}
+
+float GameClientSettings::BoundTimeOut(float seconds) {
+  if (!(seconds > 0)) return kDefaultTimeOut;
+  return std::min(seconds, kMaxTimeOut);
 }
 
 GameClientSettings GameClientSettings::Load(const engine::Resources& resources) {

@@ -20,7 +20,10 @@ struct GameClientSettings {
   static constexpr const char* kEnvironmentVariable = "TD_GAME_CLIENT_CONFIG";
   static constexpr const char* kDefaultPath = "config/game-client.json";
 
-  float TimeOut = 15;
+  // Request and overlay time-out in seconds; see BoundTimeOut.
+  static constexpr float kDefaultTimeOut = 15;
+  static constexpr float kMaxTimeOut = 120;
+  float TimeOut = kDefaultTimeOut;
   std::string RegionServerUrl;
   int TournamentApiVersion = 0;
   int PlayerApiVersion = 0;
@@ -84,4 +87,7 @@ struct GameClientSettings {
   // nothing changed) when the text or a member is malformed. Addresses are
   // then checked: a bad one is logged and emptied.
   bool Read(const std::string& jsonText, const std::string& sourceName);
+  // A time-out kept usable: not above 0 (or not a number) gives the default,
+  // above kMaxTimeOut (infinity too) gives kMaxTimeOut.
+  static float BoundTimeOut(float seconds);
 };

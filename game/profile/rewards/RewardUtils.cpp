@@ -26,17 +26,14 @@
 #include "game/profile/sections/Money.h"
 #include "game/profile/sections/Quest.h"
 #include "game/profile/sections/ShopData.h"
+#include "game/profile/sections/StoredNumbers.h"
 #include "game/profile/sections/UserInfo.h"
 
 using Data::BaseUser;
 
 namespace {
 
-// a + b kept inside the int range.
-int SaturatedAdd(int a, int b) {
-  const int64_t sum = static_cast<int64_t>(a) + b;
-  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+using Data::SaturatedAdd;
 
 void Save(Data::IData& section, bool isSaveData) {
   if (isSaveData) section.SaveData();
@@ -127,7 +124,7 @@ void RewardUtils::AddData(const LocalData::RewardItemData* row, bool isSaveData)
   switch (static_cast<ItemType>(row->Type())) {
     case ItemType::Gem: {
       Data::Money& money = user.MoneyData();
-      money.SetGem(static_cast<float>(static_cast<double>(money.Gem()) + quantity));
+      money.SetGem(Data::FiniteFloat(static_cast<double>(money.Gem()) + quantity));
       Save(money, isSaveData);
       break;
     }
@@ -158,7 +155,7 @@ void RewardUtils::AddData(const LocalData::RewardItemData* row, bool isSaveData)
       break;
     case ItemType::Crystal: {
       Data::Money& money = user.MoneyData();
-      money.SetCrystal(static_cast<float>(static_cast<double>(money.Crystal()) + quantity));
+      money.SetCrystal(Data::FiniteFloat(static_cast<double>(money.Crystal()) + quantity));
       Save(money, isSaveData);
       break;
     }
@@ -184,7 +181,7 @@ void RewardUtils::AddData(const LocalData::RewardItemData* row, bool isSaveData)
       break;
     case ItemType::RuneKeyOpen: {
       Data::Money& money = user.MoneyData();
-      money.SetRuneKeyNumber(static_cast<float>(static_cast<double>(money.RuneKeyNumber()) + quantity));
+      money.SetRuneKeyNumber(Data::FiniteFloat(static_cast<double>(money.RuneKeyNumber()) + quantity));
       Save(money, isSaveData);
       break;
     }
@@ -209,7 +206,7 @@ void RewardUtils::AddData(const LocalData::RewardItemData* row, bool isSaveData)
       break;
     case ItemType::VipPoint: {
       Data::Money& money = user.MoneyData();
-      money.SetVipPoint(static_cast<float>(static_cast<double>(money.VipPoint()) + quantity));
+      money.SetVipPoint(Data::FiniteFloat(static_cast<double>(money.VipPoint()) + quantity));
       Save(money, isSaveData);
       break;
     }

@@ -1,6 +1,7 @@
 #include "game/profile/runes/RuneData.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "game/config/names/BuildLimits.h"
@@ -9,6 +10,7 @@
 #include "game/profile/BaseUser.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/runes/Accessory.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
@@ -140,9 +142,23 @@ void RuneData::CheckAddFreeSet() {
 
 // ---- RuneData: the bag ----
 
+int64_t RuneData::NextUId() {
+  if (runeUId < std::numeric_limits<int64_t>::max()) return runeUId++;
+  // The ids ran out (a stored id at the top): the lowest one nothing holds.
+  std::unordered_set<int64_t> used;
+  for (const RuneItemRef& rune : runes) used.insert(rune->UId());
+  for (const HeroRuneMap* map : Sets()) {
+    const auto worn = UIdsOf(*map);
+    used.insert(worn.begin(), worn.end());
+  }
+  int64_t free = 0;
+  while (used.contains(free)) ++free;
+  return free;
+}
+
 void RuneData::AddRune(RuneItemRef rune) {
   if (!rune) return;
-  rune->SetUId(runeUId++);
+  rune->SetUId(NextUId());
   rune->Reset();
   runes.push_back(std::move(rune));
   Invalidate();
@@ -190,7 +206,7 @@ RuneItemRef RuneData::ComposeRune(RuneItemRef composeRune, const std::vector<Run
   if (!composeRune || list.empty() || !list.front()) return composeRune;
   RuneItemRef result = list.front();
   result->Level = 0;
-  result->Star = std::clamp(result->Star + 1, 0, std::max(BuildLimits().LimitMaxStarRune, 0));
+  result->Star = std::clamp(SaturatedAdd(result->Star, 1), 0, std::max(BuildLimits().LimitMaxStarRune, 0));
   result->EnhanceRatioBonus = 0;
   for (size_t i = 1; i < list.size(); ++i) {
     if (list[i] != result) RemoveRune(list[i].get());
@@ -383,6 +399,14 @@ int RuneData::GetMaxNumberRunesAllSetAnyHero(int star) const {
 
 // ---- life cycle ----
 
+void RuneData::DropUnknownRunes(std::vector<RuneItemRef>& list) {
+  std::erase_if(list, [](const RuneItemRef& rune) {
+    if (rune && rune->Id >= 0 && rune->Id < kRuneKindCount) return false;
+    if (rune) Log::Error("[Rune] A stored rune of unknown kind " + std::to_string(rune->Id) + " is dropped");
+    return true;
+  });
+}
+
 void RuneData::InitData() {
   limitNumber = BuildLimits().InitialInventory;
   CheckAddFreeSet();
@@ -394,8 +418,8 @@ void RuneData::InsertData(const IChildrenData& data) {
   heroRunesOld = stored->heroRunesOld;
   runesOld = stored->runesOld;
   limitNumber = stored->limitNumber > 0 ? stored->limitNumber : BuildLimits().InitialInventory;
-  runeUId = stored->runeUId;
-  setsIndex = stored->setsIndex;
+  runeUId = std::max<int64_t>(stored->runeUId, 0);
+  setsIndex = stored->setsIndex >= 0 && stored->setsIndex < kSetCount ? stored->setsIndex : 0;
   runes = stored->runes;
   heroRunes = stored->heroRunes;
   heroRunes1 = stored->heroRunes1;
@@ -403,10 +427,19 @@ void RuneData::InsertData(const IChildrenData& data) {
   heroRunes3 = stored->heroRunes3;
   heroRunes4 = stored->heroRunes4;
   unlockSet = stored->unlockSet;
-  std::erase(runes, nullptr);
-  // Unique ids must never repeat: a next id not above every bag rune's is raised past them.
+  std::erase_if(unlockSet, [](int set) { return set < 0 || set >= kSetCount; });
+  DropUnknownRunes(runes);
+  DropUnknownRunes(runesOld);
+  for (auto& [hero, item] : heroRunesOld) DropUnknownRunes(item.listRuneOld);
+  // A worn rune sits in slot 0 to 5.
+  for (HeroRuneMap* map : GetAllSetHero())
+    for (auto& [hero, item] : *map)
+      std::erase_if(item.listRunes,
+                    [](const RuneHeroItemData& e) { return e.slotIndex < 0 || e.slotIndex >= kSlotCount; });
+  // Unique ids must never repeat: a next id not above every bag rune's is
+  // raised past them (to the top at most, where NextUId looks for a free one).
   for (const RuneItemRef& rune : runes) {
-    if (rune->UId() >= runeUId) runeUId = rune->UId() + 1;
+    if (rune->UId() >= runeUId) runeUId = SaturatedAdd<int64_t>(rune->UId(), 1);
   }
   Invalidate();
 }

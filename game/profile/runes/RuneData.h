@@ -6,8 +6,10 @@
 // is saved by the caller (Accessory::SaveData).
 //
 // Invariants: every added rune gets the next unique id, never reused within
-// a profile; a hero's entry names a bag rune by its unique id. HasEquip and
-// the bag view (GetRunes) are valid once GetRunes ran after the last change.
+// a profile (once a stored id reached the top of the range, the lowest id no
+// rune holds); a hero's entry names a bag rune by its unique id and a slot
+// 0 to 5. HasEquip and the bag view (GetRunes) are valid once GetRunes ran
+// after the last change.
 #pragma once
 
 #include <array>
@@ -102,8 +104,8 @@ class RuneData : public IChildrenData {
   bool CheckMaxLimit() const;
   int64_t RuneUId() const { return runeUId; }
   void SetRuneUId(int64_t value) { runeUId = value; }
-  int64_t GetAndIncrementRuneUId() { return runeUId++; }
-  void IncrementRuneUId() { ++runeUId; }
+  int64_t GetAndIncrementRuneUId() { return NextUId(); }
+  void IncrementRuneUId() { (void)NextUId(); }
 
   // ---- equipment (current set) ----
   const std::vector<RuneItemRef>& GetHeroRunes(int heroId);
@@ -178,6 +180,10 @@ class RuneData : public IChildrenData {
   RuneItemRef FindRune(const RuneItem* rune) const;
   void SaveSection();
   void Invalidate() { isLoadData = false; }
+  // The id the next added rune gets (see the invariants).
+  int64_t NextUId();
+  // Stored runes of no known kind (and empty entries) leave the list.
+  static void DropUnknownRunes(std::vector<RuneItemRef>& list);
 
   HeroRuneMap heroRunesOld;
   std::vector<RuneItemRef> runesOld;

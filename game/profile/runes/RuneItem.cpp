@@ -7,6 +7,7 @@
 #include "game/config/names/BuildLimits.h"
 #include "game/config/tables/CSVReader.h"
 #include "game/foundation/Log.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
@@ -28,10 +29,10 @@ RuneItem RuneItem::CopyOf(const RuneItem& other) {
 
 void RuneItem::Enhance(bool isSuccess) {
   if (!isSuccess) {
-    EnhanceRatioBonus += kFailBonus;
+    EnhanceRatioBonus = Amount(static_cast<double>(EnhanceRatioBonus) + kFailBonus);
     return;
   }
-  Level = std::clamp(Level + 1, 0, MaxLevel());
+  Level = std::clamp(SaturatedAdd(Level, 1), 0, MaxLevel());
   EnhanceRatioBonus = 0;
 }
 
@@ -50,6 +51,10 @@ void RuneItem::CheckHack() {
     Log::Error("Rune level is exceed max level, level=" + std::to_string(Level));
     Level = MaxLevel();
   }
+  // Below the range nothing was gained: no star, no level, no bonus.
+  Star = NotNegative(Star);
+  Level = NotNegative(Level);
+  EnhanceRatioBonus = Amount(EnhanceRatioBonus);
 }
 
 void RuneItem::ParseData(const TableRow& row) {

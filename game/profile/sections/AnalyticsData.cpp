@@ -9,6 +9,7 @@
 #include "game/profile/BaseUser.h"
 #include "game/profile/sections/Money.h"
 #include "game/profile/sections/SectionJson.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
@@ -51,10 +52,12 @@ void AnalyticsData::InsertData(const IChildrenData& data) {
   const AnalyticsData* stored = As<AnalyticsData>(data);
   if (!stored) return;
   const size_t n = std::min(numberPlayMapFails.size(), stored->numberPlayMapFails.size());
-  std::copy_n(stored->numberPlayMapFails.begin(), n, numberPlayMapFails.begin());
-  GemEarned = stored->GemEarned;
-  GemUse = stored->GemUse;
-  PassMapHeroNotDeads = stored->PassMapHeroNotDeads;
+  const auto& fails = stored->numberPlayMapFails;
+  std::transform(fails.begin(), fails.begin() + static_cast<std::ptrdiff_t>(n), numberPlayMapFails.begin(),
+                 NotNegative);
+  GemEarned = Amount(stored->GemEarned);
+  GemUse = Amount(stored->GemUse);
+  PassMapHeroNotDeads = NotNegative(stored->PassMapHeroNotDeads);
 }
 
 void AnalyticsData::RefreshData() {
@@ -70,8 +73,9 @@ void AnalyticsData::RefreshData() {
 void AnalyticsData::SetGem(float gem) { AddGemChange(Gem, gem); }
 
 void AnalyticsData::AddGemChange(float oldValue, float newValue) {
-  if (newValue > oldValue) GemEarned += newValue - oldValue;
-  else GemUse += oldValue - newValue;
+  const double change = static_cast<double>(newValue) - oldValue;
+  if (change > 0) GemEarned = Amount(GemEarned + change);
+  else GemUse = Amount(GemUse - change);
   Gem = newValue;
 }
 

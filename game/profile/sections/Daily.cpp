@@ -1,5 +1,6 @@
 #include "game/profile/sections/Daily.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/config/names/GameConstants.h"
@@ -37,9 +38,11 @@ int FreeTournamentBonus() { return static_cast<int>(std::nearbyint(ProfileHooks:
 void RollupData::InsertData(const IChildrenData& data) {
   const RollupData* stored = As<RollupData>(data);
   if (!stored) return;
-  day_rollup = stored->day_rollup;
+  // Past the last day counts as the day after it (the next new day restarts the calendar).
+  day_rollup = std::clamp(stored->day_rollup, 0, kLastDay + 1);
   received = stored->received;
-  runeRandomId = stored->runeRandomId < 0 ? RandomRuneKind() : stored->runeRandomId;
+  const bool kind = stored->runeRandomId >= 0 && stored->runeRandomId < kRuneKindCount;
+  runeRandomId = kind ? stored->runeRandomId : RandomRuneKind();
 }
 
 void RollupData::InitData() {
@@ -69,12 +72,12 @@ void RollupData::ClearData() {
 void DailyBackupAndRestore::InsertData(const IChildrenData& data) {
   const DailyBackupAndRestore* stored = As<DailyBackupAndRestore>(data);
   if (!stored) return;
-  number_backup = stored->number_backup;
-  number_restore = stored->number_restore;
+  number_backup = NotNegative(stored->number_backup);
+  number_restore = NotNegative(stored->number_restore);
 }
 
 void DailyBackupAndRestore::IncreaseRestoreNumber(int countBefore) {
-  number_restore = std::max(number_restore, countBefore + 1);
+  number_restore = std::max(number_restore, SaturatedAdd(countBefore, 1));
   isJustRestore = true;
 }
 
@@ -84,7 +87,7 @@ void DailyBackupAndRestore::RefreshNewDay() {
 }
 
 void DailyAds::InsertData(const IChildrenData& data) {
-  if (const DailyAds* stored = As<DailyAds>(data)) numberRewardVideo = stored->numberRewardVideo;
+  if (const DailyAds* stored = As<DailyAds>(data)) numberRewardVideo = NotNegative(stored->numberRewardVideo);
 }
 
 void DailyTrialHero::InsertData(const IChildrenData& data) {
@@ -93,13 +96,13 @@ void DailyTrialHero::InsertData(const IChildrenData& data) {
     InitData();
     return;
   }
-  day = stored->day;
-  received = stored->received;
+  day = std::clamp(stored->day, 0, kLastDay);
+  received = NotNegative(stored->received);
 }
 
 void DailyTrialHero::SetIncrementDay() {
-  day = day + 1 > kLastDay ? 0 : day + 1;
-  ++received;
+  day = day >= kLastDay ? 0 : day + 1;
+  received = SaturatedAdd(received, 1);
   BaseUser::Instance().Daily().SaveData();
 }
 
@@ -113,7 +116,9 @@ DailyBackupAndRestore& Daily::BackupRestore() { return Child(_backup_restore); }
 DailyAds& Daily::Ads() { return Child(ads); }
 DailyTrialHero& Daily::TrialHero() { return Child(trialHero); }
 
-void Daily::RefreshFreeTournamentVip() { numberFreeTournament += FreeTournamentBonus(); }
+void Daily::RefreshFreeTournamentVip() {
+  numberFreeTournament = SaturatedAdd(numberFreeTournament, FreeTournamentBonus());
+}
 
 void Daily::StampNow() {
   const DateTime now = TimeManager::Instance().Now();
@@ -142,7 +147,7 @@ void Daily::InsertData(const IChildrenData& data) {
   date = stored->date;
   timeSeconds = stored->timeSeconds;
   canReceiveInvest = stored->canReceiveInvest;
-  numberFreeTournament = stored->numberFreeTournament;
+  numberFreeTournament = NotNegative(stored->numberFreeTournament);
   TakeChild(_facebook, stored->_facebook);
   TakeChild(_rollup, stored->_rollup);
   TakeChild(_backup_restore, stored->_backup_restore);

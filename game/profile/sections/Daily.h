@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/profile/sections/IData.h"
+#include "game/profile/sections/StoredNumbers.h"
 #include "game/profile/sections/SocialData.h"
 
 namespace Data {
@@ -52,7 +53,7 @@ class DailyBackupAndRestore : public IChildrenData {
   void InsertData(const IChildrenData& data) override;
   void InitData() override { number_backup = number_restore = 0; }
   void SetNumberBackUp(int value) { number_backup = value; }
-  void IncreaseBackUpNumber() { ++number_backup; }
+  void IncreaseBackUpNumber() { number_backup = SaturatedAdd(number_backup, 1); }
   void IncreaseRestoreNumber(int countBefore);
   void RefreshNewDay();
 
@@ -73,7 +74,9 @@ class DailyAds : public IChildrenData {
   bool IsCanReward() const { return numberRewardVideo > 0; }
   int NumberRewardVideo() const { return numberRewardVideo; }
   // Lowers the videos left by n.
-  void SetNumberRewardVideo(int n) { numberRewardVideo -= n; }
+  void SetNumberRewardVideo(int n) {
+    numberRewardVideo = NotNegative(SaturatedAdd(numberRewardVideo, -std::max(n, 0)));
+  }
   void ResetNumberRewardVideo() { numberRewardVideo = kVideosPerDay; }
   void RefreshNewDay() { ResetNumberRewardVideo(); }
 

@@ -26,7 +26,10 @@ bool IsUnlocked(const std::vector<UnitItem>& list, int id) {
 
 void TakeOver(std::vector<UnitItem>& live, const std::vector<UnitItem>& stored) {
   const size_t n = std::min(live.size(), stored.size());
-  for (size_t i = 0; i < n; ++i) live[i].InsertData(&stored[i]);
+  for (size_t i = 0; i < n; ++i) {
+    live[i].InsertData(&stored[i]);
+    live[i].Id = static_cast<int>(i);  // an entry's id is its place
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/profile/sections/Info.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/text/Format.h"
 #include "game/config/ConfigStatics.h"
@@ -14,6 +15,7 @@
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/sections/Money.h"
 #include "game/profile/sections/SectionJson.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
@@ -32,11 +34,21 @@ const T* At(const std::vector<T>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
-// Every index present in both lists takes the stored record over.
+// Every index present in both lists takes the stored record over; a
+// record's id is its place in the list, whatever the text says.
 template <class T>
 void TakeOver(std::vector<T>& live, const std::vector<T>& stored) {
   const size_t n = std::min(live.size(), stored.size());
-  for (size_t i = 0; i < n; ++i) live[i].InsertData(&stored[i]);
+  for (size_t i = 0; i < n; ++i) {
+    live[i].InsertData(&stored[i]);
+    live[i].Id = static_cast<int>(i);
+  }
+}
+
+// All stars won on a map: 0 to the hell maximum once the tables are read.
+int StoredStars(int stars) {
+  const int most = BaseData::Instance().configMap.MaxNumberStarChallenge;
+  return std::clamp(stars, 0, most > 0 ? most : std::numeric_limits<int>::max());
 }
 
 bool IsSkipped(int heroId) {
@@ -71,17 +83,18 @@ bool CanBuyNext(LocalDataType table, const std::vector<Upgrade>& upgrades, int s
 
 void Skill::InsertData(const BaseItem* data) {
   BaseItem::InsertData(data);
-  if (auto* skill = dynamic_cast<const Skill*>(data)) level = skill->level;
+  if (auto* skill = dynamic_cast<const Skill*>(data)) level = NotNegative(skill->level);
 }
 
 void MapItem::InsertData(const BaseItem* data) {
   BaseItem::InsertData(data);
-  if (auto* map = dynamic_cast<const MapItem*>(data)) Star = map->Star;
+  if (auto* map = dynamic_cast<const MapItem*>(data)) Star = StoredStars(map->Star);
 }
 
 void Upgrade::InsertData(const BaseItem* data) {
   BaseItem::InsertData(data);
-  if (auto* upgrade = dynamic_cast<const Upgrade*>(data)) Level = upgrade->Level;
+  if (auto* upgrade = dynamic_cast<const Upgrade*>(data))
+    Level = std::clamp(upgrade->Level, 0, ConfigStatics::UPGRADE_MAX_LEVEL);
 }
 
 void UnitItem::InsertData(const BaseItem* data) {
@@ -101,7 +114,7 @@ void HeroItem::InsertData(const BaseItem* data) {
   BaseItem::InsertData(data);
   auto* hero = dynamic_cast<const HeroItem*>(data);
   if (!hero) return;
-  Exp = hero->Exp;
+  Exp = Amount(hero->Exp);
   Level = hero->Level <= 0 ? 1 : hero->Level;
   Unlock = hero->Unlock;
   TakeOver(passives, hero->passives);
@@ -218,6 +231,7 @@ void Info::InsertData(const IChildrenData& data) {
   TakeOver(Heroes, stored->Heroes);
   TakeOver(Maps, stored->Maps);
   TakeOver(Items, stored->Items);
+  for (PowerItem& item : Items) item.Quantity = NotNegative(item.Quantity);
   TakeOver(TowerUpgrades, stored->TowerUpgrades);
   if (stored->PowerUpUpgrades.empty()) PowerUpUpgrades = FreshUpgrades();
   else TakeOver(PowerUpUpgrades, stored->PowerUpUpgrades);

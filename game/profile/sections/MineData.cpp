@@ -10,6 +10,7 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/platform/TimeManager.h"
 #include "game/profile/sections/SectionJson.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
@@ -38,8 +39,9 @@ void MineData::InsertData(const IChildrenData& data) {
     level = 1;
   }
   lastCollect = stored->lastCollect;
-  finishUpgrade = stored->finishUpgrade;
-  currentStorage = stored->currentStorage;
+  // An end before the clock's start means no upgrade; a negative bank holds nothing.
+  finishUpgrade = std::max<int64_t>(stored->finishUpgrade, 0);
+  currentStorage = NotNegative(stored->currentStorage);
   CheckUpgradeDone();
   SaveDataIfChanged();
 }
@@ -53,13 +55,19 @@ std::shared_ptr<ResourcesMine::CrystalMineData> MineData::GetDataByLevel() const
 
 bool MineData::IsMaxLevel() const { return level >= RowCount(); }
 bool MineData::IsUpgrading() const { return Now() < finishUpgrade; }
-int64_t MineData::GetRemainingUpgradeTime() const { return finishUpgrade - Now(); }
+int64_t MineData::GetRemainingUpgradeTime() const { return SaturatedAdd(finishUpgrade, -Now()); }
 
 double MineData::Produced(const ResourcesMine::CrystalMineData& row) const {
   const int64_t now = Now();
-  const int64_t elapsed = lastCollect < now ? now - lastCollect : 0;
-  if (row.productionRate <= 0) return 0;
-  return static_cast<float>(elapsed * static_cast<int64_t>(row.productionRate)) / 3600.0;
+  if (row.productionRate <= 0 || lastCollect >= now) return 0;
+  // A collection far in the past: the distance of two int64 fits in uint64,
+  // and the product saturates (the amount is capped at the storage anyway).
+  const uint64_t distance = static_cast<uint64_t>(now) - static_cast<uint64_t>(lastCollect);
+  const int64_t elapsed = static_cast<int64_t>(std::min<uint64_t>(distance, std::numeric_limits<int64_t>::max()));
+  int64_t produced = 0;
+  if (__builtin_mul_overflow(elapsed, static_cast<int64_t>(row.productionRate), &produced))
+    produced = std::numeric_limits<int64_t>::max();
+  return static_cast<float>(produced) / 3600.0;
 }
 
 int MineData::GetCrystalToCollect() const {
@@ -102,7 +110,9 @@ void MineData::Upgrade(const ResourcesMine::CrystalMineData& row) {
 }
 
 void MineData::DecreaseUpgradeTime() {
-  finishUpgrade -= kDecreaseUpgradeSeconds;
+  if (finishUpgrade <= 0) return;  // no upgrade running
+  // Never down to 0, which would mean no upgrade: a past end finishes it.
+  finishUpgrade = std::max<int64_t>(finishUpgrade - kDecreaseUpgradeSeconds, 1);
   CheckUpgradeDone();
   SaveDataIfChanged();
 }

@@ -23,6 +23,7 @@
 #include "game/profile/sections/AnalyticsData.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/SectionJson.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
@@ -100,17 +101,18 @@ void Money::InitData() {
 void Money::InsertData(const IChildrenData& data) {
   const Money* stored = As<Money>(data);
   if (!stored) return;
-  gem = std::max(stored->gem, 0.0f);
-  crystal = std::max(stored->crystal, 0.0f);
-  runeKeyNumber = stored->runeKeyNumber;
+  gem = Amount(stored->gem);
+  crystal = Amount(stored->crystal);
+  runeKeyNumber = Amount(stored->runeKeyNumber);
   isInitRuneKey = stored->isInitRuneKey;
   if (!isInitRuneKey) {
     isInitRuneKey = true;
     runeKeyNumber = static_cast<float>(BuildLimits().InitialRuneKey);
   }
-  vip = stored->vip;
-  vipPoint = stored->vipPoint;
-  WorldmapVipCurrent = stored->vip;
+  // The level stays as stored (VipCurrent clamps it to the build's limit).
+  vip = Amount(stored->vip);
+  vipPoint = Amount(stored->vipPoint);
+  WorldmapVipCurrent = vip;
   ProfileHooks::LogVip(vip);
 }
 

@@ -6,14 +6,15 @@
 #include "game/config/names/GameConstants.h"
 #include "game/config/tables/BaseData.h"
 #include "game/profile/sections/SectionJson.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
 void QuestItem::InsertData(const BaseItem* data) {
   BaseItem::InsertData(data);
   if (auto* quest = dynamic_cast<const QuestItem*>(data)) {
-    Count = quest->Count;
-    Level = quest->Level;
+    Count = NotNegative(quest->Count);
+    Level = NotNegative(quest->Level);
     Receive = quest->Receive;
   }
 }

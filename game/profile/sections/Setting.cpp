@@ -2,6 +2,7 @@
 
 #include "game/config/names/BuildLimits.h"
 #include "game/config/names/GameConstants.h"
+#include "game/config/tables/BaseData.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/GameEngine.h"
 #include "game/foundation/Log.h"
@@ -23,6 +24,14 @@ bool IsKnownLanguage(int value) { return value >= 0 && value < Language::kLangua
 int DefaultLanguage() { return static_cast<int>(BuildLimits().DefaultLanguage); }
 
 bool IsSlot(int slot) { return slot >= 0 && slot < Setting::kSlotCount; }
+
+// A stored slot names a hero of the tables, or none (-1).
+int StoredHero(int heroId) {
+  const int heroes = BaseData::Instance().configHero.MaxNumberHero;
+  return heroes <= 0 || (heroId >= -1 && heroId < heroes) ? heroId : -1;
+}
+
+constexpr int kHighestQuality = 2;
 
 }  // namespace
 
@@ -52,10 +61,11 @@ void Setting::InsertData(const IChildrenData& data) {
   shake = stored->shake;
   batterySave = stored->batterySave;
   DeviceUtils::SetUpBatterySave(batterySave == 1);
-  qualityLevel = stored->qualityLevel;
+  const int quality = stored->qualityLevel;
+  qualityLevel = quality >= 0 && quality <= kHighestQuality ? quality : kHighestQuality;
   // The stored quality is the player's choice: apply it, not the default.
   DeviceUtils::SetUpQualityLevel(qualityLevel);
-  for (int slot = 0; slot < kSlotCount; ++slot) TakeSlot(slot, stored->selectedHero[slot]);
+  for (int slot = 0; slot < kSlotCount; ++slot) TakeSlot(slot, StoredHero(stored->selectedHero[slot]));
   SaveDataIfChanged();
 }
 

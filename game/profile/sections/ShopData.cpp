@@ -12,6 +12,7 @@
 #include "game/profile/sections/Daily.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/SectionJson.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
@@ -40,15 +41,18 @@ void ShopData::InsertData(const IChildrenData& data) {
   const ShopData* stored = As<ShopData>(data);
   if (!stored) return;
   _items = stored->_items;
-  numberBuySalebundleChampion = stored->numberBuySalebundleChampion;
+  for (auto& [product, count] : _items) count = NotNegative(count);
+  numberBuySalebundleChampion = NotNegative(stored->numberBuySalebundleChampion);
   timeEndBuySaleBundleChampion = stored->timeEndBuySaleBundleChampion;
   salebundleChampionType = stored->salebundleChampionType;
   timeFreeOpenRune = stored->timeFreeOpenRune;
-  numberInvestRemain = stored->numberInvestRemain;
+  numberInvestRemain = NotNegative(stored->numberInvestRemain);
 }
 
 void ShopData::AddItemPurchase(const std::string& productId) {
-  if (!productId.empty()) ++_items[productId];
+  if (productId.empty()) return;
+  int& count = _items[productId];
+  count = SaturatedAdd(count, 1);
 }
 
 bool ShopData::CheckItemPurchased(const std::string& productId) const {
@@ -63,7 +67,7 @@ void ShopData::SetSalebundleChampionPurchase(const std::string& productId) {
   const bool champion = std::any_of(bundles->begin(), bundles->end(), [&](const auto& bundle) {
     return bundle && bundle->isChampion && bundle->productID == productId;
   });
-  if (champion) ++numberBuySalebundleChampion;
+  if (champion) numberBuySalebundleChampion = SaturatedAdd(numberBuySalebundleChampion, 1);
 }
 
 bool ShopData::CheckOpenSalebundleChampion() const {

@@ -2,15 +2,16 @@
 
 #include "game/config/names/GameConstants.h"
 #include "game/profile/sections/SectionJson.h"
+#include "game/profile/sections/StoredNumbers.h"
 
 namespace Data {
 
 void FacebookData::InsertData(const IChildrenData& data) {
   const FacebookData* stored = As<FacebookData>(data);
   if (!stored) return;
-  like = stored->like;
+  like = NotNegative(stored->like);
   received_like = stored->received_like;
-  join = stored->join;
+  join = NotNegative(stored->join);
   received_join = stored->received_join;
 }
 
@@ -22,8 +23,8 @@ void FacebookData::ClearData() {
 void DailyFacebook::InsertData(const IChildrenData& data) {
   const DailyFacebook* stored = As<DailyFacebook>(data);
   if (!stored) return;
-  invite = stored->invite;
-  share = stored->share;
+  invite = NotNegative(stored->invite);
+  share = NotNegative(stored->share);
   received_invite = stored->received_invite;
   received_share = stored->received_share;
 }

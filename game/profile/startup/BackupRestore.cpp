@@ -27,6 +27,7 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/net/BackUpHttpClient.h"
 #include "game/profile/net/GameClient.h"
+#include "game/profile/net/OverlayUse.h"
 #include "game/profile/sections/Daily.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/UserInfo.h"
@@ -44,32 +45,6 @@ bool CheckCan(int count, int limit) {
   if (!GlobalFunction::IsConnect()) return Notice("social/connect_internet"), false;
   return true;
 }
-
-// One use of the loading overlay held by a flow: released by the reply or by
-// its own time-out, never both, so a reply after the time-out closes nobody
-// else's use.
-class OverlayUse {
- public:
-  static std::shared_ptr<OverlayUse> Show() {
-    auto use = std::make_shared<OverlayUse>();
-    SSSceneManager* stack = SSSceneManager::Instance();
-    if (!stack) return use;
-    use->held_ = true;
-    std::weak_ptr<OverlayUse> weak = use;
-    stack->ShowLoading(0, kOverlayTimeOut, true, [weak] {
-      if (auto held = weak.lock()) held->held_ = false;
-    });
-    return use;
-  }
-  void Hide() {
-    if (!held_) return;
-    held_ = false;
-    if (SSSceneManager* stack = SSSceneManager::Instance()) stack->HideLoading();
-  }
-
- private:
-  bool held_ = false;
-};
 
 BackUpHttpClient* Client() { return GameClient::Instance ? &GameClient::Instance->backUpClient() : nullptr; }
 
@@ -101,7 +76,7 @@ void BackupController::Backup(std::function<void()> callback) {
     if (!yes) return;
     BackUpHttpClient* client = Client();
     if (!client) return Notice("social/connect_internet");
-    auto overlay = OverlayUse::Show();
+    auto overlay = OverlayUse::Show(kOverlayTimeOut);
     const int before = Counts().number_backup;
     Counts().IncreaseBackUpNumber();
     client->SaveToCloud(BackUpType::MANUAL, DESCRIPTION, [this, overlay, before](const std::string&, int code) {
@@ -133,8 +108,11 @@ void RestoreController::Restore(std::function<void()> callback) {
 void RestoreController::Download() {
   BackUpHttpClient* client = Client();
   if (!client) return Notice("social/connect_internet");
-  auto overlay = OverlayUse::Show();
+  auto overlay = OverlayUse::Show(kOverlayTimeOut);
   client->LoadFromCloud([this, overlay](const std::string& text, int code) {
+    // The player was let go when the overlay gave up: a late copy must not
+    // replace the profile under whatever screen they went on to.
+    if (overlay->TimedOut()) return Log::Warning("[Restore] The download came after the wait ended; ignored");
     overlay->Hide();
     OnDownloaded(text, code);
   }, false);

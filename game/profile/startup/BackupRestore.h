@@ -2,7 +2,9 @@
 // a star on map index 3, a login, a connection and today's allowance; a
 // restore the same but the map, then replaces the profile by the download
 // and reopens "MainMenu", whose start-up chain makes it live. Every path
-// closes the flow's own loading overlay use (a reply, or its 10 s time-out).
+// closes the flow's own loading overlay use (a reply, or its 10 s time-out);
+// a download that comes after that time-out belongs to a flow that has ended
+// and changes nothing.
 #pragma once
 
 #include <any>

@@ -223,6 +223,14 @@ TEST(JsonWrite, NumbersUseTheShortestExactForm) {
   EXPECT_EQ(back.d, 1.0 / 3.0);
 }
 
+TEST(JsonWrite, TheLargestFloatsReadBack) {
+  // Their shortest texts ("3.4028235e+38") lie just past the largest float.
+  for (const float edge : {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()}) {
+    SCOPED_TRACE(edge);
+    EXPECT_EQ(ReadOrFail<Numbers>(ToJsonText(Numbers{edge, 0})).f, edge);
+  }
+}
+
 struct Named {
   std::string name = "bad\xff byte";
   template <class Fields> void JsonFields(Fields& f) { f.Field("n", name); }

@@ -47,3 +47,27 @@ TEST(RedactTest, HeaderLogLineNeverCarriesTheSecret) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RedactTest, KnownSecretsAreMaskedWhereverTheyStand) {
+  const std::vector<std::string> secrets = {"player-token-0001", "player-token", "", "k3y"};
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"", ""},
+      {"no secret here", "no secret here"},
+      {"https://x/claim?user_id=player-token-0001&page=2", "https://x/claim?user_id=pl***&page=2"},
+      {R"({"echo":"player-token-0001","again":"player-token-0001"})", R"({"echo":"pl***","again":"pl***"})"},
+      {"player-token-0002", "pl***-0002"},  // the shorter secret where the longer does not match
+      {"k3yk3y", "******"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RedactValues(c.text, secrets), c.expected) << c.text;
+  EXPECT_TRUE(IsSecretName("User_ID", std::vector<std::string_view>{"user_id"}));
+  EXPECT_FALSE(IsSecretName("user", std::vector<std::string_view>{"user_id"}));
+}
+
+}  // namespace
+}  // namespace engine

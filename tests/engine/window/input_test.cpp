@@ -120,3 +120,15 @@ TEST(TapScriptTest, EventsLandAtTheirFramesInScreenPixels) {
   EXPECT_TRUE(tapped);
   EXPECT_TRUE(backed);
 }
+
+TEST(TapScriptTest, FunctionKeysAreF1ToF12AndLongerNumbersNameNoKey) {
+  const struct {
+    const char* name;
+    std::optional<KeyCode> key;
+  } cases[] = {{"F1", KeyCode::F1},        {"F12", KeyCode::F12},     {"F0", std::nullopt},
+               {"F13", std::nullopt},      {"F1x", std::nullopt},     {"F99999999999", std::nullopt},
+               {"F18446744073709551617", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(engine::TapScript::KeyByName(c.name), c.key) << c.name;
+  engine::Engine engine(Manual());
+  EXPECT_TRUE(engine::TapScript::Parse("5 key F99999999999\n", engine.log()).events().empty());
+}

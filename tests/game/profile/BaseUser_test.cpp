@@ -78,6 +78,33 @@ TEST_F(BaseUserTest, UnreadableRestoreTextReplacesNothing) {
   EXPECT_TRUE(Logged("[CLOUD] Data could is empty"));
 }
 
+TEST_F(BaseUserTest, ARestoreTextWithoutTheCoreSectionsIsNoProfile) {
+  Load();
+  User().MoneyData().SetGem(55);
+  User().SaveData();
+  const std::string stored = store_.GetString("money");
+  std::string error;
+  auto cloud = engine::ParseJson(User().GetDataCloud(), error);
+  ASSERT_TRUE(cloud) << error;
+  const auto without = [&](std::initializer_list<const char*> members) {
+    engine::Json copy = *cloud;
+    for (const char* member : members) copy.erase(member);
+    return engine::DumpJson(copy);
+  };
+  const std::string texts[] = {"{}", R"({"i":null,"mo":null})", without({"i"}), without({"mo"}),
+                               R"({"so":{},"da":{}})"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 60));
+    EXPECT_FALSE(User().SetDataFromCloud(text, &error));
+    EXPECT_NE(error.find("no profile"), std::string::npos) << error;
+    EXPECT_EQ(User().MoneyData().Gem(), 55);
+    EXPECT_EQ(store_.GetString("money"), stored);
+  }
+  // The core alone is a profile: older backups lack later sections.
+  EXPECT_TRUE(User().SetDataFromCloud(without({"2", "cm", "0", "1"})));
+  EXPECT_EQ(User().MoneyData().Gem(), 55);
+}
+
 TEST_F(BaseUserTest, SocialBadgeCountsRewardsWaiting) {
   struct Case {
     int invite, share, like, join;

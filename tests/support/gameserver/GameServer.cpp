@@ -16,6 +16,7 @@
 
 #include "engine/compress/Gzip.h"
 #include "engine/crypto/Crypto.h"
+#include "support/gameserver/ClockSkew.h"
 
 namespace test_support {
 
@@ -186,7 +187,7 @@ struct GameServer::Impl {
     const json& time = header["2"];
     const std::optional<long long> sentTime = Integer(r.Header("time"));
     const bool fresh = time.is_number_integer() && sentTime && time.get<long long>() == *sentTime &&
-                       std::llabs(*sentTime - Now() / 1000) <= kAllowedClockSkewSeconds;
+                       WithinClockSkew(*sentTime, Now() / 1000, kAllowedClockSkewSeconds);
     if (header["0"] != settings.versionForCheck || header["1"] != settings.appId || !fresh ||
         header["3"] != settings.passphrase)
       return Code(403, 1012);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StackWorld.h"
 #include "game/foundation/shell/SSSceneManager.h"
 
@@ -47,6 +49,22 @@ TEST(LoadingOverlayTest, TimeOutEndsOneUseOnRealTimeEvenWhileTheGameIsPaused) {
   w.stack().HideLoading();
   w.Frames(120);
   EXPECT_EQ(called, 1) << "a hide cancels the running time-out";
+}
+
+TEST(LoadingOverlayTest, ATimeOutBeyondTheLongestWaitEndsAtTheLongestWait) {
+  for (const float timeOut : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 1e30f}) {
+    SCOPED_TRACE(timeOut);
+    StackWorld w;
+    bool called = false;
+    w.stack().ShowLoading(0, timeOut, true, [&] { called = true; });
+    w.engine().RunFrames(1, 110);
+    w.Frames(2);
+    EXPECT_TRUE(OverlayShown(w));
+    w.engine().RunFrames(1, 11);
+    w.Frames(2);
+    EXPECT_FALSE(OverlayShown(w));
+    EXPECT_TRUE(called);
+  }
 }
 
 TEST(LoadingOverlayTest, OverlayPictureCanBeLeftOutForABareBlocker) {

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "game/profile/net/BackUpHttpClient.h"
+#include "engine/net/UrlEncode.h"
+#include "game/foundation/platform/DataEncryption.h"
 #include "game/profile/net/FamilyClients.h"
+#include "game/profile/net/SecurityHeader.h"
 #include "net/GameServerFixture.h"
 
 namespace {
 
 using engine::OrderedJson;
+using test_support::Failure;
 using test_support::NameValues;
 
 const std::vector<std::string> kLogin = {"auth_provider", "auth_token", "api_version", "client_key"};
@@ -240,4 +245,88 @@ TEST_F(FamilyClientsTest, ServerRefusesWrongKeysVersionsAndHeaders) {
   client().tournamentClient().GetRanking(1, noLogin.Callback(), false);
   ASSERT_TRUE(PumpUntil([&] { return noLogin.calls > 0; }));
   EXPECT_EQ(noLogin.code, 403);
+}
+
+TEST_F(FamilyClientsTest, TheServerWeighsAnyRequestTimeAgainstItsClockWithoutOverflow) {
+  StartClient();
+  constexpr std::int64_t kServerSeconds = 1773136800;
+  server_.SetClock(kServerSeconds * 1000);
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    std::int64_t time;
+    int status;
+  } cases[] = {{kServerSeconds, 200},       {kServerSeconds + 300, 200}, {kServerSeconds - 300, 200},
+               {kServerSeconds + 301, 403}, {kServerSeconds - 301, 403}, {kMin, 403},
+               {kMin + 1, 403},             {kMax, 403},                 {0, 403}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    const SecurityHelper::SecurityHeader sealed(client().GetVersionForCheck(), engine_.app().identifier, c.time,
+                                                client().GetPassphrase());
+    OrderedJson header = OrderedJson::object();
+    header["auth_provider"] = 1;
+    header["auth_token"] = "player-token-0001";
+    header["api_version"] = client().GetTournamentApiVersion();
+    header["client_key"] = client().GetServerClientKey();
+    header["data"] = client().dataEncryption().Encrypt(sealed.ToJsonText()).value_or("");
+    header["time"] = c.time;
+    Answer answer;
+    client().CreateGET(client().GetServerUrl() + "tournament/get-ranking", header, OrderedJson(), answer.Callback(),
+                       false);
+    ASSERT_TRUE(PumpUntil([&] { return answer.calls > 0; }));
+    EXPECT_EQ(answer.code, c.status);
+  }
+}
+
+TEST_F(FamilyClientsTest, NoLogLineOfAnyRequestShowsASecretItCarriedOrAReplyEchoed) {
+  // The login token is also the gift-code claim's "user_id"; it holds characters an address encodes.
+  const std::string token = "player token/0001+secret";
+  SignIn(1, token);
+  login_.userId = token;
+  StartClient();
+  OrderedJson echo = OrderedJson::object();
+  echo["user_id"] = token;
+  echo["note"] = "signed in as " + token + ", link ?id=" + engine::PercentEncode(token);
+  echo["keys"] = {client().GetServerClientKey(), client().GetBackUpClientKey(), client().GiftCodeClientKey()};
+  // What the request carried, and the client's keys, which the reply echoed.
+  const auto expectMasked = [&] {
+    const auto requests = server_.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& r = requests[0];
+    std::vector<std::string> secrets = {client().GetServerClientKey(), client().GetBackUpClientKey(),
+                                        client().GiftCodeClientKey()};
+    for (const std::string& sent :
+         {r.Header("auth_token"), r.Header("client_key"), r.Header("data"), r.Query("user_id")})
+      if (!sent.empty()) secrets.push_back(sent);
+    for (const auto& [name, value] : r.Form())
+      if (name == "user_id") secrets.push_back(value);
+    ASSERT_FALSE(lines_.empty());
+    for (const std::string& secret : secrets) {
+      for (const std::string& form : {secret, engine::PercentEncode(secret)}) {
+        for (const auto& line : lines_)
+          EXPECT_EQ(line.text.find(form), std::string::npos) << form << " in " << line.text;
+      }
+    }
+  };
+  for (const PathCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    server_.ClearRequests();
+    lines_.clear();
+    server_.FailNext(c.path, Failure::Status, {.status = 200, .body = engine::DumpJson(echo)});
+    Answer answer;
+    c.send(client(), answer.Callback());
+    ASSERT_TRUE(PumpUntil([&] { return answer.calls > 0; }));
+    expectMasked();
+  }
+  // The exception report has no caller to answer.
+  SCOPED_TRACE("exception report");
+  engine_.Step(3.5);
+  server_.ClearRequests();
+  lines_.clear();
+  server_.FailNext("backup/data/exception/log", Failure::Status, {.status = 200, .body = engine::DumpJson(echo)});
+  client().backUpClient().LogExceptionToServer("failed for " + token);
+  ASSERT_TRUE(PumpUntil([&] { return server_.RequestCount() > 0; }));
+  Settle();
+  ASSERT_TRUE(Logged("[Post][Response]"));
+  expectMasked();
 }

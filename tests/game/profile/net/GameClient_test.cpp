@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "engine/net/HttpService.h"
 
@@ -175,4 +176,34 @@ TEST_F(GameClientTest, AClientDestroyedWithRequestsOutIsNeverCalledBack) {
   EXPECT_EQ(answer.calls, 0);
   EXPECT_EQ(GameClient::Instance, nullptr);
   EXPECT_EQ(ServiceHooks::regionClient, nullptr);
+}
+
+TEST_F(GameClientTest, ATimeOutOutsideItsBoundsIsBoundedWhereverItIsRead) {
+  const struct {
+    const char* json;
+    float timeOut;
+  } files[] = {{R"({"TimeOut": 30})", 30},      {R"({"TimeOut": 1e30})", GameClientSettings::kMaxTimeOut},
+               {R"({"TimeOut": 0})", 15},       {R"({"TimeOut": -2.5})", 15},
+               {R"({"TimeOut": 121})", GameClientSettings::kMaxTimeOut}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.json);
+    GameClientSettings settings;
+    EXPECT_TRUE(settings.Read(f.json, "case"));
+    EXPECT_EQ(settings.TimeOut, f.timeOut);
+  }
+  // Settings made in code never pass Read: the client bounds them before the HTTP time-out is set.
+  const struct {
+    float given;
+    float timeOut;
+  } given[] = {{std::numeric_limits<float>::infinity(), GameClientSettings::kMaxTimeOut},
+               {1e30f, GameClientSettings::kMaxTimeOut},
+               {std::numeric_limits<float>::quiet_NaN(), 15},
+               {2, 2}};
+  for (const auto& g : given) {
+    SCOPED_TRACE(g.given);
+    StartClient([&](GameClientSettings& s) { s.TimeOut = g.given; });
+    EXPECT_EQ(client().TimeOut(), g.timeOut);
+    EXPECT_EQ(engine_.Service<engine::HttpService>().client().Timeout(),
+              std::chrono::milliseconds(static_cast<long long>(g.timeOut * 1000)));
+  }
 }

@@ -1,5 +1,7 @@
 // The rune inventory: unique ids, equipping across sets, the bag view and
 // HasEquip, limits, composing, enhancing, set bonuses and older saves.
+#include <limits>
+
 #include "ProfileTestSupport.h"
 #include "game/config/meta/ItemType.h"
 #include "game/profile/runes/Accessory.h"
@@ -40,6 +42,19 @@ TEST_F(RuneTest, StoredNextIdBelowTheBagIsRaised) {
   Load();
   EXPECT_EQ(Bag().RuneUId(), 42);
   EXPECT_EQ(Add(0)->UId(), 42);
+}
+
+TEST_F(RuneTest, AtTheTopOfTheIdRangeNewRunesTakeIdsNoRuneHolds) {
+  // A worn id (1) counts as held even when its rune is missing from the bag.
+  store_.SetString(
+      "assetsory_data",
+      R"({"0":{"4":[{"i":1,"5":0},{"i":2,"5":9223372036854775807}],"5":3,"3":{"4":{"1":[{"0":1,"1":2}]}}}})");
+  Data::BaseUser::ResetInstance();
+  Load();
+  EXPECT_EQ(Bag().RuneUId(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Add(0)->UId(), 2);
+  EXPECT_EQ(Add(0)->UId(), 3);
+  EXPECT_EQ(Bag().RuneUId(), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(RuneTest, EquipReplacesTheSlotAndHasEquipFollowsTheBagView) {

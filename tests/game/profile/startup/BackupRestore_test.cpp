@@ -162,6 +162,8 @@ TEST_F(BackupRestoreTest, BadDownloadsChangeNothingAndCloseTheOverlay) {
       {"none stored", [](auto&) {}, "No cloud save was found for this account."},
       {"unreadable", [](auto& s) { s.StoreProfile(1, "player-7", "{not a profile"); },
        "Something went wrong. Please try again."},
+      {"no profile inside", [](auto& s) { s.StoreProfile(1, "player-7", R"({"so":{}})"); },
+       "Something went wrong. Please try again."},
       // The server's own text for the code (nullptr: whatever the message table holds).
       {"refused", [](auto& s) { s.FailNext("backup/data/load", test_support::Failure::Status, {.status = 403, .body = R"({"code":1012})"}); },
        nullptr},
@@ -185,6 +187,30 @@ TEST_F(BackupRestoreTest, BadDownloadsChangeNothingAndCloseTheOverlay) {
     EXPECT_EQ(Stack().LoadingCount(), 0);
     Pump(2.5);
   }
+}
+
+TEST_F(BackupRestoreTest, ADownloadAfterTheFlowsOverlayGaveUpChangesNothing) {
+  StoreProfile(true);
+  OpenPopup();
+  const float gems = User().MoneyData().Gem();
+  server.StoreProfile(1, "player-7", User().GetDataCloud());
+  User().MoneyData().SetGem(gems + 500);
+  User().MoneyData().SaveData();
+  server.FailNext("backup/data/load", test_support::Failure::Delay, {.delay = std::chrono::milliseconds(800)});
+  Tap("BackupRestorePopupScene", "Panel/ButtonRestore");
+  Pump(1);
+  TapYes();
+  ASSERT_TRUE(PumpUntil([&] { return Requested("data/load"); }, 3));
+  engine_.RunFrames(1, 10.5);  // the flow's 10 s overlay gives up before the reply
+  engine_.RunFrames(1, kFrame);
+  EXPECT_EQ(Stack().LoadingCount(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return LinesWith("[LOAD FROM CLOUD] data=") > 0; }, 10));
+  Pump(1);
+  EXPECT_FLOAT_EQ(User().MoneyData().Gem(), gems + 500);
+  EXPECT_EQ(Counts().number_restore, 0);
+  EXPECT_EQ(ReadCount(), 1) << "no reload of the main menu";
+  EXPECT_NE(Notice(), "Your cloud save is loaded.");
+  EXPECT_EQ(Stack().LoadingCount(), 0);
 }
 
 TEST_F(BackupRestoreTest, AnOlderCloudDayGivesNoAllowanceBackAndTheThirdRestoreIsRefused) {

@@ -9,6 +9,7 @@
 #include "game/foundation/platform/TimeManager.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/net/DataService.h"
+#include "game/profile/net/FamilyClients.h"
 #include "game/profile/net/GameClient.h"
 #include "game/profile/net/GameClientSettings.h"
 #include "game/profile/net/NetHooks.h"
@@ -68,6 +69,25 @@ TEST_P(ClientUpdateTest, AnUpdateIsAskedAtCompletionAndAForcedOneAgainAtPlay) {
   Run(1);
   EXPECT_TRUE(engine_.app().quitRequested());
   EXPECT_EQ(WorldMapStandIn::shows, 0);
+}
+
+TEST_F(MainMenuServerTest, AReplyAfterItsOverlayGaveUpTakesNoUseFromAnotherOverlay) {
+  Boot();
+  ASSERT_TRUE(PumpUntil([&] { return PlayShown(); }, 12));
+  Run(1);
+  ASSERT_EQ(Stack().LoadingCount(), 0);
+  server.FailNext("game/event/get", test_support::Failure::Delay, {.delay = std::chrono::milliseconds(600)});
+  bool answered = false;
+  client->eventClient().GetAllEvent([&](const std::string&, int) { answered = true; }, true);
+  EXPECT_EQ(Stack().LoadingCount(), 1);
+  engine_.RunFrames(1, client->TimeOut() + 0.5);  // the request's overlay gives up first
+  engine_.RunFrames(1, kFrame);
+  EXPECT_EQ(Stack().LoadingCount(), 0);
+  Stack().ShowLoading();  // another overlay, shown for someone else
+  ASSERT_TRUE(PumpUntil([&] { return answered; }, 5));
+  EXPECT_EQ(Stack().LoadingCount(), 1);
+  EXPECT_TRUE(Stack().IsShowLoading());
+  Stack().HideLoading();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClientUpdateTest,
