@@ -179,3 +179,23 @@ TEST_F(HeroPanelsTest, SkinsAreTakenForFreeAndSelected) {
 }
 
 }  // namespace
+
+namespace {
+
+class NoSkillLevelsTest : public HeroPanelsTest {
+ protected:
+  NoSkillLevelsTest() { build_.LimitMaxSkillHero = 0; }
+};
+
+TEST_F(NoSkillLevelsTest, ALimitOfZeroDrawsEmptyBarsAndRefusesTraining) {
+  SetHero(0, 4, 0);
+  OpenOn(0, "TabSkill");
+  auto* skills = Find("HeroScene", "Panels/Body/Skills")->GetComponent<HeroRoom::ContentSkillHero>();
+  ASSERT_EQ(skills->listSkill.size(), 4u);
+  for (auto& cell : skills->listSkill) EXPECT_EQ(cell->imgUpgrade->fillAmount(), 0) << "an empty bar, no number";
+  skills->indexSkill = 1;
+  skills->TrainSkill();
+  EXPECT_EQ(SkillLevels(), (std::vector<int>{1, 0, 0, 0}));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "HeroRoomWorld.h"
 #include "game/battle/state/RewardGamePlayData.h"
+#include "game/foundation/shell/PopUpUtils.h"
 #include "game/heroroom/levelup/LevelUpScene.h"
 
 namespace {
@@ -62,6 +63,18 @@ TEST_F(LevelUpSceneTest, LongerListsShowAsManyAsTheSlotsAndTheHeroRoomPassesNoAc
   EXPECT_EQ(Slots(), (std::vector<bool>{true, false, false}));
   CloseByOk();
   EXPECT_EQ(engine_.time().timeScale(), 1);
+}
+
+TEST_F(LevelUpSceneTest, TheNextPopupOpensFromTheClosingAction) {
+  Boot();
+  // As the battle's end does: the action opens the next popup while this one closes.
+  const BattlePair pair{{{0, 0, 12}}, [] { PopUpUtils::ShowNotifyPopup("the result"); }};
+  Stack().PopUp("HeroLevelUpScene", std::any(pair));
+  Run(0.5);
+  CloseByOk();
+  EXPECT_FALSE(Stack().IsSceneActive("HeroLevelUpScene"));
+  ASSERT_TRUE(Stack().IsSceneActive("NotifyPopupScene"));
+  EXPECT_EQ(TextOf("NotifyPopupScene", "Panel/Text"), "the result");
 }
 
 }  // namespace

@@ -174,3 +174,32 @@ TEST_F(UpgradeSceneTest, LeavingAfterAChangeAppliesTheResearchOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+class BadInputTest : public UpgradeSceneTest {};
+
+TEST_F(BadInputTest, StoredLevelsOutOfRangeAndMissingCostRowsDrawWithoutBuying) {
+  Info().TowerUpgrades[0].Level = 9;
+  Info().TowerUpgrades[1].Level = -3;
+  Boot();
+  Open();
+  auto* panel = Controller<UpgradeScene>("UpgradeScene")->SelectedPanel();
+  EXPECT_EQ(panel->BoughtForDrawing(0), 5);
+  EXPECT_EQ(panel->BoughtForDrawing(1), 0);
+  for (int level = 0; level < 5; ++level)
+    EXPECT_TRUE(Shown("UpgradeScene", "Board/Towers/Level0_" + std::to_string(level) + "/Bought"));
+  // Without the star table every level is grey and nothing can be bought.
+  Data::BaseData::Instance().SetLocalData({}, LocalDataType::TowerUpgradeStar);
+  Tap("UpgradeScene", "TabPowerUp");
+  Tap("UpgradeScene", "TabTower");
+  Tap("UpgradeScene", "Board/Towers/Level2_0");
+  EXPECT_TRUE(Cell("Towers", 2, 0)->grey);
+  EXPECT_FALSE(UpgradeEnabled());
+  panel->selectedCategory = 2;
+  panel->selectedItem = 0;
+  EXPECT_FALSE(panel->OnClickUpgrade());
+  EXPECT_EQ(Info().TowerUpgrades[2].Level, 0);
+}
+
+}  // namespace
