@@ -75,10 +75,17 @@
 #include "game/profile/startup/MainMenuScene.h"
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/shop/Shop.h"
+#include "game/shop/ads/AdsManager.h"
+#include "game/shop/hooks/ShopHooks.h"
+#include "game/social/DravAchievements.h"
 #include "game/social/DravAnalytics.h"
+#include "game/social/DravLogin.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
+#include "game/worldmap/WorldMap.h"
+#include "game/worldmap/hooks/WorldMapHooks.h"
 
 namespace {
 
@@ -116,7 +123,10 @@ bool PlayShown() {
   return menu && menu->readyGo && menu->readyGo->activeInHierarchy();
 }
 
-// The battle's reports through the social hub's analytics, while the hub is awake.
+// The social hub's analytics, while the hub is awake.
+DravAnalytics* Analytics() { return SocialManager::Instance ? &SocialManager::Instance->Analytics() : nullptr; }
+
+// The battle's reports through the social hub's analytics.
 class SocialBattleAnalytics final : public Gameplay::IBattleAnalytics {
  public:
   void CompleteMap(int mode, int difficulty, int mapId, int gem) override {
@@ -138,11 +148,45 @@ class SocialBattleAnalytics final : public Gameplay::IBattleAnalytics {
     const std::vector<int> branches{branch0, branch1};
     if (auto* a = Analytics()) a->UseTower(type, name, count, &branches);
   }
+};
 
- private:
-  static DravAnalytics* Analytics() {
-    return SocialManager::Instance ? &SocialManager::Instance->Analytics() : nullptr;
+// The shop screens' reports through the social hub's analytics.
+class SocialShopAnalytics final : public Shop::IShopAnalytics {
+ public:
+  void LogEvent(std::string_view name) override {
+    if (auto* a = Analytics()) a->LogEvent(name);
   }
+  void LogOpenDailyGift(int index) override {
+    if (auto* a = Analytics()) a->LogOpenDailyGift(index);
+  }
+  void LogReceiveDailyGift(int index) override {
+    if (auto* a = Analytics()) a->LogReceiveDailyGift(index);
+  }
+};
+
+// The world map's analytics, login, achievements and links through the social hub, while it is awake.
+class SocialWorldMap final : public WorldMap::ISocialLinks {
+ public:
+  void LogEvent(std::string_view name) override {
+    if (auto* hub = SocialManager::Instance) hub->Analytics().LogEvent(name);
+  }
+  void LogEvent(std::string_view name, std::string_view parameter, double value) override {
+    if (auto* hub = SocialManager::Instance) hub->Analytics().LogEvent(name, parameter, value);
+  }
+  void StartMap(int mode, int difficulty, int mapId) override {
+    if (auto* hub = SocialManager::Instance) hub->Analytics().StartMap(mode, difficulty, mapId);
+  }
+  void SelectHero(int heroId, std::string_view heroName) override {
+    if (auto* hub = SocialManager::Instance) hub->Analytics().SelectHero(heroId, heroName);
+  }
+  bool IsAuthenticated() const override { return SocialManager::Instance && SocialManager::Instance->IsAuthenticated(); }
+  std::string GetUserID() const override {
+    return SocialManager::Instance ? SocialManager::Instance->Logins().GetUserID() : std::string();
+  }
+  void ShowAchievementsUI() override {
+    if (auto* hub = SocialManager::Instance) hub->Achievements().ShowAchievementsUI();
+  }
+  void OpenFacebookGroup() override { SocialUtils::OpenFacebookGroup(); }
 };
 
 std::atomic<bool> quitSignal{false};
@@ -306,6 +350,7 @@ int main(int argc, char** argv) {
   engine::SqliteKeyValueStore prefs(engine::ResolveDataFolder("lanedefence") / engine::kKeyValueStoreFileName,
                                     engine.log());
   PlayerPrefsBinding prefsBinding(prefs);
+  if (!prefs.MovedAsideFile().empty()) MainMenuScene::ReportDamagedProfile(prefs.MovedAsideFile().string());
   ProfileServices::Install();
   Gameplay::PlayerBattleProfile battleProfile;
   Gameplay::BattleProfile::profile = &battleProfile;
@@ -314,6 +359,9 @@ int main(int argc, char** argv) {
   Gameplay::ScreenHooks::session = &battleSession;
   Gameplay::ScreenHooks::analytics = &battleAnalytics;
   Gameplay::GamePlayScene::Register(engine);
+  WorldMap::Install(engine);
+  SocialWorldMap worldMapSocial;
+  WorldMap::WorldMapHooks::social = &worldMapSocial;
 
   // The outside services' local stand-ins, kept beside the profile; the
   // social hub reaches them through SocialManager::Platform.
@@ -344,6 +392,11 @@ int main(int argc, char** argv) {
   BattleWiring::Install(engine, &mainMenu.dataStorage);
   // Before the profile loads: its rune bag is ordered by the hero rules.
   HeroRoom::Install(engine);
+  // The shop's screens, the VIP rules and the kept ad manager over the stand-ins' two ad clients.
+  AdsManager::Platform = {&platform.placementAds, &platform.adUnitAds};
+  SocialShopAnalytics shopAnalytics;
+  Shop::ShopHooks::analytics = &shopAnalytics;
+  Shop::Install(engine);
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);
@@ -381,8 +434,13 @@ int main(int argc, char** argv) {
     ok = shown || options.frames >= 0 || !run.headless;
   }
   ShellHooks::Clear();
+  WorldMap::WorldMapHooks::Clear();
+  WorldMap::Uninstall();
   Gameplay::BattleProfile::profile = nullptr;
   BattleWiring::Uninstall();
+  Shop::Uninstall();
+  Shop::ShopHooks::Clear();
+  AdsManager::Platform = {};
   Gameplay::ScreenHooks::Clear();
   NetHooks::Clear();
   socialStartup.Uninstall();
