@@ -1,5 +1,6 @@
 #include "game/heroroom/levelup/LevelUpScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/state/RewardGamePlayData.h"
 #include "game/battle/ui/PopupWidgets.h"
@@ -24,6 +26,18 @@ namespace PW = Gameplay::PopupWidgets;
 
 // What the battle's end hands over: the progress of the heroes that reached their top level and the next popup.
 using BattleLevelUp = std::pair<std::vector<Gameplay::HeroProgress>, std::function<void()>>;
+
+namespace {
+
+constexpr float kSlotStep = 180;
+
+// The shown slots sit side by side around the middle.
+void CentreSlot(engine::GameObject& slot, size_t index, size_t count) {
+  const float x = (static_cast<float>(index) - (static_cast<float>(count) - 1) / 2) * kSlotStep;
+  if (auto* rect = slot.GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({x, 20});
+}
+
+}  // namespace
 
 void HeroLevelUpItemUI::SetData(const Data::HeroItem& hero) {
   if (engine::Image* image = heroImg.Get()) image->SetSprite(PathUtils::LoadPicture(PathUtils::HeroIcon(hero.Id), true));
@@ -61,12 +75,15 @@ void LevelUpScene::OnSet(const std::any& data) {
 void LevelUpScene::SetData(const HeroLevelUpData* data) {
   if (engine::GameObject* heroes = heroGo.Get()) heroes->SetActive(true);
   if (!data) return;
+  const size_t shownCount = std::min(ItemsUI.size(), data->heroes.size());
   for (size_t i = 0; i < ItemsUI.size(); ++i) {
     HeroLevelUpItemUI* slot = ItemsUI[i].Get();
     if (!slot) continue;
-    const bool shown = i < data->heroes.size();
+    const bool shown = i < shownCount;
     slot->gameObject().SetActive(shown);
-    if (shown) slot->SetData(data->heroes[i]);
+    if (!shown) continue;
+    slot->SetData(data->heroes[i]);
+    CentreSlot(slot->gameObject(), i, shownCount);
   }
   callback = data->Callback;
 }
@@ -74,12 +91,15 @@ void LevelUpScene::SetData(const HeroLevelUpData* data) {
 void LevelUpScene::SetData(const RuneLevelUpData* data) {
   if (engine::GameObject* runes = runeGo.Get()) runes->SetActive(true);
   if (!data) return;
+  const size_t shownCount = std::min(RunesUI.size(), data->Runes.size());
   for (size_t i = 0; i < RunesUI.size(); ++i) {
     RuneItemUI* slot = RunesUI[i].Get();
     if (!slot) continue;
-    const bool shown = i < data->Runes.size();
+    const bool shown = i < shownCount;
     slot->gameObject().SetActive(shown);
-    if (shown) slot->SetData(data->Runes[i], {}, -1);
+    if (!shown) continue;
+    slot->SetData(data->Runes[i], {}, -1);
+    CentreSlot(slot->gameObject(), i, shownCount);
   }
   callback = data->Callback;
 }
