@@ -60,6 +60,7 @@
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/foundation/widgets/RewardItemUI.h"
+#include "game/heroroom/HeroRoom.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileServices.h"
@@ -429,6 +430,8 @@ int main(int argc, char** argv) {
   ShellHooks::rootServices = &mainMenu;
   // After the start-up services, whose upgrade step it answers.
   BattleWiring::Install(engine, &mainMenu.dataStorage);
+  // Before the profile loads: its rune bag is ordered by the hero rules.
+  HeroRoom::Install(engine);
   // Before the profile loads: the events section's real form; the quest step of the start-up.
   Quests::Install(engine);
   SocialQuestAchievements questAchievements;
