@@ -5,6 +5,7 @@ package is installed; frame lists come from the files it finds."""
 import glob
 import json
 import os
+import sys
 
 ROOT = "/usr/share/games/wesnoth/1.16/data/core"
 IMAGES = ROOT + "/images"
@@ -276,6 +277,18 @@ SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIc
                 "ShopIcons/daily_chest": "items/chest-plain-closed.png", "ShopIcons/gift_halo": "halo/illuminates-aura.png",
                 "ShopIcons/video_chest_0": "items/chest-plain-closed.png", "ShopIcons/video_chest_1": "items/chest.png",
                 "ShopIcons/video_chest_2": "items/chest-plain-open.png"}
+# Each hero's second skin: the next rank of its unit line (the first is the hero's own unit).
+HERO_SKINS = ["human-loyalists/general", "elves-wood/champion", "human-magi/arch-mage", "human-magi/white-cleric",
+              "dwarves/runemaster", "elves-wood/druid", "woses/wose-elder", "drakes/fire", "human-magi/great-mage",
+              "elves-wood/sharpshooter"]
+# The hero room's voices on selecting a hero: the package has no voice clips, so its hit cries stand in.
+VOICES = {"hero_0": ["human-hit-1.ogg", "human-hit-2.ogg"], "hero_1": ["elf-hit-1.ogg", "elf-hit-2.ogg"],
+          "hero_2": ["human-female-hit-1.ogg", "human-female-hit-2.ogg"],
+          "hero_3": ["human-old-hit-1.ogg", "human-old-hit-2.ogg"],
+          "hero_4": ["dwarf-hit-1.ogg", "dwarf-hit-2.ogg", "dwarf-laugh.wav"],
+          "hero_5": ["human-female-hit-3.ogg", "elf-hit-1.ogg"], "hero_6": ["wose-hit.ogg", "wose-attack.ogg"],
+          "hero_7": ["drake-hit-1.ogg", "drake-hit-2.ogg"], "hero_8": ["human-hit-3.ogg", "human-hit-4.ogg"],
+          "hero_9": ["human-female-hit-1.ogg", "human-female-hit-3.ogg"]}
 SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": "fire.wav",
          "Sounds/magic": "magic-holy-1.ogg", "Sounds/explosion": "explosion.ogg", "Sounds/hit": "axe.ogg",
          "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg", "Music/menu": "ambient/morning.ogg"}
@@ -528,13 +541,30 @@ def main():
             pictures["UI/Battle/" + state] = {"file": pkg(IMAGES + "/attacks/blank-border.png")}
     hud_pictures(pictures)
     world_map(pictures)
+    for i, skins in enumerate(zip(HEROES, HERO_SKINS)):
+        for skin, base in enumerate(skins):
+            if os.path.exists(IMAGES + "/units/" + base + ".png"):
+                pictures["HerosIcons/Hero_%d/hero_skin%d_%d" % (i, skin, i)] = {"file": pkg(IMAGES + "/units/" + base + ".png")}
     sounds = {path: "wesnoth_sounds:" + file for path, file in SOUND.items() if os.path.exists(SOUNDS + "/" + file)}
+    for hero, files in VOICES.items():
+        for i, file in enumerate(files):
+            if os.path.exists(SOUNDS + "/" + file):
+                sounds["Voices/%s_%d" % (hero, i)] = "wesnoth_sounds:" + file
     manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS, "wesnoth_buttons": BUTTONS,
                           "wesnoth_icons": UI_ICONS},
                 "pictures": pictures, "sounds": sounds}
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "manifest.json"), "w") as out:
-        json.dump(manifest, out, indent=1, sort_keys=True)
-        out.write("\n")
+    text = json.dumps(manifest, indent=1, sort_keys=True) + "\n"
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "manifest.json")
+    if "--check" in sys.argv:
+        # The shipped file must be this script's output, or the next run drops what was added by hand.
+        with open(path) as shipped:
+            if shipped.read() != text:
+                print("manifest.json differs from what make_manifest.py writes: run it and keep both")
+                sys.exit(1)
+        print("manifest.json is current")
+        return
+    with open(path, "w") as out:
+        out.write(text)
     print("%d pictures, %d sounds" % (len(pictures), len(sounds)))
 
 
