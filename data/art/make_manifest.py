@@ -258,7 +258,8 @@ SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIc
                 "ShopIcons/crystal_mine": "scenery/mine-abandoned.png",
                 "ShopIcons/daily_chest": "items/chest-plain-closed.png", "ShopIcons/gift_halo": "halo/illuminates-aura.png",
                 "ShopIcons/video_chest_0": "items/chest-plain-closed.png", "ShopIcons/video_chest_1": "items/chest.png",
-                "ShopIcons/video_chest_2": "items/chest-plain-open.png"}
+                "ShopIcons/video_chest_2": "items/chest-plain-open.png",
+                "Shop/reward_video": "items/chest-open.png"}
 SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": "fire.wav",
          "Sounds/magic": "magic-holy-1.ogg", "Sounds/explosion": "explosion.ogg", "Sounds/hit": "axe.ogg",
          "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg", "Music/menu": "ambient/morning.ogg"}
