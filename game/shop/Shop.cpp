@@ -13,6 +13,7 @@
 #include "game/shop/ads/RewardVideoScene.h"
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
+#include "game/shop/shop/ShopScene.h"
 #include "game/shop/vip/VipScene.h"
 #include "game/shop/vip/VipService.h"
 
@@ -104,6 +105,7 @@ void Install(engine::Engine& engine) {
   CrystalMineScene::RegisterScene(engine);
   RollupScene::RegisterScene(engine);
   RewardVideoScene::RegisterScene(engine);
+  ShopScene::RegisterScene(engine);
 }
 
 void Uninstall() {
