@@ -65,7 +65,7 @@ void PowerItemUI::SetData(const LocalData::BaseItemDataRef& row) {
   quantity = item->Quantity();
   priceGem = PriceWithVip(item->price);
   ReloadData();
-  Set(lbQuantity.Get(), "x" + std::to_string(quantity));
+  Set(lbQuantity.Get(), ShopCells::Times(quantity));
   Set(lbPrice.Get(), std::to_string(priceGem));
   const engine::SpriteRef sprite = Data::BaseData::Instance().GetImage(ImageType::PowerItem, item->Id());
   for (engine::Image* picture : {img.Get(), imgSmallItem.Get()})
@@ -127,7 +127,7 @@ void PowerItemUI::UpdateData(bool confirmed) {
   ShowOwned();
   EventManager::OnBuyItem(item->Id(), item->Quantity());
   const engine::Text* name = lbName.Get();
-  Purchased((name ? name->text() : std::string()) + " x" + std::to_string(quantity));
+  Purchased((name ? name->text() : std::string()) + " " + ShopCells::Times(quantity));
 }
 
 void PowerItemUI::OnClickBtnUnlock() {

@@ -17,6 +17,7 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/SoundManager.h"
 #include "game/foundation/shell/PopUpUtils.h"
+#include "game/foundation/shell/SceneUtils.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/HudWidgets.h"
 #include "game/profile/BaseUser.h"
@@ -79,6 +80,12 @@ ShopItemUI* MakeSaleBundleCell(engine::Engine& e, engine::GameObject& parent) {
 }
 
 void Apply(const Data::BaseItem& item) { RewardUtils::AddData(&item, false, true); }
+
+std::string Times(int count) {
+  std::string text = "x";
+  text += std::to_string(count);
+  return text;
+}
 
 std::string PriceText(float price) {
   char text[32];
@@ -149,19 +156,34 @@ void GemItemUI::SetData(const BaseItemDataRef& row) {
 
 void GemItemUI::OnClickBuy() { StoreClosed(); }
 
+namespace {
+
+// One line of a bundle's contents: heroes and rune keys by name, the rest as the reward lines.
+std::string ContentLine(const LocalData::BaseItemData& item) {
+  switch (item.GetItemType()) {
+    case ItemType::Hero: return LocalizeUtils::GetText("hero/hero_name" + std::to_string(item.Id()));
+    case ItemType::RuneKeyOpen:
+      return LocalizeUtils::GetText("shop/rune_key_name") + " " + ShopCells::Times(item.Quantity());
+    default: return LocalizeUtils::GetItemName(item.Id(), item.Quantity(), item.Type());
+  }
+}
+
+}  // namespace
+
 void SaleBundleItemUI::SetData(const BaseItemDataRef& row) {
   ShopItemUI::SetData(row);
   const auto* bundle = dynamic_cast<const LocalData::SaleBundleItemData*>(row.get());
   if (!bundle) return;
   ShopCells::Set(parts.name, LocalizeUtils::GetText("shop/salebundle_name"));
-  ShopCells::Set(parts.quantity, LocalizeUtils::GetItemName(bundle->Id(), bundle->Quantity(), static_cast<int>(ItemType::Gem)));
+  ShopCells::Set(parts.quantity, std::string());
   std::string contents;
   for (const auto& item : bundle->itemList) {
     if (!item) continue;
     if (!contents.empty()) contents += "\n";
-    contents += LocalizeUtils::GetItemName(item->Id(), item->Quantity(), item->Type());
+    contents += ContentLine(*item);
   }
   ShopCells::Set(parts.details, contents);
+  if (parts.details) parts.details->SetFontSize(22);
   ShopCells::Set(parts.price, ShopCells::PriceText(bundle->price));
   if (parts.picture) parts.picture->SetSpritePath("ShopIcons/daily_chest");
 }
@@ -229,7 +251,9 @@ void RuneItemCell::SetData(const BaseItemDataRef& row) {
   ShopCells::Set(parts.name, chest->Id() == 0 ? LocalizeUtils::GetText("shop/rune_name_0")
                                               : LocalizeUtils::GetFormattedText("shop/rune_name_1",
                                                                                 {chest->Quantity() - 1, 1}));
-  ShopCells::Set(parts.quantity, "x" + std::to_string(chest->Quantity()));
+  ShopCells::Set(parts.quantity, ShopCells::Times(chest->Quantity()));
   ShopCells::Set(parts.price, std::to_string(static_cast<int>(std::abs(chest->price))) + " " + LocalizeUtils::GetText("gem"));
   if (parts.picture) parts.picture->SetSpritePath(chest->Id() == 0 ? "ShopIcons/video_chest_0" : "ShopIcons/video_chest_1");
+  // No opening yet: the draw belongs to the rune bag's rules, which come later.
+  if (parts.buy) SceneUtils::SetStateButton(*parts.buy, false);
 }

@@ -54,6 +54,9 @@ void Badge(engine::Engine& e, engine::GameObject& parent, BadgeType type);
 // A grant or a negative price through RewardUtils, saved (inside a claim: with it).
 void Apply(const Data::BaseItem& item);
 
+// A pack's size: "x5".
+std::string Times(int count);
+
 // The price as the store would show it: "$0.99".
 std::string PriceText(float price);
 
@@ -94,7 +97,7 @@ class CrystalItemUI final : public engine::ComponentT<CrystalItemUI, ShopBuyCell
   bool Buy();
 };
 
-// A rune chest's cell until the chests open here: the chest, its runes and price.
+// A rune chest's cell: the chest, its runes and price; its button stays greyed until chests open.
 class RuneItemCell final : public engine::ComponentT<RuneItemCell, ShopBuyCell> {
  public:
   void SetData(const LocalData::BaseItemDataRef& row) override;

@@ -79,6 +79,7 @@ void ContentShopTab::SetData(const std::vector<BaseItemDataRef>* rows) {
     for (size_t i = 0; i < rows->size() && cellTemplate; ++i) {
       ShopItemUI* cell = cellTemplate(engine(), *content);
       if (!cell) continue;
+      cell->gameObject().SetName(cell->gameObject().name() + std::to_string(i));  // "PowerCell4"
       cell->gameObject().SetActive(true);
       listItemUI.emplace_back(cell);
     }
@@ -277,7 +278,7 @@ void ShopScene::RegisterScene(engine::Engine& engine) {
     engine::GameObject& header = PW::Panel(e, "Header", root, {0, 310}, {1280, 100}, ShopWidgets::kPanel);
     PW::Label(e, "Title", header, {-520, 0}, {220, 70}, LocalizeUtils::GetText("worldmap/btn_shop"), 40)
         .SetColor(ShopWidgets::kGold);
-    ShopCells::CurrencyBar(e, header, {330, 0});
+    ShopCells::CurrencyBar(e, header, {180, 0});
 
     scene.listContent.emplace_back(&AddPanel<ContentShopTab>(e, root, 0, ShopCells::MakeGemCell));
     scene.listContent.emplace_back(&AddPanel<ContentShopTab>(e, root, 1, ShopCells::MakeCrystalCell));

@@ -66,9 +66,10 @@ std::set<std::string> ShopKeys() {
       open = source.find('"', close + 1);
     }
   }
-  // Keys completed by a number: the video tiers, the power items, the crystal packs.
+  // Keys completed by a number: the video tiers, the power items, the crystal packs, the heroes.
   const std::pair<const char*, int> composed[] = {
-      {"social/share_", 3}, {"shop/item_name", 5}, {"shop/item_details", 5}, {"shop/crystal_name_", 4}};
+      {"social/share_", 3},      {"shop/item_name", 5}, {"shop/item_details", 5},
+      {"shop/crystal_name_", 4}, {"hero/hero_name", 10}};
   for (const auto& [prefix, count] : composed) {
     if (!keys.erase(prefix)) continue;
     const int first = std::string_view(prefix) == "social/share_" ? 1 : 0;
