@@ -60,6 +60,7 @@
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/foundation/widgets/RewardItemUI.h"
+#include "game/heroroom/HeroRoom.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileServices.h"
@@ -410,6 +411,8 @@ int main(int argc, char** argv) {
   ShellHooks::rootServices = &mainMenu;
   // After the start-up services, whose upgrade step it answers.
   BattleWiring::Install(engine, &mainMenu.dataStorage);
+  // Before the profile loads: its rune bag is ordered by the hero rules.
+  HeroRoom::Install(engine);
   // The shop's screens, the VIP rules and the kept ad manager over the stand-ins' two ad clients.
   AdsManager::Platform = {&platform.placementAds, &platform.adUnitAds};
   SocialShopAnalytics shopAnalytics;
