@@ -5,6 +5,7 @@
 // - makes the kept ad manager over the clients in AdsManager::Platform, and
 //   makes it the battle's video source (ScreenHooks::ads) and the start-up
 //   chain's ad loading (StartupHooks, wrapping the services registered before);
+// - makes the shop service the hero room's purchase confirmation (HeroRoomHooks::shop);
 // - registers the screens "VipScene", "CrystalMinePopUp", "RollupScene",
 //   "RewardVideoScene" and "ShopScene", which the world map and the settings
 //   open by name.

@@ -8,6 +8,7 @@
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/shell/SceneUtils.h"
 #include "game/foundation/widgets/HudWidgets.h"
+#include "game/heroroom/hooks/HeroRoomHooks.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/sections/AnalyticsData.h"
 #include "game/profile/sections/Info.h"
@@ -313,6 +314,9 @@ TEST_F(ShopScreenTest, TheServiceLogsAndAnswersWithOrWithoutACallback) {
   EXPECT_EQ(hooks_.Count("gems 25"), 1);
   EXPECT_EQ(hooks_.Count("buy_item_RuneMultiKey"), 1);
   EXPECT_EQ(hooks_.Count("gems 10"), 1);
+  HeroRoom::HeroRoomHooks::ResetSkill(1, 7, count);  // the hero room's purchases go through the service
+  EXPECT_EQ(hooks_.Count("gems 7"), 1);
+  EXPECT_EQ(answers, 3);
 
   // The first gem level-up alone logs its event; a hero without a record logs none but sets the flag.
   auto& analytics = User().AnalyticData();
@@ -320,7 +324,7 @@ TEST_F(ShopScreenTest, TheServiceLogsAndAnswersWithOrWithoutACallback) {
   service.UpLevelHero(999, 5, count);
   EXPECT_TRUE(analytics.CheckseGemUplevelHeroFirstOpen());
   service.UpLevelHero(0, 5, count);
-  EXPECT_EQ(answers, 4);
+  EXPECT_EQ(answers, 5);
   for (const auto& e : hooks_.events) EXPECT_EQ(e.find("hero_first_up_level"), std::string::npos) << e;
   analytics.firstUseGemUpLevelHero = false;
   service.UpLevelHero(0, 5, count);
