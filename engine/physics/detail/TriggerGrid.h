@@ -60,6 +60,28 @@ class TriggerGrid {
       if (slots_[other].id > s.id) found(other);
   }
 
+  // The same for every other collider, older or younger: found(otherSlot)
+  // for those on the layers of `layers` in each cell the one in `slot` is
+  // listed in (once per shared cell), then for every other outsize one.
+  template <class Found>
+  void VisitOthers(uint32_t slot, uint32_t layers, Found&& found) const {
+    const Slot& s = slots_[slot];
+    if (s.where == kInCells) {
+      for (int32_t y = s.range.y0; y <= s.range.y1; ++y) {
+        for (int32_t x = s.range.x0; x <= s.range.x1; ++x) {
+          const size_t cell = CellIndex(x, y);
+          for (uint32_t bits = occupied_[cell] & layers; bits; bits &= bits - 1) {
+            const size_t list = cell * kLayers + static_cast<size_t>(__builtin_ctz(bits));
+            for (uint32_t n = heads_[list]; n != kNil; n = nodes_[n].next)
+              if (nodes_[n].slot != slot) found(nodes_[n].slot);
+          }
+        }
+      }
+    }
+    for (uint32_t other : outsize_)
+      if (other != slot) found(other);
+  }
+
   // Members listed in cells, for tests of the bookkeeping.
   size_t cellEntryCount() const { return nodes_.size() - freeCount_; }
 
