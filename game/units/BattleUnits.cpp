@@ -180,7 +180,9 @@ void BattleUnits::Uninstall() {
 
 Gameplay::IBattleEnemy* BattleUnits::Enemy(BaseEnemy* enemy) const { return enemy; }
 
-Gameplay::IBattleHero* BattleUnits::Hero(BaseUnit* unit) const { return dynamic_cast<Gameplay::IBattleHero*>(unit); }
+Gameplay::IBattleHero* BattleUnits::Hero(BaseUnit* unit) const {
+  return unit ? unit->As<Gameplay::IBattleHero>() : nullptr;
+}
 
 BaseUnit* BattleUnits::UnitOn(engine::GameObject& object) const {
   if (auto* body = object.GetComponent<UnitBody>(); body && body->myUnit) return body->myUnit.Get();
