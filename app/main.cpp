@@ -74,6 +74,9 @@
 #include "game/profile/startup/MainMenuScene.h"
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/shop/Shop.h"
+#include "game/shop/ads/AdsManager.h"
+#include "game/shop/hooks/ShopHooks.h"
 #include "game/social/DravAnalytics.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
@@ -115,7 +118,10 @@ bool PlayShown() {
   return menu && menu->readyGo && menu->readyGo->activeInHierarchy();
 }
 
-// The battle's reports through the social hub's analytics, while the hub is awake.
+// The social hub's analytics, while the hub is awake.
+DravAnalytics* Analytics() { return SocialManager::Instance ? &SocialManager::Instance->Analytics() : nullptr; }
+
+// The battle's reports through the social hub's analytics.
 class SocialBattleAnalytics final : public Gameplay::IBattleAnalytics {
  public:
   void CompleteMap(int mode, int difficulty, int mapId, int gem) override {
@@ -137,10 +143,19 @@ class SocialBattleAnalytics final : public Gameplay::IBattleAnalytics {
     const std::vector<int> branches{branch0, branch1};
     if (auto* a = Analytics()) a->UseTower(type, name, count, &branches);
   }
+};
 
- private:
-  static DravAnalytics* Analytics() {
-    return SocialManager::Instance ? &SocialManager::Instance->Analytics() : nullptr;
+// The shop screens' reports through the social hub's analytics.
+class SocialShopAnalytics final : public Shop::IShopAnalytics {
+ public:
+  void LogEvent(std::string_view name) override {
+    if (auto* a = Analytics()) a->LogEvent(name);
+  }
+  void LogOpenDailyGift(int index) override {
+    if (auto* a = Analytics()) a->LogOpenDailyGift(index);
+  }
+  void LogReceiveDailyGift(int index) override {
+    if (auto* a = Analytics()) a->LogReceiveDailyGift(index);
   }
 };
 
@@ -341,6 +356,11 @@ int main(int argc, char** argv) {
   ShellHooks::rootServices = &mainMenu;
   // After the start-up services, whose upgrade step it answers.
   BattleWiring::Install(engine, &mainMenu.dataStorage);
+  // The shop's screens, the VIP rules and the kept ad manager over the stand-ins' two ad clients.
+  AdsManager::Platform = {&platform.placementAds, &platform.adUnitAds};
+  SocialShopAnalytics shopAnalytics;
+  Shop::ShopHooks::analytics = &shopAnalytics;
+  Shop::Install(engine);
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);
@@ -380,6 +400,9 @@ int main(int argc, char** argv) {
   ShellHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
   BattleWiring::Uninstall();
+  Shop::Uninstall();
+  Shop::ShopHooks::Clear();
+  AdsManager::Platform = {};
   Gameplay::ScreenHooks::Clear();
   NetHooks::Clear();
   socialStartup.Uninstall();

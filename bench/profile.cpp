@@ -1,7 +1,9 @@
 // The saved profile on the real SQLite store (synchronous=FULL): loading a
 // full profile (every hero, map and quest of the shipped tables, a full rune
-// bag, five full rune sets) and saving the currencies and the rune section.
-// Each save is one committed transaction, so the save figures are mostly the
+// bag, five full rune sets) and saving the currencies and the rune section;
+// a calendar gift's claim (the daily section and the currencies in one batch)
+// against the same two sections saved one after the other. Each save, and
+// each claim, is one committed transaction, so the figures are mostly the
 // disk's flush.
 #include <benchmark/benchmark.h>
 
@@ -19,7 +21,10 @@
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileServices.h"
+#include "game/profile/rewards/ProfileClaim.h"
+#include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/runes/Accessory.h"
+#include "game/profile/sections/Daily.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
 #include "game/profile/sections/Quest.h"
@@ -130,5 +135,31 @@ void BM_SaveAccessory(benchmark::State& state) {
   for (auto _ : state) runes.SaveData();
 }
 BENCHMARK(BM_SaveAccessory)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveGiftAndMarkApart(benchmark::State& state) {
+  Bench();
+  Data::BaseUser& user = Data::BaseUser::Instance();
+  const LocalData::RewardItemData gift(0, 500, ItemType::Crystal);
+  for (auto _ : state) {
+    user.Daily().Rollup().day_rollup = 1;
+    user.Daily().SaveData();
+    RewardUtils::AddData(&gift, true);
+  }
+}
+BENCHMARK(BM_SaveGiftAndMarkApart)->Unit(benchmark::kMicrosecond);
+
+void BM_ClaimGiftAndMark(benchmark::State& state) {
+  Bench();
+  Data::BaseUser& user = Data::BaseUser::Instance();
+  const LocalData::RewardItemData gift(0, 500, ItemType::Crystal);
+  for (auto _ : state) {
+    ProfileClaim::Run("bench", [&](ProfileClaim& claim) {
+      user.Daily().Rollup().day_rollup = 1;
+      claim.Write(user.Daily());
+      RewardUtils::AddData(&gift, true);
+    });
+  }
+}
+BENCHMARK(BM_ClaimGiftAndMark)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

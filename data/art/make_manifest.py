@@ -163,6 +163,15 @@ HERO_SKILL_ICONS = ["attacks/sword-human.png", "attacks/bow-elven.png", "attacks
                     "attacks/lightbeam.png", "attacks/hammer-dwarven.png", "attacks/entangle.png",
                     "attacks/crush-wose.png", "attacks/fire-breath-drake.png", "attacks/magic-missile.png",
                     "attacks/bow-elven-magic.png"]
+# The shop's screens: currencies, the VIP ring, the mine, the calendar and the video gifts' chests.
+SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIcons/crystal_key_open_large": "items/key2.png",
+                "SpentsIcons/vip_point_icon": "icons/ring_gold.png",
+                "DailysIcons/rune_random_5_star": "items/talisman-stone.png",
+                "DailysIcons/rune_random_3_star": "items/necklace-stone.png", "ShopIcons/vip_ring": "icons/ring_gold.png",
+                "ShopIcons/crystal_mine": "scenery/mine-abandoned.png",
+                "ShopIcons/daily_chest": "items/chest-plain-closed.png", "ShopIcons/gift_halo": "halo/illuminates-aura.png",
+                "ShopIcons/video_chest_0": "items/chest-plain-closed.png", "ShopIcons/video_chest_1": "items/chest.png",
+                "ShopIcons/video_chest_2": "items/chest-plain-open.png"}
 SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": "fire.wav",
          "Sounds/magic": "magic-holy-1.ogg", "Sounds/explosion": "explosion.ogg", "Sounds/hit": "axe.ogg",
          "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg", "Music/menu": "ambient/morning.ogg"}
@@ -230,7 +239,7 @@ def main():
     for path, file in BULLET_PICTURES.items():
         if os.path.exists(IMAGES + "/" + file):
             pictures[path] = {"file": pkg(IMAGES + "/" + file), "size": [0.5, 0.5]}
-    for table in (SCENERY, BACKGROUNDS, ICONS, HUD):
+    for table in (SCENERY, BACKGROUNDS, ICONS, HUD, SHOP_SCREENS):
         for path, file in table.items():
             if os.path.exists(IMAGES + "/" + file):
                 pictures[path] = {"file": pkg(IMAGES + "/" + file)}
@@ -275,6 +284,8 @@ def main():
     # The combat words: the package has no such pictures, so the window draws them in its own font.
     for path, (word, color) in WORDS.items():
         pictures[path] = {"word": word, "color": color, "size": [1.1, 0.45]}
+    if os.path.exists(BUTTONS + "/checkbox-pressed@2x.png"):
+        pictures["ShopIcons/achieved"] = {"file": "wesnoth_buttons:checkbox-pressed@2x.png"}
     if os.path.exists(BUTTONS + "/classic/pause.png"):
         pictures["UI/Battle/pause"] = {"file": "wesnoth_buttons:classic/pause.png"}
     if os.path.exists(IMAGES + "/attacks/blank-border.png"):

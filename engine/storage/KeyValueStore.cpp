@@ -33,6 +33,24 @@ bool MemoryKeyValueStore::Delete(std::string_view key) {
   return true;
 }
 
+bool MemoryKeyValueStore::WriteBatch(std::span<const KeyValueWrite> writes) {
+  // Nothing here can refuse a write, so applying them in order is the whole batch.
+  for (const KeyValueWrite& write : writes) {
+    switch (write.kind) {
+      case KeyValueWrite::Kind::SetString:
+        SetString(write.key, write.text);
+        break;
+      case KeyValueWrite::Kind::SetInt:
+        SetInt(write.key, write.number);
+        break;
+      case KeyValueWrite::Kind::Delete:
+        Delete(write.key);
+        break;
+    }
+  }
+  return true;
+}
+
 bool MemoryKeyValueStore::DeleteAll() {
   entries_.clear();
   return true;

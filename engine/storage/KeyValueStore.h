@@ -11,15 +11,33 @@
 //   are already on disk when they return is the store's documented choice;
 //   Save() returns once everything set so far is kept, and false if it is not.
 // - Keys and values are arbitrary UTF-8 (any bytes, in fact), empty included.
+// - WriteBatch applies several writes as one: all of them or none, also when
+//   the process dies in the middle (a reward and the mark that it was given).
 // - Main thread only; no method throws.
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
+
+// One write of a batch: a text or a number under a key, or its removal.
+struct KeyValueWrite {
+  enum class Kind { SetString, SetInt, Delete };
+  Kind kind = Kind::SetString;
+  std::string key;
+  std::string text;
+  int number = 0;
+
+  static KeyValueWrite String(std::string key, std::string value) {
+    return {Kind::SetString, std::move(key), std::move(value), 0};
+  }
+  static KeyValueWrite Int(std::string key, int value) { return {Kind::SetInt, std::move(key), {}, value}; }
+  static KeyValueWrite Remove(std::string key) { return {Kind::Delete, std::move(key), {}, 0}; }
+};
 
 class KeyValueStore {
  public:
@@ -35,6 +53,10 @@ class KeyValueStore {
   // Deleting a missing key succeeds.
   virtual bool Delete(std::string_view key) = 0;
   virtual bool DeleteAll() = 0;
+  // The writes in order as one change: true once all of them are stored (and
+  // kept as a Set would be); false (logged by the store) when any is refused,
+  // and then none of them is. A key written twice keeps the later write.
+  virtual bool WriteBatch(std::span<const KeyValueWrite> writes) = 0;
   // Flushes: true once every earlier Set and Delete is kept across a restart.
   virtual bool Save() = 0;
 };
@@ -50,6 +72,7 @@ class MemoryKeyValueStore final : public KeyValueStore {
   bool Has(std::string_view key) const override;
   bool Delete(std::string_view key) override;
   bool DeleteAll() override;
+  bool WriteBatch(std::span<const KeyValueWrite> writes) override;
   bool Save() override { return false; }
 
  private:

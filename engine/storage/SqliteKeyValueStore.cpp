@@ -6,6 +6,7 @@
 #include <climits>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -46,7 +47,7 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS entries(key TEXT PRI
 enum class OpenOutcome { Ok, BadFile, Unusable };
 
 struct Statements {
-  Statement get, set, has, remove, removeAll;
+  Statement get, set, has, remove, removeAll, begin, commit, rollback;
 };
 
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -120,6 +121,10 @@ struct SqliteKeyValueStore::Impl {
         {&prepared.has, "SELECT 1 FROM entries WHERE key = ?1"},
         {&prepared.remove, "DELETE FROM entries WHERE key = ?1"},
         {&prepared.removeAll, "DELETE FROM entries"},
+        // IMMEDIATE takes the write lock at once, so a batch never fails half-way for want of it.
+        {&prepared.begin, "BEGIN IMMEDIATE"},
+        {&prepared.commit, "COMMIT"},
+        {&prepared.rollback, "ROLLBACK"},
     };
     for (const auto& [slot, text] : sql) {
       sqlite3_stmt* statement = nullptr;
@@ -211,6 +216,45 @@ struct SqliteKeyValueStore::Impl {
     return true;
   }
 
+  bool SetValue(std::string_view key, std::string_view value) {
+    sqlite3_stmt* statement = statements.set.get();
+    if (statement == nullptr) return false;
+    if (!BindText(statement, 2, value)) {
+      sqlite3_clear_bindings(statement);
+      log.Error("[Storage] value for '" + std::string(key) + "' is too long");
+      return false;
+    }
+    return Write(statement, key, "writing");
+  }
+
+  bool SetNumber(std::string_view key, int value) {
+    sqlite3_stmt* statement = statements.set.get();
+    if (statement == nullptr) return false;
+    sqlite3_bind_int64(statement, 2, value);
+    return Write(statement, key, "writing");
+  }
+
+  // Steps a statement without parameters (the batch's begin, commit and rollback).
+  bool Run(sqlite3_stmt* statement, std::string_view action) {
+    if (statement == nullptr) return false;
+    StatementUse use(statement);
+    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+    LogSqlError(action, "a batch");
+    return false;
+  }
+
+  bool Apply(const KeyValueWrite& write) {
+    switch (write.kind) {
+      case KeyValueWrite::Kind::SetString:
+        return SetValue(write.key, write.text);
+      case KeyValueWrite::Kind::SetInt:
+        return SetNumber(write.key, write.number);
+      case KeyValueWrite::Kind::Delete:
+        return Write(statements.remove.get(), write.key, "deleting");
+    }
+    return false;
+  }
+
   template <typename Read>
   void Find(std::string_view key, Read read) const {
     sqlite3_stmt* statement = statements.get.get();
@@ -256,23 +300,9 @@ int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
   return result;
 }
 
-bool SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-  sqlite3_stmt* statement = impl_->statements.set.get();
-  if (statement == nullptr) return false;
-  if (!BindText(statement, 2, value)) {
-    sqlite3_clear_bindings(statement);
-    impl_->log.Error("[Storage] value for '" + std::string(key) + "' is too long");
-    return false;
-  }
-  return impl_->Write(statement, key, "writing");
-}
+bool SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) { return impl_->SetValue(key, value); }
 
-bool SqliteKeyValueStore::SetInt(std::string_view key, int value) {
-  sqlite3_stmt* statement = impl_->statements.set.get();
-  if (statement == nullptr) return false;
-  sqlite3_bind_int64(statement, 2, value);
-  return impl_->Write(statement, key, "writing");
-}
+bool SqliteKeyValueStore::SetInt(std::string_view key, int value) { return impl_->SetNumber(key, value); }
 
 bool SqliteKeyValueStore::Has(std::string_view key) const {
   sqlite3_stmt* statement = impl_->statements.has.get();
@@ -297,6 +327,23 @@ bool SqliteKeyValueStore::DeleteAll() {
     return false;
   }
   return true;
+}
+
+bool SqliteKeyValueStore::WriteBatch(std::span<const KeyValueWrite> writes) {
+  if (writes.empty()) return true;
+  Impl& store = *impl_;
+  if (!store.Run(store.statements.begin.get(), "starting")) return false;
+  for (const KeyValueWrite& write : writes) {
+    if (store.Apply(write)) continue;
+    store.Run(store.statements.rollback.get(), "rolling back");
+    store.log.Error("[Storage] a batch of " + std::to_string(writes.size()) + " writes was refused at '" + write.key +
+                    "'; none of them is kept");
+    return false;
+  }
+  if (store.Run(store.statements.commit.get(), "committing")) return true;
+  // A commit that failed leaves the transaction open: end it, so later writes are not held in it.
+  store.Run(store.statements.rollback.get(), "rolling back");
+  return false;
 }
 
 bool SqliteKeyValueStore::Save() { return impl_->persistent && impl_->db != nullptr; }

@@ -6,7 +6,8 @@
 // Save() and a crash, kill or power cut leaves every key with either its old or
 // its new value, never a torn one. Save() therefore has nothing left to write;
 // it reports whether the store is on disk at all. (Each write costs one fsync:
-// group writes outside battle frames where that matters.)
+// group writes outside battle frames where that matters.) WriteBatch is one
+// such transaction for all its writes, so it costs one fsync too.
 //
 // Opening never fails. A file that is not a database, is damaged, or cannot be
 // read is logged as an error and moved aside next to the original as
@@ -43,6 +44,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
   bool Has(std::string_view key) const override;
   bool Delete(std::string_view key) override;
   bool DeleteAll() override;
+  bool WriteBatch(std::span<const KeyValueWrite> writes) override;
   bool Save() override;
 
   const std::filesystem::path& File() const;

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr const char* kTitleRequire = "popup/title_require";
+constexpr const char* kTitleReward = "popup/title_reward";
 constexpr const char* kTileTemplate = "CommonPopups/RewardItem";
 
 void CloseTop() {
@@ -212,12 +213,16 @@ struct PopupParts {
 
 using UiBuild::AddText;
 
-// Every popup button carries a label, so callers may set its text later.
+// Every popup button carries a label, so callers may set its text later; it
+// starts with the word its name stands for, so no button shows up blank.
 engine::Button& AddButton(engine::Engine& e, engine::GameObject& parent, const char* name, engine::Vec2 position,
                           bool exits, engine::Text** label = nullptr) {
+  const std::string_view button = name;
+  const char* key = button == "ButtonYes" ? "button/btnyes" : button == "ButtonNo" ? "button/btnno" : "button/btnok";
   engine::Text* unused = nullptr;
   return UiBuild::AddButton(e, parent, name, position, {200, 80},
-                            exits ? UiBuild::ButtonRole::Exit : UiBuild::ButtonRole::Click, {}, label ? label : &unused);
+                            exits ? UiBuild::ButtonRole::Exit : UiBuild::ButtonRole::Click, LocalizeUtils::GetText(key),
+                            label ? label : &unused);
 }
 
 PopupParts AddPopupRoot(engine::Engine& e, const std::string& name, engine::Vec2 panelSize) {
@@ -343,7 +348,7 @@ void BuildRequireChoice(engine::Engine& e, engine::Scene&) {
 void BuildRewardGift(engine::Engine& e, engine::Scene&) {
   PopupParts p = AddPopupRoot(e, "RewardGiftPopupScene", {680, 400});
   auto& popup = p.root->AddComponent<RewardGiftPopupScene>();
-  AddText(e, *p.panel, "Title", {0, 150}, {600, 60}, 34);
+  AddText(e, *p.panel, "Title", {0, 150}, {600, 60}, 34).SetText(LocalizeUtils::GetText(kTitleReward));
   popup.layout = &AddTileRow(e, *p.panel, {0, 20});
   popup.giftPrefab = TileTemplate(e);
   AddButton(e, *p.panel, "ButtonExit", {0, -140}, true);

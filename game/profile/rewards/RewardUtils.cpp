@@ -17,6 +17,7 @@
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileHooks.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/runes/Accessory.h"
 #include "game/profile/runes/RuneItem.h"
 #include "game/profile/sections/Daily.h"
@@ -35,8 +36,13 @@ namespace {
 
 using Data::SaturatedAdd;
 
+// Inside a claim every touched section is written with it, whatever the flag.
 void Save(Data::IData& section, bool isSaveData) {
-  if (isSaveData) section.SaveData();
+  if (ProfileClaim* claim = ProfileClaim::Current()) {
+    claim->Write(section);
+  } else if (isSaveData) {
+    section.SaveData();
+  }
 }
 
 void GiveRunes(const Data::RuneItem& rune) {
@@ -52,7 +58,7 @@ void GiveRunes(const Data::RuneItem& rune) {
     if (copy->Id == -1) copy->Id = RandomRuneKind();
     bag.AddRune(std::move(copy));
   }
-  BaseUser::Instance().Accessories().SaveData();
+  Save(BaseUser::Instance().Accessories(), true);
 }
 
 void SetMapStars(Data::Info& info, int from, int to, int quantity) {
@@ -165,7 +171,8 @@ void RewardUtils::AddData(const LocalData::RewardItemData* row, bool isSaveData)
       user.GuideData().SaveData();
       break;
     case ItemType::TournamentEnergy:
-      BuyEnergy(quantity);
+      // A server request: it goes out once the claim holding this grant is stored.
+      ProfileClaim::AfterCommitOrNow([quantity] { BuyEnergy(quantity); });
       break;
     case ItemType::UnlockMap:
       if (id >= 0 && id < static_cast<int>(user.InfoData().Maps.size())) {
@@ -227,7 +234,7 @@ void RewardUtils::AddData(const LocalData::RewardItemData* row, bool isSaveData)
       user.Daily().SaveData();
       break;
     case ItemType::ClearData:
-      ClearStore();
+      ProfileClaim::AfterCommitOrNow(ClearStore);
       break;
     case ItemType::UnlockCheat:
       UnlockCheat();

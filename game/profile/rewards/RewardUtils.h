@@ -6,6 +6,9 @@
 // in RewardUtils.cpp). Unknown types are ignored; amounts are added in
 // double precision and kept inside their field's range, so a huge quantity
 // never wraps. A rune reward adds at most the build's largest bag size.
+// Inside a claim (ProfileClaim.h) every section it touches is written with
+// the claim, the flag off too, and the tournament's energy request goes out
+// once the claim is stored: grants go through a claim.
 #pragma once
 
 #include <memory>

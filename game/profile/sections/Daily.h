@@ -3,7 +3,9 @@
 // restore counts, rewarded videos, the invest payout, free tournament plays
 // and the hero-trial day. A new day starts at the first check after midnight
 // (UTC) of the server-synced clock; without a synced clock no day ever
-// starts, so changing the device clock gives nothing back.
+// starts, so changing the device clock gives nothing back. The calendar's
+// mark (RollupData) and its gift, and a watched video's count and its
+// waiting gift, are each written in one claim (ProfileClaim.h).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,10 @@
 // every change. Times are seconds of the synced clock; an upgrade only
 // finishes on a clock synced with the server.
 //
+// A collection is a claim (ProfileClaim.h): CollectCrystal's own save joins
+// the claim that gives the crystals, so the emptied storage and the crystals
+// are written together.
+//
 // Out-of-range data never reads past the table: a stored level below 1
 // counts as level 1, a level above the table as its last row, and a rate of
 // 0 or an empty table produce nothing.

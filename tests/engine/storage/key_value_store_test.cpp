@@ -94,6 +94,26 @@ TEST_P(KeyValueStoreContract, OverwritingReplacesTheValue) {
   EXPECT_EQ(store_->GetInt("count"), 2);
 }
 
+TEST_P(KeyValueStoreContract, BatchAppliesEveryWriteInOrder) {
+  ASSERT_TRUE(store_->SetString("gone", "x"));
+  ASSERT_TRUE(store_->SetString("kept", "old"));
+  const KeyValueWrite batch[] = {
+      KeyValueWrite::String("money", R"({"g":5})"), KeyValueWrite::Int("count", 7), KeyValueWrite::Remove("gone"),
+      KeyValueWrite::String("money", R"({"g":6})"),  // a key written twice keeps the later write
+      KeyValueWrite::Remove("never there"),          KeyValueWrite::String("count", "text now"),
+  };
+  ASSERT_TRUE(store_->WriteBatch(batch));
+  EXPECT_EQ(store_->GetString("money"), R"({"g":6})");
+  EXPECT_EQ(store_->GetString("count"), "text now");
+  EXPECT_EQ(store_->GetInt("count", -1), -1);
+  EXPECT_FALSE(store_->Has("gone"));
+  EXPECT_EQ(store_->GetString("kept"), "old");
+  EXPECT_TRUE(store_->WriteBatch({}));
+  // The store takes single writes as before.
+  ASSERT_TRUE(store_->SetInt("after", 1));
+  EXPECT_EQ(store_->GetInt("after"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, KeyValueStoreContract,
     testing::Values(StoreMaker{"Memory", [](const std::filesystem::path&, Logger&) -> std::unique_ptr<KeyValueStore> {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,6 +217,87 @@ TEST_F(SqliteKeyValueStoreTest, KillDuringSavesLeavesEveryKeyOldOrNew) {
       newest = std::max(newest, round);
     }
     EXPECT_GE(previous, newest - 1);
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SqliteKeyValueStoreTest, RefusedBatchKeepsNoneOfItsWrites) {
+  SqliteKeyValueStore store(File(), log_);
+  ASSERT_TRUE(store.SetString("money", "before"));
+  {
+    // A second connection makes the file refuse one key, as a full disk or a damaged page would refuse a write.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+  }
+  const KeyValueWrite batch[] = {KeyValueWrite::String("money", "after"), KeyValueWrite::Remove("quest"),
+                                 KeyValueWrite::String("refused", "x"), KeyValueWrite::String("mark", "given")};
+  ASSERT_TRUE(store.SetString("quest", "kept"));
+  EXPECT_FALSE(store.WriteBatch(batch));
+  EXPECT_EQ(store.GetString("money"), "before");
+  EXPECT_EQ(store.GetString("quest"), "kept");
+  EXPECT_FALSE(store.Has("mark"));
+  ASSERT_FALSE(errors_.empty());
+  EXPECT_NE(errors_.back().find("none of them is kept"), std::string::npos) << errors_.back();
+  // The batch left no transaction open: later writes are committed on their own.
+  EXPECT_TRUE(store.SetString("mark", "later"));
+  EXPECT_EQ(SqliteKeyValueStore(File(), log_).GetString("mark"), "later");
+}
+
+// A child process writes every key in one batch per round and is killed at
+// random moments, inside a batch too: the reopened store has one round in every key.
+[[noreturn]] void BatchForever(const std::filesystem::path& file, int readyPipe) {
+  ::alarm(30);
+  Logger log;
+  SqliteKeyValueStore store(file, log);
+  std::vector<KeyValueWrite> batch;
+  for (int round = 1;; ++round) {
+    batch.clear();
+    for (int key = 0; key < kKeys; ++key) {
+      batch.push_back(KeyValueWrite::String("section" + std::to_string(key), RoundValue(round, key)));
+      batch.push_back(KeyValueWrite::Int("round" + std::to_string(key), round));
+    }
+    store.WriteBatch(batch);
+    if (round == 2) {
+      const char ready = 'r';
+      (void)!::write(readyPipe, &ready, 1);
+    }
+  }
+}
+
+TEST_F(SqliteKeyValueStoreTest, KillDuringBatchesLeavesOneWholeBatch) {
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeEnds[0]);
+      BatchForever(File(), pipeEnds[1]);
+    }
+    ::close(pipeEnds[1]);
+    char ready = 0;
+    ASSERT_EQ(::read(pipeEnds[0], &ready, 1), 1);
+    ::close(pipeEnds[0]);
+    ::usleep(static_cast<useconds_t>(2000 + attempt * 6151));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own";
+
+    SqliteKeyValueStore store(File(), log_);
+    ASSERT_TRUE(store.MovedAsideFile().empty()) << "kill left a damaged file";
+    const int round = RoundOf(store.GetString("section0"), 0);
+    ASSERT_GE(round, 2);
+    for (int key = 0; key < kKeys; ++key) {
+      ASSERT_EQ(RoundOf(store.GetString("section" + std::to_string(key)), key), round) << "key " << key;
+      ASSERT_EQ(store.GetInt("round" + std::to_string(key), -1), round) << "key " << key;
+    }
   }
   EXPECT_TRUE(errors_.empty());
 }

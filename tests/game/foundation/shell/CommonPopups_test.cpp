@@ -14,6 +14,7 @@
 #include "game/foundation/widgets/BaseWidgets.h"
 #include "game/foundation/ItemKind.h"
 #include "game/foundation/shell/PopUpUtils.h"
+#include "game/foundation/text/LocalizeUtils.h"
 
 namespace {
 
@@ -147,6 +148,28 @@ TEST(CommonPopupsTest, RewardPopupMergesEqualRewardsWithoutChangingTheCallersLis
   EXPECT_EQ(popup->Items[0]->lbQuantity->text(), "30");
   EXPECT_EQ(popup->Items[0]->image->rectTransform()->sizeDelta(), popup->gemItemSize);
   EXPECT_EQ(popup->Items[1]->image->rectTransform()->sizeDelta(), popup->crystalItemSize);
+}
+
+// A popup button the scene leaves alone still says what it does.
+TEST(CommonPopupsTest, EveryButtonOfThePopupsCarriesItsWordAndTheRewardsHaveATitle) {
+  PopupWorld w;
+  PopUpUtils::ShowGiftPopup(std::vector<RewardEntry>{{0, 5, Kind(ItemKind::Gem)}});
+  PopUpUtils::ShowNotifyRequirePopup("", "Welcome", {}, {});
+  w.Settle();
+  const struct {
+    const char* scene;
+    const char* path;
+    const char* key;
+  } cases[] = {{"RewardGiftPopupScene", "Panel/Title", "popup/title_reward"},
+               {"RewardGiftPopupScene", "Panel/ButtonExit/Label", "button/btnok"},
+               {"NotifyRequirePopupScene", "Panel/ButtonExit/Label", "button/btnok"}};
+  for (const auto& c : cases) {
+    engine::GameObject* root = w.stack().GetRoot(c.scene);
+    ASSERT_NE(root, nullptr) << c.scene;
+    engine::GameObject* label = root->Find(c.path);
+    ASSERT_NE(label, nullptr) << c.scene << " " << c.path;
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), LocalizeUtils::GetText(c.key)) << c.scene << " " << c.path;
+  }
 }
 
 TEST(CommonPopupsTest, RewardTilesGrowOnceAndHideWhatIsNotNeeded) {

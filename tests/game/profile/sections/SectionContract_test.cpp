@@ -125,6 +125,7 @@ TEST_F(SectionContract, FailedWriteIsLoggedAndWrittenAgainNextSave) {
     bool Has(std::string_view k) const override { return inner.Has(k); }
     bool Delete(std::string_view k) override { return inner.Delete(k); }
     bool DeleteAll() override { return inner.DeleteAll(); }
+    bool WriteBatch(std::span<const engine::KeyValueWrite> w) override { return !refuse && inner.WriteBatch(w); }
     bool Save() override { return true; }
   } refusing;
   PlayerPrefs::Bind(&refusing);

@@ -1,0 +1,118 @@
+#include "game/shop/Shop.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/profile/ProfileHooks.h"
+#include "game/profile/startup/StartupHooks.h"
+#include "game/shop/ads/AdsManager.h"
+#include "game/shop/ads/RewardVideoScene.h"
+#include "game/shop/daily/RollupScene.h"
+#include "game/shop/mine/CrystalMineScene.h"
+#include "game/shop/vip/VipScene.h"
+#include "game/shop/vip/VipService.h"
+
+namespace {
+
+// The result popup's video through the ad manager.
+class BattleAds final : public Gameplay::IBattleAds {
+ public:
+  bool IsCanShowAds() const override { return AdsManager::Instance && AdsManager::Instance->IsCanShowAds(); }
+  void ShowAds(int placement, std::function<void(int)> done) override {
+    if (!AdsManager::Instance) {
+      if (done) done(static_cast<int>(AdShowResult::Failed));
+      return;
+    }
+    AdsManager::Instance->ShowAds(static_cast<AdsPlacementType>(placement), [done = std::move(done)](AdShowResult r) {
+      if (done) done(static_cast<int>(r));
+    });
+  }
+};
+
+// The start-up services registered before, with the videos loaded by the ad manager.
+class AdsStartup final : public IStartupServices {
+ public:
+  IStartupServices* inner = nullptr;
+
+  void RequestAds() override {
+    if (AdsManager::Instance) AdsManager::Instance->RequestAds();
+  }
+
+  void InitSocial(std::function<void(bool)> callback) override { Inner().InitSocial(std::move(callback)); }
+  StartupLogin Login() const override { return Inner().Login(); }
+  void SetCountryCode(const std::string& code) override { Inner().SetCountryCode(code); }
+  void GetPlayerRankingData(std::function<void(int)> callback) override {
+    Inner().GetPlayerRankingData(std::move(callback));
+  }
+  void InitAnalytics() override { Inner().InitAnalytics(); }
+  void ReadUpgradeData() override { Inner().ReadUpgradeData(); }
+  void ApplyUpgrade() override { Inner().ApplyUpgrade(); }
+  void InitQuests() override { Inner().InitQuests(); }
+  void InitRating() override { Inner().InitRating(); }
+  void OpenSceneSelectLanguage() override { Inner().OpenSceneSelectLanguage(); }
+  void OpenStoreLink() override { Inner().OpenStoreLink(); }
+  void OpenFanPage() override { Inner().OpenFanPage(); }
+  void StartSocial() override { Inner().StartSocial(); }
+  void SignIn(std::function<void(bool)> callback) override { Inner().SignIn(std::move(callback)); }
+  std::string LoginProviderName() const override { return Inner().LoginProviderName(); }
+  int RankCurrent() const override { return Inner().RankCurrent(); }
+
+ private:
+  IStartupServices& Inner() const {
+    static IStartupServices least;
+    return inner ? *inner : least;
+  }
+};
+
+BattleAds& Ads() {
+  static BattleAds ads;
+  return ads;
+}
+
+AdsStartup& Startup() {
+  static AdsStartup startup;
+  return startup;
+}
+
+engine::Handle<engine::GameObject>& ManagerObject() {
+  static engine::Handle<engine::GameObject> object;
+  return object;
+}
+
+}  // namespace
+
+namespace Shop {
+
+void Install(engine::Engine& engine) {
+  ProfileHooks::vip = &VipService::Instance();
+  if (!AdsManager::Instance) {
+    engine::GameObject& holder = engine.CreateObject("AdsManager");
+    engine.scenes().DontDestroyOnLoad(holder);
+    holder.AddComponent<AdsManager>();
+    ManagerObject() = &holder;
+  }
+  Gameplay::ScreenHooks::ads = &Ads();
+  if (StartupHooks::services != &Startup()) {
+    Startup().inner = StartupHooks::services;
+    StartupHooks::services = &Startup();
+  }
+  VipScene::RegisterScene(engine);
+  CrystalMineScene::RegisterScene(engine);
+  RollupScene::RegisterScene(engine);
+  RewardVideoScene::RegisterScene(engine);
+}
+
+void Uninstall() {
+  if (ProfileHooks::vip == &VipService::Instance()) ProfileHooks::vip = nullptr;
+  if (Gameplay::ScreenHooks::ads == &Ads()) Gameplay::ScreenHooks::ads = nullptr;
+  if (StartupHooks::services == &Startup()) StartupHooks::services = Startup().inner;
+  Startup().inner = nullptr;
+  if (engine::GameObject* holder = ManagerObject().Get()) holder->engine().DestroyImmediate(*holder);
+  ManagerObject() = {};
+}
+
+}  // namespace Shop

@@ -1,0 +1,22 @@
+// The shop's parts wired into the game, once for the application and its
+// tests. Install, after the store is bound and before the boot scene (and the
+// profile) loads:
+// - registers the VIP rules as the profile's (ProfileHooks::vip);
+// - makes the kept ad manager over the clients in AdsManager::Platform, and
+//   makes it the battle's video source (ScreenHooks::ads) and the start-up
+//   chain's ad loading (StartupHooks, wrapping the services registered before);
+// - registers the screens "VipScene", "CrystalMinePopUp", "RollupScene" and
+//   "RewardVideoScene", which the world map and the settings open by name.
+// Uninstall undoes it. "ShopScene" belongs to the shop screen, built later.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Shop {
+
+void Install(engine::Engine& engine);
+void Uninstall();
+
+}  // namespace Shop

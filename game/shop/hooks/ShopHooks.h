@@ -1,0 +1,56 @@
+// What the shop's screens ask of parts built after them: analytics events
+// (the social hub's analytics, bridged by the application) and the rating
+// prompt's reward-video flag (the rating service). Each is a small interface
+// registered at start-up and cleared when it goes; until then the least is
+// done, as noted on each member. Main thread only.
+#pragma once
+
+#include <string_view>
+
+namespace Shop {
+
+// Analytics events of the mine, the calendar and the videos.
+class IShopAnalytics {
+ public:
+  virtual ~IShopAnalytics() = default;
+  // An event without parameters ("crystal_mine_collect" ...).
+  virtual void LogEvent(std::string_view name) = 0;
+  // "daily_gift_open_" and "daily_gift_receive_" of the calendar index + 1.
+  virtual void LogOpenDailyGift(int index) = 0;
+  virtual void LogReceiveDailyGift(int index) = 0;
+};
+
+// The rate-the-app prompt.
+class IRatingPrompt {
+ public:
+  virtual ~IRatingPrompt() = default;
+  // A video gift was claimed: the prompt may ask after the next reward video.
+  virtual void SetShowPopupRewardVideo(bool show) = 0;
+};
+
+struct ShopHooks {
+  // None: no event is reported.
+  static inline IShopAnalytics* analytics = nullptr;
+  // None: the flag is dropped.
+  static inline IRatingPrompt* rating = nullptr;
+
+  static void Clear() {
+    analytics = nullptr;
+    rating = nullptr;
+  }
+
+  static void LogEvent(std::string_view name) {
+    if (analytics) analytics->LogEvent(name);
+  }
+  static void LogOpenDailyGift(int index) {
+    if (analytics) analytics->LogOpenDailyGift(index);
+  }
+  static void LogReceiveDailyGift(int index) {
+    if (analytics) analytics->LogReceiveDailyGift(index);
+  }
+  static void SetShowPopupRewardVideo(bool show) {
+    if (rating) rating->SetShowPopupRewardVideo(show);
+  }
+};
+
+}  // namespace Shop
