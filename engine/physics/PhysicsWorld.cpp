@@ -44,6 +44,7 @@ struct Proxy {
   bool changed = true;
   // The last step at which its pairs were looked for afresh.
   int64_t movedAt = -1;
+  uint32_t rank = 0;  // its place in creation order at the last step
 };
 
 // A collider as one step sees it; its index in the step's list is its rank
@@ -175,6 +176,7 @@ struct PhysicsWorld::Impl {
   bool allChanged = true;
   std::vector<uint32_t> moved;   // slots
   std::vector<Pair> fresh;       // their pairs found this step
+  std::vector<uint64_t> freshOrder;  // the fresh pairs' keys as ranks, each with its index
   std::vector<uint32_t> seenBy;  // by slot: the mark of the last search that met it
   uint32_t mark = 0;
 
@@ -437,6 +439,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   m.candidates.reserve(kColliders);
   m.moved.reserve(kColliders);
   m.fresh.reserve(kPairs);
+  m.freshOrder.reserve(kPairs);
   m.pairs.reserve(kPairs);
   m.next.reserve(kPairs);
   m.enters.reserve(kPairs);
@@ -754,8 +757,10 @@ void PhysicsWorld::FindOverlapsInGrid() {
   m.pieces.clear();
   m.moved.clear();
   const std::vector<uint32_t>& order = m.Ordered();
+  uint32_t rank = 0;
   for (uint32_t i : order) {
     Proxy& p = m.proxies[i];
+    p.rank = rank++;
     bool changed = std::exchange(p.changed, false) || all;
     if (p.suppressed) {
       m.shapes[i].valid = m.shapes[i].has = false;
@@ -809,15 +814,30 @@ void PhysicsWorld::CollectPairs() {
       m.grid.VisitOthers(i, layers, consider);
     }
   }
-  std::sort(m.fresh.begin(), m.fresh.end(), KeyLess);
+  // Into key order. Ranks follow ids, so (older rank, younger rank, index)
+  // packed in one number sorts as the keys do, and cheaper than the pairs.
+  constexpr uint64_t kBits = 20, kMask = (uint64_t{1} << kBits) - 1;
+  m.freshOrder.clear();
+  const bool packed = m.order.size() <= kMask && m.fresh.size() <= kMask;
+  if (packed) {
+    for (size_t k = 0; k < m.fresh.size(); ++k) {
+      const Pair& p = m.fresh[k];
+      m.freshOrder.push_back(uint64_t{m.proxies[p.slotA].rank} << (2 * kBits) |
+                             uint64_t{m.proxies[p.slotB].rank} << kBits | k);
+    }
+    std::sort(m.freshOrder.begin(), m.freshOrder.end());
+  } else {
+    std::sort(m.fresh.begin(), m.fresh.end(), KeyLess);
+  }
   m.next.clear();
   size_t f = 0;
+  auto nextFresh = [&m, packed](size_t k) -> const Pair& { return m.fresh[packed ? m.freshOrder[k] & kMask : k]; };
   for (const Pair& p : m.pairs) {
     if (p.dead || m.proxies[p.slotA].movedAt == step || m.proxies[p.slotB].movedAt == step) continue;
-    while (f < m.fresh.size() && KeyLess(m.fresh[f], p)) m.next.push_back(m.fresh[f++]);
+    while (f < m.fresh.size() && KeyLess(nextFresh(f), p)) m.next.push_back(nextFresh(f++));
     m.next.push_back(p);
   }
-  m.next.insert(m.next.end(), m.fresh.begin() + static_cast<std::ptrdiff_t>(f), m.fresh.end());
+  for (; f < m.fresh.size(); ++f) m.next.push_back(nextFresh(f));
 }
 
 // Every collider's pairs, with Box2D's dynamic AABB tree finding the
