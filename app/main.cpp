@@ -77,10 +77,14 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ads/AdsManager.h"
 #include "game/shop/hooks/ShopHooks.h"
+#include "game/social/DravAchievements.h"
 #include "game/social/DravAnalytics.h"
+#include "game/social/DravLogin.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
+#include "game/worldmap/WorldMap.h"
+#include "game/worldmap/hooks/WorldMapHooks.h"
 
 namespace {
 
@@ -157,6 +161,31 @@ class SocialShopAnalytics final : public Shop::IShopAnalytics {
   void LogReceiveDailyGift(int index) override {
     if (auto* a = Analytics()) a->LogReceiveDailyGift(index);
   }
+};
+
+// The world map's analytics, login, achievements and links through the social hub, while it is awake.
+class SocialWorldMap final : public WorldMap::ISocialLinks {
+ public:
+  void LogEvent(std::string_view name) override {
+    if (auto* hub = SocialManager::Instance) hub->Analytics().LogEvent(name);
+  }
+  void LogEvent(std::string_view name, std::string_view parameter, double value) override {
+    if (auto* hub = SocialManager::Instance) hub->Analytics().LogEvent(name, parameter, value);
+  }
+  void StartMap(int mode, int difficulty, int mapId) override {
+    if (auto* hub = SocialManager::Instance) hub->Analytics().StartMap(mode, difficulty, mapId);
+  }
+  void SelectHero(int heroId, std::string_view heroName) override {
+    if (auto* hub = SocialManager::Instance) hub->Analytics().SelectHero(heroId, heroName);
+  }
+  bool IsAuthenticated() const override { return SocialManager::Instance && SocialManager::Instance->IsAuthenticated(); }
+  std::string GetUserID() const override {
+    return SocialManager::Instance ? SocialManager::Instance->Logins().GetUserID() : std::string();
+  }
+  void ShowAchievementsUI() override {
+    if (auto* hub = SocialManager::Instance) hub->Achievements().ShowAchievementsUI();
+  }
+  void OpenFacebookGroup() override { SocialUtils::OpenFacebookGroup(); }
 };
 
 std::atomic<bool> quitSignal{false};
@@ -320,6 +349,7 @@ int main(int argc, char** argv) {
   engine::SqliteKeyValueStore prefs(engine::ResolveDataFolder("lanedefence") / engine::kKeyValueStoreFileName,
                                     engine.log());
   PlayerPrefsBinding prefsBinding(prefs);
+  if (!prefs.MovedAsideFile().empty()) MainMenuScene::ReportDamagedProfile(prefs.MovedAsideFile().string());
   ProfileServices::Install();
   Gameplay::PlayerBattleProfile battleProfile;
   Gameplay::BattleProfile::profile = &battleProfile;
@@ -328,6 +358,9 @@ int main(int argc, char** argv) {
   Gameplay::ScreenHooks::session = &battleSession;
   Gameplay::ScreenHooks::analytics = &battleAnalytics;
   Gameplay::GamePlayScene::Register(engine);
+  WorldMap::Install(engine);
+  SocialWorldMap worldMapSocial;
+  WorldMap::WorldMapHooks::social = &worldMapSocial;
 
   // The outside services' local stand-ins, kept beside the profile; the
   // social hub reaches them through SocialManager::Platform.
@@ -398,6 +431,8 @@ int main(int argc, char** argv) {
     ok = shown || options.frames >= 0 || !run.headless;
   }
   ShellHooks::Clear();
+  WorldMap::WorldMapHooks::Clear();
+  WorldMap::Uninstall();
   Gameplay::BattleProfile::profile = nullptr;
   BattleWiring::Uninstall();
   Shop::Uninstall();

@@ -9,19 +9,27 @@
 // assuming each hero took part in all of them and earned half of all the
 // experience their enemies give (the rest went to kills out of its reach).
 //
-// The script, once a second of battle time: with gold, a tower on the next
-// free build point nearest a lane (archer, barracks, mage, golem in turn),
-// else an upgrade of the lowest built one (branches alternate); each hero posted at the first bend of a
-// lane (hero i at gate i), sent back there after a revival, casting its skill
-// at the nearest enemy whenever the button is ready; waves called as their
-// button shows while no enemy is on the field. Lives are the map's own.
+// The script, once a second of battle time: with gold, towers (archer,
+// barracks, mage, golem in turn) on the first `--core` build points, those
+// that reach the most road first; then the lowest built tower raised (levels,
+// branches alternating, then its skills) until each is complete, and only
+// then a tower on the next point. The heroes stand side by side where their
+// lanes pass nearest the point that reaches the most road, are sent back
+// there after a revival, and cast their skill at the nearest enemy whenever
+// the button is ready; waves are called as their button shows while no enemy
+// is on the field. Lives are the map's own; the build limits are the game's,
+// read from the kept root as in the game.
 //
 //   lanedefence_playthrough [--heroes 0,2] [--maps 21-24] [--kinds 0123]
-//                           [--extra-gold N] [--trace] [--report]
-// Prints one line per map and exits 0 when every map was won (always with
-// --report). --kinds gives the build slots of new towers in turn,
-// --extra-gold adds gold at each start (to measure how far a map is from
-// won), --trace prints the battle every 10 s.
+//                           [--core N] [--extra-gold N] [--seed N]
+//                           [--trace] [--report]
+// Prints one line per map (a lost one with the wave it reached and the share
+// of that wave's health still alive) and exits 0 when every map was won
+// (always with --report). --kinds gives the build slots of new towers in
+// turn, --core the towers built before the first upgrade, --extra-gold adds
+// gold at each start (or takes it, when negative: how far a map is from won
+// or lost), --seed replays the same plan in other battles, --trace prints the
+// battle every 10 s.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -87,7 +95,9 @@ struct Options {
   std::vector<int> heroes{0, 2};
   int firstMap = 21, lastMap = 24;
   std::string kinds = "0123";  // build slots of the new towers, in turn
-  int extraGold = 0;           // added at each battle's start, to measure how far a map is from won
+  int core = 8;                // towers built before the first upgrade
+  int extraGold = 0;           // added at each battle's start (or taken, when negative): how far a map is from won or lost
+  unsigned seed = 0;           // added to each map's seed: the same plan in other battles
   bool trace = false, report = false;
 };
 
@@ -95,6 +105,8 @@ struct Outcome {
   int map = 0;
   int won = -1;  // -1 not ended in time
   int lives = 0, totalLives = 0, towers = 0, seconds = 0, heroDeaths = 0, casts = 0;
+  int wave = 0, waves = 0;
+  float waveAlive = 0;  // the enemies' health alive at the end, a share of the last wave's
 };
 
 engine::EngineConfig Config() {
@@ -104,8 +116,9 @@ engine::EngineConfig Config() {
   return c;
 }
 
-// Counts the enemy experience of the campaign maps' waves as the wave reader reads them.
-class ExpCounter final : public Gameplay::IMapDataTarget {
+// Reads campaign maps' waves as the wave reader gives them: the experience
+// their enemies give, and the health of each wave (normal difficulty).
+class WaveCounter final : public Gameplay::IMapDataTarget {
  public:
   void ClearListEnemy() override {}
   void SetStartGold(int) override {}
@@ -115,20 +128,28 @@ class ExpCounter final : public Gameplay::IMapDataTarget {
   void SetRate3Star(int) override {}
   void SetRate2Star(int) override {}
   void AddLockTower(const TowerInfo&) override {}
-  void AddEnemy(int, int number, float, int enemyId, int, float, float) override {
+  // One entry is one enemy (the second argument is its index in the wave, not a count).
+  void AddEnemy(int wave, int, float, int enemyId, int, float, float) override {
     auto row = Data::BaseData::Instance().GetLocalData<BaseEnemyData>(LocalDataType::EnemyNormal, enemyId);
-    if (row && number > 0) exp += static_cast<double>(number) * row->ExpGain();
+    if (!row || wave < 0) return;
+    exp += row->ExpGain();
+    if (waveHealth.size() <= static_cast<size_t>(wave)) waveHealth.resize(static_cast<size_t>(wave) + 1, 0.0);
+    waveHealth[static_cast<size_t>(wave)] += row->health;
+  }
+  void Read(int first, int last) {
+    ReadMapData& reader = ReadMapData::Instance();
+    Gameplay::IMapDataTarget* before = reader.Target();
+    reader.SetTarget(this);
+    for (int m = first; m <= last; ++m) reader.StartReadMap(m);
+    reader.SetTarget(before);
   }
   double exp = 0;
+  std::vector<double> waveHealth;
 };
 
 double ExperienceOfMaps(int first, int last) {
-  ExpCounter counter;
-  ReadMapData& reader = ReadMapData::Instance();
-  Gameplay::IMapDataTarget* before = reader.Target();
-  reader.SetTarget(&counter);
-  for (int m = first; m <= last; ++m) reader.StartReadMap(m);
-  reader.SetTarget(before);
+  WaveCounter counter;
+  counter.Read(first, last);
   return counter.exp;
 }
 
@@ -168,6 +189,29 @@ void PrepareProfile(const Options& o, double& heroExp, int& heroLevel) {
     research->ApplyUpgrade();
   }
   Data::BaseData::Instance().UpdateCacheHero(-1);
+}
+
+constexpr float kReach = 3.0f;  // about a tower's range
+
+// The road a tower on `at` reaches: the length of each gate's middle lane
+// within kReach, so a point where lanes meet counts each of them.
+float RoadInReach(const Map::MapController& map, int gates, engine::Vec3 at) {
+  constexpr float kStepLength = 0.1f;
+  float length = 0;
+  for (int gate = 0; gate < gates; ++gate) {
+    const std::vector<engine::Vec3>& lane = map.GetWayPoint(gate, 0).points;
+    for (size_t i = 1; i < lane.size(); ++i) {
+      const engine::Vec3 a = lane[i - 1], b = lane[i];
+      const float segment = std::hypot(b.x - a.x, b.y - a.y);
+      const int steps = std::max(1, static_cast<int>(segment / kStepLength));
+      for (int k = 0; k < steps; ++k) {
+        const float t = (static_cast<float>(k) + 0.5f) / static_cast<float>(steps);
+        if (std::hypot(a.x + (b.x - a.x) * t - at.x, a.y + (b.y - a.y) * t - at.y) <= kReach)
+          length += segment / static_cast<float>(steps);
+      }
+    }
+  }
+  return length;
 }
 
 class Player {
@@ -212,17 +256,14 @@ class Player {
       return;
     }
   }
-  std::vector<Gameplay::TowerPointController*> PointsByLane(int gates) {
+  // The build points, the one that reaches the most road first.
+  std::vector<Gameplay::TowerPointController*> PointsByReach(int gates) {
     auto& map = *Map::MapController::Instance;
-    auto distance = [&map, gates](Gameplay::TowerPointController* p) {
-      float best = 1e9f;
-      for (int gate = 0; gate < gates; ++gate)
-        for (const engine::Vec3& q : map.GetWayPoint(gate, 0).points)
-          best = std::min(best, std::hypot(q.x - p->transform().position().x, q.y - p->transform().position().y));
-      return best;
-    };
-    std::vector<Gameplay::TowerPointController*> points = map.BuildPoints();
-    std::sort(points.begin(), points.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
+    std::vector<std::pair<float, Gameplay::TowerPointController*>> scored;
+    for (auto* point : map.BuildPoints()) scored.emplace_back(RoadInReach(map, gates, point->transform().position()), point);
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::vector<Gameplay::TowerPointController*> points;
+    for (const auto& [reach, point] : scored) points.push_back(point);
     return points;
   }
 
@@ -272,13 +313,41 @@ size_t KindFor(const Options& o, size_t n) {
   return c >= '0' && c <= '3' ? static_cast<size_t>(c - '0') : 0;
 }
 
+// What raising a built tower costs next: its cheapest next level, else its
+// cheapest skill step; 0 when there is nothing left to buy.
+int NextPrice(const BaseTower& t) {
+  int best = 0;
+  for (const BaseTower* n : t.NextLevelTowers())
+    if (best == 0 || n->Cost() < best) best = n->Cost();
+  if (best > 0) return best;
+  for (int slot = 0; slot < t.SkillCount(); ++slot) {
+    const int level = t.SkillLevel(slot);
+    if (level >= 2) continue;
+    const int price = t.SkillPrice(slot, level + 1);
+    if (price > 0 && (best == 0 || price < best)) best = price;
+  }
+  return best;
+}
+
+// The health of the enemies alive now.
+double HealthAlive() {
+  std::vector<BaseEnemy*> enemies;
+  if (EnemySpawner::Instance) EnemySpawner::Instance->gameObject().GetComponentsInChildren(enemies);
+  double health = 0;
+  for (const BaseEnemy* en : enemies)
+    if (!en->isDead && en->gameObject().activeInHierarchy()) health += std::max(en->health, 0.0f);
+  return health;
+}
+
 Outcome PlayMap(engine::Engine& e, int mapId, const Options& o) {
   const std::vector<int>& heroes = o.heroes;
   Outcome out;
   out.map = mapId;
+  WaveCounter plan;
+  plan.Read(mapId, mapId);
   Player p(e);
   bool ended = false;
-  RandomUtils::Seed(2029 + static_cast<unsigned>(mapId));  // each map the same battle, whichever maps came before
+  RandomUtils::Seed(2029 + o.seed + static_cast<unsigned>(mapId));  // each map the same battle, whichever maps came before
   Gameplay::GameData::Reset();
   EventManager::FinishGame.Add(Delegate<bool>(&p, MethodId::Named("end"), [&](bool won) {
     ended = true;
@@ -299,57 +368,68 @@ Outcome PlayMap(engine::Engine& e, int mapId, const Options& o) {
       std::printf("  enemy %d through the gate at (%.1f, %.1f), health %.0f of %.0f\n", en->id, at.x, at.y, en->health,
                   en->maxHealth);
     }));
-  if (o.extraGold > 0) Gameplay::GameData::Instance().SetGold(Gameplay::GameData::Instance().Gold() + o.extraGold);
+  if (o.extraGold != 0)
+    Gameplay::GameData::Instance().SetGold(std::max(Gameplay::GameData::Instance().Gold() + o.extraGold, 0));
 
   auto& map = *Map::MapController::Instance;
   const int gates = std::max(map.GateCount(), 1);
-  const std::vector<Gameplay::TowerPointController*> points = p.PointsByLane(gates);
+  const std::vector<Gameplay::TowerPointController*> points = p.PointsByReach(gates);
   std::vector<engine::Vec3> posts;
   std::vector<bool> wasDead(heroes.size(), false);
   for (size_t i = 0; i < heroes.size(); ++i) {
     const Map::WayPoint& lane = map.GetWayPoint(static_cast<int>(i) % gates, 0);
-    posts.push_back(lane.points.size() > 1 ? lane.points[1] : lane.points.front());
-    if (static_cast<int>(i) >= gates) posts[i].y -= 1.0f;  // a hero sharing a lane stands a little below it
+    // Where the hero's lane passes nearest the point that reaches the most road, side by side.
+    engine::Vec3 post = lane.points.front();
+    if (!points.empty()) {
+      const engine::Vec3 core = points.front()->transform().position();
+      for (const engine::Vec3& q : lane.points)
+        if (std::hypot(q.x - core.x, q.y - core.y) < std::hypot(post.x - core.x, post.y - core.y)) post = q;
+    }
+    post.x += 0.6f * (static_cast<float>(i) - 1.0f);
+    posts.push_back(post);
     if (p.Hero(i)) p.MoveHero(i, posts[i]);
   }
+  auto gold = [] { return Gameplay::GameData::Instance().Gold(); };
+  std::vector<bool> done(points.size(), false);  // built towers with nothing left to buy
   size_t next = 0;
   int second = 0;
   for (; second < kMaxSeconds && !ended; ++second) {
-    // Up to four purchases a second: a new tower while there are points
-    // (a point that takes none is passed over), else an upgrade.
+    // Up to four purchases a second. The first `core` towers go up first;
+    // then the lowest built tower is raised (levels, then skills) until every
+    // one is complete, and only then the next point gets a tower.
     for (int buy = 0; buy < 4; ++buy) {
-      const int gold = Gameplay::GameData::Instance().Gold();
-      if (next < points.size() && gold >= 70) {
+      size_t raise = points.size();
+      size_t built = 0;
+      for (size_t i = 0; i < next; ++i) {
+        if (!points[i]->myTower) continue;
+        ++built;
+        if (done[i]) continue;
+        if (raise == points.size() || points[i]->myTower->level < points[raise]->myTower->level) raise = i;
+      }
+      const bool build = next < points.size() && (built < static_cast<size_t>(o.core) || raise == points.size());
+      if (build) {
+        if (gold() < 70) break;
         // Kinds in turn; a kind the map locks (or one too dear) gives way to the next.
         for (size_t k = 0; k < 4 && !points[next]->myTower; ++k) p.Order(*points[next], KindFor(o, next + k));
         if (o.trace && !points[next]->myTower)
           std::printf("  no tower on point %zu at (%.1f, %.1f), gold %d\n", next, points[next]->transform().position().x,
-                      points[next]->transform().position().y, Gameplay::GameData::Instance().Gold());
+                      points[next]->transform().position().y, gold());
         ++next;
         continue;
       }
-      if (gold < 100) break;
-      // Built towers from the lowest level up; one that cannot be raised (locked
-      // on this map, too dear) gives way to the next. At the top level the
-      // slots 0 and 1 buy its skills.
-      std::vector<size_t> built;
-      for (size_t i = 0; i < next; ++i)
-        if (points[i]->myTower) built.push_back(i);
-      std::stable_sort(built.begin(), built.end(),
-                       [&](size_t x, size_t y) { return points[x]->myTower->level < points[y]->myTower->level; });
-      bool bought = false;
-      for (size_t at : built) {
-        const int before = Gameplay::GameData::Instance().Gold();
-        // One next level is slot 4; two branches (or the skills) are slots 0 and 1 (slot 5 sells).
-        p.Order(*points[at], 4);
-        if (Gameplay::GameData::Instance().Gold() == before) p.Order(*points[at], at % 2);
-        if (Gameplay::GameData::Instance().Gold() == before) p.Order(*points[at], 1 - at % 2);
-        if (Gameplay::GameData::Instance().Gold() < before) {
-          bought = true;
-          break;
-        }
+      if (raise == points.size()) break;
+      const int price = NextPrice(*points[raise]->myTower);
+      if (price <= 0) {
+        done[raise] = true;
+        continue;
       }
-      if (!bought) break;
+      if (gold() < price) break;
+      // One next level is slot 4; two branches (or the skills) are slots 0 and 1 (slot 5 sells).
+      const int before = gold();
+      p.Order(*points[raise], 4);
+      if (gold() == before) p.Order(*points[raise], raise % 2);
+      if (gold() == before) p.Order(*points[raise], 1 - raise % 2);
+      if (gold() == before) done[raise] = true;  // locked on this map: leave it as it is
     }
     for (size_t i = 0; i < heroes.size(); ++i) {
       BaseHero* h = p.Hero(i);
@@ -371,11 +451,16 @@ Outcome PlayMap(engine::Engine& e, int mapId, const Options& o) {
     if (o.trace && second % 10 == 0)
       std::printf("  %d s: wave %d, lives %d, gold %d, alive %d, towers %zu\n", second,
                   Gameplay::GameData::Instance().CurrentWave(), Gameplay::GameData::Instance().CurrentHealth(),
-                  Gameplay::GameData::Instance().Gold(), controller()->activeEnemy, next);
+                  gold(), controller()->activeEnemy, next);
     p.Frames(60);
   }
   out.seconds = second;
   out.lives = Gameplay::GameData::Instance().CurrentHealth();
+  out.wave = Gameplay::GameData::Instance().CurrentWave();
+  out.waves = static_cast<int>(plan.waveHealth.size());
+  const size_t last = static_cast<size_t>(std::clamp(out.wave - 1, 0, std::max(out.waves - 1, 0)));
+  if (last < plan.waveHealth.size() && plan.waveHealth[last] > 0)
+    out.waveAlive = static_cast<float>(HealthAlive() / plan.waveHealth[last]);
   for (auto* pt : points) out.towers += pt->myTower ? 1 : 0;
   EventManager::FinishGame = {};
   if (o.trace) EventManager::EnemyPassGate = {};
@@ -404,8 +489,12 @@ Options Parse(int argc, char** argv) {
       if (std::sscanf(argv[++i], "%d-%d", &o.firstMap, &o.lastMap) == 1) o.lastMap = o.firstMap;
     } else if (std::strcmp(argv[i], "--kinds") == 0 && more) {
       o.kinds = argv[++i];
+    } else if (std::strcmp(argv[i], "--core") == 0 && more) {
+      o.core = std::max(0, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--extra-gold") == 0 && more) {
-      o.extraGold = std::max(0, std::atoi(argv[++i]));
+      o.extraGold = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--seed") == 0 && more) {
+      o.seed = static_cast<unsigned>(std::max(0, std::atoi(argv[++i])));
     }
   }
   o.firstMap = std::clamp(o.firstMap, 0, 24);
@@ -427,7 +516,10 @@ int main(int argc, char** argv) {
   e.Service<LocalizationService>().store.SetCurrentLanguage("en");
   ModuleUpdateManager::UpdateManager::Reset();
   Invoke::InvokeCallbackUtils::EnsureInstance();
-  e.CreateObject("LockScene").AddComponent<LockScene>();
+  // The build limits live on the kept root in the game, so every battle loaded later reads them.
+  engine::GameObject& root = e.CreateObject("RootScene");
+  e.scenes().DontDestroyOnLoad(root);
+  root.AddComponent<LockScene>();
   ProfileServices::Install();
   Gameplay::GamePlayScene::Register(e);
   MainMenuController* menu = &MainMenuController::Create(e);
@@ -446,9 +538,16 @@ int main(int argc, char** argv) {
   for (int m = o.firstMap; m <= o.lastMap; ++m) {
     const Outcome r = PlayMap(e, m, o);
     all = all && r.won == 1;
-    std::printf("map %d: %s, lives %d of %d, %d towers, %d s of battle, %d hero deaths, %d casts\n", r.map,
-                r.won == 1 ? "won" : r.won == 0 ? "lost" : "unfinished", r.lives, r.totalLives, r.towers, r.seconds,
-                r.heroDeaths, r.casts);
+    std::string margin;  // a lost map: how far it got, and how much of its wave was still alive
+    if (r.won != 1) {
+      char text[96];
+      std::snprintf(text, sizeof text, " at wave %d of %d with %.0f %% of its health alive", r.wave, r.waves,
+                    100.0 * r.waveAlive);
+      margin = text;
+    }
+    std::printf("map %d: %s%s, lives %d of %d, %d towers, %d s of battle, %d hero deaths, %d casts\n", r.map,
+                r.won == 1 ? "won" : r.won == 0 ? "lost" : "unfinished", margin.c_str(), r.lives, r.totalLives,
+                r.towers, r.seconds, r.heroDeaths, r.casts);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("playthrough: %s in %.1f s\n", all ? "every map won" : "NOT every map won", wall);

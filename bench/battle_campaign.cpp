@@ -264,8 +264,11 @@ Figures RunCampaign(int mapId, std::vector<int> heroes, bool powerUps) {
   ModuleUpdateManager::UpdateManager::Reset();
   Invoke::InvokeCallbackUtils::EnsureInstance();
   Gameplay::GamePlayScene::Register(e);
-  // As the app: the root scene's build limits and the profile's answers to the hero stat caches.
-  e.CreateObject("LockScene").AddComponent<LockScene>();
+  // As the app: the root scene's build limits, kept across the battle load, and the profile's
+  // answers to the hero stat caches.
+  engine::GameObject& root = e.CreateObject("RootScene");
+  e.scenes().DontDestroyOnLoad(root);
+  root.AddComponent<LockScene>();
   ProfileServices::Install();
   MainMenuController* menu = &MainMenuController::Create(e);
   BattleWiring::Install(e, &menu->dataStorage);

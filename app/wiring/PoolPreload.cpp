@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Fields.h"
@@ -23,6 +24,7 @@
 #include "game/heroes/base/BaseHero.h"
 #include "game/config/units/SkillTables.h"
 #include "game/heroes/pools/HeroSpawner.h"
+#include "game/heroes/skills/BaseSkillHero.h"
 #include "game/heroes/zelos/Zelos.h"
 #include "game/projectiles/BulletSpawner.h"
 #include "game/projectiles/ballistic/Arrow.h"
@@ -149,22 +151,30 @@ class DemandReader final : public engine::FieldVisitor {
 
  private:
   // An id without a template is left out: its user logs the gap when it asks.
-  void Bullet(int id) {
+  void Bullet(int id, size_t reach = 1) {
     const std::string path = PrefabPathUtils::Bullet(id);
-    if (engine_.templates().Exists(path) && Add(demand_.bullets, id, kMostBullets)) Read(path);
+    if (engine_.templates().Exists(path) && Add(demand_.bullets, id, kMostBullets, reach)) Read(path);
   }
-  void Effect(int id) {
+  void Effect(int id, size_t reach = 1) {
     const std::string path = PrefabPathUtils::Effect(id);
-    if (engine_.templates().Exists(path) && Add(demand_.effects, id, kMostEffects)) Read(path);
+    if (engine_.templates().Exists(path) && Add(demand_.effects, id, kMostEffects, reach)) Read(path);
   }
   // True the first time this source names the id.
-  bool Add(std::map<int, size_t>& into, int id, size_t most) {
+  bool Add(std::map<int, size_t>& into, int id, size_t most, size_t reach) {
     if (!seenIds_.insert({&into, id}).second) return false;
     size_t& n = into[id];
-    n = std::min(most, n + kPerSource * count_);
+    n = std::min(most, n + kPerSource * count_ * reach);
     return true;
   }
+  // A template path is read in turn; an animator controller's name is loaded
+  // into the animators' cache, so a unit switching its look (a raging orc,
+  // say) does not read and parse the file mid-battle.
   void Named(const std::string& path) {
+    if (path.ends_with(".json")) {
+      if (controllers_.insert(path).second && engine_.resources().TextExists("anims/" + path))
+        engine_.Service<engine::AnimatorSystem>().LoadController(path);
+      return;
+    }
     if (path.empty() || path.find('/') == std::string::npos || !engine_.templates().Exists(path)) return;
     Read(path);
   }
@@ -178,11 +188,14 @@ class DemandReader final : public engine::FieldVisitor {
       engine::Component& component = object.componentAt(i);
       component.VisitFields(*this);
       WarmPictures(component);
+      // A hero's skill acts through its skill object, a template of its own named by id.
+      if (auto* skill = dynamic_cast<BaseSkillHero*>(&component); skill && skill->SkillObjectId() >= 0)
+        Read(PrefabPathUtils::SkillHero(skill->SkillObjectId()));
       for (const auto* table : {&TowerAndHeroCodeIds(), &PoolPreload::UnitCodeIds()}) {
         for (const CodeIds& code : *table) {
           if (!code.carries(component)) continue;
-          for (int id : code.bullets) Bullet(id);
-          for (int id : code.effects) Effect(id);
+          for (int id : code.bullets) Bullet(id, code.reach);
+          for (int id : code.effects) Effect(id, code.reach);
         }
       }
     }
@@ -210,6 +223,7 @@ class DemandReader final : public engine::FieldVisitor {
   Demand& demand_;
   std::set<std::string> seen_;
   std::set<std::pair<const void*, int>> seenIds_;
+  std::set<std::string> controllers_;
   size_t count_ = 1;
 };
 // Scheduler callers per pooled object, with room for towers, heroes and the HUD.
@@ -285,7 +299,9 @@ void PoolPreload::Preload() {
     if (id >= 0) reader.Source(PrefabPathUtils::Hero(id), kHeroReach);
   for (int id = 0; id < kPowerTypeCount; ++id) reader.Source("Items/item_" + std::to_string(id), kItemUses);
   if (map) reader.Source(map->gameObject(), 1);
-  for (const auto& e : kEveryBattleEffects) demand.effects[e.id] = std::max(demand.effects[e.id], e.count);
+  // On top of what the templates ask: a hero's burst may show the hit spark
+  // while every blow still shows its own.
+  for (const auto& e : kEveryBattleEffects) demand.effects[e.id] += e.count;
 
   size_t pooled = 0;
   if (EnemySpawner* enemies = EnemySpawner::Instance) {

@@ -7,6 +7,7 @@
 // takes objects from the pools instead of making them.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,7 @@ class PoolPreload : public engine::ComponentT<PoolPreload> {
   struct CodeIds {
     bool (*carries)(engine::Component& component);
     std::vector<int> bullets, effects;
+    size_t reach = 1;  // units one use puts them on at once (an area's buff, say)
   };
   // Those of the enemies, effects and area bullets.
   static const std::vector<CodeIds>& UnitCodeIds();

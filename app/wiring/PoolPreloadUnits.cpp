@@ -26,6 +26,7 @@
 #include "game/units/enemies/RangedEnemies.h"
 
 namespace {
+constexpr size_t kAreaReach = 8;
 template <class T>
 bool Is(engine::Component& c) {
   return dynamic_cast<T*>(&c) != nullptr;
@@ -54,9 +55,10 @@ const std::vector<PoolPreload::CodeIds>& PoolPreload::UnitCodeIds() {
       {&Is<Icetroll>, {}, {Icetroll::kFrozenEffect}},
       {&Is<RopeEffect>, {}, {RopeEffect::kBreakEffect}},
       {&Is<SilkSpiderEffect>, {}, {SilkSpiderEffect::kBreakEffect}},
-      {&Is<Bullet::BlowUp>, {}, {Bullet::BlowUp::kFlyAwayEffect, Bullet::BlowUp::kBlowEffect}},
+      {&Is<Bullet::BlowUp>, {}, {Bullet::BlowUp::kFlyAwayEffect, Bullet::BlowUp::kBlowEffect}, kAreaReach},
       {&Is<Bullet::IceAge>, {}, {Bullet::IceAge::kFrozenEffect}},
-      {&Is<Bullet::BuffDamage>, {}, {Bullet::BuffDamage::kBerserkEffect}},
+      // A boss's blast and rage reach every unit in their circle at once.
+      {&Is<Bullet::BuffDamage>, {}, {Bullet::BuffDamage::kBerserkEffect}, kAreaReach},
       {&Is<Bullet::AarendelSkill0Bullet>,
        {Bullet::AarendelSkill0Bullet::kDamageCircle},
        {Bullet::AarendelSkill0Bullet::kSlowEffect}},

@@ -23,6 +23,90 @@ HEROES = ["human-loyalists/lieutenant", "elves-wood/hero", "human-magi/red-mage"
           "elves-wood/archer"]
 TOWERS = ["human-loyalists/bowman", "human-loyalists/spearman", "human-magi/mage", "dwarves/thunderer/thunderer",
           "elves-wood/marksman"]
+# The battle maps, written by scripts/make-map-layouts from the rows below (run this first). Each land
+# has ground hexes, road stamps and a darker verge under them, props along the map's edge, scenery
+# and flat decals; props are (file, size).
+def variants(base, count):
+    return ["terrain/%s%s.png" % (base, "" if i == 0 else i + 1) for i in range(count)]
+
+
+LANDS = {
+    "meadow": {"ground": variants("grass/green", 8), "road": variants("flat/dirt", 3),
+               "verge": variants("flat/dirt-dark", 2),
+               "edge": [("terrain/forest/deciduous-summer.png", 1.7), ("terrain/forest/mixed-summer.png", 1.7),
+                        ("terrain/forest/pine.png", 1.7), ("terrain/forest/deciduous-summer2.png", 1.7)],
+               "prop": [("scenery/oak-leaning.png", 1.3), ("terrain/village/human.png", 1.4), ("scenery/well.png", 0.9),
+                        ("scenery/windmill-01.png", 1.5), ("terrain/forest/great-tree.png", 1.5),
+                        ("terrain/village/human2.png", 1.4)],
+               "decal": [("terrain/embellishments/flowers-mixed.png", 1.1), ("terrain/embellishments/flowers-mixed3.png", 1.1),
+                         ("terrain/embellishments/stones-small.png", 0.8), ("terrain/embellishments/flowers-mixed2.png", 1.1)]},
+    "marsh": {"ground": variants("grass/semi-dry", 6), "road": variants("flat/dirt-dark", 3),
+              "verge": variants("swamp/mud", 2),
+              "edge": [("terrain/forest/mixed-fall.png", 1.7), ("terrain/forest/great-tree-dead.png", 1.6),
+                       ("terrain/forest/deciduous-fall.png", 1.7), ("terrain/swamp/reed.png", 1.3)],
+              "prop": [("terrain/village/hut.png", 1.4), ("terrain/forest/great-oak-tree-dead.png", 1.5),
+                       ("terrain/forest/mushrooms.png", 1.2), ("terrain/village/hut2.png", 1.4)],
+              "decal": [("terrain/swamp/reed-small.png", 1.0), ("terrain/embellishments/water-lilies.png", 1.0),
+                        ("terrain/embellishments/mushroom.png", 0.8), ("terrain/swamp/water-plant.png", 1.0)]},
+    "highland": {"ground": variants("grass/dry", 6), "road": variants("flat/road", 4),
+                 "verge": variants("flat/dirt", 2),
+                 "edge": [("terrain/forest/deciduous-fall.png", 1.7), ("scenery/rock-cairn.png", 1.0),
+                          ("terrain/forest/pine2.png", 1.7), ("scenery/rock3.png", 1.0)],
+                 "prop": [("scenery/castle-ruins.png", 1.6), ("scenery/monolith1.png", 1.0), ("scenery/rock1.png", 0.9),
+                          ("terrain/village/dwarven.png", 1.4), ("scenery/mine-abandoned.png", 1.4),
+                          ("scenery/temple-cracked1.png", 1.4)],
+                 "decal": [("terrain/embellishments/rocks.png", 1.0), ("terrain/embellishments/stones-small2.png", 0.8),
+                           ("terrain/embellishments/rocks4.png", 1.0)]},
+    "snow": {"ground": variants("frozen/snow", 3), "road": variants("flat/road-icy", 3),
+             "verge": variants("frozen/ice", 2),
+             "edge": [("terrain/forest/snow-forest.png", 1.7), ("terrain/forest/snow-forest2.png", 1.7),
+                      ("terrain/forest/mixed-winter-snow.png", 1.7), ("terrain/forest/deciduous-winter-snow.png", 1.7)],
+             "prop": [("terrain/village/igloo.png", 1.3), ("terrain/village/human-snow.png", 1.4),
+                      ("scenery/icepack-1.png", 1.1), ("terrain/forest/great-tree-snowy.png", 1.5),
+                      ("terrain/village/log-cabin-snow.png", 1.4)],
+             "decal": [("terrain/embellishments/snowbits-small.png", 1.0), ("scenery/snowbits.png", 1.1),
+                       ("terrain/embellishments/snowbits-small4.png", 1.0)]},
+    "desert": {"ground": variants("sand/desert", 8), "road": variants("flat/desert-road", 4),
+               "verge": variants("sand/beach", 3),
+               "edge": [("terrain/desert_mountains/desert.png", 1.6), ("scenery/rock4.png", 1.0),
+                        ("terrain/forest/tropical/palm-desert.png", 1.6), ("scenery/rock2.png", 1.0)],
+               "prop": [("terrain/village/desert.png", 1.4), ("terrain/village/desert-camp.png", 1.4),
+                        ("scenery/rock-cairn2.png", 1.0), ("terrain/village/desert-ruin.png", 1.4),
+                        ("scenery/monolith3.png", 1.0)],
+               "decal": [("terrain/embellishments/desert-plant.png", 1.0), ("terrain/embellishments/desert-plant3.png", 1.0),
+                         ("terrain/embellishments/stones-small5.png", 0.8), ("terrain/embellishments/desert-plant6.png", 1.0)]},
+    "cave": {"ground": variants("cave/floor", 6), "road": variants("cave/path", 4) + ["terrain/cave/path5.png"],
+             "verge": variants("cave/earthy-floor", 3),
+             "edge": [("scenery/rock1.png", 1.3), ("terrain/forest/mushrooms.png", 1.4), ("scenery/rock3.png", 1.3),
+                      ("scenery/rock2.png", 1.2)],
+             "prop": [("terrain/village/cave.png", 1.4), ("scenery/rubble.png", 1.0), ("terrain/forest/mushrooms2.png", 1.3),
+                      ("scenery/mausoleum01.png", 1.4), ("scenery/trapdoor-closed.png", 0.8)],
+             "decal": [("terrain/embellishments/mushroom-farm-small.png", 1.0), ("terrain/embellishments/stones-small3.png", 0.8),
+                       ("terrain/embellishments/mushroom3.png", 0.8)]},
+}
+# A build point: a fenced plot with a flag on it.
+PLOT = ("terrain/castle/encampment/regular-tile.png", 1.5)
+PLOT_FLAG = ("flags/flag-[0-9]*.png", 1.1)
+# Towers as buildings on their plot, by template (kind_level_branch): the building (a hex the size of the
+# plot) and the unit on top of it (archers, mages), which the tower's own children show.
+TOWER_BUILDINGS = {
+    "0_0_0": "terrain/castle/encampment/tall-keep-tile.png", "0_1_0": "terrain/castle/encampment/tall-keep-tile.png",
+    "0_2_0": "terrain/castle/castle-tile.png", "0_3_0": "terrain/castle/keep-tile.png",
+    "0_3_1": "terrain/castle/elven/keep-tile.png",
+    "1_0_0": "terrain/castle/encampment/regular-keep-tile.png", "1_1_0": "terrain/village/camp-tile.png",
+    "1_2_0": "terrain/village/human-tile.png", "1_3_0": "terrain/castle/dwarven-castle-tile.png",
+    "1_3_1": "terrain/village/orc-tile.png",
+    "2_0_0": "terrain/village/elven-tile.png", "2_1_0": "terrain/village/human-city-tile.png",
+    "2_2_0": "terrain/village/human-city-tile.png", "2_3_0": "terrain/village/drake-tile.png",
+    "2_3_1": "terrain/village/tropical-tile.png",
+    "4_0_0": "terrain/castle/elven/tile.png"}
+TOWER_UNITS = {"0_0_0/archer": "human-loyalists/bowman", "0_1_0/archer": "human-loyalists/bowman",
+               "0_2_0/archer": "human-loyalists/longbowman", "0_3_0/archer": "human-loyalists/masterbowman",
+               "0_3_1/archer": "elves-wood/marksman", "2_0_0/mage": "human-magi/mage", "2_1_0/mage": "human-magi/mage",
+               "2_2_0/mage": "human-magi/red-mage", "2_3_0/mage": "human-magi/arch-mage",
+               "2_3_1/mage": "elves-wood/druid", "4_0_0/archer": "elves-wood/sharpshooter"}
+# Golems stand on a plot of their own.
+GOLEM_BASE = "terrain/castle/encampment/regular-tile.png"
 BULLETS = ["projectiles/missile-n.png", "projectiles/fireball-n-1.png", "projectiles/stone-large.png",
            "projectiles/iceball-n.png", "projectiles/lightning-n-1.png", "projectiles/dagger-n.png"]
 EFFECTS = ["halo/flame-burst", "halo/lightning-bolt-1", "halo/holy/halo", "halo/elven/shaman-heal-halo",
@@ -37,24 +121,23 @@ BULLET_PICTURES = {"Bullets/arrow": "projectiles/missile-n.png", "Bullets/arrow_
 SCENERY = {"MapObjects/tree": "scenery/oak-leaning.png", "MapObjects/rock": "scenery/rock1.png",
            "MapObjects/well": "scenery/well.png", "MapObjects/tent": "scenery/tent-fancy-red.png",
            "MapObjects/ruins": "scenery/castle-ruins.png", "MapObjects/gate": "scenery/gate-rusty-se.png",
-           "MapObjects/fire": "scenery/fire1.png", "MapObjects/build_point": "scenery/circle-magic.png",
-           "MapObjects/road": "terrain/flat/road.png", "MapObjects/grass": "terrain/grass/green.png"}
+           "MapObjects/fire": "scenery/fire1.png"}
 BACKGROUNDS = {"Backgrounds/main_menu": "story/landscape-battlefield.jpg",
                "Backgrounds/world_map": "story/landscape-hills-01.jpg",
                "Backgrounds/loading": "story/landscape-castle.jpg",
                "Backgrounds/battle": "story/landscape-coast.jpg"}
-ICONS = {"SpentsIcons/item_unknown": "items/box.png", "ShopIcons/gem": "items/ball-blue.png",
+ICONS = {"SpentsIcons/item_unknown": "items/box.png", "SpentsIcons/power_item_unknown": "icons/herb-bag.png", "ShopIcons/gem": "items/ball-blue.png",
          "ShopIcons/crystal": "items/ball-magenta.png", "Icons/gold": "items/gold-coins-small.png",
          "Icons/heart": "items/potion-red.png", "Icons/star": "items/ball-green.png",
          "Icons/sword": "items/sword.png", "Icons/shield": "items/shield.png"}
 # The battle HUD's pictures: stat rows, stars, wave and tower-menu icons, the bag and shop rewards.
 HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold.png",
        "UI/Battle/hud_lives": "icons/potion_red_small.png", "UI/Battle/hud_wave": "misc/new-battle.png",
+       "UI/Battle/hud_challenge": "icons/book2.png",
        "UI/Battle/wave_button": "scenery/summoning-circle1.png", "UI/Battle/wave_timer": "halo/holy/halo1.png",
        "UI/Battle/wave_icon_0": "misc/new-battle.png", "UI/Battle/wave_icon_1": "misc/flag-white.png",
        "UI/Battle/wave_icon_2": "misc/flag-red.png",
-       "UI/Battle/star_normal": "misc/laurel-bronze.png", "UI/Battle/star_nightmare": "misc/laurel-silver.png",
-       "UI/Battle/star_hell": "misc/laurel.png", "UI/Battle/tower_lock": "misc/red-x.png",
+       "UI/Battle/tower_lock": "misc/red-x.png",
        "UI/Battle/tower_rally": "misc/flag-red.png", "UI/Battle/tower_sell": "items/gold-coins-medium.png",
        "UI/Battle/stat_health": "icons/potion_red_small.png", "UI/Battle/stat_damage": "attacks/sword-human.png",
        "UI/Battle/stat_magic_damage": "attacks/magic-missile.png", "UI/Battle/stat_attack_speed": "attacks/bow.png",
@@ -65,6 +148,10 @@ HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold
        "UI/Battle/item_land_mine": "items/bomb.png", "SpentsIcons/gem_large": "items/ball-blue.png",
        "Tournament/elo": "misc/laurel.png", "effects/gold_icon": "items/gold-coins-small.png",
        "effects/gem_icon": "items/ball-blue.png"}
+# The result popup's stars, by difficulty: the package has none, so the window draws the star sign
+# in its own font, in each difficulty's colour.
+STARS = {"UI/Battle/star_normal": [1, 0.8, 0.15], "UI/Battle/star_nightmare": [0.7, 0.85, 1],
+         "UI/Battle/star_hell": [1, 0.3, 0.2]}
 # Words over hits, by kind: blasts, magic, arrows, blows, critical hits and headshots.
 WORDS = {"effects/text/explode_0": ("BOOM!", [1, 0.55, 0.1]), "effects/text/explode_1": ("KABOOM!", [1, 0.4, 0.1]),
          "effects/text/magic_0": ("ZAP!", [0.6, 0.7, 1]), "effects/text/magic_1": ("FZZT!", [0.75, 0.55, 1]),
@@ -210,6 +297,113 @@ def unit(base, size, pivot):
     return out
 
 
+# ---- the world map's pictures ----
+WORLD_MAP = {"WorldMap/dot": "misc/dot-white.png",
+             "WorldMap/node_normal_0": "terrain/village/human-tile.png",
+             "WorldMap/node_normal_1": "terrain/village/human-city-tile.png",
+             "WorldMap/node_hard_0": "terrain/village/hut-snow-tile.png",
+             "WorldMap/node_hard_1": "terrain/village/human-city-snow-tile.png",
+             "WorldMap/node_challenge_0": "terrain/village/orc-tile.png",
+             "WorldMap/node_challenge_1": "terrain/village/human-city-ruin-tile.png",
+             "WorldMap/node_new": "terrain/village/hut-tile.png",
+             "WorldMap/node_glow": "scenery/circle-magic-glow.png",
+             "WorldMap/start_here": "items/gohere.png", "WorldMap/lock": "items/key-dark.png",
+             "WorldMap/icon_hero": "icons/helmet_crested.png", "WorldMap/icon_upgrade": "icons/crossed_sword_and_hammer.png",
+             "WorldMap/icon_rune": "scenery/rune3-glow.png", "WorldMap/icon_trial": "items/sword-holy.png",
+             "WorldMap/icon_shop": "items/gold-coins-large.png", "WorldMap/icon_quest": "icons/scroll_red.png",
+             "WorldMap/icon_tournament": "misc/laurel.png", "WorldMap/icon_event": "items/chest.png",
+             "WorldMap/icon_daily": "items/chest-plain-closed.png", "WorldMap/icon_vip": "icons/circlet_winged.png",
+             "WorldMap/icon_settings": "items/hammer-runic.png", "WorldMap/icon_pack_0": "items/chest-plain-open.png",
+             "WorldMap/icon_pack_1": "items/chest-open.png", "WorldMap/icon_pack_2": "items/armor-golden.png",
+             "WorldMap/icon_invest": "items/gold-coins-medium.png", "WorldMap/icon_video": "items/potion-blue.png",
+             "WorldMap/icon_guide": "icons/book.png", "WorldMap/icon_social": "icons/letter_and_ale.png",
+             "WorldMap/icon_mine": "scenery/mine-abandoned.png", "WorldMap/icon_backup": "items/stone-tablet.png",
+             "WorldMap/icon_more": "icons/bag.png",
+             "WorldMap/theme_0": "story/landscape-hills-01.jpg", "WorldMap/theme_1": "story/landscape-mountains-05.jpg",
+             "Backgrounds/worldmap_0_0": "story/landscape-hills-01.jpg",
+             "Backgrounds/worldmap_0_1": "story/landscape-plain.jpg",
+             "Backgrounds/worldmap_0_2": "story/landscape-bridge.jpg",
+             "Backgrounds/worldmap_0_3": "story/landscape-hills-02.jpg",
+             "Backgrounds/worldmap_1_0": "story/landscape-mountains-05.jpg",
+             "Backgrounds/worldmap_1_1": "story/grim-altar.jpg",
+             "Backgrounds/worldmap_1_2": "story/landscape-mountains-03.jpg",
+             "Backgrounds/worldmap_1_3": "story/landscape-mountains-04.jpg",
+             "Backgrounds/trial_hero": "story/landscape-battlefield_nohumans.jpg"}
+WORLD_MAP_BUTTONS = {"WorldMap/check": "checkbox-pressed.png", "WorldMap/selected": "fold-arrow.png"}
+# The selection's map pictures: the green and frozen lands for maps 0-19, the fire lands after.
+MAP_ICONS = ["story/landscape-hills-01.jpg", "story/landscape-plain.jpg", "story/landscape-bridge.jpg",
+             "story/landscape-hills-02.jpg", "story/landscape-bridge_sun.jpg", "story/swamp-01.jpg",
+             "story/landscape-coast.jpg", "story/swamp-02.jpg", "story/landscape-battlefield.jpg",
+             "story/landscape-castle.jpg", "story/landscape-mountains-01.jpg", "story/swamp-03.jpg",
+             "story/landscape-mountains-02.jpg", "story/landscape-battlefield_nohumans.jpg",
+             "story/landscape-coast.jpg", "story/landscape-mountains-01.jpg", "story/landscape-castle.jpg",
+             "story/landscape-mountains-02.jpg", "story/landscape-plain.jpg", "story/landscape-hills-02.jpg",
+             "story/landscape-mountains-05.jpg", "story/grim-altar.jpg", "story/landscape-mountains-03.jpg",
+             "story/landscape-mountains-04.jpg", "story/grim-altar.jpg"]
+
+
+def world_map(pictures):
+    for path, file in WORLD_MAP.items():
+        if os.path.exists(IMAGES + "/" + file):
+            pictures[path] = {"file": pkg(IMAGES + "/" + file)}
+    for path, file in WORLD_MAP_BUTTONS.items():
+        if os.path.exists(BUTTONS + "/" + file):
+            pictures[path] = {"file": "wesnoth_buttons:" + file}
+    for i, file in enumerate(MAP_ICONS):
+        if os.path.exists(IMAGES + "/" + file):
+            pictures["MapsIcons/map_icon_%d" % i] = {"file": pkg(IMAGES + "/" + file)}
+    if "MapsIcons/map_icon_24" in pictures:  # the tournament's arena
+        pictures["MapsIcons/map_icon_3_5"] = pictures["MapsIcons/map_icon_24"]
+    for i, portrait in enumerate(PORTRAITS):
+        if os.path.exists(IMAGES + "/portraits/" + portrait):
+            pictures["HerosIcons/Hero_%d/hero_large_%d" % (i, i)] = {"file": pkg(IMAGES + "/portraits/" + portrait)}
+
+
+def picture(file, size, pivot=(0.5, 0.5)):
+    return {"file": pkg(IMAGES + "/" + file), "size": [size, size], "pivot": list(pivot)}
+
+
+def tower_rows(pictures):
+    """Tower_<kind>_<level>_<branch>: the building where the package has one, else the unit (golems)."""
+    for i, base in enumerate(TOWERS):
+        row = unit(base, [1.4, 1.4], [0.5, 0.2]).get("")
+        for level in range(4):
+            for branch in range(2):
+                key = "%d_%d_%d" % (i, level, branch)
+                building = TOWER_BUILDINGS.get(key) or TOWER_BUILDINGS.get("%d_%d_0" % (i, level))
+                if building and os.path.exists(IMAGES + "/" + building):
+                    pictures["Towers/tower_" + key] = picture(building, PLOT[1])
+                elif row:
+                    pictures["Towers/tower_" + key] = row
+    for key, base in TOWER_UNITS.items():
+        still = IMAGES + "/units/" + base + ".png"
+        if os.path.exists(still):
+            pictures["Towers/tower_" + key] = {"file": pkg(still), "size": [0.95, 0.95], "pivot": [0.5, 0.15]}
+    if os.path.exists(IMAGES + "/" + GOLEM_BASE):
+        pictures["Towers/golem_base"] = picture(GOLEM_BASE, PLOT[1])
+
+
+def land_rows(pictures):
+    """Terrain/<land>/<part>_<i> for every land, the plot and its flag."""
+    for land, parts in LANDS.items():
+        for part in ("ground", "road", "verge"):
+            files = [f for f in parts[part] if os.path.exists(IMAGES + "/" + f)]
+            for i, file in enumerate(files):
+                pictures["Terrain/%s/%s_%d" % (land, part, i)] = {"file": pkg(IMAGES + "/" + file)}
+        if parts["ground"] and os.path.exists(IMAGES + "/" + parts["ground"][0]):
+            pictures["Terrain/%s/underlay" % land] = {"file": pkg(IMAGES + "/" + parts["ground"][0])}
+        for part in ("edge", "prop", "decal"):
+            found = [(f, size) for f, size in parts[part] if os.path.exists(IMAGES + "/" + f)]
+            for i, (file, size) in enumerate(found):
+                pictures["Terrain/%s/%s_%d" % (land, part, i)] = picture(file, size, (0.5, 0.35))
+    if os.path.exists(IMAGES + "/" + PLOT[0]):
+        pictures["MapObjects/build_point"] = picture(PLOT[0], PLOT[1])
+    flag = frames(PLOT_FLAG[0])
+    if flag:
+        pictures["MapObjects/build_flag"] = {"file": flag[0], "frames": flag, "fps": 6,
+                                             "size": [PLOT_FLAG[1], PLOT_FLAG[1]], "pivot": [0.86, 0.16]}
+
+
 def main():
     pictures = {}
     groups = (("Enemies/enemy_", ENEMIES, [1.1, 1.1]), ("Soldiers/soldier_", TROOPS, [1.0, 1.0]),
@@ -218,13 +412,7 @@ def main():
         for i, base in enumerate(bases):
             for suffix, row in unit(base, size, [0.5, 0.2]).items():
                 pictures[prefix + str(i) + suffix] = row
-    for i, base in enumerate(TOWERS):
-        row = unit(base, [1.4, 1.4], [0.5, 0.2]).get("")
-        if not row:
-            continue
-        for level in range(4):  # tower_<kind>_<level>_<branch>, as the tower templates are named
-            for branch in range(2):
-                pictures["Towers/tower_%d_%d_%d" % (i, level, branch)] = row
+    tower_rows(pictures)
     for i, file in enumerate(BULLETS):
         if os.path.exists(IMAGES + "/" + file):
             pictures["Bullets/bullet_%d" % i] = {"file": pkg(IMAGES + "/" + file), "size": [0.4, 0.4]}
@@ -259,14 +447,15 @@ def main():
         found = frames(pattern)
         if found:
             pictures[path] = {"frames": found, "fps": fps, "size": [size, size]}
-    # Tower menu icons (kind, level) show the tower's still; a few renderers name the lower-case
-    # folders, so those get the same pictures.
+    # Tower menu icons and the barracks' and sentinel's renderers name a tower by kind and row
+    # (row = level, and 4 for the second level-3 branch); they show the same building.
     for i in range(len(TOWERS)):
         for level in range(5):
-            row = pictures.get("Towers/tower_%d_%d_0" % (i, min(level, 3)))
+            row = pictures.get("Towers/tower_%d_%d_%d" % ((i,) + ((level, 0) if level < 4 else (3, 1))))
             if row:
                 pictures["TowerIcons/tower_%d_%d" % (i, level)] = {"file": row["file"]}
                 pictures["towers/tower_%d_%d" % (i, level)] = row
+    land_rows(pictures)
     for i in range(len(TROOPS)):
         if "Soldiers/soldier_%d" % i in pictures:
             pictures["soldiers/soldier_%d" % i] = pictures["Soldiers/soldier_%d" % i]
@@ -284,6 +473,8 @@ def main():
     # The combat words: the package has no such pictures, so the window draws them in its own font.
     for path, (word, color) in WORDS.items():
         pictures[path] = {"word": word, "color": color, "size": [1.1, 0.45]}
+    for path, color in STARS.items():
+        pictures[path] = {"word": "\u2605", "color": color, "size": [1, 1]}
     if os.path.exists(BUTTONS + "/checkbox-pressed@2x.png"):
         pictures["ShopIcons/achieved"] = {"file": "wesnoth_buttons:checkbox-pressed@2x.png"}
     if os.path.exists(BUTTONS + "/classic/pause.png"):
@@ -291,6 +482,7 @@ def main():
     if os.path.exists(IMAGES + "/attacks/blank-border.png"):
         for state in ("hero_frame", "hero_frame_selected"):
             pictures["UI/Battle/" + state] = {"file": pkg(IMAGES + "/attacks/blank-border.png")}
+    world_map(pictures)
     sounds = {path: "wesnoth_sounds:" + file for path, file in SOUND.items() if os.path.exists(SOUNDS + "/" + file)}
     manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS, "wesnoth_buttons": BUTTONS},
                 "pictures": pictures, "sounds": sounds}

@@ -26,6 +26,7 @@ void BaseUnit::Awake() {
   // fights do not grow them.
   enemyInSight.reserve(64);
   myEffects.reserve(8);
+  removing_.reserve(8);
   OnNewEffectAdded.Reserve(8);
 }
 

@@ -36,6 +36,7 @@
 #include "game/foundation/events/WaitUtils.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/text/LocalizeUtils.h"
+#include "game/profile/startup/LoadingBar.h"
 
 namespace Gameplay {
 
@@ -192,6 +193,11 @@ engine::Routine GameController::IPlayGame() {
   // 5, 6: input on, overlay off.
   if (auto* camera = CameraController::Instance) camera->cameraState = CameraController::CAMERA_STATE::FREE;
   co_await Wait::WaitUtils::WAIT_FOR_END_OF_FRAME;
+  // The battle loading bar the world map showed finishes a second after the set-up.
+  if (LoadingBar* bar = LoadingBar::Instance) {
+    bar->UpdateProgress(100);
+    bar->UpdateTimeRemain(1);
+  }
   BattleScreens::Get().HideLoading(true);
   co_await Wait::WaitUtils::WAIT_FOR_END_OF_FRAME;
 

@@ -50,6 +50,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/shell/CommonPopups.h"
+#include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/text/LocalizeUtils.h"
 
@@ -257,7 +258,11 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   info.SetActive(false);
   ui.unitInfo = &info;
   engine::GameObject& challenge = Place(e, "Challenge", hud, {1070, 670}, {60, 60});
-  challenge.AddComponent<engine::Image>();
+  challenge.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
+  // The hell rules' sign: a scroll on the dark button.
+  auto& rules = Place(e, "Icon", challenge, {30, 30}, {50, 50}).AddComponent<engine::Image>();
+  rules.SetSpritePath("UI/Battle/hud_challenge");
+  rules.SetRaycastTarget(false);
   ui.challengeGo = &challenge;
   ui.BuildPanels(e);
 
@@ -428,6 +433,10 @@ bool IsTestBuild() { return LockScene::Instance && LockScene::Instance->IsTest; 
 
 constexpr const char* kPowerNames[] = {"Meteor", "Frozen", "HealingWard", "Galio", "LandMine"};
 constexpr const char* kTowerNames[] = {"Archer", "Barrack", "Mage", "Golem", "ElfBarrack"};
+// The popups a battle opens.
+constexpr const char* kBattlePopups[] = {"PausePopupScene",    "RewardPopupScene",   "RequireQuitPopupScene",
+                                         "ChallengeRuleScene", "NewEnemyScene",      "NewTowerPopupScene",
+                                         "HeroLevelUpScene"};
 
 }  // namespace
 
@@ -435,6 +444,9 @@ void GamePlayScene::Awake() {
   Instance = this;
   isOpenPopupQuit = false;
   SetCanProcessBackKey(true);
+  // Never kept after the battle: a cached battle screen would be shown again
+  // for the next battle instead of loading its scene.
+  SetIsCache(false);
 }
 
 void GamePlayScene::Start() {
@@ -443,6 +455,11 @@ void GamePlayScene::Start() {
 
 void GamePlayScene::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  // The battle's popups go with it (those still on the stack close by themselves).
+  SSSceneManager* stack = SSSceneManager::Instance();
+  if (!stack) return;
+  for (const char* popup : kBattlePopups)
+    if (!stack->IsSceneInAnyStack(popup)) stack->DestroyScene(popup);
 }
 
 void GamePlayScene::OnEnable() {

@@ -12,8 +12,8 @@
 
 #include "game/battle/state/RewardGamePlayData.h"
 
-namespace LocalData {
-class RewardItemData;
+namespace Data {
+class BaseItem;
 }
 
 namespace Gameplay {
@@ -48,7 +48,8 @@ class IBattleProfile {
   virtual bool IsCompleteTutorial() const { return true; }
 };
 
-using TrialGifts = std::vector<std::shared_ptr<LocalData::RewardItemData>>;
+// Profile items: a rune gift is a rune record of its own, not a table row.
+using TrialGifts = std::vector<std::shared_ptr<Data::BaseItem>>;
 
 // The hero-trial day's rewards (the world map's trial service).
 class ITrialHeroGifts {

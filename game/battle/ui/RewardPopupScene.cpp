@@ -276,7 +276,8 @@ engine::GameObject& StarRow(engine::Engine& e, engine::GameObject& panel, Reward
     const engine::Vec2 at{-110.0f + 110.0f * static_cast<float>(k), k == 1 ? 12.0f : 0.0f};
     engine::GameObject& slot =
         PopupWidgets::Panel(e, (name + "_bg").c_str(), row, at, {92, 92}, {0.3f, 0.3f, 0.35f, 1});
-    auto& star = PopupWidgets::Panel(e, name.c_str(), slot, {0, 0}, {80, 80}, {1, 0.85f, 0.2f, 1});
+    // The star in its own colours over a dim one, which shows where a star was not won.
+    auto& star = PopupWidgets::Panel(e, name.c_str(), slot, {0, 0}, {80, 80}, {1, 1, 1, 1});
     star.GetComponent<engine::Image>()->SetRaycastTarget(false);
     popup.listStarBg.push_back(slot.GetComponent<engine::Image>());
     popup.listStar.push_back(star.GetComponent<engine::Image>());

@@ -236,6 +236,8 @@ engine::Routine SSSceneManager::CmOpen(std::string name, float layer, std::any d
         run_.m_StackPopUp.pop_back();
         ShieldOff();
       }
+      // A screen that never came adds nothing to cover the home screen.
+      if (run_.m_CurrentStackScreen->size() <= 1) HideHomeShield(name);
       HideEmptyShield();
       run_.m_IsBusy = false;
       co_return;

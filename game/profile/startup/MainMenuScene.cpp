@@ -1,6 +1,7 @@
 #include "game/profile/startup/MainMenuScene.h"
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr const char* kCountNewsFeed = "count_newsfeed_check";
 constexpr const char* kVerifyClientCode = "verify_client_code";
 constexpr const char* kUpdateQuestion = "social/require_update_client";
+constexpr const char* kDamagedProfileText = "mainmenu/profile_unreadable";
 
 float ClientTimeOut() { return GameClient::Instance ? GameClient::Instance->TimeOut() : 15; }
 // Network steps need a connection and a client to send with.
@@ -169,6 +171,7 @@ void MainMenuScene::HandleOnLoadingComplete() {
   }
   if (SSSceneManager* stack = SSSceneManager::Instance()) stack->HideLoading();
   if (readyGo) readyGo->SetActive(true);
+  ShowDamagedProfileNotice();
   if (!DataService::Instance().CheckCanUpdateClient()) return CheckAndShowNewsFeed();
   PopUpUtils::ShowRequirePopup(LocalizeUtils::GetText(kUpdateQuestion), [](bool yes) {
     if (yes)
@@ -176,6 +179,16 @@ void MainMenuScene::HandleOnLoadingComplete() {
     else
       StartupHooks::Get().OpenFanPage();
   });
+}
+
+void MainMenuScene::ShowDamagedProfileNotice() {
+  if (damagedProfile_.empty()) return;
+  // Folder and file on lines of their own: a path does not wrap.
+  const std::filesystem::path keptAs = std::exchange(damagedProfile_, {});
+  PopUpUtils::ShowNotifyRequirePopup(
+      LocalizeUtils::GetText("popup/title_require"),
+      GlobalFunction::Format(LocalizeUtils::GetText(kDamagedProfileText),
+                             {keptAs.parent_path().string(), keptAs.filename().string()}));
 }
 
 void MainMenuScene::CheckAndShowNewsFeed() {

@@ -8,6 +8,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "engine/core/Handle.h"
 #include "game/foundation/shell/SSController.h"
@@ -40,6 +41,12 @@ class MainMenuScene final : public engine::ComponentT<MainMenuScene, SSControlle
   // Registers the scene "MainMenu" unless one is registered already.
   static void RegisterScene(engine::Engine& engine);
 
+  // The saved profile could not be read and was kept aside as `keptAs` (the
+  // application reports it after opening the store): the next time the menu's
+  // loading completes, a notice tells the player once, naming that file.
+  static void ReportDamagedProfile(std::string keptAs) { damagedProfile_ = std::move(keptAs); }
+  static const std::string& PendingDamagedProfile() { return damagedProfile_; }
+
  private:
   void StartLoadingGame();
   void UpdateCurrentTime();
@@ -49,11 +56,13 @@ class MainMenuScene final : public engine::ComponentT<MainMenuScene, SSControlle
   void ReadData();
   void HandleOnLoadingComplete();
   void CheckAndShowNewsFeed();
+  void ShowDamagedProfileNotice();
   void ShowNewsFeed();
   // Every chain callback goes through here: a callback of an earlier opening does nothing.
   template <class F>
   auto Guarded(F step);
 
+  static inline std::string damagedProfile_;
   unsigned run_ = 0;
   bool waitStartGame_ = false;
 };

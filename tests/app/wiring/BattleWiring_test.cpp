@@ -69,4 +69,32 @@ TEST_F(BattleWiringTest, MapZeroIsWonWithArcherTowersBuiltAndUpgradedByTaps) {
   EXPECT_EQ(screens.Count("PopUp RewardPopupScene"), 1);
 }
 
+// The build limits (hero skill levels, the enemies' skill rows) live on a root kept across scene
+// loads: a battle loaded after the menu still reads them, so the boss Veyla summons her wargs with
+// her cooldown and walks her lane, where without them she cast at her gate without end.
+TEST_F(BattleWiringTest, TheBuildLimitsOutliveTheBattleLoadSoTheBossWalksAndSummonsAtHerPace) {
+  LockScene* limits = LockScene::Instance;
+  ASSERT_NE(limits, nullptr);
+  LoadCampaign(21);
+  ASSERT_EQ(LockScene::Instance, limits);
+  EXPECT_GT(LockScene::Instance->LimitMaxSkillHero, 0);
+
+  int wargs = 0;
+  EventManager::NewEnemySpawned.Add(Delegate<BaseEnemy*>(this, MethodId::Named("wargs"), [&wargs](BaseEnemy* e) {
+    if (e->id == 7) ++wargs;
+  }));
+  const Map::WayPoint& lane = Map::MapController::Instance->GetWayPoint(0, 0);
+  BaseEnemy* boss = EnemySpawner::Instance->GetEnemy(16);
+  ASSERT_NE(boss, nullptr);
+  boss->Init(lane);
+  boss->health = boss->maxHealth = 1e7f;  // no tower stands: she lives through the stretch
+  const engine::Vec3 gate = boss->transform().position();
+  Seconds(20);
+  EventManager::NewEnemySpawned.Remove(Delegate<BaseEnemy*>(this, MethodId::Named("wargs"), nullptr));
+  const engine::Vec3 at = boss->transform().position();
+  EXPECT_GT(std::hypot(at.x - gate.x, at.y - gate.y), 2.0f) << "she stayed at her gate";
+  EXPECT_GE(wargs, 1);
+  EXPECT_LE(wargs, 12) << "she summons without a cooldown";
+}
+
 }  // namespace

@@ -9,12 +9,16 @@ namespace {
 
 class FlyerBattleTest : public WiringBattle {
  protected:
-  // Hits the enemy takes walking past one tower of the slot's kind, built on the point nearest the lane.
+  // Hits the enemy takes walking past one tower of the slot's kind, built on the point nearest the
+  // lane, moved to the lane's way in, which every enemy passes first (the layouts keep their points
+  // inside the view, away from the gate).
   int HitsPast(size_t slot, int enemyId) {
     passed = false;
     LoadCampaign(21);
     Gameplay::GameData::Instance().SetGold(5000);
     Gameplay::TowerPointController* point = PointsByLane().front();
+    const engine::Vec3 gate = Map::MapController::Instance->GetWayPoint(0, 0).points.front();
+    point->transform().SetPosition({gate.x + 1.6f, gate.y - 1.4f, (gate.y - 1.4f) / 10});
     Order(*point, slot);
     if (!point->myTower) return -1;
     BaseEnemy* enemy = EnemySpawner::Instance->GetEnemy(enemyId);

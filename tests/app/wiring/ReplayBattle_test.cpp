@@ -47,9 +47,7 @@ class ReplayBattleTest : public WiringBattle {
  protected:
   ReplayBattleTest() {
     Gameplay::BattleScreens::registered = nullptr;  // the live stack, not the recorder
-    // The build switches live on the kept root in the game; the battle screen's test keys on.
-    engine().scenes().DontDestroyOnLoad(LockScene::Instance->gameObject());
-    LockScene::Instance->IsTest = true;
+    LockScene::Instance->IsTest = true;  // the battle screen's test keys on
     RegisterCommonPopupScenes(engine());
     for (const char* name : {"MainMenu", "WorldMap"}) {
       engine().scenes().Register(name, [name](engine::Engine& e, engine::Scene&) {

@@ -43,8 +43,11 @@ class WiringBattle : public BattleFixture {
     ModuleUpdateManager::UpdateManager::Reset();
     Invoke::InvokeCallbackUtils::EnsureInstance();
     Gameplay::GamePlayScene::Register(engine());
-    // The root scene's build limits (hero count and level caps) and the profile's answers to the stat caches.
-    engine().CreateObject("LockScene").AddComponent<LockScene>();
+    // The root scene's build limits (hero count, level and skill caps), kept across scene loads as the
+    // game keeps its root, and the profile's answers to the stat caches.
+    engine::GameObject& root = engine().CreateObject("LockScene");
+    engine().scenes().DontDestroyOnLoad(root);
+    root.AddComponent<LockScene>();
     ProfileServices::Install();
     // As the game starts: the tables' owner, then the wiring, then the start-up chain's reading.
     menu = &MainMenuController::Create(engine());

@@ -86,6 +86,7 @@ const std::map<std::string, int> kFormattedKeys = {
     {"default/guide_unlock_enemy", 1}, {"default/commentlike_not_send", 1},
     {"popup/notify_require_level", 1}, {"popup/crystal_mine_upgrade_confirm", 1},
     {"popup/crystal_mine_speed_up_confirm", 1}, {"popup/backup_condition", 1}, {"popup/account_change", 2},
+    {"mainmenu/profile_unreadable", 2},
     {"popup/require_buy_gem", 1}, {"worldmap/invest_allday_details", 1},
     {"shop/bonus_name", 1}, {"shop/rune_details_bonus", 1}, {"shop/rune_name_1", 2},
     {"quest/kill_enemy", 1}, {"quest/play_game", 1}, {"quest/use_power_item", 1}, {"quest/buy_power_item", 1},

@@ -71,7 +71,7 @@ TEST_F(PlayerBattleProfileTest, AHeroTrialGivesTheDaysGiftsAndMovesTheTrialDayOn
     EXPECT_FALSE(profile_.HasReceivedTrialGifts());
   }
   battle_fakes::FakeTrialGifts trial;
-  trial.today = {std::make_shared<LocalData::RewardItemData>(0, 5, ItemType::Gem)};
+  trial.today = {std::make_shared<Data::BaseItem>(0, 5, static_cast<int>(ItemType::Gem))};
   result.gem = 2;
   Gameplay::GamePlayUtils::SetData(&result);
   EXPECT_FLOAT_EQ(User().MoneyData().Gem(), gems + 2 + 2 + 5);

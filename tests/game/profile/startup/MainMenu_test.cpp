@@ -2,6 +2,8 @@
 
 #include "StartupWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/shell/CommonPopups.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/sections/TutorialData.h"
 #include "game/profile/sections/UserInfo.h"
@@ -99,6 +101,44 @@ TEST_F(MainMenuTest, BrokenSavedSectionsStillLetTheChainComplete) {
   ASSERT_TRUE(RunUntil([&] { return PlayShown(); }, 5));
   EXPECT_TRUE(Menu()->canPlay);
   EXPECT_TRUE(PlayerPrefs::HasKey("user_info.unreadable")) << "what was stored is kept aside";
+}
+
+TEST_F(MainMenuTest, AProfileKeptAsideIsToldOnceWithWhereTheCopyIs) {
+  const std::string keptAs = "/home/player/.local/share/lanedefence/prefs.sqlite.broken-20240101-120000";
+  MainMenuScene::ReportDamagedProfile(keptAs);
+  SetOnline(false);
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return PlayShown(); }, 5));
+  Run(0.5);
+  auto* notice = dynamic_cast<UI::NotifyRequirePopupScene*>(Stack().GetController("NotifyRequirePopupScene"));
+  ASSERT_NE(notice, nullptr) << "no notice on the main menu";
+  ASSERT_TRUE(Stack().IsSceneInAnyStack("NotifyRequirePopupScene"));
+  EXPECT_NE(notice->lbText->text().find("could not be read"), std::string::npos) << notice->lbText->text();
+  EXPECT_NE(notice->lbText->text().find("/home/player/.local/share/lanedefence\nas prefs.sqlite.broken-20240101-120000"),
+            std::string::npos)
+      << notice->lbText->text();
+  EXPECT_TRUE(MainMenuScene::PendingDamagedProfile().empty());
+  // Its one button says what it does, and closes it.
+  engine::GameObject* label = Find("NotifyRequirePopupScene", "Panel/ButtonExit/Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "OK");
+  Tap("NotifyRequirePopupScene", "Panel/ButtonExit");
+  Run(0.5);
+  EXPECT_FALSE(Stack().IsSceneInAnyStack("NotifyRequirePopupScene"));
+  // The menu opened again finishes its loading without a second notice.
+  Menu()->OnSet({});
+  ASSERT_TRUE(RunUntil([&] { return !PlayShown(); }, 1));
+  ASSERT_TRUE(RunUntil([&] { return PlayShown(); }, 12));
+  Run(0.5);
+  EXPECT_FALSE(Stack().IsSceneInAnyStack("NotifyRequirePopupScene"));
+}
+
+TEST_F(MainMenuTest, AReadableProfileBringsNoNotice) {
+  SetOnline(false);
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return PlayShown(); }, 5));
+  Run(0.5);
+  EXPECT_FALSE(Stack().IsSceneInAnyStack("NotifyRequirePopupScene"));
 }
 
 TEST_F(MainMenuTest, StuckLoginCompletesTheBarElevenSecondsAfterOpeningAndLateAnswersChangeNothing) {

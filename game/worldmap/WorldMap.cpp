@@ -1,0 +1,26 @@
+#include "game/worldmap/WorldMap.h"
+
+#include "game/battle/hooks/BattleProfile.h"
+#include "game/worldmap/map/WorldMapController.h"
+#include "game/worldmap/modes/ChallengeRuleScene.h"
+#include "game/worldmap/modes/TrialHeroConditionService.h"
+#include "game/worldmap/modes/TrialHeroScene.h"
+#include "game/worldmap/selection/SelectHeroScene.h"
+
+namespace WorldMap {
+
+void Install(engine::Engine& engine) {
+  WorldMapController::RegisterScene(engine);
+  SelectHeroScene::RegisterScene(engine);
+  TrialHeroScene::RegisterScene(engine);
+  ChallengeRuleScene::RegisterScene(engine);
+  Gameplay::BattleProfile::trialGifts = &TrialHeroConditionService::Instance();
+}
+
+void Uninstall() {
+  if (Gameplay::BattleProfile::trialGifts == &TrialHeroConditionService::Instance())
+    Gameplay::BattleProfile::trialGifts = nullptr;
+  TrialHeroConditionService::Instance().Clear();
+}
+
+}  // namespace WorldMap
