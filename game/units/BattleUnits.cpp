@@ -180,9 +180,7 @@ void BattleUnits::Uninstall() {
 
 Gameplay::IBattleEnemy* BattleUnits::Enemy(BaseEnemy* enemy) const { return enemy; }
 
-Gameplay::IBattleHero* BattleUnits::Hero(BaseUnit* unit) const {
-  return unit ? unit->As<Gameplay::IBattleHero>() : nullptr;
-}
+Gameplay::IBattleHero* BattleUnits::Hero(BaseUnit* unit) const { return dynamic_cast<Gameplay::IBattleHero*>(unit); }
 
 BaseUnit* BattleUnits::UnitOn(engine::GameObject& object) const {
   if (auto* body = object.GetComponent<UnitBody>(); body && body->myUnit) return body->myUnit.Get();
