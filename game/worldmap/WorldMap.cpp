@@ -5,7 +5,9 @@
 #include "game/worldmap/modes/ChallengeRuleScene.h"
 #include "game/worldmap/modes/TrialHeroConditionService.h"
 #include "game/worldmap/modes/TrialHeroScene.h"
+#include "game/worldmap/language/SelectLanguageScene.h"
 #include "game/worldmap/selection/SelectHeroScene.h"
+#include "game/worldmap/settings/WorldMapSettingScene.h"
 
 namespace WorldMap {
 
@@ -14,6 +16,8 @@ void Install(engine::Engine& engine) {
   SelectHeroScene::RegisterScene(engine);
   TrialHeroScene::RegisterScene(engine);
   ChallengeRuleScene::RegisterScene(engine);
+  WorldMapSettingScene::RegisterScene(engine);
+  SelectLanguageScene::RegisterScenes(engine);
   Gameplay::BattleProfile::trialGifts = &TrialHeroConditionService::Instance();
 }
 
