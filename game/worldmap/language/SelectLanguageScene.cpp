@@ -26,6 +26,7 @@
 #include "game/profile/BaseUser.h"
 #include "game/profile/sections/Setting.h"
 #include "game/profile/sections/UserInfo.h"
+#include "game/worldmap/language/LanguageRedraw.h"
 #include "game/worldmap/widgets/WorldMapWidgets.h"
 
 namespace {
@@ -217,7 +218,11 @@ void SelectLanguageScene::SelectLanguage(int index) {
       Log::Warning("[SelectLanguage] no language " + std::to_string(index));
     } else {
       const auto type = static_cast<Language::LanguageType>(index);
+      engine::Localization* store = LocalizeUtils::Store();
+      const std::string before = store ? store->CurrentLanguage() : std::string();
       Data::BaseUser::Instance().SettingData().SetLanguage(type);
+      SSSceneManager* stack = SSSceneManager::Instance();
+      if (store && stack) LanguageRedraw::Retranslate(stack->gameObject(), *store, before);
       countryCode = std::string(Language::LanguageCode(type));
     }
     for (auto& row : rows)
