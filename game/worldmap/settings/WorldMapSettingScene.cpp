@@ -124,10 +124,9 @@ void WorldMapSettingScene::RegisterScene(engine::Engine& engine) {
       if (engine::GameObject* icon = object.Find("Icon")) button.IconImg = icon->GetComponent<engine::Image>();
       if (entry.type == TypeBtnSetting::Sound || entry.type == TypeBtnSetting::Music ||
           entry.type == TypeBtnSetting::Shake || entry.type == TypeBtnSetting::BatterySaver) {
-        engine::GameObject& off = W::Frame(e, "Off", object, {0, 0}, {210, 108}, {0.05f, 0.04f, 0.04f, 0.6f});
+        engine::GameObject& off = W::Frame(e, "Off", object, {62, 34}, {76, 32}, {0.3f, 0.06f, 0.05f, 0.9f});
         off.GetComponent<engine::Image>()->SetRaycastTarget(false);
-        W::Caption(e, "OffText", off, {0, 10}, {200, 40}, LocalizeUtils::GetText("settings/off"), 28)
-            .SetColor(W::kRed);
+        W::Caption(e, "OffText", off, {0, 0}, {76, 32}, LocalizeUtils::GetText("settings/off"), 18);
         button.offGo = &off;
       }
       if (entry.type == TypeBtnSetting::GiftCode) popup.giftCodeButton = &object;
