@@ -7,7 +7,8 @@
 
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,10 +40,14 @@ Texts ReadLanguage(const fs::path& folder) {
   return texts;
 }
 
+// Every "{n}" of the text.
 std::multiset<std::string> Placeholders(const std::string& text) {
-  static const std::regex placeholder(R"(\{\d+\})");
   std::multiset<std::string> found;
-  for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it) found.insert(it->str());
+  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    size_t end = open + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > open + 1 && end < text.size() && text[end] == '}') found.insert(text.substr(open, end - open + 1));
+  }
   return found;
 }
 
@@ -84,7 +89,9 @@ TEST(ShippedTexts, EveryLanguageHasEveryEnglishKeyWithItsPlaceholdersAndDialogLi
       }
       EXPECT_FALSE(found->second.empty()) << key;
       EXPECT_EQ(Placeholders(found->second), Placeholders(source)) << key;
-      if (key.starts_with("tutorial/dialog_")) EXPECT_EQ(DialogShape(found->second), DialogShape(source)) << key;
+      if (key.starts_with("tutorial/dialog_")) {
+        EXPECT_EQ(DialogShape(found->second), DialogShape(source)) << key;
+      }
     }
     for (const auto& [key, text] : texts) EXPECT_TRUE(english.contains(key)) << "not in English: " << key;
   }
