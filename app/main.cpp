@@ -18,6 +18,7 @@
 //                             heroes (combines with the options above)
 //   lanedefence --heroes 0,2   with --battle: these heroes instead of the
 //                             player's chosen ones
+//   lanedefence --size 960x540 the window's (or the screenshot's) size in pixels
 //   F12 in the window          writes screenshot-N.png into the working folder
 #include <atomic>
 #include <chrono>
@@ -202,6 +203,7 @@ struct Options {
   std::string screenshot;
   std::string taps;
   bool window = false;  // screenshots from the real window
+  int width = 1280, height = 720;
   int battle = -1;      // the campaign map to open once loaded
   std::vector<int> heroes;  // with --battle, instead of the player's chosen heroes
 };
@@ -215,6 +217,14 @@ Options ReadOptions(int argc, char** argv) {
       options.frames = std::strtol(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      int w = 0, h = 0;
+      if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192) {
+        options.width = w;
+        options.height = h;
+      } else {
+        std::fprintf(stderr, "--size wants WIDTHxHEIGHT, e.g. 960x540\n");
+      }
     } else if (std::strcmp(argv[i], "--window") == 0) {
       options.window = true;
     } else if (std::strcmp(argv[i], "--taps") == 0 && i + 1 < argc) {
@@ -316,6 +326,8 @@ bool RunFrameLoop(engine::Engine& engine, engine::LocalPlatform& platform, const
 bool TakeScreenshot(engine::Engine& engine, engine::LocalPlatform& platform, const Options& options) {
   engine::WindowSettings settings;
   settings.offscreen = true;
+  settings.width = options.width;
+  settings.height = options.height;
   auto window = engine::Window::Open(engine, settings);
   if (!window) return false;
   std::optional<engine::TapScript> taps;
@@ -422,7 +434,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Window> window;
     if (!run.headless) {
       std::string whyNot;
-      window = engine::Window::Open(engine, engine::WindowSettings{}, &whyNot);
+      engine::WindowSettings settings;
+      settings.width = run.width;
+      settings.height = run.height;
+      window = engine::Window::Open(engine, settings, &whyNot);
       if (!window) {
         std::printf("No display (%s): running headless, as --headless does\n", whyNot.c_str());
         run.headless = true;

@@ -59,7 +59,7 @@ const std::set<std::string_view> kBulletFields = {
     "myBullet",    "myFire",      "myFireBall",    "myLandMine",   "myLightBall",        "myMagic",
     "myMagicBall", "myMeteor",    "myRock",        "myShockWave",  "mySpaceHole",        "mySpike",
     "myWard",      "poisonBomb",  "reduceBullet",  "reducerBullet", "removeDebuff",      "slashBullet",
-    "stunCircle",  "volleyArrow", "circleBuff"};
+    "stunCircle",  "volleyArrow", "circleBuff",    "colliderBullet"};
 const std::set<std::string_view> kEffectFields = {
     "attackHitEffect", "auraEffect",    "blastEffect",    "bleedEffect",       "buffEffect",     "burnEffect",
     "burstEffect",     "castEffect",    "disappearEffect", "efAttack",         "efAttackRange",  "efHealth",
@@ -69,7 +69,7 @@ const std::set<std::string_view> kEffectFields = {
     "myEffect",        "myExplosion",   "myPoisonEffect", "mySlowEffect",      "myWarning",      "myWeakenEffect",
     "poisonEffect",    "poisonEffectPrefab", "powerHitEffect", "rebornEffect", "regionEffect",   "roarAuraEffect",
     "roarEffect",      "silentEffect",  "skillEffect",    "slowEffect",        "strikeEffect",   "stunEffect",
-    "teleportEffect",  "waitingEffect", "zoneEffect"};
+    "teleportEffect",  "waitingEffect", "zoneEffect",     "statEffect",        "flashEffect"};
 
 // How many of one id a source may have out at once: two of its bullets in
 // flight or effects shown, for each of its kind that can be on the field.

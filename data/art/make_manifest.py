@@ -13,8 +13,8 @@ BUTTONS = "/usr/share/games/wesnoth/1.16/images/buttons"  # the package's own in
 
 ENEMIES = ["goblins/spearman", "orcs/grunt", "orcs/assassin", "trolls/whelp", "undead/ghoul", "ogres/ogre",
            "monsters/giant-rat", "orcs/archer", "orcs/warrior", "monsters/wolf", "goblins/rouser", "monsters/yeti",
-           "monsters/gryphon", "orcs/slayer", "monsters/fire-dragon", "goblins/pillager", "orcs/crossbowman",
-           "undead/zombie", "monsters/cuttlefish", "trolls/grunt", "orcs/warlord", "monsters/giant-scorpion",
+           "monsters/gryphon", "orcs/slayer", "monsters/fire-dragon", "goblins/pillager", "orcs/xbowman",
+           "undead/zombie", "monsters/cuttlefish", "trolls/grunt", "orcs/warlord", "monsters/scorpion/rock-scorpion",
            "undead/soulless"]
 TROOPS = ["human-loyalists/spearman", "human-loyalists/swordsman", "human-loyalists/bowman", "dwarves/fighter",
           "elves-wood/fighter", "human-loyalists/cavalryman/cavalryman"]
@@ -148,6 +148,19 @@ HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold
        "UI/Battle/item_land_mine": "items/bomb.png", "SpentsIcons/gem_large": "items/ball-blue.png",
        "Tournament/elo": "misc/laurel.png", "effects/gold_icon": "items/gold-coins-small.png",
        "effects/gem_icon": "items/ball-blue.png"}
+# The battle HUD's and popups' own pictures beyond HUD: drawn ones of ours (hud/, see draw_hud.py), the package's
+# interface buttons and icons. Sizes of world pictures are world units: the reach circle's picture covers a radius of
+# 3.3174 at scale 1.
+HUD_DRAWN = {"Battle/range_circle": ("hud/range_circle.png", [6.6348, 6.6348], None),
+             "UI/Battle/tower_confirm": ("hud/tick.png", None, None),
+             "UI/Battle/panel": ("hud/panel.png", None, [14, 14, 14, 14]),
+             "UI/Battle/highlight": ("hud/highlight.png", None, None),
+             "UI/Battle/hero_frame_selected": ("hud/highlight.png", None, None),
+             "UI/Battle/wave_arrow": ("hud/wave_arrow.png", None, None)}
+HUD_BUTTONS = {"UI/Battle/speed_x1": "button_square/button_square_60.png",
+               "UI/Battle/speed_x2": "button_square/button_square_60-active.png"}
+UI_ICONS = "/usr/share/games/wesnoth/1.16/images/icons"  # the package's interface icons
+HUD_ICONS = {"UI/Battle/lock": "action/lock_30.png"}
 # The result popup's stars, by difficulty: the package has none, so the window draws the star sign
 # in its own font, in each difficulty's colour.
 STARS = {"UI/Battle/star_normal": [1, 0.8, 0.15], "UI/Battle/star_nightmare": [0.7, 0.85, 1],
@@ -295,6 +308,33 @@ def unit(base, size, pivot):
                 out["/" + kind] = {"frames": found, "fps": 8, "size": size, "pivot": pivot}
                 break
     return out
+
+
+def hud_pictures(pictures):
+    """The HUD's and popups' own rows: drawn pictures, buttons, icons, and per enemy kind the wave preview's mini icon
+    (the unit's still) and the encyclopedia portrait of the new-enemy notice and popup (the unit's still without one)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    for path, (file, size, border) in HUD_DRAWN.items():
+        if os.path.exists(os.path.join(here, file)):
+            row = {"file": file}
+            if size:
+                row["size"] = size
+            if border:
+                row["border"] = border
+            pictures[path] = row
+    for path, file in HUD_BUTTONS.items():
+        if os.path.exists(BUTTONS + "/" + file):
+            pictures[path] = {"file": "wesnoth_buttons:" + file}
+    for path, file in HUD_ICONS.items():
+        if os.path.exists(UI_ICONS + "/" + file):
+            pictures[path] = {"file": "wesnoth_icons:" + file}
+    for i, base in enumerate(ENEMIES):
+        still = IMAGES + "/units/" + base + ".png"
+        if not os.path.exists(still):
+            continue
+        pictures["EnemiesIcons/enemy_miniicon_%d" % i] = {"file": pkg(still)}
+        portrait = IMAGES + "/portraits/" + base + ".png"
+        pictures["GuideEnemies/guide_%d" % i] = {"file": pkg(portrait if os.path.exists(portrait) else still)}
 
 
 # ---- the world map's pictures ----
@@ -482,9 +522,11 @@ def main():
     if os.path.exists(IMAGES + "/attacks/blank-border.png"):
         for state in ("hero_frame", "hero_frame_selected"):
             pictures["UI/Battle/" + state] = {"file": pkg(IMAGES + "/attacks/blank-border.png")}
+    hud_pictures(pictures)
     world_map(pictures)
     sounds = {path: "wesnoth_sounds:" + file for path, file in SOUND.items() if os.path.exists(SOUNDS + "/" + file)}
-    manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS, "wesnoth_buttons": BUTTONS},
+    manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS, "wesnoth_buttons": BUTTONS,
+                          "wesnoth_icons": UI_ICONS},
                 "pictures": pictures, "sounds": sounds}
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "manifest.json"), "w") as out:
         json.dump(manifest, out, indent=1, sort_keys=True)

@@ -401,6 +401,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   m.rankOf.reserve(kColliders);
   m.stamp.reserve(kColliders);
   m.candidates.reserve(kColliders);
+  m.enters.reserve(kColliders / 4);
 }
 
 PhysicsWorld::~PhysicsWorld() {

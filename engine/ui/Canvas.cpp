@@ -40,10 +40,14 @@ float Canvas::scaleFactor() {
   const Application& app = engine().app();
   Vec2 ref = root.referenceResolution_;
   if (ref.x <= 0 || ref.y <= 0 || app.screenWidth <= 0 || app.screenHeight <= 0) return 1;
+  const float byWidth = static_cast<float>(app.screenWidth) / ref.x;
+  const float byHeight = static_cast<float>(app.screenHeight) / ref.y;
+  if (root.screenMatch_ == CanvasScreenMatch::Expand) return std::min(byWidth, byHeight);
+  if (root.screenMatch_ == CanvasScreenMatch::Shrink) return std::max(byWidth, byHeight);
   // Blend in log space so that matching halfway between a wide and a tall
   // screen scales the same either way.
-  float logW = std::log2(static_cast<float>(app.screenWidth) / ref.x);
-  float logH = std::log2(static_cast<float>(app.screenHeight) / ref.y);
+  float logW = std::log2(byWidth);
+  float logH = std::log2(byHeight);
   float m = std::clamp(root.matchWidthOrHeight_, 0.0f, 1.0f);
   return std::exp2(logW + (logH - logW) * m);
 }
@@ -70,6 +74,7 @@ void Canvas::VisitFields(FieldVisitor& v) {
   v.Field("scaleMode", scaleMode_);
   v.Field("referenceResolution", referenceResolution_);
   v.Field("matchWidthOrHeight", matchWidthOrHeight_);
+  v.Field("screenMatch", screenMatch_);
   v.Field("scaleFactor", constantScaleFactor_);
 }
 

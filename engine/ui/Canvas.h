@@ -28,6 +28,12 @@ struct RaycastResult;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// How ScaleWithScreenSize meets a screen whose shape differs from the
+// reference: blend the width and height factors (matchWidthOrHeight), take
+// the smaller (Expand: the whole reference stays on screen, the canvas grows
+// on the longer side) or the larger (Shrink: the canvas never exceeds the
+// reference on either side).
+enum class CanvasScreenMatch { MatchWidthOrHeight, Expand, Shrink };
 
 class Canvas final : public ComponentT<Canvas> {
  public:
@@ -59,6 +65,8 @@ class Canvas final : public ComponentT<Canvas> {
   // 0 matches the width, 1 the height, in between blends (log scale).
   float matchWidthOrHeight() const { return matchWidthOrHeight_; }
   void SetMatchWidthOrHeight(float m) { matchWidthOrHeight_ = m; }
+  CanvasScreenMatch screenMatch() const { return screenMatch_; }
+  void SetScreenMatch(CanvasScreenMatch match) { screenMatch_ = match; }
   // The pixels-per-unit factor used by ConstantPixelSize.
   void SetConstantScaleFactor(float f) { constantScaleFactor_ = f > 0 ? f : 1; }
   // Screen pixels per canvas unit for this canvas (the root's setting).
@@ -82,6 +90,7 @@ class Canvas final : public ComponentT<Canvas> {
   CanvasScaleMode scaleMode_ = CanvasScaleMode::ConstantPixelSize;
   Vec2 referenceResolution_{1280, 720};
   float matchWidthOrHeight_ = 0;
+  CanvasScreenMatch screenMatch_ = CanvasScreenMatch::MatchWidthOrHeight;
   float constantScaleFactor_ = 1;
   uint64_t enableSequence_ = 0;
 };

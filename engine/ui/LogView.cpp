@@ -25,15 +25,18 @@ void LogView::OnDisable() {
   if (auto* ui = engine().FindService<UiSystem>()) ui->UnregisterImmediateGui(*this);
 }
 
+void LogView::SetTopBand(float share) { topBand_ = share > 0 ? (share < 0.9f ? share : 0.9f) : 0; }
+
 void LogView::OnGui(UiSystem& ui) {
   if (!visible_ || run_.lines.empty()) return;
   const Vec2 screen = ui.screenSize();
-  const float lineHeight = static_cast<float>(fontSize_) * 1.2f;
+  const float lineHeight = RowHeight();
+  const float top = screen.y * (1 - topBand_);
   LabelStyle style;
   style.fontSize = fontSize_;
   style.alignment = TextAnchor::LowerLeft;
   float y = 0;
-  for (auto it = run_.lines.rbegin(); it != run_.lines.rend() && y + lineHeight <= screen.y; ++it) {
+  for (auto it = run_.lines.rbegin(); it != run_.lines.rend() && y + lineHeight <= top; ++it) {
     switch (it->level) {
       case LogLevel::Info:
         style.color = Color::White();
@@ -46,8 +49,19 @@ void LogView::OnGui(UiSystem& ui) {
         style.color = {1, 0.25f, 0.25f, 1};
         break;
     }
-    ui.DrawLabel({4, y, screen.x - 8, lineHeight}, it->text, style);
-    y += lineHeight;
+    // One row a line of the entry, its last line lowest; a row that would reach the band is left out.
+    const std::string_view text = it->text;
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == '\n') --end;
+    for (;;) {
+      const size_t start = text.rfind('\n', end == 0 ? 0 : end - 1);
+      const size_t from = start == std::string_view::npos || end == 0 ? 0 : start + 1;
+      if (y + lineHeight > top) break;
+      ui.DrawLabel({4, y, screen.x - 8, lineHeight}, text.substr(from, end - from), style);
+      y += lineHeight;
+      if (from == 0) break;
+      end = from - 1;
+    }
   }
 }
 
@@ -55,7 +69,9 @@ void LogView::VisitFields(FieldVisitor& v) {
   v.Field("maxLines", maxLines_);
   v.Field("visible", visible_);
   v.Field("fontSize", fontSize_);
+  v.Field("topBand", topBand_);
   if (maxLines_ < 1) maxLines_ = 1;
+  SetTopBand(topBand_);
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 // An on-device log viewer: while enabled it keeps the last maxLines lines of
 // the engine's log (a log sink) and, while visible, draws them each frame as
 // immediate-mode labels from the bottom-left corner of the screen upwards,
-// newest at the bottom, warnings yellow and errors red. Switched on or off
-// with the component (the application decides at start); a disabled viewer
-// takes no lines and costs nothing.
+// newest at the bottom, warnings yellow and errors red. An entry of several
+// lines takes as many rows, so nothing is drawn over anything else, and the
+// rows stop below the top band (topBand of the screen's height), where the
+// screens keep their titles and counters. Switched on or off with the
+// component (the application decides at start); a disabled viewer takes no
+// lines and costs nothing.
 #pragma once
 
 #include <deque>
@@ -28,6 +31,10 @@ class LogView final : public ComponentT<LogView>, public IImmediateGui {
   void SetVisible(bool value) { visible_ = value; }
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
+  // The share of the screen's height kept free at the top, 0 to 0.9.
+  float topBand() const { return topBand_; }
+  void SetTopBand(float share);
+  float RowHeight() const { return static_cast<float>(fontSize_) * 1.2f; }
 
   const std::deque<LogLine>& lines() const { return run_.lines; }
   void Clear() { run_.lines.clear(); }
@@ -43,6 +50,7 @@ class LogView final : public ComponentT<LogView>, public IImmediateGui {
   int maxLines_ = 100;
   bool visible_ = true;
   int fontSize_ = 14;
+  float topBand_ = 0.25f;
   // Runtime state: a copy starts without it.
   struct Run {
     std::deque<LogLine> lines;

@@ -152,6 +152,13 @@ void RectTransform::StretchToParent() {
   Sync();
 }
 
+void RectTransform::SetScreenPosition(Vec2 screenPoint) {
+  SyncChain();
+  Transform& t = transform();
+  t.SetPosition({screenPoint.x, screenPoint.y, t.position().z});
+  Sync();
+}
+
 Rect RectTransform::worldRect() {
   SyncChain();
   return WorldRectUnsynced();

@@ -51,6 +51,9 @@ class RectTransform final : public ComponentT<RectTransform> {
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Fills the parent: anchors 0..1, no size delta, no offset.
   void StretchToParent();
+  // Puts the pivot on a screen point (pixels), whatever the anchors and the
+  // canvas's scale; the offset from the anchors becomes the anchored position.
+  void SetScreenPosition(Vec2 screenPoint);
 
   // The rect in local units relative to the pivot (x, y = bottom-left).
   Rect rect() const;

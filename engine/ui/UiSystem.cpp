@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GuardedCall.h"
@@ -171,6 +172,15 @@ std::span<const UiDrawItem> UiSystem::BuildDrawList() {
       item.clip = state.clip;
       item.color = graphic.drawColor();
       item.pixelScale = graphic.transform().lossyScale().y;
+      if (const float turn = std::remainder(graphic.transform().rotation(), 360.0f); turn != 0) {
+        // The bounds share the turned rectangle's centre; its size is the local one scaled.
+        const Vec2 centre = RectCenter(item.rect);
+        const Vec3 scale = graphic.transform().lossyScale();
+        const Rect local = rect.rect();
+        const float w = local.width * std::abs(scale.x), h = local.height * std::abs(scale.y);
+        item.rect = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        item.rotation = turn;
+      }
       drawList_.push_back(item);
     };
     WalkState state;

@@ -54,6 +54,9 @@ struct UiDrawItem {
   Rect clip;
   Color color;       // drawColor() of the graphic
   float pixelScale;  // screen pixels per local unit (font sizes, effect offsets)
+  // Degrees about the rect's centre, counter-clockwise; when turned, rect is
+  // the graphic's own unturned rectangle there, not its bounds.
+  float rotation = 0;
 };
 
 struct LabelStyle {

@@ -446,6 +446,7 @@ void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
       for (int i = 1; i + 1 < static_cast<int>(fan_.size()); ++i)
         indices_.insert(indices_.end(), {first, first + i, first + i + 1});
     }
+    if (item.rotation != 0) Turn(ToSdl(item.rect), item.rotation);
     Flush(texture);
   };
   if (shadow) {
@@ -550,6 +551,16 @@ void SdlRenderer::FillRoundedRect(const SDL_FRect& box, float radius, Color colo
   const int ring = 4 * kSteps;
   for (int i = 0; i < ring; ++i) indices_.insert(indices_.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % ring});
   Flush(nullptr);
+}
+
+// The pending vertices about the box's centre; counter-clockwise on screen, whose y runs down.
+void SdlRenderer::Turn(const SDL_FRect& box, float degrees) {
+  const float a = degrees * 0.017453292f, c = std::cos(a), s = std::sin(a);
+  const float cx = box.x + box.w * 0.5f, cy = box.y + box.h * 0.5f;
+  for (SDL_Vertex& v : verts_) {
+    const float x = v.position.x - cx, y = v.position.y - cy;
+    v.position = {cx + x * c + y * s, cy - x * s + y * c};
+  }
 }
 
 void SdlRenderer::PushVertex(float x, float y, Color color, float u, float v) {

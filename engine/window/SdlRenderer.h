@@ -89,6 +89,7 @@ class SdlRenderer {
   void Flush(SDL_Texture* texture);
   static constexpr float kMaxTriangle = 256;
   void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
+  void Turn(const SDL_FRect& box, float degrees);
   void PushVertex(float x, float y, Color color, float u = 0, float v = 0);
   void PushQuad(const SDL_FRect& box, Color color, float u0, float v0, float u1, float v1);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/hooks/ScreenHooks.h"
+#include "game/heroes/HeroReach.h"
 #include "game/heroes/base/BaseHero.h"
 #include "game/heroes/galio/GalioGuardian.h"
 #include "game/heroes/data/BaseHeroDataModule.h"
@@ -50,6 +51,7 @@ GalioGuardian& Guardian() {
 void HeroesBattle::Install() {
   PowerUp::GuardianHooks::source = &Guardian();
   Gameplay::HeroHudHooks::heroes = &Shared();
+  HeroReach::Install();  // the range circle of a hero skill being aimed
   Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
   Gameplay::ScreenHooks::AddSceneBuilder(
       &Shared(), [](engine::Engine& engine, engine::Scene& scene, engine::GameObject&, std::string& error) {
@@ -60,6 +62,7 @@ void HeroesBattle::Install() {
 void HeroesBattle::Uninstall() {
   if (PowerUp::GuardianHooks::source == &Guardian()) PowerUp::GuardianHooks::source = nullptr;
   if (Gameplay::HeroHudHooks::heroes == &Shared()) Gameplay::HeroHudHooks::heroes = nullptr;
+  HeroReach::Uninstall();
   Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
 }
 

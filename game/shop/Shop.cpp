@@ -1,5 +1,6 @@
 #include "game/shop/Shop.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,12 +10,14 @@
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/shop/ads/AdsData.h"
 #include "game/shop/ads/AdsManager.h"
 #include "game/shop/ads/RewardVideoScene.h"
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
 #include "game/shop/vip/VipScene.h"
 #include "game/shop/vip/VipService.h"
+#include "game/worldmap/hooks/WorldMapHooks.h"
 
 namespace {
 
@@ -68,6 +71,21 @@ class AdsStartup final : public IStartupServices {
   }
 };
 
+// The world map's video badge; the invest and champion buttons stay plain until the invest and offer screens come.
+class WorldMapWidgets final : public WorldMap::IShopWidgets {
+ public:
+  void RefreshInvest(engine::GameObject&) override {}
+  void UpdateChampionTimeRemain(engine::GameObject&, std::int64_t) override {}
+  bool IsRewardVideoGiftWaiting() const override {
+    return AdsManager::Instance && AdsManager::Instance->Data().RewardVideo().IsCanReceive();
+  }
+};
+
+WorldMapWidgets& Widgets() {
+  static WorldMapWidgets widgets;
+  return widgets;
+}
+
 BattleAds& Ads() {
   static BattleAds ads;
   return ads;
@@ -96,6 +114,7 @@ void Install(engine::Engine& engine) {
     ManagerObject() = &holder;
   }
   Gameplay::ScreenHooks::ads = &Ads();
+  WorldMap::WorldMapHooks::shop = &Widgets();
   if (StartupHooks::services != &Startup()) {
     Startup().inner = StartupHooks::services;
     StartupHooks::services = &Startup();
@@ -109,6 +128,7 @@ void Install(engine::Engine& engine) {
 void Uninstall() {
   if (ProfileHooks::vip == &VipService::Instance()) ProfileHooks::vip = nullptr;
   if (Gameplay::ScreenHooks::ads == &Ads()) Gameplay::ScreenHooks::ads = nullptr;
+  if (WorldMap::WorldMapHooks::shop == &Widgets()) WorldMap::WorldMapHooks::shop = nullptr;
   if (StartupHooks::services == &Startup()) StartupHooks::services = Startup().inner;
   Startup().inner = nullptr;
   if (engine::GameObject* holder = ManagerObject().Get()) holder->engine().DestroyImmediate(*holder);

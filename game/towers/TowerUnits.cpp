@@ -44,9 +44,11 @@ class TowerInfo final : public Gameplay::ITowerInfo {
     s.maxAttackSpeed = tower->maxAttackSpeed;
     s.minDamage = tower->minDamage;
     s.maxDamage = tower->maxDamage;
+    s.magicDamage = tower->damageRangeType == DamageType::MAGIC;
     // A barracks (the elf sentinel included) shows the soldier it trains.
     if (auto* barrack = dynamic_cast<BarrackTower*>(tower)) {
       s.isBarrack = true;
+      s.magicDamage = tower->damageType == DamageType::MAGIC;
       if (const Soldier* soldier = barrack->SoldierTemplate()) {
         s.soldierHealth = soldier->maxHealth;
         s.soldierArmor = soldier->maxArmor;
@@ -137,6 +139,16 @@ bool TowerUnits::PanelStats(BaseUnit* unit, Gameplay::UnitPanelStats& out) const
   out.kind = Gameplay::UnitPanelStats::Kind::Tower;
   FillPanel(*tower, out);
   if (!tower->myIcon.empty()) out.avatar = tower->myIcon;
+  // A barracks shows the soldier it trains at full strength.
+  if (auto* barrack = dynamic_cast<BarrackTower*>(tower)) {
+    out.kind = Gameplay::UnitPanelStats::Kind::Barracks;
+    if (const Soldier* soldier = barrack->SoldierTemplate()) {
+      out.health = out.maxHealth = soldier->maxHealth;
+      out.armor = soldier->maxArmor;
+      out.resistance = soldier->maxResistance;
+      out.moveSpeed = soldier->maxMoveSpeed;
+    }
+  }
   return true;
 }
 

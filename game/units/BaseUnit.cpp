@@ -26,8 +26,9 @@ void BaseUnit::Awake() {
   // fights do not grow them.
   enemyInSight.reserve(64);
   myEffects.reserve(8);
-  removing_.reserve(8);
+  removing_.reserve(8);  // as many as a unit carries before its list grows
   OnNewEffectAdded.Reserve(8);
+  OnGetKilled.Reserve(16);  // its own handler, the effects it wears and the sensors that watch it
 }
 
 void BaseUnit::EventAttack(float d, DamageType t, AttackType a, BaseUnit* attacker, BaseUnit* victim) {

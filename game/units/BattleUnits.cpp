@@ -228,6 +228,8 @@ void BattleUnits::FillPanel(BaseUnit& unit, Gameplay::UnitPanelStats& out) {
   out.maxRangedDamage = unit.maxRangedDamage;
   out.attackRange = unit.attackRange;
   out.attackSpeed = unit.attackSpeed;
+  out.magicDamage = unit.damageType == DamageType::MAGIC;
+  out.magicRangedDamage = unit.damageRangeType == DamageType::MAGIC;
 }
 
 bool BattleUnits::PanelStats(BaseUnit* unit, Gameplay::UnitPanelStats& out) const {

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
@@ -43,6 +44,7 @@
 #include "game/battle/ui/range.h"
 #include "game/battle/ui/CheatUI.h"
 #include "game/battle/ui/Instruction.h"
+#include "game/battle/ui/PopupWidgets.h"
 #include "game/battle/ui/notices/NewEnemyController.h"
 #include "game/battle/ui/notices/NewEnemyScene.h"
 #include "game/foundation/Log.h"
@@ -60,17 +62,26 @@ namespace {
 
 constexpr const char* kRequireQuitPopup = "RequireQuitPopupScene";
 constexpr const char* kRowTemplate = "UI/Battle/wave_info_row";
+constexpr const char* kPanel = "UI/Battle/panel";          // a dark panel in a gold frame, sliced
+constexpr const char* kHighlight = "UI/Battle/highlight";  // a gold frame around what is selected
+constexpr const char* kLock = "UI/Battle/lock";
+const engine::Color kGold{1, 0.85f, 0.35f, 1};
 
-// A HUD object placed by its centre in screen pixels (reference 1280 x 720).
-engine::GameObject& Place(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
-                          engine::Vec2 size) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
-  auto* rect = object.GetComponent<engine::RectTransform>();
-  rect->SetAnchors({0, 0}, {0, 0});
-  rect->SetAnchoredPosition(at);
-  return object;
+using PopupWidgets::Hud;
+using PopupWidgets::Part;
+using PopupWidgets::Place;
+
+// A HUD read-out or label on the canvas, anchored to its nearest corner.
+engine::Text& HudLabel(engine::Engine& e, const char* name, engine::GameObject& hud, engine::Vec2 at,
+                       engine::Vec2 size, int fontSize = 24) {
+  auto& text = Hud(e, name, hud, at, size).AddComponent<engine::Text>();
+  text.SetFontSize(fontSize);
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  text.SetRaycastTarget(false);
+  return text;
 }
 
+// A label inside a button or panel, placed by its centre from the parent's bottom-left corner.
 engine::Text& Label(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size,
                     int fontSize = 24) {
   auto& text = Place(e, name, parent, at, size).AddComponent<engine::Text>();
@@ -80,22 +91,65 @@ engine::Text& Label(engine::Engine& e, const char* name, engine::GameObject& par
   return text;
 }
 
-// A relative child (centred anchors) for pieces inside a button or panel.
-engine::GameObject& Part(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
-                         engine::Vec2 size) {
-  engine::GameObject& object = engine::CreateUiObject(e, name, &parent, size);
-  object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
-  return object;
+engine::Image& Picture(engine::GameObject& object, const char* sprite) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetSpritePath(sprite);
+  image.SetRaycastTarget(false);
+  return image;
 }
 
+engine::Image& PanelPicture(engine::GameObject& object) {
+  auto& image = Picture(object, kPanel);
+  image.SetType(engine::ImageType::Sliced);
+  return image;
+}
+
+// The cover of a stunned hero's or silenced skill's button: dimmed, with a lock in the corner.
+engine::GameObject& LockCover(engine::Engine& e, engine::GameObject& button, engine::Vec2 size) {
+  engine::GameObject& lock = Part(e, "Lock", button, {0, 0}, size);
+  lock.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.55f});
+  Picture(Part(e, "Icon", lock, {size.x / 2 - 14, size.y / 2 - 14}, {26, 26}), kLock);
+  lock.SetActive(false);
+  return lock;
+}
+
+// One row of the wave preview: the enemy's mini picture and how many come.
 void BuildWaveRow(engine::Engine& e, engine::GameObject& root) {
-  root.AddComponent<engine::RectTransform>().SetSizeDelta({160, 40});
+  root.AddComponent<engine::RectTransform>().SetSizeDelta({150, 52});
   auto& row = root.AddComponent<WaveInfoUnit>();
-  row.icon = &Part(e, "Icon", root, {-50, 0}, {36, 36}).AddComponent<engine::Image>();
-  auto& quantity = Part(e, "Quantity", root, {30, 0}, {90, 36}).AddComponent<engine::Text>();
-  quantity.SetFontSize(22);
+  // The unit pictures leave room round their figure: drawn large enough for it to read.
+  auto& icon = Picture(Part(e, "Icon", root, {-42, 0}, {60, 60}), "");
+  icon.SetPreserveAspect(true);
+  row.icon = &icon;
+  auto& quantity = Part(e, "Quantity", root, {28, 0}, {90, 36}).AddComponent<engine::Text>();
+  quantity.SetFontSize(24);
+  quantity.SetFontStyle(engine::FontStyle::Bold);
+  quantity.SetColor(kGold);
+  quantity.SetAlignment(engine::TextAnchor::MiddleLeft);
   quantity.SetRaycastTarget(false);
   row.quantity = &quantity;
+}
+
+// The wave preview: a framed column of rows under its title, as tall as its rows.
+WaveInfoManager& BuildWavePreview(engine::Engine& e, engine::GameObject& hud) {
+  engine::GameObject& preview = Place(e, "WaveInfo", hud, {640, 360}, {180, 100});
+  PanelPicture(preview);
+  auto& column = preview.AddComponent<engine::VerticalLayoutGroup>();
+  column.SetPadding({15, 15, 12, 14});
+  column.SetSpacing(2);
+  column.SetChildAlignment(engine::TextAnchor::UpperCenter);
+  preview.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
+                                                          engine::ContentSizeFitter::FitMode::PreferredSize);
+  auto& title = Part(e, "Title", preview, {0, 0}, {150, 28}).AddComponent<engine::Text>();
+  title.SetFontSize(18);
+  title.SetAlignment(engine::TextAnchor::MiddleCenter);
+  title.SetRaycastTarget(false);
+  title.SetText(LocalizeUtils::GetText("gameplay/next_wave"));
+  auto& waveInfo = preview.AddComponent<WaveInfoManager>();
+  if (!e.templates().Exists(kRowTemplate)) e.templates().Register(kRowTemplate, BuildWaveRow);
+  waveInfo.rowTemplate = e.templates().Load(kRowTemplate);
+  preview.SetActive(false);
+  return waveInfo;
 }
 
 void BuildCamera(engine::Engine& e, engine::Scene& scene, const BattleSceneSettings& s) {
@@ -109,6 +163,7 @@ void BuildCamera(engine::Engine& e, engine::Scene& scene, const BattleSceneSetti
   camera.maxTimeForTap = s.maxTimeForTap;
 }
 
+// Placed on its build point's screen point when it opens.
 void BuildTowerMenu(engine::Engine& e, engine::GameObject& hud) {
   engine::GameObject& menu = Place(e, "TowerOption", hud, {640, 360}, {300, 300});
   auto& option = menu.AddComponent<TowerOption>();
@@ -116,13 +171,14 @@ void BuildTowerMenu(engine::Engine& e, engine::GameObject& hud) {
   const engine::Vec2 at[6] = {{-80, 90}, {80, 90}, {-120, 0}, {120, 0}, {0, 120}, {0, -120}};
   for (int i = 0; i < 6; ++i) {
     const std::string name = "TowerButton_" + std::to_string(i);
-    engine::GameObject& b = Part(e, name.c_str(), menu, at[i], {80, 80});
-    b.AddComponent<engine::Image>();
+    engine::GameObject& b = Part(e, name, menu, at[i], {80, 80});
+    b.AddComponent<engine::Image>().SetPreserveAspect(true);
     auto& button = b.AddComponent<TowerButton>();
     button.id = i;
     button.icon = b.GetComponent<engine::Image>();
     auto& cost = Part(e, "Cost", b, {0, -48}, {80, 24}).AddComponent<engine::Text>();
     cost.SetFontSize(20);
+    cost.SetFontStyle(engine::FontStyle::Bold);
     cost.SetRaycastTarget(false);
     button.cost = &cost;
     engine::Handle<TowerButton> self(&button);
@@ -133,23 +189,25 @@ void BuildTowerMenu(engine::Engine& e, engine::GameObject& hud) {
   }
 }
 
+// Placed on their screen edge, by their gate, when the map registers them.
 void BuildStartButtons(engine::Engine& e, engine::GameObject& hud, const BattleSceneSettings& s) {
   engine::GameObject& holder = Place(e, "StartButtons", hud, {0, 0}, {0, 0});
   auto& manager = holder.AddComponent<StartButtonManager>();
   for (int i = 0; i < s.startButtons; ++i) {
     const std::string name = "StartWaveButton_" + std::to_string(i);
-    engine::GameObject& b = Place(e, name.c_str(), hud, {60, 360}, {90, 90});
+    engine::GameObject& b = Hud(e, name, hud, {60, 360}, {90, 90});
     auto& button = b.AddComponent<Map::StartWaveButton>();
     button.id = i;
     button.myImage = &b.AddComponent<engine::Image>();
+    auto& arrow = Part(e, "Pointer", b, {0, 0}, {120, 30}).AddComponent<engine::Image>();
+    arrow.SetRaycastTarget(false);
+    button.pointer = &arrow;
     button.myIcon = &Part(e, "Icon", b, {0, 0}, {50, 50}).AddComponent<engine::Image>();
+    button.myIcon->SetRaycastTarget(false);
     auto& ring = Part(e, "Timer", b, {0, 0}, {96, 96}).AddComponent<engine::Image>();
     ring.SetType(engine::ImageType::Filled);
     ring.SetRaycastTarget(false);
     button.nextWaveTimer = &ring;
-    auto& arrow = Part(e, "Pointer", b, {0, 0}, {120, 24}).AddComponent<engine::Image>();
-    arrow.SetRaycastTarget(false);
-    button.pointer = &arrow;
     engine::Handle<Map::StartWaveButton> self(&button);
     b.AddComponent<engine::Button>().onClick().AddListener([self] {
       if (self) self->OnPressed();
@@ -167,23 +225,26 @@ void BuildHeroPortrait(engine::Engine& e, engine::GameObject& b, HeroButton& her
   hero.frame->SetRaycastTarget(false);
   hero.frameState[0] = "UI/Battle/hero_frame";
   hero.frameState[1] = "UI/Battle/hero_frame_selected";
-  const auto filled = [&](const char* name, engine::Vec2 at, engine::Vec2 size, engine::FillMethod method) {
+  const auto filled = [&](const char* name, engine::Vec2 at, engine::Vec2 size, engine::FillMethod method,
+                          engine::Color color) {
     auto& image = Part(e, name, b, at, size).AddComponent<engine::Image>();
     image.SetType(engine::ImageType::Filled);
     image.SetFillMethod(method);
     image.SetRaycastTarget(false);
+    image.SetColor(color);
     return &image;
   };
-  hero.mask = filled("Mask", {0, 0}, {70, 70}, engine::FillMethod::Radial360);
-  hero.mask->SetColor({0, 0, 0, 0.6f});
+  hero.mask = filled("Mask", {0, 0}, {70, 70}, engine::FillMethod::Radial360, {0, 0, 0, 0.6f});
   hero.mask->SetFillAmount(0);
-  hero.healthBar = filled("Health", {0, -46}, {76, 8}, engine::FillMethod::Horizontal);
-  hero.expBar = filled("Exp", {0, -56}, {76, 6}, engine::FillMethod::Horizontal);
-  hero.level = &Label(e, "Level", b, {30, 30}, {30, 24}, 18);
-  engine::GameObject& lock = Part(e, "Lock", b, {0, 0}, {80, 80});
-  lock.AddComponent<engine::Image>();
-  lock.SetActive(false);
-  hero.lockGo = &lock;
+  // A dark groove under each bar, so an emptying bar still shows its length.
+  Part(e, "HealthBack", b, {0, -46}, {78, 10}).AddComponent<engine::Image>().SetColor({0.05f, 0.05f, 0.05f, 0.85f});
+  Part(e, "ExpBack", b, {0, -56}, {78, 8}).AddComponent<engine::Image>().SetColor({0.05f, 0.05f, 0.05f, 0.85f});
+  hero.healthBar = filled("Health", {0, -46}, {76, 8}, engine::FillMethod::Horizontal, {0.3f, 0.85f, 0.3f, 1});
+  hero.expBar = filled("Exp", {0, -56}, {76, 6}, engine::FillMethod::Horizontal, {0.35f, 0.65f, 1, 1});
+  hero.level = &Label(e, "Level", b, {70, 70}, {30, 24}, 18);
+  hero.level->SetFontStyle(engine::FontStyle::Bold);
+  hero.level->SetColor(kGold);
+  hero.lockGo = &LockCover(e, b, {80, 80});
   auto& button = b.AddComponent<engine::Button>();
   hero.btn = &button;
   engine::Handle<HeroButton> self(&hero);
@@ -195,7 +256,8 @@ void BuildHeroPortrait(engine::Engine& e, engine::GameObject& b, HeroButton& her
 // The skill's icon, charge counter, cooldown overlay, highlight and lock.
 void BuildSkillButton(engine::Engine& e, engine::GameObject& b, SkillButton& skill) {
   skill.myImage = b.GetComponent<engine::Image>();
-  engine::GameObject& counter = Part(e, "Stack", b, {24, 24}, {28, 28});
+  engine::GameObject& counter = Part(e, "Stack", b, {28, 28}, {28, 28});
+  counter.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
   skill.stackLb = &Label(e, "Count", counter, {14, 14}, {28, 28}, 18);
   counter.SetActive(false);
   engine::GameObject& overlay = Part(e, "Cooldown", b, {0, 0}, {90, 90});
@@ -205,14 +267,12 @@ void BuildSkillButton(engine::Engine& e, engine::GameObject& b, SkillButton& ski
   fill.SetFillAmount(0);
   skill.skillCooldown = &overlay.AddComponent<SkillCooldown>();
   skill.skillCooldown->img = &fill;
-  engine::GameObject& selected = Part(e, "Selected", b, {0, 0}, {72, 72});
-  selected.AddComponent<engine::Image>().SetRaycastTarget(false);
+  // While aiming the icon stays in sight inside a gold frame.
+  engine::GameObject& selected = Part(e, "Selected", b, {0, 0}, {100, 100});
+  Picture(selected, kHighlight);
   selected.SetActive(false);
   skill.selectedGo = &selected;
-  engine::GameObject& lock = Part(e, "Lock", b, {0, 0}, {64, 64});
-  lock.AddComponent<engine::Image>();
-  lock.SetActive(false);
-  skill.lockGo = &lock;
+  skill.lockGo = &LockCover(e, b, {80, 80});
   auto& button = b.AddComponent<engine::Button>();
   skill.btn = &button;
   engine::Handle<SkillButton> self(&skill);
@@ -225,12 +285,12 @@ void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui,
   for (int i = 0; i < s.heroButtons; ++i) {
     const float x = 80 + 100.0f * static_cast<float>(i);
     const std::string name = "HeroButton_" + std::to_string(i);
-    engine::GameObject& b = Place(e, name.c_str(), hud, {x, 60}, {80, 80});
-    b.AddComponent<engine::Image>();
+    engine::GameObject& b = Hud(e, name, hud, {x, 60}, {80, 80});
+    b.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
     auto& hero = b.AddComponent<HeroButton>();
     BuildHeroPortrait(e, b, hero);
     const std::string skillName = "SkillButton_" + std::to_string(i);
-    engine::GameObject& sb = Place(e, skillName.c_str(), hud, {x, 150}, {64, 64});
+    engine::GameObject& sb = Hud(e, skillName, hud, {x, 150}, {80, 80});
     sb.AddComponent<engine::Image>();
     hero.mySkill = &sb.AddComponent<SkillButton>();
     BuildSkillButton(e, sb, *hero.mySkill);
@@ -240,6 +300,7 @@ void BuildHeroButtons(engine::Engine& e, engine::GameObject& hud, UIManager& ui,
 
 void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& controller) {
   engine::Canvas& canvas = engine::CreateCanvas(e, "HUD", 10);
+  PopupWidgets::ScaleWithScreen(canvas);
   engine::GameObject& hud = canvas.gameObject();
   auto& ui = hud.AddComponent<UIManager>();
   ui.terrain = engine::LayerBit(s.terrainLayer);
@@ -247,17 +308,17 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   ui.flagID = s.rallyEffect;
   ui.validID = s.validEffect;
   ui.invalidID = s.invalidEffect;
-  ui.textGold = &Label(e, "Gold", hud, {120, 690}, {160, 40});
-  ui.textHealthStatus = &Label(e, "Lives", hud, {280, 690}, {120, 40});
-  ui.textWaveStatus = &Label(e, "Wave", hud, {440, 690}, {160, 40});
-  engine::GameObject& scoreHolder = Place(e, "Score", hud, {640, 690}, {200, 40});
+  ui.textGold = &HudLabel(e, "Gold", hud, {120, 690}, {160, 40});
+  ui.textHealthStatus = &HudLabel(e, "Lives", hud, {280, 690}, {120, 40});
+  ui.textWaveStatus = &HudLabel(e, "Wave", hud, {440, 690}, {160, 40});
+  engine::GameObject& scoreHolder = Hud(e, "Score", hud, {640, 690}, {200, 40});
   ui.scoreLb = &Label(e, "ScoreText", scoreHolder, {100, 20}, {200, 40});
-  engine::GameObject& info = Place(e, "UnitInfo", hud, {1100, 80}, {340, 140});
-  info.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
-  ui.unitName = &Label(e, "Name", info, {170, 110}, {320, 30});
+  engine::GameObject& info = Hud(e, "UnitInfo", hud, {1100, 80}, {340, 140});
+  PanelPicture(info);
+  ui.unitName = &Label(e, "Name", info, {170, 118}, {320, 30});
   info.SetActive(false);
   ui.unitInfo = &info;
-  engine::GameObject& challenge = Place(e, "Challenge", hud, {1070, 670}, {60, 60});
+  engine::GameObject& challenge = Hud(e, "Challenge", hud, {1070, 670}, {60, 60});
   challenge.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
   // The hell rules' sign: a scroll on the dark button.
   auto& rules = Place(e, "Icon", challenge, {30, 30}, {50, 50}).AddComponent<engine::Image>();
@@ -265,18 +326,12 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   rules.SetRaycastTarget(false);
   ui.challengeGo = &challenge;
   ui.BuildPanels(e);
+  ui.waveInfo = &BuildWavePreview(e, hud);
 
-  engine::GameObject& preview = Place(e, "WaveInfo", hud, {640, 360}, {180, 200});
-  preview.AddComponent<engine::Image>().SetRaycastTarget(false);
-  auto& waveInfo = preview.AddComponent<WaveInfoManager>();
-  if (!e.templates().Exists(kRowTemplate)) e.templates().Register(kRowTemplate, BuildWaveRow);
-  waveInfo.rowTemplate = e.templates().Load(kRowTemplate);
-  preview.SetActive(false);
-  ui.waveInfo = &waveInfo;
-
-  BuildTowerMenu(e, hud);
   BuildStartButtons(e, hud, s);
   BuildHeroButtons(e, hud, ui, s);
+  // Over the buttons it may open beside: a point by the screen's edge moves the ring over them.
+  BuildTowerMenu(e, hud);
   // The new-enemy notices, the tower info panel and the test panel.
   NewEnemy::NewEnemyController::Build(e, hud);
   Instruction::Build(e, hud);
@@ -288,35 +343,38 @@ constexpr int kPowerUps = 5;
 
 engine::Button& RoundButton(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 at,
                             engine::Vec2 size, const char* sprite) {
-  engine::GameObject& object = Place(e, name, parent, at, size);
+  engine::GameObject& object = Hud(e, name, parent, at, size);
   object.AddComponent<engine::Image>().SetSpritePath(sprite);
   return object.AddComponent<engine::Button>();
 }
 
 // The bag at the bottom right; its bar of slots opens to the left of it.
 InventoryButton& BuildInventory(engine::Engine& e, engine::GameObject& root) {
-  engine::GameObject& bag = Place(e, "InventoryButton", root, {1220, 215}, {84, 84});
+  engine::GameObject& bag = Hud(e, "InventoryButton", root, {1220, 215}, {84, 84});
   auto& image = bag.AddComponent<engine::Image>();
+  image.SetPreserveAspect(true);
   auto& inventory = bag.AddComponent<InventoryButton>();
   inventory.myImage = &image;
+  // While an item is aimed its picture sits on the bag inside a gold frame.
   engine::GameObject& selected = Part(e, "Selected", bag, {0, 0}, {96, 96});
-  selected.AddComponent<engine::Image>().SetRaycastTarget(false);
+  Picture(selected, kHighlight);
   selected.SetActive(false);
   inventory.selectedImage = &selected;
   engine::GameObject& badge = Part(e, "Counter", bag, {32, 32}, {32, 32});
   badge.AddComponent<engine::Image>().SetColor({0.75f, 0.15f, 0.15f, 1});
   inventory.ItemLb = &Label(e, "Count", badge, {16, 16}, {32, 32}, 18);
   engine::GameObject& bar = Part(e, "ItemBar", bag, {-240, 0}, {400, 80});
-  bar.AddComponent<engine::Image>().SetColor({0.08f, 0.08f, 0.12f, 0.85f});
+  PanelPicture(bar).SetRaycastTarget(true);
   for (int id = 0; id < kPowerUps; ++id) {
     const std::string name = "ItemButton_" + std::to_string(id);
-    engine::GameObject& b = Part(e, name.c_str(), bar, {-160.0f + 80.0f * static_cast<float>(id), 0}, {70, 70});
+    engine::GameObject& b = Part(e, name, bar, {-160.0f + 80.0f * static_cast<float>(id), 0}, {66, 66});
     auto& icon = b.AddComponent<engine::Image>();
+    icon.SetPreserveAspect(true);
     auto& slot = b.AddComponent<ItemButton>();
     slot.id = id;
     slot.myImage = &icon;
     slot.inventoryButton = &inventory;
-    auto& mask = Part(e, "Mask", b, {0, 0}, {70, 70}).AddComponent<engine::Image>();
+    auto& mask = Part(e, "Mask", b, {0, 0}, {66, 66}).AddComponent<engine::Image>();
     mask.SetType(engine::ImageType::Filled);
     mask.SetFillMethod(engine::FillMethod::Radial360);
     mask.SetColor({0, 0, 0, 0.6f});
@@ -346,6 +404,7 @@ InventoryButton& BuildInventory(engine::Engine& e, engine::GameObject& root) {
 // tutorial overlays (named, inactive until the first level's script shows them).
 void BuildScreen(engine::Engine& e, engine::Scene& scene, GameController& controller, UIManager* hud) {
   engine::Canvas& canvas = engine::CreateCanvas(e, GamePlayScene::kName, 12);
+  PopupWidgets::ScaleWithScreen(canvas);
   engine::GameObject& root = canvas.gameObject();
   root.AddComponent<SSRoot>();
   auto& screen = root.AddComponent<GamePlayScene>();
@@ -355,15 +414,15 @@ void BuildScreen(engine::Engine& e, engine::Scene& scene, GameController& contro
   RoundButton(e, "ButtonPause", root, {1230, 670}, {64, 64}, "UI/Battle/pause").onClick().AddListener([self] {
     if (self) self->OnClickPause();
   });
-  engine::GameObject& speedObject = Place(e, "ButtonSpeed", root, {1155, 670}, {64, 64});
-  speedObject.AddComponent<engine::Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
-  engine::Button& speed = speedObject.AddComponent<engine::Button>();
+  screen.speedSprites = {"UI/Battle/speed_x1", "UI/Battle/speed_x2"};
+  engine::Button& speed = RoundButton(e, "ButtonSpeed", root, {1155, 670}, {64, 64}, "UI/Battle/speed_x1");
   speed.onClick().AddListener([self] {
     if (self) self->OnClickBtnSpeed();
   });
   screen.speedImage = speed.gameObject().GetComponent<engine::Image>();
   if (hud) hud->ImgSpeedUp = screen.speedImage;  // the HUD shows and hides it and swaps its picture
   screen.speedLabel = &Label(e, "Speed", speed.gameObject(), {32, 32}, {64, 64}, 26);
+  screen.speedLabel->SetFontStyle(engine::FontStyle::Bold);
   screen.speedLabel->SetText("x1");
   screen.inventory = &BuildInventory(e, root);
   engine::Handle<engine::GameObject>* overlays[4] = {&screen.selectJaveSkillTutorial, &screen.selectJaveIconTutorial,
@@ -373,8 +432,9 @@ void BuildScreen(engine::Engine& e, engine::Scene& scene, GameController& contro
                           "SelectGalioIconTutorial"};
   const engine::Vec2 at[4] = {{80, 150}, {80, 60}, {1220, 215}, {1100, 215}};
   for (int i = 0; i < 4; ++i) {
-    engine::GameObject& overlay = Place(e, names[i], root, at[i], {110, 110});
-    overlay.AddComponent<engine::Image>().SetRaycastTarget(false);
+    // The tutorial rings what it asks the player to tap.
+    engine::GameObject& overlay = Hud(e, names[i], root, at[i], {110, 110});
+    Picture(overlay, kHighlight);
     overlay.SetActive(false);
     *overlays[i] = &overlay;
   }

@@ -115,6 +115,8 @@ struct UnitPanelStats {
   float health = 0, maxHealth = 0, armor = 0, resistance = 0, moveSpeed = 0;
   float minDamage = 0, maxDamage = 0, minRangedDamage = 0, maxRangedDamage = 0;
   float attackRange = 0, attackSpeed = 0;
+  // Whether the close and the ranged damage are magic (else physical).
+  bool magicDamage = false, magicRangedDamage = false;
 };
 
 // Opaque event pointers to the views above; null when the pointer is not of that kind.

@@ -26,6 +26,8 @@ struct TowerStats {
   float minRangedDamage = 0, maxRangedDamage = 0;
   float maxAttackRange = 0;
   float maxAttackSpeed = 0;  // seconds between attacks
+  // The damage the panel shows (ranged, or a barracks' soldiers') is magic.
+  bool magicDamage = false;
   // A barracks (or a kind derived from one) shows its soldier.
   bool isBarrack = false;
   float minDamage = 0, maxDamage = 0;

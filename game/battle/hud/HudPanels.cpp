@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
@@ -36,32 +37,40 @@ engine::Text& TextAt(engine::Engine& e, const std::string& name, engine::GameObj
 }
 
 // One stat row: its picture and its value.
-engine::Text& Row(engine::Engine& e, engine::GameObject& panel, const char* stat, engine::Vec2 at,
-                  engine::Handle<engine::GameObject>& row) {
-  engine::GameObject& object = At(e, std::string("Row_") + stat, panel, at, {110, 20});
-  auto& icon = At(e, "Icon", object, {10, 10}, {18, 18}).AddComponent<engine::Image>();
+engine::Text& Row(engine::Engine& e, engine::GameObject& rows, const char* stat, engine::Handle<engine::GameObject>& row,
+                  engine::Handle<engine::Image>* picture = nullptr) {
+  engine::GameObject& object = engine::CreateUiObject(e, std::string("Row_") + stat, &rows, {112, 21});
+  auto& icon = At(e, "Icon", object, {10, 10.5f}, {18, 18}).AddComponent<engine::Image>();
   icon.SetSpritePath(std::string("UI/Battle/stat_") + stat);
+  icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
+  if (picture) *picture = &icon;
   row = &object;
-  return TextAt(e, "Value", object, {65, 10}, {88, 20}, 16, engine::TextAnchor::MiddleLeft);
+  return TextAt(e, "Value", object, {65, 10.5f}, {88, 20}, 16, engine::TextAnchor::MiddleLeft);
 }
 
 void BuildUnitRows(engine::Engine& e, engine::GameObject& panel, UIManager& ui) {
-  auto& icon = At(e, "Avatar", panel, {45, 70}, {70, 70}).AddComponent<engine::Image>();
+  auto& icon = At(e, "Avatar", panel, {50, 62}, {72, 72}).AddComponent<engine::Image>();
+  icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
   ui.unitIcon = &icon;
-  ui.unitTag = &TextAt(e, "Tag", panel, {215, 92}, {230, 20}, 16, engine::TextAnchor::MiddleLeft);
-  // Two columns of four rows under the name and tag.
-  const float x0 = 150, x1 = 265;
-  const float y[4] = {70, 50, 30, 10};
-  ui.healthText = &Row(e, panel, "health", {x0, y[0]}, ui.health);
-  ui.damageText = &Row(e, panel, "damage", {x0, y[1]}, ui.damage);
-  ui.magicDamageText = &Row(e, panel, "magic_damage", {x0, y[2]}, ui.magicDamage);
-  ui.attackSpeedText = &Row(e, panel, "attack_speed", {x0, y[3]}, ui.attackSpeed);
-  ui.rangeText = &Row(e, panel, "range", {x1, y[0]}, ui.range);
-  ui.armorText = &Row(e, panel, "armor", {x1, y[1]}, ui.armor);
-  ui.magicArmorText = &Row(e, panel, "magic_armor", {x1, y[2]}, ui.magicArmor);
-  ui.moveSpeedText = &Row(e, panel, "move_speed", {x1, y[3]}, ui.moveSpeed);
+  ui.unitTag = &TextAt(e, "Tag", panel, {215, 96}, {230, 18}, 14, engine::TextAnchor::MiddleLeft);
+  // Two columns under the name, filled in the rows' order from the top left: the rows a unit has no
+  // value for leave no gaps.
+  engine::GameObject& rows = At(e, "Rows", panel, {217, 48}, {228, 84});
+  auto& grid = rows.AddComponent<engine::GridLayoutGroup>();
+  grid.SetCellSize({112, 21});
+  grid.SetSpacing({4, 0});
+  grid.SetConstraint(engine::GridConstraint::FixedColumnCount);
+  grid.SetConstraintCount(2);
+  ui.healthText = &Row(e, rows, "health", ui.health);
+  ui.damageText = &Row(e, rows, "damage", ui.damage, &ui.damageIcon);
+  ui.magicDamageText = &Row(e, rows, "magic_damage", ui.magicDamage, &ui.magicDamageIcon);
+  ui.attackSpeedText = &Row(e, rows, "attack_speed", ui.attackSpeed);
+  ui.rangeText = &Row(e, rows, "range", ui.range);
+  ui.armorText = &Row(e, rows, "armor", ui.armor);
+  ui.magicArmorText = &Row(e, rows, "magic_armor", ui.magicArmor);
+  ui.moveSpeedText = &Row(e, rows, "move_speed", ui.moveSpeed);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void StartWaveButton::Start() {
   // Pictured here, once the builder has wired the parts: a bare image draws a white box.
   if (myImage) myImage->SetSpritePath("UI/Battle/wave_button");
   if (nextWaveTimer) nextWaveTimer->SetSpritePath("UI/Battle/wave_timer");
-  if (pointer) pointer->SetColor({1, 0.85f, 0.3f, 0.6f});  // no picture: a soft gold bar towards the gate
+  if (pointer) pointer->SetSpritePath("UI/Battle/wave_arrow");
   if (!shown_) gameObject().SetActive(false);
 }
 
@@ -87,7 +87,7 @@ void StartWaveButton::Init(float x, float y, float z, int gate) {
     else
       anchor.x = std::clamp(g.x, rangePos.first, rangePos.second);
   }
-  if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(anchor);
+  if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetScreenPosition(anchor);
   UpdateManually();
 }
 

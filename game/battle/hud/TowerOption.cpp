@@ -1,5 +1,8 @@
 #include "game/battle/hud/TowerOption.h"
 
+#include <algorithm>
+
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -162,6 +165,21 @@ void TowerOption::OnDestroy() {
 
 void TowerOption::Open() { CallOptionAtPoint(tpc); }
 
+engine::Vec2 TowerOption::InsideScreen(engine::Vec2 point) {
+  // A point by the screen's edge keeps the whole ring, its prices included, on screen.
+  const engine::Application& app = engine().app();
+  const float scale = rectScale();
+  const float x = kRingReach.x * scale, y = kRingReach.y * scale;
+  const float w = static_cast<float>(app.screenWidth), h = static_cast<float>(app.screenHeight);
+  return {w > 2 * x ? std::clamp(point.x, x, w - x) : w / 2, h > 2 * y ? std::clamp(point.y, y, h - y) : h / 2};
+}
+
+float TowerOption::rectScale() {
+  const auto* rect = GetComponent<engine::RectTransform>();
+  const float s = rect ? rect->transform().lossyScale().x : 1;
+  return s > 0 ? s : 1;
+}
+
 void TowerOption::InitSlot(size_t slot, BaseTower* tower, TowerButton::ACTION action) {
   if (slot >= myButton.size() || !myButton[slot]) return;
   // A kind whose template is missing gets no button.
@@ -177,7 +195,7 @@ void TowerOption::CallOptionAtPoint(TowerPointController* point) {
   if (!point) return;
   if (auto* camera = CameraController::Instance; camera && camera->myCamera) {
     const engine::Vec3 s = camera->myCamera->WorldToScreenPoint(point->transform().position());
-    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({s.x, s.y});
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetScreenPosition(InsideScreen({s.x, s.y}));
   }
   const IBattleTower* t = BattleHooks::Tower(point->myTower);
   using A = TowerButton::ACTION;
@@ -304,6 +322,9 @@ void TowerOption::HandleOnConfirmed(TowerButton* button, TowerButton::ACTION act
 }
 
 void TowerOption::Close() {
+  // A menu closed already (a pan, or the tap that closed it, leaves it the HUD's current
+  // panel) has nothing to drop: deselecting again would drop what was selected since.
+  if (!gameObject().activeSelf()) return;
   if (tpc && tpc->myTower) {
     if (IBattleUnits* units = BattleHooks::units) EventManager::OnDeselectUnit(units->AsUnit(tpc->myTower));
     const IBattleTower* t = BattleHooks::Tower(tpc->myTower);

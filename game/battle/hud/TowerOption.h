@@ -72,12 +72,19 @@ class TowerOption : public engine::ComponentT<TowerOption>, public UIGameplay {
   void Close() override;
   UI_STATE GetUIType() const override { return UI_STATE::SOFT; }
 
+  // How far the ring's buttons and prices reach from its centre, in HUD units.
+  static constexpr engine::Vec2 kRingReach{165, 175};
+
   void CallOptionAtPoint(TowerPointController* point);
+  // The ring's centre for a point's screen position: the point itself, or the
+  // nearest place that keeps the whole ring on screen.
+  engine::Vec2 InsideScreen(engine::Vec2 point);
   void HandleOnPressed(TowerButton* button, TowerButton::ACTION action);
   void HandleOnConfirmed(TowerButton* button, TowerButton::ACTION action);
 
  private:
   void InitSlot(size_t slot, BaseTower* tower, TowerButton::ACTION action);
+  float rectScale();
   void HandleRallyDone(engine::Vec3 position, bool isSuccess);
   void HandleRallyCancel();
   BaseTower* rallying_ = nullptr;

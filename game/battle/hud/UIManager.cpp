@@ -30,6 +30,8 @@ namespace Gameplay {
 
 namespace {
 constexpr float kLockSeconds = 0.05f;
+constexpr const char* kDamageIcon = "UI/Battle/stat_damage";
+constexpr const char* kMagicDamageIcon = "UI/Battle/stat_magic_damage";
 
 engine::Vec3 ToWorld(engine::Vec3 screen) {
   auto* camera = CameraController::Instance;
@@ -178,7 +180,7 @@ void UIManager::HandleSelectUnit(BaseUnit* unit) {
   LeaveCurrentUnit();
   currentUnit = unit;
   if (unit && BattleHooks::units) BattleHooks::units->Watch(unit, this);
-  if (unitInfo) unitInfo->SetActive(true);
+  ShowUnitPanel(true);
   if (!unit || !BattleHooks::units || !BattleHooks::units->PanelStats(unit, panel_)) {
     // Nothing to show of it: no rows, and nothing left of the unit shown before.
     for (engine::GameObject* row : {health.Get(), damage.Get(), magicDamage.Get(), attackSpeed.Get(), range.Get(),
@@ -200,7 +202,13 @@ void UIManager::ShowStats(bool setVisibility) {
   const bool body = s.kind != UnitPanelStats::Kind::Tower;
   if (setVisibility) {
     for (engine::GameObject* row : {health.Get(), armor.Get(), magicArmor.Get(), moveSpeed.Get()}) Show(row, body);
-    for (engine::GameObject* row : {damage.Get(), magicDamage.Get(), attackSpeed.Get(), range.Get()}) Show(row, true);
+    // The close and the ranged damage each on their row when the unit deals it (the close one at least),
+    // pictured by its kind: an archer's arrows are physical damage, a mage's bolts magic.
+    Show(damage.Get(), s.maxDamage > 0 || !(s.maxRangedDamage > 0));
+    Show(magicDamage.Get(), s.maxRangedDamage > 0);
+    for (engine::GameObject* row : {attackSpeed.Get(), range.Get()}) Show(row, true);
+    if (damageIcon) damageIcon->SetSpritePath(s.magicDamage ? kMagicDamageIcon : kDamageIcon);
+    if (magicDamageIcon) magicDamageIcon->SetSpritePath(s.magicRangedDamage ? kMagicDamageIcon : kDamageIcon);
   }
   // A barracks shows its soldier's full values, so no "of" in the health.
   if (s.kind == UnitPanelStats::Kind::Barracks)
@@ -230,7 +238,16 @@ void UIManager::OnWatchedUnitChanged(BaseUnit* unit) {
 
 void UIManager::HandleDeselectUnit(BaseUnit*) {
   LeaveCurrentUnit();
-  if (unitInfo) unitInfo->SetActive(false);
+  ShowUnitPanel(false);
+}
+
+void UIManager::ShowUnitPanel(bool shown) {
+  if (unitInfo) unitInfo->SetActive(shown && !panelCovered_);
+}
+
+void UIManager::SetUnitPanelCovered(bool covered) {
+  panelCovered_ = covered;
+  ShowUnitPanel(currentUnit != nullptr);
 }
 
 void UIManager::OnWatchedUnitKilled(BaseUnit* unit) { EventManager::OnDeselectUnit(unit); }
@@ -330,7 +347,7 @@ void UIManager::ShowWaveInfo(engine::Vec3 screenPosition, const std::vector<int>
   if (!panel) return;
   if (auto* rect = panel->GetComponent<engine::RectTransform>()) {
     rect->SetPivot(pivot);
-    rect->SetAnchoredPosition({x, y});
+    rect->SetScreenPosition({x, y});
   }
   panel->gameObject().SetActive(true);
   panel->ShowWaveInfo(gates);

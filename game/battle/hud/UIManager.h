@@ -45,6 +45,9 @@ class UIManager : public engine::ComponentT<UIManager>, public IUnitWatcher {
   engine::Handle<engine::GameObject> health, damage, magicDamage, attackSpeed, range, armor, magicArmor, moveSpeed;
   engine::Handle<engine::Text> healthText, damageText, magicDamageText, attackSpeedText, rangeText, armorText,
       magicArmorText, moveSpeedText;
+  // The close (damage) and ranged (magicDamage) rows' pictures: a blade for
+  // physical damage, a bolt for magic.
+  engine::Handle<engine::Image> damageIcon, magicDamageIcon;
   // The battle screen's speed button picture, set by whoever builds the
   // button, and its pictures for normal speed (0) and any other (1).
   engine::Handle<engine::Image> ImgSpeedUp;
@@ -94,6 +97,9 @@ class UIManager : public engine::ComponentT<UIManager>, public IUnitWatcher {
   void OnWatchedUnitKilled(BaseUnit* unit) override;
   // A hit taken or dealt by the shown unit: its health, armour, resistance and damage again.
   void OnWatchedUnitChanged(BaseUnit* unit) override;
+  // The tower info panel covers the unit panel while it shows, so one panel
+  // speaks at a time; uncovered, the shown unit's panel comes back.
+  void SetUnitPanelCovered(bool covered);
 
   // Where the preview panel went and which corner it hangs from.
   engine::Vec2 waveInfoPosition;
@@ -102,7 +108,9 @@ class UIManager : public engine::ComponentT<UIManager>, public IUnitWatcher {
  private:
   void LeaveCurrentUnit();
   void ShowStats(bool setVisibility);
+  void ShowUnitPanel(bool shown);
   UI_STATE state_ = UI_STATE::FREE;
+  bool panelCovered_ = false;
   UnitPanelStats panel_;  // reused: a refresh in a fight allocates nothing
 };
 

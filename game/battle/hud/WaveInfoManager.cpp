@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,12 @@ void WaveInfoUnit::Init(int enemyId, int number) {
 }
 
 void WaveInfoUnit::Reset() { gameObject().SetActive(false); }
+
+void WaveInfoUnit::VisitFields(engine::FieldVisitor& v) {
+  v.Field("id", id);
+  v.Field("icon", icon);
+  v.Field("quantity", quantity);
+}
 
 void WaveInfoManager::ShowWaveInfo(const std::vector<int>& gates) {
   const GameData& data = GameData::Instance();

@@ -24,6 +24,8 @@ class WaveInfoUnit : public engine::ComponentT<WaveInfoUnit> {
 
   void Init(int enemyId, int number);
   void Reset();
+  // The parts a copy of the row template points at: its own, not the template's.
+  void VisitFields(engine::FieldVisitor& visitor) override;
 };
 
 class WaveInfoManager : public engine::ComponentT<WaveInfoManager> {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/state/GameData.h"
 #include "game/battle/ui/PopupWidgets.h"
@@ -73,6 +74,7 @@ void CheatUI::OnClickLowFps() {
 CheatUI& CheatUI::Build(engine::Engine& e, engine::GameObject& hud) {
   // The holder spans the HUD but catches no touch itself.
   engine::GameObject& holder = PopupWidgets::Place(e, "CheatUI", hud, {640, 360}, {1280, 720});
+  holder.GetComponent<engine::RectTransform>()->StretchToParent();
   auto& cheat = holder.AddComponent<CheatUI>();
   engine::Handle<CheatUI> self(&cheat);
   const auto call = [self](void (CheatUI::*op)()) {
@@ -83,6 +85,10 @@ CheatUI& CheatUI::Build(engine::Engine& e, engine::GameObject& hud) {
   engine::Button& open =
       PopupWidgets::LabelButton(e, "BtnCheat", holder, {340, 310}, {80, 50}, "Test", call(&CheatUI::OnClickCheatBtn));
   cheat.btnCheat = &open.gameObject();
+  // By the top edge, left of the speed and pause buttons.
+  auto* at = open.GetComponent<engine::RectTransform>();
+  at->SetAnchors({0.5f, 1}, {0.5f, 1});
+  at->SetAnchoredPosition({340, -50});
 
   engine::GameObject& panel = PopupWidgets::Part(e, "CheatPanel", holder, {0, 20}, {240, 470});
   panel.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.92f});

@@ -10,11 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/hooks/BattleHooks.h"
 #include "game/battle/hooks/TowerInfoHooks.h"
+#include "game/battle/hud/UIManager.h"
 #include "game/battle/map/TowerPointController.h"
 #include "game/battle/ui/PopupWidgets.h"
 #include "game/foundation/Log.h"
@@ -53,17 +55,25 @@ BaseTower* SelectedTower() {
 
 void Instruction::Start() {
   Instance = this;
-  const float a = static_cast<float>(engine().app().screenWidth) / kReferenceWidth;
-  distance = distance * a;
-  topLimit *= a;
-  botLimit *= a;
-  leftLimit *= a;
-  rightLimit *= a;
+  ScaleToScreen();
   Reset();
   TowerButton::OnPressed.Add(this, &Instruction::HandleOnPress);
   TowerButton::OnNotEnoughGold.Add(this, &Instruction::HandleOnPress);
   if (TowerOption::Instance) TowerOption::Instance->HideEvent.Add(this, &Instruction::HandleOnHide);
   subscribed_ = true;
+}
+
+void Instruction::ScaleToScreen() {
+  const int width = engine().app().screenWidth;
+  if (width == scaledWidth_ || width <= 0) return;
+  // From the values at the reference width, or from those of the width scaled for before.
+  const float a = static_cast<float>(width) / (scaledWidth_ > 0 ? static_cast<float>(scaledWidth_) : kReferenceWidth);
+  distance = distance * a;
+  topLimit *= a;
+  botLimit *= a;
+  leftLimit *= a;
+  rightLimit *= a;
+  scaledWidth_ = width;
 }
 
 void Instruction::OnDestroy() {
@@ -81,6 +91,8 @@ void Instruction::Show(bool shown) {
   if (!myTransform) return;
   myTransform->gameObject().SetActive(shown);
   if (!shown) Reset();
+  // One panel at a time: the preview's, not the shown unit's beside it.
+  if (UIManager* hud = UIManager::Instance) hud->SetUnitPanelCovered(shown);
 }
 
 void Instruction::Reset() {
@@ -131,6 +143,7 @@ void Instruction::ShowTower(BaseTower* tower) {
   const std::string suffix = std::to_string(t->Id()) + "_" + std::to_string(t->Level() + t->Branch());
   SetText(title, LocalizeUtils::GetText("tower/tower_name_" + suffix));
   SetText(body, LocalizeUtils::GetText("tower/tower_description_" + suffix));
+  FitBody();
   SetStat(tower);
 }
 
@@ -152,6 +165,16 @@ void Instruction::ShowSkill(int slot) {
   }
   SetText(body, LocalizeUtils::GetFormattedText("tower/tower_skill_details_" + suffix,
                                                 {d.value, d.ratio, d.fixValue, d.time, d.ratio1}));
+  FitBody();
+}
+
+void Instruction::FitBody() {
+  engine::RectTransform* rect = body ? body->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  // As many lines as the words wrap into, with room for the words that wrap early.
+  const float width = std::max(rect->size().x, 1.0f);
+  const float lines = std::max(1.0f, std::ceil(body->preferredWidth() * 1.15f / width));
+  rect->SetSizeDelta({width, lines * static_cast<float>(body->fontSize()) * engine::Text::kLineHeight});
 }
 
 void Instruction::SetStat(BaseTower* tower) {
@@ -163,6 +186,7 @@ void Instruction::SetStat(BaseTower* tower) {
   }
   for (auto* row : {&stats, &damage, &range, &speed}) SetShown(*row, true);
   SetText(damageText, Range(s->minRangedDamage, s->maxRangedDamage));
+  if (damageIcon) damageIcon->SetSpritePath(s->magicDamage ? "UI/Battle/stat_magic_damage" : "UI/Battle/stat_damage");
   if (IsTest()) {
     SetText(rangeText, TwoPlaces(s->maxAttackRange));
     SetText(speedText, TwoPlaces(s->maxAttackSpeed));
@@ -181,6 +205,7 @@ void Instruction::SetStat(BaseTower* tower) {
 void Instruction::AutoSetPosition(int buttonId) {
   TowerOption* menu = TowerOption::Instance;
   if (!menu || !myTransform) return;
+  ScaleToScreen();
   // HUD objects stand at screen pixels.
   auto* menuRect = menu->GetComponent<engine::RectTransform>();
   const engine::Vec2 centre = menuRect ? menuRect->worldCenter() : engine::Vec2{};
@@ -197,37 +222,63 @@ void Instruction::AutoSetPosition(int buttonId) {
 Instruction& Instruction::Build(engine::Engine& e, engine::GameObject& hud) {
   engine::GameObject& holder = PopupWidgets::Place(e, "Instruction", hud, {0, 0}, {0, 0});
   auto& panelInfo = holder.AddComponent<Instruction>();
-  engine::GameObject& panel = PopupWidgets::Place(e, "Panel", hud, {640, 360}, {300, 330});
+  // A framed column as tall as what it shows: title, description, then the stat rows two by two.
+  engine::GameObject& panel = PopupWidgets::Place(e, "Panel", hud, {640, 360}, {300, 200});
   auto& background = panel.AddComponent<engine::Image>();
-  background.SetColor({0.1f, 0.1f, 0.14f, 0.92f});
+  background.SetSpritePath("UI/Battle/panel");
+  background.SetType(engine::ImageType::Sliced);
   // Taps beside the menu still reach the battlefield.
   background.SetRaycastTarget(false);
+  auto& column = panel.AddComponent<engine::VerticalLayoutGroup>();
+  column.SetPadding({12, 12, 10, 14});
+  column.SetSpacing(4);
+  column.SetChildAlignment(engine::TextAnchor::UpperCenter);
+  using Fit = engine::ContentSizeFitter::FitMode;
+  panel.AddComponent<engine::ContentSizeFitter>().SetFit(Fit::Unconstrained, Fit::PreferredSize);
   panelInfo.myTransform = panel.GetComponent<engine::RectTransform>();
-  panelInfo.title = &PopupWidgets::Label(e, "Title", panel, {0, 140}, {280, 36}, 24);
-  auto& text = PopupWidgets::Label(e, "Body", panel, {0, 70}, {280, 100}, 16);
+  panelInfo.title = &PopupWidgets::Label(e, "Title", panel, {0, 0}, {276, 32}, 22);
+  panelInfo.title->SetFontStyle(engine::FontStyle::Bold);
+  panelInfo.title->SetColor({1, 0.85f, 0.35f, 1});
+  auto& text = PopupWidgets::Label(e, "Body", panel, {0, 0}, {276, 20}, 16);
   text.SetAlignment(engine::TextAnchor::UpperLeft);
   panelInfo.body = &text;
-  engine::GameObject& group = PopupWidgets::Part(e, "Stats", panel, {0, -80}, {280, 140});
+  engine::GameObject& group = PopupWidgets::Part(e, "Stats", panel, {0, 0}, {276, 0});
+  auto& grid = group.AddComponent<engine::GridLayoutGroup>();
+  grid.SetCellSize({138, 44});
+  grid.SetConstraint(engine::GridConstraint::FixedColumnCount);
+  grid.SetConstraintCount(2);
+  group.AddComponent<engine::ContentSizeFitter>().SetFit(Fit::Unconstrained, Fit::PreferredSize);
   panelInfo.stats = &group;
   const struct {
     const char* name;
     const char* caption;
+    const char* icon;
     engine::Handle<engine::GameObject>* row;
     engine::Handle<engine::Text>* value;
-  } rows[] = {{"Health", "gameplay/namehp", &panelInfo.health, &panelInfo.healthText},
-              {"Armor", "gameplay/namedef", &panelInfo.armor, &panelInfo.armorText},
-              {"Resist", "gameplay/nameresistance", &panelInfo.resist, &panelInfo.resistText},
-              {"Damage", "gameplay/nameatk", &panelInfo.damage, &panelInfo.damageText},
-              {"Speed", "gameplay/nameatk_speed", &panelInfo.speed, &panelInfo.speedText},
-              {"Range", "gameplay/range", &panelInfo.range, &panelInfo.rangeText}};
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    const float x = i < 3 ? -70.0f : 70.0f;
-    const float y = 45 - 45.0f * static_cast<float>(i % 3);
-    engine::GameObject& row = PopupWidgets::Part(e, rows[i].name, group, {x, y}, {138, 40});
-    auto& caption = PopupWidgets::Label(e, "Caption", row, {0, 10}, {138, 18}, 13);
-    caption.SetText(LocalizeUtils::GetText(rows[i].caption));
-    *rows[i].value = &PopupWidgets::Label(e, "Value", row, {0, -9}, {138, 20}, 16);
-    *rows[i].row = &row;
+  } rows[] = {
+      {"Health", "gameplay/namehp", "UI/Battle/stat_health", &panelInfo.health, &panelInfo.healthText},
+      {"Armor", "gameplay/namedef", "UI/Battle/stat_armor", &panelInfo.armor, &panelInfo.armorText},
+      {"Resist", "gameplay/nameresistance", "UI/Battle/stat_magic_armor", &panelInfo.resist, &panelInfo.resistText},
+      {"Damage", "gameplay/nameatk", "UI/Battle/stat_damage", &panelInfo.damage, &panelInfo.damageText},
+      {"Speed", "gameplay/nameatk_speed", "UI/Battle/stat_attack_speed", &panelInfo.speed, &panelInfo.speedText},
+      {"Range", "gameplay/range", "UI/Battle/stat_range", &panelInfo.range, &panelInfo.rangeText}};
+  // In the grid's order, so the rows shown fill it from the top left without gaps.
+  for (const auto& r : rows) {
+    engine::GameObject& row = PopupWidgets::Part(e, r.name, group, {0, 0}, {138, 44});
+    auto& icon = PopupWidgets::Part(e, "Icon", row, {-52, 0}, {26, 26}).AddComponent<engine::Image>();
+    icon.SetSpritePath(r.icon);
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    if (r.row == &panelInfo.damage) panelInfo.damageIcon = &icon;
+    auto& caption = PopupWidgets::Label(e, "Caption", row, {14, 10}, {104, 18}, 12);
+    caption.SetAlignment(engine::TextAnchor::MiddleLeft);
+    caption.SetColor({0.8f, 0.8f, 0.85f, 1});
+    caption.SetText(LocalizeUtils::GetText(r.caption));
+    auto& value = PopupWidgets::Label(e, "Value", row, {14, -9}, {104, 20}, 17);
+    value.SetAlignment(engine::TextAnchor::MiddleLeft);
+    value.SetFontStyle(engine::FontStyle::Bold);
+    *r.value = &value;
+    *r.row = &row;
   }
   panel.SetActive(false);
   return panelInfo;

@@ -15,6 +15,7 @@ class BaseTower;
 namespace engine {
 class Engine;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -30,9 +31,12 @@ class Instruction : public engine::ComponentT<Instruction> {
   engine::Handle<engine::GameObject> stats;
   engine::Handle<engine::GameObject> health, armor, resist, damage, speed, range;
   engine::Handle<engine::Text> healthText, armorText, resistText, damageText, speedText, rangeText;
+  // The damage row's picture: a blade for physical damage, a bolt for magic.
+  engine::Handle<engine::Image> damageIcon;
   // The panel (the component's object stays up to keep listening).
   engine::Handle<engine::RectTransform> myTransform;
-  // Screen pixels at the reference width, scaled to the screen at start.
+  // Screen pixels at the reference width, scaled to the screen at start (and
+  // again when the window's width has changed since).
   float topLimit = 490, botLimit = 221, leftLimit = 202, rightLimit = 1078;
   engine::Vec3 distance{317, 0, 0};
 
@@ -54,7 +58,10 @@ class Instruction : public engine::ComponentT<Instruction> {
   void ShowSkill(int slot);
   void SetStat(BaseTower* tower);
   void AutoSetPosition(int buttonId);
+  void ScaleToScreen();
+  void FitBody();
   bool subscribed_ = false;
+  int scaledWidth_ = 0;  // the screen width the limits and distance are scaled for
 };
 
 }  // namespace Gameplay

@@ -77,6 +77,7 @@ void PausePopupScene::RegisterScene(engine::Engine& engine) {
   engine.scenes().Register(kName, [](engine::Engine& e, engine::Scene&) {
     using namespace PopupWidgets;
     engine::Canvas& canvas = engine::CreateCanvas(e, kName, 40);
+    PopupWidgets::ScaleWithScreen(canvas);
     engine::GameObject& root = canvas.gameObject();
     root.AddComponent<SSRoot>();
     auto& popup = root.AddComponent<PausePopupScene>();

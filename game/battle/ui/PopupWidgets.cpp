@@ -4,12 +4,43 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 
 namespace Gameplay::PopupWidgets {
+
+void ScaleWithScreen(engine::Canvas& canvas) {
+  canvas.SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+  canvas.SetReferenceResolution(kReference);
+  canvas.SetScreenMatch(engine::CanvasScreenMatch::Expand);
+}
+
+engine::GameObject& Anchored(engine::Engine& e, const std::string& name, engine::GameObject& canvas, engine::Vec2 at,
+                             engine::Vec2 size, engine::Vec2 anchor) {
+  engine::GameObject& object = engine::CreateUiObject(e, name, &canvas, size);
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition({at.x - anchor.x * kReference.x, at.y - anchor.y * kReference.y});
+  return object;
+}
+
+engine::Vec2 NearestAnchor(engine::Vec2 at) {
+  const auto side = [](float v, float whole) { return v < 0.35f * whole ? 0.0f : v > 0.65f * whole ? 1.0f : 0.5f; };
+  return {side(at.x, kReference.x), side(at.y, kReference.y)};
+}
+
+engine::GameObject& Hud(engine::Engine& e, const std::string& name, engine::GameObject& canvas, engine::Vec2 at,
+                        engine::Vec2 size) {
+  return Anchored(e, name, canvas, at, size, NearestAnchor(at));
+}
+
+float ScaleOf(engine::GameObject& object) {
+  auto* canvas = object.GetComponentInParent<engine::Canvas>();
+  return canvas ? canvas->scaleFactor() : 1;
+}
 
 engine::GameObject& Place(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
                           engine::Vec2 size) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class Engine;
 class GameObject;
 class Image;
@@ -18,6 +19,25 @@ class Text;
 }  // namespace engine
 
 namespace Gameplay::PopupWidgets {
+
+// The resolution the HUD and the battle's popups are laid out at.
+inline constexpr engine::Vec2 kReference{1280, 720};
+
+// The canvas scales its content with the screen from the reference, keeping
+// the whole reference on screen (it grows on the longer side).
+void ScaleWithScreen(engine::Canvas& canvas);
+// On a canvas laid out at the reference: `at` is a reference point, and the
+// object keeps its offset from `anchor` (0..1 of the canvas on each axis), so
+// it stays by that corner or edge on any screen shape.
+engine::GameObject& Anchored(engine::Engine& e, const std::string& name, engine::GameObject& canvas, engine::Vec2 at,
+                             engine::Vec2 size, engine::Vec2 anchor);
+// Anchored to the nearest corner, edge middle or centre of the reference:
+// the left and right 35 % of the width, the lower and upper 35 % of the height.
+engine::GameObject& Hud(engine::Engine& e, const std::string& name, engine::GameObject& canvas, engine::Vec2 at,
+                        engine::Vec2 size);
+engine::Vec2 NearestAnchor(engine::Vec2 at);
+// Screen pixels per reference unit of the canvas the object is on (1 without one).
+float ScaleOf(engine::GameObject& object);
 
 // Anchored to the parent's bottom-left corner: `at` is in the parent's pixels.
 engine::GameObject& Place(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 at,

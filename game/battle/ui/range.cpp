@@ -42,6 +42,9 @@ void range::BuildCircles(engine::Engine& engine, engine::Scene& scene) {
     engine::GameObject& object = engine.CreateObject(primary ? "RangeSelection" : "RangePreview", scene);
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer.SetSpritePath("Battle/range_circle");
+    // On the ground, over the road and the build points, under every unit.
+    renderer.SetSortingLayerName("map");
+    renderer.SetSortingOrder(kSortingOrder);
     auto& circle = object.AddComponent<range>();
     circle.isPrimary = primary;
     circle.myRenderer = &renderer;
@@ -87,7 +90,10 @@ void range::EventManager_SelectUnit(BaseUnit* unit) {
   // An enemy or soldier leaves whatever the circle shows.
   if (!tower && !hero) return;
   tranformTarget = nullptr;
-  Show(reach->Position(unit), reach->AttackRange(unit), rangeColor);
+  // A build preview is never initialised, so its range is still the table's.
+  float radius = reach->AttackRange(unit);
+  if (tower && !(radius > 0)) radius = reach->MaxAttackRange(unit);
+  Show(reach->Position(unit), radius, rangeColor);
   if (hero) tranformTarget = unit;
 }
 

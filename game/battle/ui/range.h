@@ -26,10 +26,12 @@ class range : public engine::ComponentT<range>, public ModuleUpdateManager::IUpd
  public:
   // The radius the circle picture covers at scale 1.
   static constexpr float kPictureRadius = 3.3174f;
+  // Its order in the "map" sorting layer: above the ground's pictures.
+  static constexpr int kSortingOrder = 50;
 
   engine::Handle<engine::SpriteRenderer> myRenderer;
-  engine::Color rallyColor{0.3f, 0.8f, 1, 0.5f};
-  engine::Color rangeColor{1, 1, 1, 0.5f};
+  engine::Color rallyColor{0.35f, 0.85f, 1, 0.9f};
+  engine::Color rangeColor{1, 1, 0.85f, 0.8f};
   bool isPrimary = true;
   BaseUnit* tranformTarget = nullptr;
 

@@ -138,6 +138,7 @@ void Lyna::VisitFields(engine::FieldVisitor& v) {
 
 void LynaSkill0::SetData(int level) {
   BaseSkillHero::SetData(level);
+  units.reserve(32);  // the troops and heroes one blessing reaches
   if (myData) range = myData->Range();
 }
 

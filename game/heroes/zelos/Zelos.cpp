@@ -123,6 +123,7 @@ void ZelosSkill0::SetDataAllLevel(LocalData::ISkillDataRef data) {
 
 void ZelosSkill0::SetData(int level) {
   BaseSkillHero::SetData(level);
+  listCooldownEnemy.reserve(32);  // a crowd struck by its pulses does not grow it
   if (id < 0) id = TemplateId(auraTemplate);
   if (mySkill) range = mySkill->range();
   if (IsReady) isEndSkill = false;

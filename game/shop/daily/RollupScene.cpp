@@ -23,6 +23,7 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/PathUtils.h"
 #include "game/foundation/SoundManager.h"
+#include "game/foundation/events/NotificationCenter.h"
 #include "game/foundation/shell/PopUpUtils.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/SceneUtils.h"
@@ -164,6 +165,8 @@ void RollupItemUI::UpdateReceiveUI(const Data::BaseItem& item) {
   isReceived = rollup.CheckReceived(index_);
   SetStateUI(isReceived, canReceive);
   if (engine::GameObject* badge = BadgeImg.Get()) engine().Service<engine::TweenManager>().Kill(*badge);
+  // The calendar opens as a popup over the map, which stays enabled: its badge would keep its dot until the next visit.
+  NotificationCenter::PostNotificationBadge(BadgeType::DailyGift, rollup.CheckCanReceiveRollup() ? 1 : 0);
   SceneUtils::PostNotificationUpdateData();
 }
 

@@ -85,6 +85,30 @@ TEST_F(UiTest, TheLogViewKeepsTheLastLinesWhileOn) {
   EXPECT_EQ(view.lines().size(), 1u);
 }
 
+TEST_F(UiTest, TheLogViewGivesEachLineOfAnEntryItsOwnRowAndKeepsBelowTheTopBand) {
+  GameObject& root = engine_.CreateObject("Root");
+  auto& view = root.AddComponent<LogView>();
+  engine_.log().Info("first");
+  engine_.log().Info("Verify version\nHeader=null\n");
+  Frame();
+  // The entry's last line lowest, its first above it, the older entry above both: no row over another.
+  EXPECT_EQ(LabelTexts(ui()), (std::vector<std::string>{"Header=null", "Verify version", "first"}));
+  const auto labels = ui().labels();
+  for (size_t i = 1; i < labels.size(); ++i)
+    EXPECT_NEAR(labels[i].rect.y - labels[i - 1].rect.y, view.RowHeight(), 1e-3) << i;
+
+  // A full log stops below the top quarter of the screen (720 high: 540), at every share asked for.
+  for (int i = 0; i < 200; ++i) engine_.log().Info("line " + std::to_string(i));
+  for (const float band : {0.25f, 0.5f, 0.0f}) {
+    view.SetTopBand(band);
+    Frame();
+    ASSERT_FALSE(ui().labels().empty());
+    const engine::ImmediateLabel& highest = ui().labels().back();
+    EXPECT_LE(highest.rect.y + highest.rect.height, 720 * (1 - band) + 1e-3) << band;
+    EXPECT_GT(highest.rect.y + 2 * highest.rect.height, 720 * (1 - band)) << band;
+  }
+}
+
 TEST_F(UiTest, AnOffLogViewTemplateNeverListens) {
   GameObject& root = engine_.CreateObject("Root");
   root.SetActive(false);

@@ -96,12 +96,14 @@ TEST_F(RectTest, MovingTheTransformDirectlyBecomesTheAnchoredPosition) {
 }
 
 TEST_F(RectTest, CanvasScaleFollowsTheReferenceResolution) {
+  using Match = engine::CanvasScreenMatch;
   struct Case {
     CanvasScaleMode mode;
     Vec2 reference;
     float match;
     float constant;
     float scale;
+    Match screenMatch = Match::MatchWidthOrHeight;
   };
   const Case cases[] = {
       {CanvasScaleMode::ConstantPixelSize, {1280, 720}, 0, 1, 1},
@@ -110,11 +112,16 @@ TEST_F(RectTest, CanvasScaleFollowsTheReferenceResolution) {
       {CanvasScaleMode::ScaleWithScreenSize, {1280, 1440}, 0, 1, 1},
       {CanvasScaleMode::ScaleWithScreenSize, {1280, 1440}, 1, 1, 0.5f},
       {CanvasScaleMode::ScaleWithScreenSize, {1280, 1440}, 0.5f, 1, std::sqrt(0.5f)},
+      // The smaller factor keeps the whole reference on screen, the larger fills it.
+      {CanvasScaleMode::ScaleWithScreenSize, {1280, 1440}, 0, 1, 0.5f, Match::Expand},
+      {CanvasScaleMode::ScaleWithScreenSize, {1600, 720}, 1, 1, 0.8f, Match::Expand},
+      {CanvasScaleMode::ScaleWithScreenSize, {1280, 1440}, 0, 1, 1, Match::Shrink},
   };
   for (const Case& c : cases) {
     canvas_->SetScaleMode(c.mode);
     canvas_->SetReferenceResolution(c.reference);
     canvas_->SetMatchWidthOrHeight(c.match);
+    canvas_->SetScreenMatch(c.screenMatch);
     canvas_->SetConstantScaleFactor(c.constant);
     EXPECT_NEAR(canvas_->scaleFactor(), c.scale, 1e-4f);
     // A panel of 400 x 200 canvas units covers 400 x 200 times the scale in pixels.
@@ -122,5 +129,35 @@ TEST_F(RectTest, CanvasScaleFollowsTheReferenceResolution) {
     EXPECT_NEAR(r.width, 400 * c.scale, 1e-2f);
     EXPECT_NEAR(r.x + r.width / 2, 640, 1e-2f);
     ExpectRectNear(RectOf(canvas_->gameObject()).worldRect(), {0, 0, 1280, 720}, 1e-2f);
+  }
+}
+
+TEST_F(RectTest, AnExpandingCanvasKeepsCornerWidgetsByTheirCornersAndPlacesByScreenPoints) {
+  canvas_->SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+  canvas_->SetReferenceResolution({1280, 720});
+  canvas_->SetScreenMatch(engine::CanvasScreenMatch::Expand);
+  // A 64-unit button 50 units in from the top-right corner of the reference.
+  GameObject& corner = engine::CreateUiObject(engine_, "Corner", &canvas_->gameObject(), {64, 64});
+  RectOf(corner).SetAnchors({1, 1}, {1, 1});
+  RectOf(corner).SetAnchoredPosition({-50, -50});
+  GameObject& placed = engine::CreateUiObject(engine_, "Placed", &canvas_->gameObject(), {80, 80});
+  const struct {
+    int width, height;
+    float scale;
+  } screens[] = {{1280, 720, 1}, {960, 540, 0.75f}, {800, 600, 0.625f}, {1920, 1080, 1.5f}, {2560, 1080, 1.5f}};
+  for (const auto& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    engine_.app().screenWidth = s.width;
+    engine_.app().screenHeight = s.height;
+    EXPECT_NEAR(canvas_->scaleFactor(), s.scale, 1e-5f);
+    const Rect r = RectOf(corner).worldRect();
+    EXPECT_NEAR(r.width, 64 * s.scale, 1e-3f);
+    EXPECT_NEAR(r.x + r.width / 2, static_cast<float>(s.width) - 50 * s.scale, 1e-3f);
+    EXPECT_NEAR(r.y + r.height / 2, static_cast<float>(s.height) - 50 * s.scale, 1e-3f);
+    // A screen point is a screen point whatever the scale; the size scales.
+    RectOf(placed).SetScreenPosition({100, 200});
+    EXPECT_NEAR(CentreOf(placed).x, 100, 1e-3f);
+    EXPECT_NEAR(CentreOf(placed).y, 200, 1e-3f);
+    EXPECT_NEAR(RectOf(placed).worldRect().width, 80 * s.scale, 1e-3f);
   }
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "BattleScreenSprites.h"
 #include "WindowFixture.h"
 #include "engine/json/Json.h"
 #include "engine/render/Camera.h"
@@ -239,9 +240,18 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
   }
   ASSERT_FALSE(named.empty());
   for (const std::string& path : named) {
+    if (path.empty()) continue;  // a renderer whose picture the code sets
     const bool mapped = manifest["pictures"].contains(path);
     EXPECT_NE(mapped, leftOut.count(path) > 0) << path << (mapped ? " is mapped yet listed as left out" : " has no picture");
   }
+  // The HUD's and the battle popups' own pictures, named in code: every one mapped, none left out, and no
+  // widget drawn as a bare white box.
+  const BattleScreenSprites battle = GatherBattleScreenSprites();
+  EXPECT_TRUE(battle.missed.empty()) << "the walk did not reach: " << ::testing::PrintToString(battle.missed);
+  EXPECT_GT(battle.paths.size(), 60u);
+  for (const std::string& path : battle.paths)
+    EXPECT_TRUE(manifest["pictures"].contains(path)) << path << " on a battle screen has no picture";
+  EXPECT_TRUE(battle.whiteBoxes.empty()) << ::testing::PrintToString(battle.whiteBoxes);
 }
 
 TEST_F(ScreenshotTest, SlicedImageKeepsItsBorderAndTiledImageRepeats) {
@@ -275,6 +285,34 @@ TEST_F(ScreenshotTest, SlicedImageKeepsItsBorderAndTiledImageRepeats) {
   ExpectColor(window.PixelAt(215, 90), green, "first tile's middle");
   ExpectColor(window.PixelAt(228, 90), red, "second tile's left border");
   ExpectColor(window.PixelAt(245, 90), green, "second tile's middle");
+}
+
+TEST_F(ScreenshotTest, ATurnedImageDrawsItsPictureTurnedNotSquashedIntoItsBounds) {
+  // 40 x 10: red tail on the left, green head on the right, as the start button's arrow.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 220, 0, 0, 255));
+  const SDL_Rect head{20, 0, 20, 10};
+  SDL_FillRect(s, &head, SDL_MapRGBA(s->format, 0, 220, 0, 255));
+  std::filesystem::create_directories(root_ / "art");
+  ASSERT_EQ(IMG_SavePNG(s, (root_ / "art" / "arrow.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  WriteText(root_ / "art" / "manifest.json", R"({"pictures": {"UI/arrow": {"file": "arrow.png"}}})");
+  engine::Window& window = Open();
+  MakeCamera({0, 0, 1, 1});
+  engine::Canvas& canvas = engine::CreateCanvas(engine(), "HUD");
+  // 80 x 20 at the screen's centre (160, 90), turned a quarter counter-clockwise: pointing up.
+  GameObject& widget = MakeWidget(canvas, {0, 0}, {80, 20});
+  widget.AddComponent<engine::Image>().SetSpritePath("UI/arrow");
+  widget.transform().SetLocalRotation(90);
+  engine().Step(1.0 / 60);
+  window.Draw();
+  const Color red{220 / 255.0f, 0, 0, 1}, green{0, 220 / 255.0f, 0, 1}, blue{0, 0, 1, 1};
+  for (const int x : {153, 160, 167}) {
+    ExpectColor(window.PixelAt(x, 60), green, "the head above the centre");
+    ExpectColor(window.PixelAt(x, 120), red, "the tail below it");
+  }
+  ExpectColor(window.PixelAt(190, 90), blue, "nothing where the unturned picture would reach");
+  ExpectColor(window.PixelAt(130, 90), blue, "nor on its other side");
 }
 
 TEST_F(ScreenshotTest, AnimatedPictureCyclesItsFramesOnScaledTime) {

@@ -16,6 +16,7 @@
 #include "game/battle/ui/notices/NewEnemyScene.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/PathUtils.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/sections/Guide.h"
@@ -38,7 +39,8 @@ void NewEnemyItemUI::SetData(int id, std::function<void(bool, int)> hide) {
   const Gameplay::IEnemyAvatars* avatars = Gameplay::NoticeHooks::avatars;
   const std::optional<std::string> avatar = avatars ? avatars->Avatar(id) : std::nullopt;
   if (avatar) {
-    if (enemyIcon) enemyIcon->SetSpritePath(*avatar);
+    // A template whose renderer names no picture shows the kind's portrait.
+    if (enemyIcon) enemyIcon->SetSpritePath(avatar->empty() ? PathUtils::GuideEnemyIcon(id) : *avatar);
     gameObject().SetActive(true);
     if (autoHide_) StopCoroutine(autoHide_);
     autoHide_ = StartCoroutine(AutoHide());
@@ -173,10 +175,14 @@ NewEnemyController& NewEnemyController::Build(engine::Engine& e, engine::GameObj
   auto& controller = holder.AddComponent<NewEnemyController>();
   for (size_t i = 0; i < kMaxShown; ++i) {
     const float y = 530 - 90.0f * static_cast<float>(i);
-    engine::GameObject& slot =
-        Gameplay::PopupWidgets::Place(e, "NewEnemyItem_" + std::to_string(i), hud, {1225, y}, {80, 80});
-    slot.AddComponent<engine::Image>().SetColor({0.95f, 0.8f, 0.3f, 1});
-    auto& icon = Gameplay::PopupWidgets::Part(e, "Icon", slot, {0, 0}, {64, 64}).AddComponent<engine::Image>();
+    // A column by the right edge, kept together on any screen shape.
+    engine::GameObject& slot = Gameplay::PopupWidgets::Anchored(e, "NewEnemyItem_" + std::to_string(i), hud,
+                                                                {1225, y}, {80, 80}, {1, 0.5f});
+    auto& frame = slot.AddComponent<engine::Image>();
+    frame.SetSpritePath("UI/Battle/panel");
+    frame.SetType(engine::ImageType::Sliced);
+    auto& icon = Gameplay::PopupWidgets::Part(e, "Icon", slot, {0, 0}, {62, 62}).AddComponent<engine::Image>();
+    icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     // The button first: the base binds its click when it wakes.
     auto& button = slot.AddComponent<engine::Button>();

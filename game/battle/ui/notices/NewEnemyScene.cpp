@@ -91,6 +91,7 @@ namespace {
 
 engine::GameObject& PopupRoot(engine::Engine& e, const char* name, engine::Vec2 panelSize) {
   engine::Canvas& canvas = engine::CreateCanvas(e, name);
+  PopupWidgets::ScaleWithScreen(canvas);
   engine::GameObject& root = canvas.gameObject();
   root.AddComponent<SSRoot>();
   engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, panelSize);
