@@ -60,6 +60,7 @@
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/foundation/widgets/RewardItemUI.h"
+#include "game/heroroom/HeroRoom.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileServices.h"
@@ -75,11 +76,16 @@
 #include "game/profile/startup/MainMenuScene.h"
 #include "game/profile/startup/NewsFeedScene.h"
 #include "game/profile/startup/StartupHooks.h"
+#include "game/quests/Quests.h"
+#include "game/quests/hooks/QuestHooks.h"
+#include "game/quests/manager/QuestManager.h"
+#include "game/social/DravAchievements.h"
 #include "game/shop/Shop.h"
 #include "game/shop/ads/AdsManager.h"
 #include "game/shop/hooks/ShopHooks.h"
 #include "game/social/DravAchievements.h"
 #include "game/social/DravAnalytics.h"
+#include "game/social/SocialHooks.h"
 #include "game/social/DravLogin.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
@@ -162,6 +168,29 @@ class SocialShopAnalytics final : public Shop::IShopAnalytics {
   }
   void LogReceiveDailyGift(int index) override {
     if (auto* a = Analytics()) a->LogReceiveDailyGift(index);
+  }
+};
+
+// The quests' achievements through the social hub's adapter, while the hub is awake.
+class SocialQuestAchievements final : public Quest::IQuestAchievements {
+ public:
+  std::optional<Quest::AchievementState> Find(const std::string& id) const override {
+    DravAchievements* a = Adapter();
+    if (!a) return std::nullopt;
+    auto it = a->Achievements().find(id);
+    if (it == a->Achievements().end()) return std::nullopt;
+    return Quest::AchievementState{it->second.unlock, it->second.Progress()};
+  }
+  void Unlock(const std::string& id) override {
+    if (DravAchievements* a = Adapter()) a->UnlockAchievement(id);
+  }
+  void Increment(const std::string& id, int steps) override {
+    if (DravAchievements* a = Adapter()) a->IncrementAchievement(id, steps);
+  }
+
+ private:
+  static DravAchievements* Adapter() {
+    return SocialManager::Instance ? &SocialManager::Instance->Achievements() : nullptr;
   }
 };
 
@@ -406,6 +435,15 @@ int main(int argc, char** argv) {
   ShellHooks::rootServices = &mainMenu;
   // After the start-up services, whose upgrade step it answers.
   BattleWiring::Install(engine, &mainMenu.dataStorage);
+  // Before the profile loads: its rune bag is ordered by the hero rules.
+  HeroRoom::Install(engine);
+  // Before the profile loads: the events section's real form; the quest step of the start-up.
+  Quests::Install(engine);
+  SocialQuestAchievements questAchievements;
+  Quest::QuestHooks::achievements = &questAchievements;
+  SocialHooks::readAchievementData = [] {
+    if (QuestManager::Instance) QuestManager::Instance->ReadAchievementData();
+  };
   SettingStartup settingStartup;  // the language choice of the start-up chain
   settingStartup.Install();
   // The shop's screens, the VIP rules and the kept ad manager over the stand-ins' two ad clients.
@@ -457,6 +495,9 @@ int main(int argc, char** argv) {
   WorldMap::Uninstall();
   Gameplay::BattleProfile::profile = nullptr;
   settingStartup.Uninstall();
+  SocialHooks::readAchievementData = nullptr;
+  Quest::QuestHooks::Clear();
+  Quests::Uninstall();
   BattleWiring::Uninstall();
   Shop::Uninstall();
   Shop::ShopHooks::Clear();

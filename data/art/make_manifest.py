@@ -5,6 +5,7 @@ package is installed; frame lists come from the files it finds."""
 import glob
 import json
 import os
+import sys
 
 ROOT = "/usr/share/games/wesnoth/1.16/data/core"
 IMAGES = ROOT + "/images"
@@ -130,6 +131,10 @@ ICONS = {"SpentsIcons/item_unknown": "items/box.png", "SpentsIcons/power_item_un
          "ShopIcons/crystal": "items/ball-magenta.png", "Icons/gold": "items/gold-coins-small.png",
          "Icons/heart": "items/potion-red.png", "Icons/star": "items/ball-green.png",
          "Icons/sword": "items/sword.png", "Icons/shield": "items/shield.png"}
+# The quest screen's kind icons (use, kill, play), its red dot and its claimed sign.
+QUEST_ICONS = {"QuestIcons/use": "items/potion-blue.png", "QuestIcons/kill": "items/sword.png",
+               "QuestIcons/play": "items/orcish-flag.png", "QuestIcons/dot": "misc/dot-white.png",
+               "QuestIcons/check": "misc/laurel.png"}
 # The battle HUD's pictures: stat rows, stars, wave and tower-menu icons, the bag and shop rewards.
 HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold.png",
        "UI/Battle/hud_lives": "icons/potion_red_small.png", "UI/Battle/hud_wave": "misc/new-battle.png",
@@ -272,6 +277,18 @@ SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIc
                 "ShopIcons/daily_chest": "items/chest-plain-closed.png", "ShopIcons/gift_halo": "halo/illuminates-aura.png",
                 "ShopIcons/video_chest_0": "items/chest-plain-closed.png", "ShopIcons/video_chest_1": "items/chest.png",
                 "ShopIcons/video_chest_2": "items/chest-plain-open.png"}
+# Each hero's second skin: the next rank of its unit line (the first is the hero's own unit).
+HERO_SKINS = ["human-loyalists/general", "elves-wood/champion", "human-magi/arch-mage", "human-magi/white-cleric",
+              "dwarves/runemaster", "elves-wood/druid", "woses/wose-elder", "drakes/fire", "human-magi/great-mage",
+              "elves-wood/sharpshooter"]
+# The hero room's voices on selecting a hero: the package has no voice clips, so its hit cries stand in.
+VOICES = {"hero_0": ["human-hit-1.ogg", "human-hit-2.ogg"], "hero_1": ["elf-hit-1.ogg", "elf-hit-2.ogg"],
+          "hero_2": ["human-female-hit-1.ogg", "human-female-hit-2.ogg"],
+          "hero_3": ["human-old-hit-1.ogg", "human-old-hit-2.ogg"],
+          "hero_4": ["dwarf-hit-1.ogg", "dwarf-hit-2.ogg", "dwarf-laugh.wav"],
+          "hero_5": ["human-female-hit-3.ogg", "elf-hit-1.ogg"], "hero_6": ["wose-hit.ogg", "wose-attack.ogg"],
+          "hero_7": ["drake-hit-1.ogg", "drake-hit-2.ogg"], "hero_8": ["human-hit-3.ogg", "human-hit-4.ogg"],
+          "hero_9": ["human-female-hit-1.ogg", "human-female-hit-3.ogg"]}
 SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": "fire.wav",
          "Sounds/magic": "magic-holy-1.ogg", "Sounds/explosion": "explosion.ogg", "Sounds/hit": "axe.ogg",
          "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg", "Music/menu": "ambient/morning.ogg"}
@@ -467,7 +484,7 @@ def main():
     for path, file in BULLET_PICTURES.items():
         if os.path.exists(IMAGES + "/" + file):
             pictures[path] = {"file": pkg(IMAGES + "/" + file), "size": [0.5, 0.5]}
-    for table in (SCENERY, BACKGROUNDS, ICONS, HUD, SHOP_SCREENS):
+    for table in (SCENERY, BACKGROUNDS, ICONS, QUEST_ICONS, HUD, SHOP_SCREENS):
         for path, file in table.items():
             if os.path.exists(IMAGES + "/" + file):
                 pictures[path] = {"file": pkg(IMAGES + "/" + file)}
@@ -524,13 +541,30 @@ def main():
             pictures["UI/Battle/" + state] = {"file": pkg(IMAGES + "/attacks/blank-border.png")}
     hud_pictures(pictures)
     world_map(pictures)
+    for i, skins in enumerate(zip(HEROES, HERO_SKINS)):
+        for skin, base in enumerate(skins):
+            if os.path.exists(IMAGES + "/units/" + base + ".png"):
+                pictures["HerosIcons/Hero_%d/hero_skin%d_%d" % (i, skin, i)] = {"file": pkg(IMAGES + "/units/" + base + ".png")}
     sounds = {path: "wesnoth_sounds:" + file for path, file in SOUND.items() if os.path.exists(SOUNDS + "/" + file)}
+    for hero, files in VOICES.items():
+        for i, file in enumerate(files):
+            if os.path.exists(SOUNDS + "/" + file):
+                sounds["Voices/%s_%d" % (hero, i)] = "wesnoth_sounds:" + file
     manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS, "wesnoth_buttons": BUTTONS,
                           "wesnoth_icons": UI_ICONS},
                 "pictures": pictures, "sounds": sounds}
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "manifest.json"), "w") as out:
-        json.dump(manifest, out, indent=1, sort_keys=True)
-        out.write("\n")
+    text = json.dumps(manifest, indent=1, sort_keys=True) + "\n"
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "manifest.json")
+    if "--check" in sys.argv:
+        # The shipped file must be this script's output, or the next run drops what was added by hand.
+        with open(path) as shipped:
+            if shipped.read() != text:
+                print("manifest.json differs from what make_manifest.py writes: run it and keep both")
+                sys.exit(1)
+        print("manifest.json is current")
+        return
+    with open(path, "w") as out:
+        out.write(text)
     print("%d pictures, %d sounds" % (len(pictures), len(sounds)))
 
 

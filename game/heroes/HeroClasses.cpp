@@ -5,6 +5,7 @@
 #include "game/heroes/HeroesBattle.h"
 #include "game/heroes/aarendel/Aarendel.h"
 #include "game/heroes/anim/BaseHeroAnimationModule.h"
+#include "game/heroes/anim/BaseHeroSkinModule.h"
 #include "game/heroes/anim/BaseHeroSoundModule.h"
 #include "game/heroes/ashe/Ashe.h"
 #include "game/heroes/galio/Galio.h"
@@ -35,6 +36,7 @@ void HeroClasses::RegisterComponents(engine::Engine& engine) {
   RegisterOnce<BaseHeroSkillModule>(engine, "BaseHeroSkillModule");
   RegisterOnce<BaseHeroAnimationModule>(engine, "BaseHeroAnimationModule");
   RegisterOnce<BaseHeroSoundModule>(engine, "BaseHeroSoundModule");
+  RegisterOnce<BaseHeroSkinModule>(engine, "BaseHeroSkinModule");
   RegisterOnce<Jarvan>(engine, "Jarvan");
   RegisterOnce<JarvanSkill0>(engine, "JarvanSkill0");
   RegisterOnce<JarvanSkill1>(engine, "JarvanSkill1");

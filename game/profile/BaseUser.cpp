@@ -117,7 +117,10 @@ BaseUser& BaseUser::Instance() {
   return *instance_;
 }
 
-void BaseUser::ResetInstance() { instance_.reset(); }
+void BaseUser::ResetInstance() {
+  instance_.reset();
+  ++generation_;
+}
 
 Info& BaseUser::InfoData() { return Make(s_->_i); }
 Quest& BaseUser::QuestData() { return Make(s_->_qe); }
@@ -139,6 +142,7 @@ DataVersion& BaseUser::DataVersion() { return Make(s_->_data_version); }
 TutorialData& BaseUser::TutorialData() { return Make(s_->_tutorial); }
 
 std::string BaseUser::LoadData() {
+  ++generation_;
   for (IData* section : std::initializer_list<IData*>{
            &AnalyticData(), &SocialData(), &Daily(), &InfoData(), &GuideData(), &CrystalMine(), &QuestData(),
            &MoneyData(), &SettingData(), &UserInfoData(), &ShopData(), &TutorialData(), &Accessories(), &EventData()}) {

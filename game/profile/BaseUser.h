@@ -47,6 +47,9 @@ class BaseUser : public IData {
   static BaseUser& Instance();
   // Forgets the profile (tests; a fresh run).
   static void ResetInstance();
+  // Moves on with every load and reset, which make the sections' records anew:
+  // a record pointer taken under another generation is gone.
+  static int Generation() { return generation_; }
 
   Data::Info& InfoData();
   Data::Quest& QuestData();
@@ -100,6 +103,7 @@ class BaseUser : public IData {
   struct Sections;
   std::unique_ptr<Sections> s_;
   static inline std::unique_ptr<BaseUser> instance_;
+  static inline int generation_ = 0;
 };
 
 }  // namespace Data

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include "game/config/units/HeroBounds.h"
 
 class BaseHeroData;
 
@@ -100,8 +101,8 @@ class BaseHeroCacheData {
   // Respawn time at least 1 s, cooldown reduction at most 0.7.
   void ClampStatsLimit();
 
-  static constexpr float MIN_RESPAWN_TIME = 1.0f;
-  static constexpr float MAX_COOLDOWN_REDUCTION = 0.7f;
+  static constexpr float MIN_RESPAWN_TIME = HeroBounds::kMinRespawnTime;
+  static constexpr float MAX_COOLDOWN_REDUCTION = HeroBounds::kMaxSkillCooldownReductionPercent;
 
  private:
   std::array<float, kHeroStatCount> stats_{};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/text/Rounding.h"
+#include "game/config/units/HeroBounds.h"
 #include "game/config/units/HeroData.h"
 #include "game/foundation/Log.h"
 
@@ -45,7 +46,7 @@ void CooldownStats::ApplyStats(float reductionPercent) {
   const float keep = 1.0f - reductionPercent;
   for (size_t i = 0; i < baseCooldowns_.size(); ++i) {
     const float reduced = keep * baseCooldowns_[i];
-    cooldowns_[i] = reduced < 1.0f ? 1.0f : reduced;
+    cooldowns_[i] = reduced < HeroBounds::kMinSkillCooldownTime ? HeroBounds::kMinSkillCooldownTime : reduced;
   }
 }
 

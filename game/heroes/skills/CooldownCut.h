@@ -5,12 +5,14 @@
 // button without its overlay) reads the skill's own wait instead.
 #pragma once
 
+#include "game/config/units/HeroBounds.h"
+
 class BaseSkillHero;
 
 namespace CooldownCut {
 
 // No cut takes a wait below this, and none is made at or under it.
-inline constexpr float kFloor = 0.2f;
+inline constexpr float kFloor = HeroBounds::kMinSkillCooldownReduce;
 
 // Seconds left on `skill`'s wait, `cooldown` being its full length.
 float Remaining(const BaseSkillHero& skill, float cooldown);

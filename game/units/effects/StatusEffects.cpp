@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "game/battle/flow/HeroUtils.h"
 #include "game/battle/hooks/BattleHooks.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/SoundManager.h"
@@ -92,9 +93,9 @@ void ArmorReduceEffect::Expire() {
 
 // Stat change
 
-float AffectStatEffect::ClampMovespeed(float speed) { return std::max(speed, 0.1f); }
+float AffectStatEffect::ClampMovespeed(float speed) { return HeroUtils::ClampMovespeed(speed); }
 
-float AffectStatEffect::ClampAttackSpeed(float interval) { return std::max(interval, 0.05f); }
+float AffectStatEffect::ClampAttackSpeed(float interval) { return HeroUtils::ClampAttackSpeed(interval); }
 
 void AffectStatEffect::SetAffectData(float amount, bool percent, BaseUnit* source, BaseUnit* unit,
                                      EFFECT_TYPE effectType, StatType stat, bool increase, float duration) {

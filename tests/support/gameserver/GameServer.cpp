@@ -125,6 +125,8 @@ struct GameServer::Impl {
   std::map<std::pair<int, std::string>, std::string> saves;
   std::map<std::string, std::string> names;  // token -> name
   std::vector<ExceptionReport> reports;
+  std::vector<ServerEvent> events;
+  std::optional<std::string> eventsBody;
   // Last, so it is destroyed first: its handler threads end while the state
   // they use is still there.
   LoopbackServer loopback;
@@ -316,6 +318,15 @@ struct GameServer::Impl {
 
   static Reply Empty(const RecordedRequest&) { return Reply{.status = 200, .body = "{}"}; }
 
+  Reply Events() const {
+    std::lock_guard lock(mutex);
+    if (eventsBody) return Reply{.status = 200, .body = *eventsBody};
+    nlohmann::json list = nlohmann::json::array();
+    for (const ServerEvent& e : events)
+      list.push_back({{"0", e.id}, {"1", e.type}, {"2", e.name}, {"3", e.data}, {"4", e.start}, {"5", e.end}});
+    return Reply{.status = 200, .body = list.dump()};
+  }
+
   // ---- routing ----
 
   void Route(const std::string& method, const std::string& path, Family family, Body body) {
@@ -348,7 +359,7 @@ struct GameServer::Impl {
       Route("GET", base + "social/get-comment", Family::Social, Empty);
       Route("POST", base + "social/create-comment", Family::Social, Empty);
       Route("POST", base + "social/like-comment", Family::Social, Empty);
-      Route("GET", base + "event/get", Family::Event, Empty);
+      Route("GET", base + "event/get", Family::Event, [this](const RecordedRequest&) { return Events(); });
     }
     Route("GET", "giftcode/giftcode/admin/search", Family::GiftSearch, Empty);
     Route("POST", "giftcode/giftcode/claim", Family::FormOnly, [this](const RecordedRequest& r) { return GiftClaim(r); });
@@ -396,6 +407,16 @@ void GameServer::SetCountry(std::string code, std::string name) {
   std::lock_guard lock(impl_->mutex);
   impl_->country = std::move(code);
   impl_->countryName = std::move(name);
+}
+
+void GameServer::SetEvents(std::vector<ServerEvent> events) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->events = std::move(events);
+}
+
+void GameServer::SetEventsBody(std::optional<std::string> body) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->eventsBody = std::move(body);
 }
 
 void GameServer::SetMinimumVersions(int shouldUpdateBelow, int forceUpdateBelow) {

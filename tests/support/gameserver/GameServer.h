@@ -53,6 +53,16 @@ struct GameServerSettings {
   static GameServerSettings FromDataRoot(const std::string& dataRoot);
 };
 
+// One timed event the server runs ("event/get"); times in seconds since 1970.
+struct ServerEvent {
+  std::string id;
+  int type = 0;
+  std::int64_t start = 0;
+  std::int64_t end = 0;
+  std::string name;
+  std::string data;
+};
+
 struct ExceptionReport {
   std::string text;
   std::string deviceModel;
@@ -94,6 +104,11 @@ class GameServer {
   void StoreProfile(int provider, const std::string& token, std::string plainJson);
   std::optional<std::string> SavedProfile(int provider, const std::string& token) const;
   void SetPlayerName(const std::string& token, std::string name);
+  // The events "event/get" answers, in order, as an array of digit-named
+  // records (none by default: "[]"); a body, when set, is sent instead as it
+  // stands (null, an unreadable text).
+  void SetEvents(std::vector<ServerEvent> events);
+  void SetEventsBody(std::optional<std::string> body);
   std::vector<ExceptionReport> ExceptionReports() const;
 
   // Every request received, in order; paths as sent (root-relative with "/").

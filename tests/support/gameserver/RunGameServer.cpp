@@ -1,7 +1,9 @@
 // Runs the loopback game server by hand for local play:
-//   build/test/tests/game_server [data-root] [settings-file-to-write]
+//   build/test/tests/game_server [data-root] [settings-file-to-write] [events-file]
 // It writes a client settings file pointing the game at it, prints how to
-// start the game with it, then logs each request until interrupted.
+// start the game with it, then logs each request until interrupted. It runs
+// the timed events of local-events.json (start and end in seconds from its
+// own start).
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -27,6 +29,17 @@ int main(int argc, char** argv) {
   const std::string settingsPath = argc > 2 ? argv[2] : "/tmp/lane-defence-local-server.json";
   try {
     test_support::GameServer server(test_support::GameServerSettings::FromDataRoot(dataRoot));
+    const std::string eventsPath = argc > 3 ? argv[3] : TD_GAMESERVER_DIR "/local-events.json";
+    std::ifstream eventsFile(eventsPath);
+    if (eventsFile) {
+      const std::int64_t now = server.NowMilliseconds() / 1000;
+      std::vector<test_support::ServerEvent> events;
+      for (const nlohmann::json& e : nlohmann::json::parse(eventsFile)) {
+        events.push_back({e.at("id").get<std::string>(), e.at("type").get<int>(), now + e.at("start").get<std::int64_t>(),
+                          now + e.at("end").get<std::int64_t>(), "local", ""});
+      }
+      server.SetEvents(std::move(events));
+    }
 
     std::ifstream shipped(dataRoot + "/config/game-client.json");
     std::stringstream text;

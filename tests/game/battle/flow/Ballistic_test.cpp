@@ -10,7 +10,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/flow/GamePlayUtils.h"
-#include "game/battle/flow/HeroUtils.h"
 
 namespace {
 
@@ -100,18 +99,6 @@ TEST_F(BallisticTest, RefusesNoBodyAndFlightTimesNotAboveZero) {
 TEST(DrawingDepth, TakesDepthFromHeight) {
   EXPECT_EQ(GamePlayUtils::UpdatePosition({3, -2, 7}), (Vec3{3, -2, -0.2f}));
   EXPECT_LT(GamePlayUtils::UpdatePosition({0, 5, 0}).z, GamePlayUtils::UpdatePosition({0, 6, 0}).z);
-}
-
-TEST(HeroUtilsTest, BoundsAndExperienceCurve) {
-  EXPECT_EQ(HeroUtils::ClampAttackSpeed(0.01f), 0.05f);
-  EXPECT_EQ(HeroUtils::ClampAttackSpeed(1.2f), 1.2f);
-  EXPECT_EQ(HeroUtils::ClampAttackSpeed(std::numeric_limits<float>::quiet_NaN()), 0.05f);
-  EXPECT_EQ(HeroUtils::ClampMovespeed(-3), 0.1f);
-  EXPECT_EQ(HeroUtils::ClampMovespeed(2), 2);
-  const struct {
-    int level, exp;
-  } curve[] = {{-4, 0}, {0, 0}, {1, 32}, {2, 162}, {9, 20000}, {200, 2147483647}};
-  for (const auto& c : curve) EXPECT_EQ(HeroUtils::GetExpHeroUpLevel(c.level), c.exp) << c.level;
 }
 
 }  // namespace

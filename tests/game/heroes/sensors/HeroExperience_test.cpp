@@ -50,7 +50,7 @@ TEST_F(HeroExperience, LevelsRiseOnlyPastTheThreshold) {
 TEST_F(HeroExperience, TwoThresholdsInOneKillPostTwiceWithTheFinalLevel) {
   BaseHero& hero = HeroAt(1);
   hero.health = 1;
-  const int gain = HeroUtils::GetExpHeroUpLevel(2) + 10;
+  const int gain = static_cast<int>(HeroUtils::GetExpHeroUpLevel(2)) + 10;
   KillNear({0.5f, 0, 0}, gain);
   EXPECT_EQ(hero.level, 3);
   EXPECT_EQ(posted, (std::vector<int>{3, 3}));
