@@ -92,6 +92,7 @@
 #include "game/social/SocialUtils.h"
 #include "game/worldmap/WorldMap.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
+#include "game/worldmap/settings/SettingButton.h"
 
 namespace {
 
@@ -225,6 +226,10 @@ class SocialWorldMap final : public WorldMap::ISocialLinks {
     if (auto* hub = SocialManager::Instance) hub->Achievements().ShowAchievementsUI();
   }
   void OpenFacebookGroup() override { SocialUtils::OpenFacebookGroup(); }
+  void OpenMoreGamesLink() override { SocialUtils::OpenMoreGamesLink(); }
+  void FlushAchievements() override {
+    if (auto* hub = SocialManager::Instance) hub->Achievements().FlushAchievements();
+  }
 };
 
 std::atomic<bool> quitSignal{false};
@@ -448,6 +453,8 @@ int main(int argc, char** argv) {
   SocialHooks::readAchievementData = [] {
     if (QuestManager::Instance) QuestManager::Instance->ReadAchievementData();
   };
+  SettingStartup settingStartup;  // the language choice of the start-up chain
+  settingStartup.Install();
   // The shop's screens, the VIP rules and the kept ad manager over the stand-ins' two ad clients.
   AdsManager::Platform = {&platform.placementAds, &platform.adUnitAds};
   SocialShopAnalytics shopAnalytics;
@@ -496,6 +503,7 @@ int main(int argc, char** argv) {
   WorldMap::WorldMapHooks::Clear();
   WorldMap::Uninstall();
   Gameplay::BattleProfile::profile = nullptr;
+  settingStartup.Uninstall();
   SocialHooks::readAchievementData = nullptr;
   Quest::QuestHooks::Clear();
   Quests::Uninstall();

@@ -1,8 +1,9 @@
 // The world map on a full profile (every map won on hell, every hero owned
 // and levelled, every badge with something to count): what the screen costs
 // each time it becomes active again (the badges, the 25 nodes drawn from the
-// profile and the covered nodes' redraw at the end of the frame), and the
-// heap allocations of a steady frame once it is shown.
+// profile and the covered nodes' redraw at the end of the frame), the heap
+// allocations of a steady frame once it is shown, and a switch between two
+// loaded languages with the map's labels redrawn.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -14,11 +15,14 @@
 #include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/events/NotificationCenter.h"
 #include "game/foundation/platform/LockScene.h"
+#include "game/foundation/text/LocalizeUtils.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/ProfileServices.h"
 #include "game/profile/sections/Info.h"
+#include "game/profile/sections/Setting.h"
 #include "game/worldmap/WorldMap.h"
+#include "game/worldmap/language/LanguageRedraw.h"
 #include "game/worldmap/map/WorldMapController.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -44,6 +48,7 @@ struct WorldMapBench {
     LockScene::Instance = &build;
     storage.ConfigureFromData();
     storage.LoadData();
+    LocalizeUtils::Store()->LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
     ProfileServices::Install();
     Data::BaseUser& user = Data::BaseUser::Instance();
     user.LoadData();
@@ -111,5 +116,25 @@ void BM_WorldMapSteadyFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WorldMapSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// German to Russian and back: the setting (caches, tower row names, the
+// event) and the open map's labels.
+void BM_LanguageSwitch(benchmark::State& state) {
+  WorldMapBench& b = Bench();
+  Data::Setting& setting = Data::BaseUser::Instance().SettingData();
+  engine::Localization& store = *LocalizeUtils::Store();
+  setting.SetLanguage(Language::LanguageType::de);
+  int changed = 0;
+  for (auto _ : state) {
+    for (auto next : {Language::LanguageType::ru, Language::LanguageType::de}) {
+      const std::string before = store.CurrentLanguage();
+      setting.SetLanguage(next);
+      changed += LanguageRedraw::Retranslate(b.map->gameObject(), store, before);
+    }
+  }
+  state.counters["labels_per_switch"] = static_cast<double>(changed) / static_cast<double>(2 * state.iterations());
+  setting.SetLanguage(Language::LanguageType::en);
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -76,39 +76,13 @@ PooledAuras& Auras() {
 }
 
 // The start-up services registered before, with the upgrade step answered by the upgrade manager.
-class UpgradeStartup final : public IStartupServices {
+class UpgradeStartup final : public ForwardingStartupServices {
  public:
-  IStartupServices* inner = nullptr;
-
   void ReadUpgradeData() override {
     if (UpgradeManager::Instance) UpgradeManager::Instance->ReadUpgradeData();
   }
   void ApplyUpgrade() override {
     if (UpgradeManager::Instance) UpgradeManager::Instance->ApplyUpgrade();
-  }
-
-  void InitSocial(std::function<void(bool)> callback) override { Inner().InitSocial(std::move(callback)); }
-  StartupLogin Login() const override { return Inner().Login(); }
-  void SetCountryCode(const std::string& code) override { Inner().SetCountryCode(code); }
-  void GetPlayerRankingData(std::function<void(int)> callback) override {
-    Inner().GetPlayerRankingData(std::move(callback));
-  }
-  void InitAnalytics() override { Inner().InitAnalytics(); }
-  void InitQuests() override { Inner().InitQuests(); }
-  void InitRating() override { Inner().InitRating(); }
-  void RequestAds() override { Inner().RequestAds(); }
-  void OpenSceneSelectLanguage() override { Inner().OpenSceneSelectLanguage(); }
-  void OpenStoreLink() override { Inner().OpenStoreLink(); }
-  void OpenFanPage() override { Inner().OpenFanPage(); }
-  void StartSocial() override { Inner().StartSocial(); }
-  void SignIn(std::function<void(bool)> callback) override { Inner().SignIn(std::move(callback)); }
-  std::string LoginProviderName() const override { return Inner().LoginProviderName(); }
-  int RankCurrent() const override { return Inner().RankCurrent(); }
-
- private:
-  IStartupServices& Inner() const {
-    static IStartupServices least;
-    return inner ? *inner : least;
   }
 };
 
@@ -148,15 +122,11 @@ void BattleWiring::Install(engine::Engine& engine, DataStorage* startupTables) {
   if (startupTables) Skill::TowerSkillCatalog::RegisterWith(*startupTables);
   UpgradeManager::Install(engine, startupTables);
   PoolPreload::Install();  // the battle's pools filled at set-up
-  if (StartupHooks::services != &Startup()) {
-    Startup().inner = StartupHooks::services;
-    StartupHooks::services = &Startup();
-  }
+  Startup().Install();
 }
 
 void BattleWiring::Uninstall() {
-  if (StartupHooks::services == &Startup()) StartupHooks::services = Startup().inner;
-  Startup().inner = nullptr;
+  Startup().Uninstall();
   AreaBullets::Uninstall();
   PowerUp::BattleItems::Uninstall();
   Gameplay::ScreenHooks::RemoveSceneBuilders(&ownerKey);

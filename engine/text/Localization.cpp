@@ -194,9 +194,18 @@ const std::string* Localization::FindText(std::string_view code, std::string_vie
 std::string Localization::GetTextIn(std::string_view code, std::string_view key) {
   if (const std::string* text = FindText(code, key)) return *text;
   const std::string* fallback = code == fallback_ ? nullptr : FindText(fallback_, key);
-  if (reportedMissing_.emplace(std::string(code), std::string(key)).second) {
-    log_.Warning("[Localization] no text for '" + std::string(key) + "' in language '" + std::string(code) + "'" +
-                 (fallback ? "; the '" + fallback_ + "' text is shown" : std::string()));
+  // A language without any text, shown in the fallback's words, is reported
+  // once, not once per key; a key no language has is reported by itself.
+  const auto language = languages_.find(code);
+  const bool noTexts = fallback && (language == languages_.end() || language->second.empty());
+  if (reportedMissing_.emplace(std::string(code), noTexts ? std::string() : std::string(key)).second) {
+    if (noTexts) {
+      log_.Warning("[Localization] language '" + std::string(code) + "' has no texts; the '" + fallback_ +
+                   "' texts are shown");
+    } else {
+      log_.Warning("[Localization] no text for '" + std::string(key) + "' in language '" + std::string(code) + "'" +
+                   (fallback ? "; the '" + fallback_ + "' text is shown" : std::string()));
+    }
   }
   return fallback ? *fallback : std::string(key);
 }

@@ -67,6 +67,14 @@ class Localization {
   std::string GetText(std::string_view key) { return GetTextIn(current_, key); }
   std::string GetTextIn(std::string_view code, std::string_view key);
 
+  // Calls f(key, text) for every text of language `code`, in key order.
+  template <class F>
+  void ForEachText(std::string_view code, F&& f) const {
+    const auto language = languages_.find(code);
+    if (language == languages_.end()) return;
+    for (const auto& [key, text] : language->second) f(key, text);
+  }
+
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;
 

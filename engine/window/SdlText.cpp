@@ -20,6 +20,24 @@ std::string FindDejaVu(const char* file) {
   return {};
 }
 
+// Fallback fonts for the scripts DejaVu Sans lacks: Thai (fonts-tlwg-loma-ttf), Chinese and
+// Japanese (fonts-droid-fallback) and Korean (fonts-nanum).
+constexpr const char* kFallbackFonts[] = {"/usr/share/fonts/truetype/tlwg/Loma.ttf",
+                                          "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                          "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
+
+// The next code point of UTF-8 text (an invalid byte stands for itself).
+char32_t NextCodePoint(std::string_view text, size_t& i) {
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(i);
+  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (i + static_cast<size_t>(extra) >= text.size()) extra = 0;
+  char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) code = (code << 6) | (byte(i + static_cast<size_t>(k)) & 0x3F);
+  i += 1 + static_cast<size_t>(extra);
+  return code;
+}
+
 uint64_t HashRun(std::string_view text, int size, uint8_t flags) {
   uint64_t h = 1469598103934665603ull;
   for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -56,6 +74,8 @@ SdlText::SdlText(SDL_Renderer* renderer, Logger& log, std::string_view fontFile)
     if (boldFile_.empty()) boldFile_ = regularFile_;
   }
   if (regularFile_.empty()) log_.Error("[Window] no font found (install fonts-dejavu-core); texts are not drawn");
+  for (const char* file : kFallbackFonts)
+    if (std::filesystem::is_regular_file(file, ec)) fallbackFiles_.emplace_back(file);
   scratch_.reserve(256);
 }
 
@@ -77,20 +97,42 @@ void SdlText::BeginFrame(int64_t frame) {
   }
 }
 
-TTF_Font* SdlText::Font(int size, bool bold) {
+TTF_Font* SdlText::Font(int size, bool bold, int font) {
   size = std::clamp(size, 4, 256);
-  const int key = size * 2 + (bold ? 1 : 0);
+  const int key = (size * 2 + (bold ? 1 : 0)) * 8 + font;
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  const std::string& file = bold ? boldFile_ : regularFile_;
-  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
-  if (!font && !file.empty()) log_.Warning("[Window] font \"" + file + "\" did not open: " + TTF_GetError());
-  if (font && bold && boldFile_ == regularFile_) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  fonts_[key] = font;
-  return font;
+  const std::string& file = font > 0 ? fallbackFiles_[static_cast<size_t>(font - 1)] : bold ? boldFile_ : regularFile_;
+  TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
+  if (!opened && !file.empty()) log_.Warning("[Window] font \"" + file + "\" did not open: " + TTF_GetError());
+  // Fallbacks have no bold face of their own.
+  if (opened && bold && (font > 0 || boldFile_ == regularFile_)) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+  fonts_[key] = opened;
+  return opened;
+}
+
+TTF_Font* SdlText::FontFor(std::string_view word, int size, bool bold) {
+  TTF_Font* main = Font(size, bold);
+  const auto drawsAll = [&](TTF_Font* font) {
+    for (size_t i = 0; i < word.size();)
+      if (!TTF_GlyphIsProvided32(font, NextCodePoint(word, i))) return false;
+    return true;
+  };
+  bool ascii = true;
+  for (char c : word) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (!main || ascii || drawsAll(main)) return main;
+  for (int font = 1; font <= static_cast<int>(fallbackFiles_.size()); ++font)
+    if (TTF_Font* fallback = Font(size, bold, font); fallback && drawsAll(fallback)) return fallback;
+  return main;
+}
+
+bool SdlText::CanDraw(char32_t character) {
+  for (int font = 0; font <= static_cast<int>(fallbackFiles_.size()); ++font)
+    if (TTF_Font* f = Font(16, false, font); f && TTF_GlyphIsProvided32(f, character)) return true;
+  return false;
 }
 
 SDL_Texture* SdlText::RenderWord(std::string_view word, int size, Color color, int& width, int& height) {
-  TTF_Font* font = Font(size, true);
+  TTF_Font* font = FontFor(word, size, true);
   if (!font || word.empty()) return nullptr;
   scratch_.assign(word);
   const int outline = std::max(1, size / 12);
@@ -140,10 +182,11 @@ const SdlText::GlyphRun* SdlText::Run(std::string_view word, int size, bool bold
     SDL_DestroyTexture(run.texture);  // a hash collision: the newer word takes the slot
     runs_.erase(it);
   }
-  TTF_Font* font = Font(size, bold);
+  TTF_Font* font = FontFor(word, size, bold);
   if (!font) return nullptr;
   scratch_.assign(word);
-  const int baseStyle = bold && boldFile_ == regularFile_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+  const bool fallback = font != Font(size, bold);
+  const int baseStyle = bold && (fallback || boldFile_ == regularFile_) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
   TTF_SetFontStyle(font, baseStyle | (italic ? TTF_STYLE_ITALIC : 0));
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
   TTF_SetFontStyle(font, baseStyle);

@@ -59,6 +59,8 @@ class SdlText {
   SdlText& operator=(const SdlText&) = delete;
 
   bool hasFont() const { return !regularFile_.empty(); }
+  // Whether the main font or a fallback draws this character.
+  bool CanDraw(char32_t character);
   // Drops runs unused for kKeepFrames; call once a frame.
   void BeginFrame(int64_t frame);
   // Draws inside box (SDL pixels, top-left origin); nothing outside is clipped.
@@ -88,7 +90,10 @@ class SdlText {
     int line;
     Color color;
   };
-  TTF_Font* Font(int size, bool bold);
+  // Font 0 is the main font; 1 and more are the fallbacks, in order.
+  TTF_Font* Font(int size, bool bold, int font = 0);
+  // The first font that draws every character of the word (the main one when none does).
+  TTF_Font* FontFor(std::string_view word, int size, bool bold);
   const GlyphRun* Run(std::string_view word, int size, bool bold, bool italic);
   float SpaceWidth(int size, bool bold);
   // Fills pieces_ and lines_; returns the laid-out size.
@@ -100,7 +105,8 @@ class SdlText {
   Logger& log_;
   std::string regularFile_;
   std::string boldFile_;
-  std::unordered_map<int, TTF_Font*> fonts_;  // size * 2 + bold
+  std::vector<std::string> fallbackFiles_;     // scripts the main font lacks (Thai, Chinese, Japanese, Korean)
+  std::unordered_map<int, TTF_Font*> fonts_;  // (size * 2 + bold) * 8 + font
   std::unordered_map<int, float> spaces_;
   std::unordered_map<uint64_t, GlyphRun> runs_;
   std::vector<RichTextRun> rich_;

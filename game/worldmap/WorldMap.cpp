@@ -4,8 +4,10 @@
 #include "game/worldmap/map/WorldMapController.h"
 #include "game/worldmap/modes/ChallengeRuleScene.h"
 #include "game/worldmap/modes/TrialHeroConditionService.h"
+#include "game/worldmap/language/SelectLanguageScene.h"
 #include "game/worldmap/modes/TrialHeroScene.h"
 #include "game/worldmap/selection/SelectHeroScene.h"
+#include "game/worldmap/settings/WorldMapSettingScene.h"
 #include "game/worldmap/tutorial/Tutorials.h"
 
 namespace WorldMap {
@@ -16,6 +18,8 @@ void Install(engine::Engine& engine) {
   TrialHeroScene::RegisterScene(engine);
   ChallengeRuleScene::RegisterScene(engine);
   Tutorial::Install(engine);
+  WorldMapSettingScene::RegisterScene(engine);
+  SelectLanguageScene::RegisterScenes(engine);
   Gameplay::BattleProfile::trialGifts = &TrialHeroConditionService::Instance();
 }
 

@@ -48,6 +48,43 @@ class IStartupServices {
   virtual int RankCurrent() const { return 8; }
 };
 
+// Services that answer a few steps themselves and hand every other to the
+// services registered before them (`inner`, else the least ones). Install
+// puts this object in front of the registered services; Uninstall puts them back.
+class ForwardingStartupServices : public IStartupServices {
+ public:
+  IStartupServices* inner = nullptr;
+
+  void Install();
+  void Uninstall();
+
+  void InitSocial(std::function<void(bool)> callback) override { Inner().InitSocial(std::move(callback)); }
+  StartupLogin Login() const override { return Inner().Login(); }
+  void SetCountryCode(const std::string& code) override { Inner().SetCountryCode(code); }
+  void GetPlayerRankingData(std::function<void(int)> callback) override {
+    Inner().GetPlayerRankingData(std::move(callback));
+  }
+  void InitAnalytics() override { Inner().InitAnalytics(); }
+  void ReadUpgradeData() override { Inner().ReadUpgradeData(); }
+  void ApplyUpgrade() override { Inner().ApplyUpgrade(); }
+  void InitQuests() override { Inner().InitQuests(); }
+  void InitRating() override { Inner().InitRating(); }
+  void RequestAds() override { Inner().RequestAds(); }
+  void OpenSceneSelectLanguage() override { Inner().OpenSceneSelectLanguage(); }
+  void OpenStoreLink() override { Inner().OpenStoreLink(); }
+  void OpenFanPage() override { Inner().OpenFanPage(); }
+  void StartSocial() override { Inner().StartSocial(); }
+  void SignIn(std::function<void(bool)> callback) override { Inner().SignIn(std::move(callback)); }
+  std::string LoginProviderName() const override { return Inner().LoginProviderName(); }
+  int RankCurrent() const override { return Inner().RankCurrent(); }
+
+ protected:
+  IStartupServices& Inner() const {
+    static IStartupServices least;
+    return inner ? *inner : least;
+  }
+};
+
 struct StartupHooks {
   static inline IStartupServices* services = nullptr;
 
@@ -58,3 +95,14 @@ struct StartupHooks {
   }
   static void Clear() { services = nullptr; }
 };
+
+inline void ForwardingStartupServices::Install() {
+  if (StartupHooks::services == this) return;
+  inner = StartupHooks::services;
+  StartupHooks::services = this;
+}
+
+inline void ForwardingStartupServices::Uninstall() {
+  if (StartupHooks::services == this) StartupHooks::services = inner;
+  inner = nullptr;
+}

@@ -83,6 +83,9 @@ class ISocialLinks {
   virtual void ShowAchievementsUI() = 0;
   // The maker's group page in the social network's app or browser.
   virtual void OpenFacebookGroup() = 0;
+  // The store page of the maker's other game; pending achievement progress sent now.
+  virtual void OpenMoreGamesLink() {}
+  virtual void FlushAchievements() {}
 };
 
 struct WorldMapHooks {
@@ -148,6 +151,12 @@ struct WorldMapHooks {
   }
   static void OpenFacebookGroup() {
     if (social) social->OpenFacebookGroup();
+  }
+  static void OpenMoreGamesLink() {
+    if (social) social->OpenMoreGamesLink();
+  }
+  static void FlushAchievements() {
+    if (social) social->FlushAchievements();
   }
 };
 

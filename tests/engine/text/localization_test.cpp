@@ -74,7 +74,7 @@ TEST_F(LocalizationTest, MissingKeyReturnsTheKeyAndIsLoggedOncePerLanguage) {
 }
 
 // Languages offered without a full text set show English, never raw keys.
-TEST_F(LocalizationTest, AKeyMissingInTheCurrentLanguageFallsBackToEnglishLoggedOncePerKey) {
+TEST_F(LocalizationTest, AKeyMissingInTheCurrentLanguageFallsBackToEnglishLoggedOncePerKeyOrOncePerEmptyLanguage) {
   ASSERT_TRUE(store_.LoadLanguage("en", "map/normal=Normal\nmap/hard=Nightmare\n"));
   ASSERT_TRUE(store_.LoadLanguage("vi", "map/normal=Th\xC6\xB0\xE1\xBB\x9Dng\n"));
   store_.SetCurrentLanguage("vi");
@@ -86,6 +86,10 @@ TEST_F(LocalizationTest, AKeyMissingInTheCurrentLanguageFallsBackToEnglishLogged
   store_.SetCurrentLanguage("ja");  // offered, nothing loaded
   EXPECT_EQ(store_.GetText("map/normal"), "Normal");
   EXPECT_EQ(store_.GetText("map/none"), "map/none");
+  // A language without any text is one warning, not one per key; a key no language has is its own.
+  EXPECT_EQ(Count(LogLevel::Warning), 3u);
+  EXPECT_NE(lines_[lines_.size() - 2].text.find("language 'ja' has no texts"), std::string::npos);
+  EXPECT_EQ(store_.GetText("map/hard"), "Nightmare");
   EXPECT_EQ(Count(LogLevel::Warning), 3u);
   EXPECT_FALSE(store_.HasText("map/normal"));  // the current language itself still lacks it
 }
