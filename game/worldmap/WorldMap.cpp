@@ -1,10 +1,10 @@
 #include "game/worldmap/WorldMap.h"
 
 #include "game/battle/hooks/BattleProfile.h"
+#include "game/worldmap/language/SelectLanguageScene.h"
 #include "game/worldmap/map/WorldMapController.h"
 #include "game/worldmap/modes/ChallengeRuleScene.h"
 #include "game/worldmap/modes/TrialHeroConditionService.h"
-#include "game/worldmap/language/SelectLanguageScene.h"
 #include "game/worldmap/modes/TrialHeroScene.h"
 #include "game/worldmap/selection/SelectHeroScene.h"
 #include "game/worldmap/settings/WorldMapSettingScene.h"
