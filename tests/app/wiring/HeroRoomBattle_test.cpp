@@ -127,4 +127,55 @@ TEST_F(HeroRoomBattleTest, AVictoryToTheTopLevelShowsTheLevelUpPopupThenTheResul
   EXPECT_EQ(engine().time().timeScale(), 2);
 }
 
+// What research changes on an archer tower.
+struct ArcherStats {
+  int cost = 0;
+  float range = 0, minDamage = 0, maxDamage = 0, attackSpeed = 0;
+  explicit ArcherStats(const BaseTower& t)
+      : cost(t.cost),
+        range(t.maxAttackRange),
+        minDamage(t.minRangedDamage),
+        maxDamage(t.maxRangedDamage),
+        attackSpeed(t.maxAttackSpeed) {}
+  bool operator==(const ArcherStats&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ArcherStats& s) {
+  return out << "cost " << s.cost << ", range " << s.range << ", damage " << s.minDamage << "-" << s.maxDamage
+             << ", speed " << s.attackSpeed;
+}
+
+TEST_F(HeroRoomBattleTest, AResearchStepBoughtOnTheUpgradeScreenIsCarriedByTheNextBattlesTowers) {
+  BaseTower* archer = TowerSpawner::LoadTemplate("Towers/tower_0_0_0");
+  ASSERT_NE(archer, nullptr);
+  const ArcherStats plain(*archer);
+  Data::Info& info = BaseUser::Instance().InfoData();
+  ASSERT_GE(info.Maps.size(), 3u);
+  for (size_t m = 0; m < 3; ++m) info.Maps[m].Star = 3;
+  BaseUser::Instance().MoneyData().RefreshData();
+
+  stack->Screen("WorldMap");
+  Settle();
+  stack->AddScreen("UpgradeScene");  // as the world map's button opens it
+  Settle();
+  ASSERT_TRUE(stack->IsSceneActive("UpgradeScene"));
+  PressIn("UpgradeScene", "Board/Towers/Level0_0");
+  PressIn("UpgradeScene", "Details/ButtonUpgrade");
+  ASSERT_EQ(info.GetTowerUpgradeLevel(0), 1);
+  EXPECT_EQ(ArcherStats(*archer), plain) << "nothing applied before leaving";
+  PressIn("UpgradeScene", "ButtonBack");
+  EXPECT_FALSE(stack->IsSceneActive("UpgradeScene"));
+  const ArcherStats researched(*archer);
+  EXPECT_NE(researched, plain);
+
+  OpenBattle(0, {});
+  const std::vector<Gameplay::TowerPointController*> points = PointsByLane();
+  ASSERT_FALSE(points.empty());
+  const int gold = Gameplay::GameData::Instance().Gold();
+  Order(*points[0], 0);
+  ASSERT_NE(points[0]->myTower, nullptr);
+  EXPECT_EQ(ArcherStats(*points[0]->myTower), researched);
+  EXPECT_EQ(gold - Gameplay::GameData::Instance().Gold(), researched.cost) << "built, at the researched price";
+}
+
 }  // namespace

@@ -3,10 +3,15 @@
 // opens its real popups, and taps on any scene's objects by name.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <string_view>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
+#include "game/battle/hooks/BattleScreens.h"
 #include "game/foundation/shell/CommonPopups.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
