@@ -15,6 +15,7 @@
 #include "game/battle/hooks/BattleScreens.h"
 #include "game/battle/hooks/PlayerBattleProfile.h"
 #include "game/heroroom/HeroRoom.h"
+#include "game/profile/PlayerPrefs.h"
 #include "game/profile/sections/Money.h"
 
 namespace {
@@ -61,6 +62,8 @@ class HeroRoomBattleTest : public LiveStack<HeroTaps> {
     HeroRoom::Install(engine());
   }
   ~HeroRoomBattleTest() override {
+    // The saved profile outlives the fixture: the next test in this process starts a new player.
+    PlayerPrefs::DeleteAll();
     HeroRoom::Uninstall();
     Gameplay::BattleProfile::profile = nullptr;
   }
