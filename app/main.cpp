@@ -168,6 +168,15 @@ class SocialShopAnalytics final : public Shop::IShopAnalytics {
   void LogReceiveDailyGift(int index) override {
     if (auto* a = Analytics()) a->LogReceiveDailyGift(index);
   }
+  void BuyItem(int id, std::string_view name) override {
+    if (auto* a = Analytics()) a->BuyItem(id, name);
+  }
+  void UseGem(float gems) override {
+    if (auto* a = Analytics()) a->UseGem(gems);
+  }
+  void LogEventValue(std::string_view name, std::string_view parameter, double value) override {
+    if (auto* a = Analytics()) a->LogEvent(name, parameter, value);
+  }
 };
 
 // The quests' achievements through the social hub's adapter, while the hub is awake.

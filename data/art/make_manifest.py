@@ -276,7 +276,8 @@ SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIc
                 "ShopIcons/crystal_mine": "scenery/mine-abandoned.png",
                 "ShopIcons/daily_chest": "items/chest-plain-closed.png", "ShopIcons/gift_halo": "halo/illuminates-aura.png",
                 "ShopIcons/video_chest_0": "items/chest-plain-closed.png", "ShopIcons/video_chest_1": "items/chest.png",
-                "ShopIcons/video_chest_2": "items/chest-plain-open.png"}
+                "ShopIcons/video_chest_2": "items/chest-plain-open.png",
+                "Shop/reward_video": "items/chest-open.png"}
 # Each hero's second skin: the next rank of its unit line (the first is the hero's own unit).
 HERO_SKINS = ["human-loyalists/general", "elves-wood/champion", "human-magi/arch-mage", "human-magi/white-cleric",
               "dwarves/runemaster", "elves-wood/druid", "woses/wose-elder", "drakes/fire", "human-magi/great-mage",

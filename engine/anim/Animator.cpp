@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -121,6 +122,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
   values_.assign(values.begin(), values.end());
   controller_ = std::move(controller);
   ++serial_;
+  ++valuesVersion_;
   if (controller_) {
     Enter(controller_->defaultState(), 0);
   } else {
@@ -135,6 +137,7 @@ void Animator::Rebind() {
   const auto& params = controller_->parameters();
   values_.resize(params.size());
   for (size_t i = 0; i < params.size(); ++i) values_[i] = params[i].defaultValue;
+  ++valuesVersion_;
   Enter(controller_->defaultState(), 0);
 }
 
@@ -196,13 +199,24 @@ int Animator::Parameter(int id, AnimatorParameterType type, const char* use) con
   return index;
 }
 
+void Animator::WriteInt(int index, int value) {
+  if (values_[index].i == value) return;
+  values_[index].i = value;
+  ++valuesVersion_;
+}
+void Animator::WriteFloat(int index, float value) {
+  if (std::bit_cast<uint32_t>(values_[index].f) == std::bit_cast<uint32_t>(value)) return;
+  values_[index].f = value;
+  ++valuesVersion_;
+}
+
 void Animator::SetTrigger(int id) {
   Bind();
-  if (int i = Parameter(id, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[i].i = 1;
+  if (int i = Parameter(id, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) WriteInt(i, 1);
 }
 void Animator::ResetTrigger(int id) {
   Bind();
-  if (int i = Parameter(id, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) values_[i].i = 0;
+  if (int i = Parameter(id, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) WriteInt(i, 0);
 }
 bool Animator::IsTriggerSet(int id) const {
   int i = Parameter(id, AnimatorParameterType::Trigger, "IsTriggerSet");
@@ -210,7 +224,7 @@ bool Animator::IsTriggerSet(int id) const {
 }
 void Animator::SetBool(int id, bool value) {
   Bind();
-  if (int i = Parameter(id, AnimatorParameterType::Bool, "SetBool"); i >= 0) values_[i].i = value ? 1 : 0;
+  if (int i = Parameter(id, AnimatorParameterType::Bool, "SetBool"); i >= 0) WriteInt(i, value ? 1 : 0);
 }
 bool Animator::GetBool(int id) const {
   int i = Parameter(id, AnimatorParameterType::Bool, "GetBool");
@@ -218,7 +232,7 @@ bool Animator::GetBool(int id) const {
 }
 void Animator::SetFloat(int id, float value) {
   Bind();
-  if (int i = Parameter(id, AnimatorParameterType::Float, "SetFloat"); i >= 0) values_[i].f = value;
+  if (int i = Parameter(id, AnimatorParameterType::Float, "SetFloat"); i >= 0) WriteFloat(i, value);
 }
 float Animator::GetFloat(int id) const {
   int i = Parameter(id, AnimatorParameterType::Float, "GetFloat");
@@ -226,7 +240,7 @@ float Animator::GetFloat(int id) const {
 }
 void Animator::SetInteger(int id, int value) {
   Bind();
-  if (int i = Parameter(id, AnimatorParameterType::Int, "SetInteger"); i >= 0) values_[i].i = value;
+  if (int i = Parameter(id, AnimatorParameterType::Int, "SetInteger"); i >= 0) WriteInt(i, value);
 }
 int Animator::GetInteger(int id) const {
   int i = Parameter(id, AnimatorParameterType::Int, "GetInteger");
@@ -291,14 +305,15 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   return true;
 }
 
-bool Animator::TryList(const std::vector<AnimatorTransition>& list, bool withExitTime) {
+bool Animator::TryList(const std::vector<AnimatorTransition>& list, bool withExitTime, bool exitTimesOnly) {
   const AnimatorState& s = controller_->states()[state_];
   for (const AnimatorTransition& t : list) {
+    if (exitTimesOnly && !t.hasExitTime) continue;
     if (t.from == kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
     if (t.hasExitTime && !(withExitTime && Due(t, s))) continue;
     if (!ConditionsHold(t)) continue;
     for (const AnimatorCondition& c : t.conditions)
-      if (controller_->parameters()[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter].i = 0;
+      if (controller_->parameters()[c.parameter].type == AnimatorParameterType::Trigger) WriteInt(c.parameter, 0);
     Enter(t.to, 0);
     return true;
   }
@@ -306,8 +321,15 @@ bool Animator::TryList(const std::vector<AnimatorTransition>& list, bool withExi
 }
 
 bool Animator::TryTransitions(bool withExitTime) {
-  return TryList(controller_->anyStateTransitions(), withExitTime) ||
-         TryList(controller_->states()[state_].transitions, withExitTime);
+  const AnimatorState& s = controller_->states()[state_];
+  const bool failed = failedState_ == state_ && failedVersion_ == valuesVersion_;
+  if (failed && !(withExitTime && (s.anyExitTime || controller_->anyStateExitTime()))) return false;
+  if (TryList(controller_->anyStateTransitions(), withExitTime, failed) ||
+      TryList(s.transitions, withExitTime, failed))
+    return true;
+  failedState_ = state_;
+  failedVersion_ = valuesVersion_;
+  return false;
 }
 
 void Animator::AddExitPoints(const std::vector<AnimatorTransition>& list, const AnimatorState& s, double after,
@@ -331,6 +353,7 @@ void Animator::AddExitPoints(const std::vector<AnimatorTransition>& list, const 
 
 double Animator::NextExitPoint(const AnimatorState& s, double after, bool inclusive, double until) const {
   double best = kNever;
+  if (!s.anyExitTime && !controller_->anyStateExitTime()) return best;
   AddExitPoints(controller_->anyStateTransitions(), s, after, inclusive, until, best);
   AddExitPoints(s.transitions, s, after, inclusive, until, best);
   return best;

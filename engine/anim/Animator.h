@@ -165,7 +165,10 @@ class Animator final : public ComponentT<Animator> {
   bool Due(const AnimatorTransition& t, const AnimatorState& s) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
   bool TryTransitions(bool withExitTime);
-  bool TryList(const std::vector<AnimatorTransition>& list, bool withExitTime);
+  bool TryList(const std::vector<AnimatorTransition>& list, bool withExitTime, bool exitTimesOnly);
+  // Parameter writes: a change moves valuesVersion_ on.
+  void WriteInt(int index, int value);
+  void WriteFloat(int index, float value);
   double NextExitPoint(const AnimatorState& s, double after, bool inclusive, double until) const;
   void AddExitPoints(const std::vector<AnimatorTransition>& list, const AnimatorState& s, double after,
                      bool inclusive, double until, double& best) const;
@@ -197,6 +200,12 @@ class Animator final : public ComponentT<Animator> {
   float speed_ = 1;
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
   uint32_t serial_ = 0;  // bumped by Play, Rebind, controller swaps and disabling
+  // Conditions read only the values, so once every transition without an exit
+  // time failed in a state, they fail again there until a value changes: a
+  // tick then tries the exit-time ones alone.
+  uint32_t valuesVersion_ = 0;  // moved on by every change of values_ or the controller
+  uint32_t failedVersion_ = 0;
+  int failedState_ = -1;  // none
 };
 
 }  // namespace engine

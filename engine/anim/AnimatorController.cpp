@@ -56,6 +56,11 @@ class AnimatorControllerReader {
       }
     }
     MoveThensLast();
+    auto exitTime = [](const std::vector<AnimatorTransition>& list) {
+      return std::any_of(list.begin(), list.end(), [](const AnimatorTransition& t) { return t.hasExitTime; });
+    };
+    for (AnimatorState& s : out_.states_) s.anyExitTime = exitTime(s.transitions);
+    out_.anyExitTime_ = exitTime(out_.anyTransitions_);
     if (auto it = root.find("skins"); it != root.end()) ReadSkins(*it);
     return true;
   }

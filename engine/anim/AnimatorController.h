@@ -133,6 +133,7 @@ struct AnimatorState {
   int speedParameter = -1;  // index of a float parameter, or -1
   std::vector<AnimationEvent> events;  // sorted by time, file order among equals
   std::vector<AnimatorTransition> transitions;
+  bool anyExitTime = false;  // whether one of `transitions` has an exit time
   ClipVisual visual;  // frames and curves, when the clip shows any
 };
 
@@ -147,6 +148,8 @@ class AnimatorController {
   const std::vector<AnimatorState>& states() const { return states_; }
   const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
   const std::vector<AnimatorTransition>& anyStateTransitions() const { return anyTransitions_; }
+  // Whether one of the "any" transitions has an exit time.
+  bool anyStateExitTime() const { return anyExitTime_; }
   const std::vector<std::string>& skins() const { return skins_; }
   int defaultState() const { return defaultState_; }
 
@@ -164,6 +167,7 @@ class AnimatorController {
   std::vector<AnimatorTransition> anyTransitions_;
   std::vector<std::string> skins_;
   int defaultState_ = 0;
+  bool anyExitTime_ = false;
 };
 
 }  // namespace engine

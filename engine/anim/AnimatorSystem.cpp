@@ -87,7 +87,10 @@ void AnimatorSystem::Tick(std::vector<T*>& list, size_t& holes, double scaled, d
   for (size_t i = 0; i < count; ++i) {
     T* item = list[i];
     if (!item) continue;
-    GuardedCall(engine_.log(), "Animator", item->name(), [&] { item->Advance(Unscaled(*item) ? unscaled : scaled); });
+    // The object's name is read only when the tick throws.
+    GuardedCall(
+        [&](std::string_view what) { engine_.log().Exception(GuardedFailureLine("Animator", item->name(), what)); },
+        [&] { item->Advance(Unscaled(*item) ? unscaled : scaled); });
   }
   if (holes > 0) Compact(list, holes);
 }

@@ -67,8 +67,9 @@ size_t ClipVisualPlayer::Frame(const AnimatorState& s, const SpriteFrameList& li
 }
 
 void ClipVisualPlayer::Sample(const AnimatorState& s, int stateIndex, double time) {
+  if (!showsAnything_) return;
   SpriteRenderer* renderer = renderer_.Get();
-  if (!showsAnything_ || !renderer || stateIndex < 0 || static_cast<size_t>(stateIndex) >= frames_.size()) return;
+  if (!renderer || stateIndex < 0 || static_cast<size_t>(stateIndex) >= frames_.size()) return;
   if (!s.loop && s.length > 0) time = std::min(time, static_cast<double>(s.length));
   const SpriteFrameList* list = frames_[static_cast<size_t>(stateIndex)].get();
   if (list && !list->frames.empty()) {

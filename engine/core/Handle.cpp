@@ -24,6 +24,7 @@ void ObjectTable::Release(HandleSlot* slot) {
   ++slot->generation;
   free_.push_back(slot);
   --live_;
+  releases_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void HandleBase::Assign(const Object* object) {

@@ -6,6 +6,7 @@
 // Trap: a handle points into its engine's table; it must not outlive the engine.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -32,6 +33,9 @@ class ObjectTable {
   // Kills every handle to the slot's object and returns the slot for reuse.
   void Release(HandleSlot* slot);
   size_t liveCount() const { return live_; }
+  // Objects released so far by every table: while it stands, no handle
+  // anywhere has lost its object.
+  static uint64_t releaseCount() { return releases_.load(std::memory_order_relaxed); }
 
  private:
   static constexpr uint32_t kChunk = 1024;
@@ -39,6 +43,7 @@ class ObjectTable {
   std::vector<HandleSlot*> free_;
   uint32_t used_ = 0;
   size_t live_ = 0;
+  static inline std::atomic<uint64_t> releases_{0};
 };
 
 // Untyped part of a handle, used where fields are visited generically.

@@ -27,23 +27,6 @@ constexpr uint8_t kSideB = 2;
 // Box2D's bound on how far a body goes in one step (b2_maxTranslation).
 constexpr float kMaxTranslation = 2.0f;
 
-// Scratch arrays are sized afresh each step; an exact-size assign would
-// allocate every time the count creeps past the last one, so grow by doubling.
-template <class V>
-void Reserve(V& v, size_t n) {
-  if (n > v.capacity()) v.reserve(std::max(n, v.capacity() * 2));
-}
-template <class V>
-void AssignZeros(V& v, size_t n) {
-  Reserve(v, n);
-  v.assign(n, 0);
-}
-template <class V, class It>
-void AssignRange(V& v, It first, It last) {
-  Reserve(v, static_cast<size_t>(last - first));
-  v.assign(first, last);
-}
-
 // A collider in the world, in the slot its Collider2D::run_.proxy names.
 // The object, its transform and its layer are kept here so a step reads
 // the collider's own memory only when its shape has to be worked out.
@@ -56,6 +39,12 @@ struct Proxy {
   GameObject* object;
   const Transform* transform;
   int layer;
+  ColliderShape kind;
+  // Its layer, body or suppression changed (or it is new) since the last step.
+  bool changed = true;
+  // The last step at which its pairs were looked for afresh.
+  int64_t movedAt = -1;
+  uint32_t rank = 0;  // its place in creation order at the last step
 };
 
 // A collider as one step sees it; its index in the step's list is its rank
@@ -74,11 +63,10 @@ struct Pair {
   InstanceId idA, idB;  // idA < idB
   Collider2D* a;
   Collider2D* b;
+  uint32_t slotA, slotB;  // their proxy slots
   uint8_t entered;  // sides that heard the enter
   bool dead;        // ended outside a step; dropped at the next one
 };
-
-constexpr uint32_t kNoRank = 0xFFFFFFFFu;
 
 bool KeyLess(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
 
@@ -172,6 +160,7 @@ struct PhysicsWorld::Impl {
   struct ShapeCache {
     bool valid = false;
     uint32_t transformVersion = 0;
+    bool has = false;  // the grid's steps: whether there is a shape (the transform may give none)
     WorldShape shape;
     b2PolygonShape piece;  // a box's one piece
   };
@@ -180,11 +169,16 @@ struct PhysicsWorld::Impl {
   // One step's view, reused from step to step.
   std::vector<Entry> entries;
   std::vector<b2PolygonShape> pieces;
-  std::vector<uint32_t> rankOf;  // by proxy slot: rank this step, or kNoRank
   physics_detail::TriggerGrid grid;
-  std::vector<uint32_t> fillCursor;
-  std::vector<uint32_t> stamp;
   std::vector<uint32_t> candidates;
+  // The grid's steps look for the pairs of the colliders that moved (or
+  // changed) only; pairs of two that stayed as they were stand.
+  bool allChanged = true;
+  std::vector<uint32_t> moved;   // slots
+  std::vector<Pair> fresh;       // their pairs found this step
+  std::vector<uint64_t> freshOrder;  // the fresh pairs' keys as ranks, each with its index
+  std::vector<uint32_t> seenBy;  // by slot: the mark of the last search that met it
+  uint32_t mark = 0;
 
   TriggerBroadphase broadphase = TriggerBroadphase::Grid;
   b2DynamicTree tree;
@@ -197,11 +191,6 @@ struct PhysicsWorld::Impl {
   }
 
   std::vector<Pair> pairs;  // live, in key order
-  // The pairs of each proxy slot as the last step found them: pairsOf from
-  // pairsOfStart[slot] to pairsOfStart[slot + 1], so a collider leaving ends
-  // its own pairs without a walk over everyone's.
-  std::vector<uint32_t> pairsOfStart;
-  std::vector<uint32_t> pairsOf;
   std::vector<Pair> next;
   std::vector<uint32_t> enters;
   std::vector<Event> events;
@@ -211,27 +200,9 @@ struct PhysicsWorld::Impl {
   mutable std::vector<b2PolygonShape> queryPieces;
   mutable std::vector<RaycastHit2D> rayHits;
 
-  void IndexPairs() {
-    AssignZeros(pairsOfStart, proxies.size() + 1);
-    for (const Pair& p : pairs) {
-      ++pairsOfStart[static_cast<size_t>(p.a->run_.proxy) + 1];
-      ++pairsOfStart[static_cast<size_t>(p.b->run_.proxy) + 1];
-    }
-    for (size_t i = 1; i < pairsOfStart.size(); ++i) pairsOfStart[i] += pairsOfStart[i - 1];
-    pairsOf.resize(pairs.size() * 2);
-    AssignRange(fillCursor, pairsOfStart.begin(), pairsOfStart.end() - 1);
-    for (uint32_t i = 0; i < pairs.size(); ++i) {
-      pairsOf[fillCursor[static_cast<size_t>(pairs[i].a->run_.proxy)]++] = i;
-      pairsOf[fillCursor[static_cast<size_t>(pairs[i].b->run_.proxy)]++] = i;
-    }
-  }
-  // Ends every live pair of the collider in the slot; the exits go to the
-  // queue. A slot taken since the last step may list its former owner's pairs,
-  // which ended when it left.
-  void EndPairsOf(uint32_t slot, const Collider2D& collider, bool report = true) {
-    if (static_cast<size_t>(slot) + 1 >= pairsOfStart.size()) return;
-    for (uint32_t k = pairsOfStart[slot]; k < pairsOfStart[slot + 1]; ++k) {
-      Pair& p = pairs[pairsOf[k]];
+  // Ends every live pair of the collider; the exits go to the queue.
+  void EndPairsOf(const Collider2D& collider, bool report = true) {
+    for (Pair& p : pairs) {
       if (p.dead || (p.a != &collider && p.b != &collider)) continue;
       p.dead = true;
       if (report && p.entered) events.push_back(Event{false, 0, p.a, p.b, p.entered});
@@ -243,17 +214,36 @@ struct PhysicsWorld::Impl {
     if (freeSlots.empty()) {
       proxies.push_back(Proxy{});
       shapes.emplace_back();
+      seenBy.push_back(0);
       slot = static_cast<uint32_t>(proxies.size() - 1);
     } else {
       slot = freeSlots.back();
       freeSlots.pop_back();
     }
     shapes[slot].valid = false;
+    shapes[slot].has = false;
     return slot;
   }
   // The collider's world shape this step, from the cache when it still holds
   // (`kept` then says so); false when it has no usable shape.
   bool StepShape(uint32_t slot, WorldShape& out, bool& kept);
+  // The grid's steps: the collider's shape this step in its cache (polygons'
+  // pieces in `pieces`); `changed` is set when it differs from the last
+  // step's. False when it has none.
+  bool GridShape(uint32_t slot, bool& changed);
+  // Where the pieces of the shape in the slot's cache lie this step (null for a circle).
+  const b2PolygonShape* PiecesOf(uint32_t slot) const {
+    const ShapeCache& c = shapes[slot];
+    if (c.shape.circle) return nullptr;
+    return proxies[slot].kind == ColliderShape::Polygon ? pieces.data() + c.shape.firstPiece : &c.piece;
+  }
+  uint32_t NextMark() {
+    if (++mark == 0) {
+      std::fill(seenBy.begin(), seenBy.end(), 0);
+      mark = 1;
+    }
+    return mark;
+  }
   void ReleaseSlot(uint32_t slot) {
     DropTreeProxy(proxies[slot]);
     grid.Remove(slot);
@@ -281,7 +271,7 @@ struct PhysicsWorld::Impl {
     std::sort(candidates.begin(), candidates.end());
     for (uint32_t other : candidates) {
       const Entry& b = entries[other];
-      next.push_back(Pair{a.id, b.id, a.collider, b.collider, 0, false});
+      next.push_back(Pair{a.id, b.id, a.collider, b.collider, a.proxy, b.proxy, 0, false});
     }
   }
 
@@ -388,20 +378,73 @@ bool PhysicsWorld::Impl::StepShape(uint32_t slot, WorldShape& out, bool& kept) {
   return true;
 }
 
+namespace {
+
+bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldShape& b, const b2PolygonShape& pieceB) {
+  if (a.circle != b.circle) return false;
+  if (a.circle)
+    return SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) && SameBits(a.radius, b.radius);
+  if (pieceA.m_count != pieceB.m_count) return false;
+  for (int i = 0; i < pieceA.m_count; ++i)
+    if (!SameBits(pieceA.m_vertices[i].x, pieceB.m_vertices[i].x) ||
+        !SameBits(pieceA.m_vertices[i].y, pieceB.m_vertices[i].y))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::GridShape(uint32_t slot, bool& changed) {
+  ShapeCache& c = shapes[slot];
+  const Proxy& p = proxies[slot];
+  const uint32_t version = p.transform->worldVersion();
+  const bool same = c.valid && c.transformVersion == version;
+  c.valid = true;
+  c.transformVersion = version;
+  if (p.kind == ColliderShape::Polygon) {
+    // Several pieces: worked out each step into the step's list.
+    const bool had = c.has;
+    c.has = BuildShape(*p.collider, c.shape, pieces);
+    if (!same || had != c.has) changed = true;
+    return c.has;
+  }
+  if (same) return c.has;
+  // The transform was worked out afresh, which may still give the same shape.
+  const size_t mark = pieces.size();
+  WorldShape shape;
+  const bool has = BuildShape(*p.collider, shape, pieces);
+  if (has != c.has || (has && !SameShape(shape, shape.circle ? c.piece : pieces.back(), c.shape, c.piece))) {
+    changed = true;
+    c.has = has;
+    if (has) {
+      c.shape = shape;
+      if (!shape.circle) c.piece = pieces.back();
+    }
+  }
+  pieces.resize(mark);
+  return has;
+}
+
 // --- the service -----------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
   engine_.SubscribePhase(FramePhase::Physics, *this);
   // Room for a busy battle's step up front, so a new peak of colliders does not grow the lists.
   constexpr size_t kColliders = 512;
+  constexpr size_t kPairs = 1024;
   Impl& m = *impl_;
   m.bodies.reserve(kColliders);
   m.entries.reserve(kColliders);
   m.pieces.reserve(kColliders);
-  m.rankOf.reserve(kColliders);
-  m.stamp.reserve(kColliders);
   m.candidates.reserve(kColliders);
-  m.enters.reserve(kColliders / 4);
+  m.moved.reserve(kColliders);
+  m.fresh.reserve(kPairs);
+  m.freshOrder.reserve(kPairs);
+  m.pairs.reserve(kPairs);
+  m.next.reserve(kPairs);
+  m.enters.reserve(kPairs);
+  m.events.reserve(kPairs);
+  m.seenBy.reserve(kColliders);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -421,8 +464,10 @@ void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
   const uint32_t ba = LayerBit(a), bb = LayerBit(b);
   if (!ba || !bb) return;
   auto& m = impl_->matrix;
+  const auto before = m;
   m[static_cast<size_t>(a)] = meet ? (m[static_cast<size_t>(a)] | bb) : (m[static_cast<size_t>(a)] & ~bb);
   m[static_cast<size_t>(b)] = meet ? (m[static_cast<size_t>(b)] | ba) : (m[static_cast<size_t>(b)] & ~ba);
+  if (m != before) impl_->allChanged = true;
 }
 
 bool PhysicsWorld::LayersMeet(int a, int b) const { return LayerBit(a) && (LayerCollisionMask(a) & LayerBit(b)) != 0; }
@@ -443,7 +488,10 @@ void PhysicsWorld::SetGravity(Vec2 gravity) { impl_->gravity = gravity; }
 float PhysicsWorld::gridCellSize() const { return impl_->grid.cellSize(); }
 
 void PhysicsWorld::SetGridCellSize(float size) {
-  if (size > 0 && std::isfinite(size) && size != impl_->grid.cellSize()) impl_->grid.Reset(size);
+  if (size > 0 && std::isfinite(size) && size != impl_->grid.cellSize()) {
+    impl_->grid.Reset(size);
+    impl_->allChanged = true;
+  }
 }
 
 TriggerBroadphase PhysicsWorld::triggerBroadphase() const { return impl_->broadphase; }
@@ -452,7 +500,9 @@ void PhysicsWorld::SetTriggerBroadphase(TriggerBroadphase broadphase) {
   if (broadphase == impl_->broadphase) return;
   impl_->broadphase = broadphase;
   for (Proxy& p : impl_->proxies) impl_->DropTreeProxy(p);
+  for (auto& c : impl_->shapes) c.valid = false;
   impl_->grid.Reset(impl_->grid.cellSize());
+  impl_->allChanged = true;
 }
 
 size_t PhysicsWorld::colliderCount() const {
@@ -497,7 +547,8 @@ void PhysicsWorld::Add(Collider2D& collider) {
   Rigidbody2D* body = FindAttachedBody(collider.gameObject());
   const uint32_t slot = m.TakeSlot();
   GameObject& object = collider.gameObject();
-  m.proxies[slot] = Proxy{&collider, id, body, body && !body->simulated(), -1, &object, &object.transform(), object.layer()};
+  m.proxies[slot] = Proxy{&collider, id, body, body && !body->simulated(), -1, &object, &object.transform(),
+                          object.layer(), collider.shape()};
   collider.run_.proxy = static_cast<int32_t>(slot);
   // A pooled collider coming back is older than those added since: it goes
   // in its place, usually the end.
@@ -516,7 +567,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   const bool suppressed = impl_->proxies[slot].suppressed;
   impl_->ReleaseSlot(slot);
   if (suppressed) return;  // its pairs ended when it was suppressed
-  impl_->EndPairsOf(slot, collider);
+  impl_->EndPairsOf(collider);
   Deliver();
 }
 
@@ -524,7 +575,7 @@ void PhysicsWorld::Forget(Collider2D& collider) {
   collider.run_.world = nullptr;
   if (collider.run_.proxy >= 0) {
     const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.run_.proxy, -1));
-    impl_->EndPairsOf(slot, collider, false);
+    impl_->EndPairsOf(collider, false);
     impl_->ReleaseSlot(slot);
   }
   for (Event& e : impl_->events)
@@ -533,7 +584,9 @@ void PhysicsWorld::Forget(Collider2D& collider) {
 
 void PhysicsWorld::Relayer(Collider2D& collider) {
   if (collider.run_.world != this || collider.run_.proxy < 0) return;
-  impl_->proxies[static_cast<size_t>(collider.run_.proxy)].layer = collider.gameObject().layer();
+  Proxy& p = impl_->proxies[static_cast<size_t>(collider.run_.proxy)];
+  p.layer = collider.gameObject().layer();
+  p.changed = true;
 }
 
 void PhysicsWorld::Reshape(Collider2D& collider) {
@@ -561,12 +614,14 @@ void PhysicsWorld::RefreshTree(GameObject& object, bool& ended) {
     if (!collider || collider->run_.world != this || collider->run_.proxy < 0) continue;
     Proxy& p = impl_->proxies[static_cast<size_t>(collider->run_.proxy)];
     Rigidbody2D* body = FindAttachedBody(object);
+    if (p.body != body) p.changed = true;
     p.body = body;
     const bool suppressed = body && !body->simulated();
     if (suppressed == p.suppressed) continue;
     p.suppressed = suppressed;
+    p.changed = true;
     if (!suppressed) continue;  // meets again at the next step
-    impl_->EndPairsOf(static_cast<uint32_t>(collider->run_.proxy), *collider);
+    impl_->EndPairsOf(*collider);
     ended = true;
   }
   for (size_t i = 0; i < object.childCount(); ++i) {
@@ -671,63 +726,123 @@ void PhysicsWorld::StepBodies(float dt) {
 }
 
 void PhysicsWorld::FindOverlaps() {
+  if (impl_->broadphase == TriggerBroadphase::Grid) {
+    FindOverlapsInGrid();
+    return;
+  }
   Impl& m = *impl_;
-  const bool grid = m.broadphase == TriggerBroadphase::Grid;
   m.entries.clear();
   m.pieces.clear();
-  Reserve(m.rankOf, m.proxies.size());
-  m.rankOf.assign(m.proxies.size(), kNoRank);
   for (uint32_t i : m.Ordered()) {
     const Proxy& p = m.proxies[i];
     Entry e{i, p.collider, p.object, p.body, p.id, p.layer, {}};
     bool kept = false;
-    if (!p.suppressed && m.StepShape(i, e.shape, kept)) {
-      m.rankOf[i] = static_cast<uint32_t>(m.entries.size());
-      m.entries.push_back(e);
-      if (grid) m.grid.Place(i, p.id, e.layer, e.shape.bounds, kept);
-    } else if (grid) {
-      m.grid.Remove(i);
-    }
+    if (!p.suppressed && m.StepShape(i, e.shape, kept)) m.entries.push_back(e);
   }
-  if (grid) {
-    CollectPairs();
-  } else {
-    CollectPairsInTree();
-  }
+  CollectPairsInTree();
   DiffPairs();
 }
 
-// Overlapping pairs in key order: for each collider in rank order, the younger
-// colliders it overlaps, sorted. Each pair is found once, from its older side:
-// through the cells they share, or, when either is outsize, through the list
-// of those or a walk over every younger collider.
-void PhysicsWorld::CollectPairs() {
+// Each collider's shape is read; those whose shape, layer, body or place in
+// the world changed since the last step (the moved ones) move in the grid and
+// look for their pairs afresh, through the cells they are listed in, or, when
+// outsize, through every collider. A pair of two moved colliders is taken from
+// its older side. The pairs of the last step between two colliders that did
+// not move stand as they were; with the fresh ones, in key order, they are
+// the step's pairs, the same a search of every collider finds.
+void PhysicsWorld::FindOverlapsInGrid() {
   Impl& m = *impl_;
-  const uint32_t n = static_cast<uint32_t>(m.entries.size());
-  m.next.clear();
-  AssignZeros(m.stamp, n);
-  for (uint32_t r = 0; r < n; ++r) {
-    const Entry& a = m.entries[r];
-    const uint32_t layers = m.matrix[static_cast<size_t>(a.layer)];
-    if (!layers) continue;
-    m.candidates.clear();
-    auto consider = [&](uint32_t other) {
-      if (m.stamp[other] == r + 1) return;
-      m.stamp[other] = r + 1;
-      const Entry& b = m.entries[other];
-      if ((LayerBit(b.layer) & layers) && m.Touching(a, b)) m.candidates.push_back(other);
-    };
-    if (m.grid.IsOutsize(a.proxy)) {
-      for (uint32_t other = r + 1; other < n; ++other) consider(other);
-    } else {
-      m.grid.VisitYounger(a.proxy, layers, [&](uint32_t slot) { consider(m.rankOf[slot]); });
+  const int64_t step = m.steps;
+  const bool all = std::exchange(m.allChanged, false);
+  m.pieces.clear();
+  m.moved.clear();
+  const std::vector<uint32_t>& order = m.Ordered();
+  uint32_t rank = 0;
+  for (uint32_t i : order) {
+    Proxy& p = m.proxies[i];
+    p.rank = rank++;
+    bool changed = std::exchange(p.changed, false) || all;
+    if (p.suppressed) {
+      m.shapes[i].valid = m.shapes[i].has = false;
+      if (changed) p.movedAt = step;
+      m.grid.Remove(i);
+      continue;
     }
-    m.AddCandidatePairs(a);
+    const bool has = m.GridShape(i, changed);
+    if (!changed) continue;
+    p.movedAt = step;
+    if (!has) {
+      m.grid.Remove(i);
+      continue;
+    }
+    m.grid.Place(i, p.id, p.layer, m.shapes[i].shape.bounds);
+    m.moved.push_back(i);
   }
+  CollectPairs();
+  DiffPairs();
 }
 
-// The same pairs in the same order as CollectPairs, with Box2D's dynamic AABB
-// tree finding the candidates.
+void PhysicsWorld::CollectPairs() {
+  Impl& m = *impl_;
+  const int64_t step = m.steps;
+  m.fresh.clear();
+  for (uint32_t i : m.moved) {
+    const Proxy& a = m.proxies[i];
+    const uint32_t layers = m.matrix[static_cast<size_t>(a.layer)];
+    if (!layers) continue;
+    const uint32_t mark = m.NextMark();
+    const WorldShape& sa = m.shapes[i].shape;
+    const b2PolygonShape* piecesA = m.PiecesOf(i);
+    auto consider = [&](uint32_t j) {
+      if (m.seenBy[j] == mark) return;
+      m.seenBy[j] = mark;
+      const Proxy& b = m.proxies[j];
+      if (b.movedAt == step && b.id < a.id) return;  // its own search finds the pair
+      if (!(LayerBit(b.layer) & layers) || b.object == a.object || (a.body && a.body == b.body)) return;
+      const WorldShape& sb = m.shapes[j].shape;
+      if (!sa.bounds.Overlaps(sb.bounds) || !physics_detail::ShapesOverlap(sa, piecesA, sb, m.PiecesOf(j))) return;
+      if (a.id < b.id) {
+        m.fresh.push_back(Pair{a.id, b.id, a.collider, b.collider, i, j, 0, false});
+      } else {
+        m.fresh.push_back(Pair{b.id, a.id, b.collider, a.collider, j, i, 0, false});
+      }
+    };
+    if (m.grid.IsOutsize(i)) {
+      for (uint32_t j : m.order)
+        if (j != i && !m.proxies[j].suppressed && m.shapes[j].has) consider(j);
+    } else {
+      m.grid.VisitOthers(i, layers, consider);
+    }
+  }
+  // Into key order. Ranks follow ids, so (older rank, younger rank, index)
+  // packed in one number sorts as the keys do, and cheaper than the pairs.
+  constexpr uint64_t kBits = 20, kMask = (uint64_t{1} << kBits) - 1;
+  m.freshOrder.clear();
+  const bool packed = m.order.size() <= kMask && m.fresh.size() <= kMask;
+  if (packed) {
+    for (size_t k = 0; k < m.fresh.size(); ++k) {
+      const Pair& p = m.fresh[k];
+      m.freshOrder.push_back(uint64_t{m.proxies[p.slotA].rank} << (2 * kBits) |
+                             uint64_t{m.proxies[p.slotB].rank} << kBits | k);
+    }
+    std::sort(m.freshOrder.begin(), m.freshOrder.end());
+  } else {
+    std::sort(m.fresh.begin(), m.fresh.end(), KeyLess);
+  }
+  m.next.clear();
+  size_t f = 0;
+  auto nextFresh = [&m, packed](size_t k) -> const Pair& { return m.fresh[packed ? m.freshOrder[k] & kMask : k]; };
+  for (const Pair& p : m.pairs) {
+    if (p.dead || m.proxies[p.slotA].movedAt == step || m.proxies[p.slotB].movedAt == step) continue;
+    while (f < m.fresh.size() && KeyLess(nextFresh(f), p)) m.next.push_back(nextFresh(f++));
+    m.next.push_back(p);
+  }
+  for (; f < m.fresh.size(); ++f) m.next.push_back(nextFresh(f));
+}
+
+// Every collider's pairs, with Box2D's dynamic AABB tree finding the
+// candidates: for each collider in rank order, the younger colliders it
+// overlaps, sorted. The same pairs as the grid's steps find.
 void PhysicsWorld::CollectPairsInTree() {
   Impl& m = *impl_;
   const uint32_t n = static_cast<uint32_t>(m.entries.size());
@@ -796,7 +911,6 @@ void PhysicsWorld::DiffPairs() {
     ++j;
   }
   m.pairs.swap(m.next);
-  m.IndexPairs();
   for (uint32_t index : m.enters) m.events.push_back(Event{true, index, nullptr, nullptr, 0});
 }
 

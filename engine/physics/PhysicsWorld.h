@@ -9,7 +9,9 @@
 //   1. rigid bodies: transforms moved by the game teleport their bodies, the
 //      bodies move, their positions go back into the transforms;
 //   2. triggers: every collider's shape is read from its object's transform,
-//      overlapping pairs are found, and compared with the previous step's;
+//      overlapping pairs are found, and compared with the previous step's
+//      (the grid looks again only at the pairs of colliders that moved or
+//      changed; the others' stand);
 //   3. callbacks of the step are delivered: first every exit, then every
 //      enter; within each group pairs come in order of the older collider's
 //      creation, then of the younger's (creation = instance id). So each
@@ -140,6 +142,7 @@ class PhysicsWorld final : public EngineService {
   void Step(float dt);
   void StepBodies(float dt);
   void FindOverlaps();
+  void FindOverlapsInGrid();
   void CollectPairs();
   void CollectPairsInTree();
   void DiffPairs();

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/hooks/ScreenHooks.h"
+#include "game/heroroom/hooks/HeroRoomHooks.h"
 #include "game/profile/ProfileHooks.h"
 #include "game/profile/startup/StartupHooks.h"
 #include "game/shop/ads/AdsData.h"
@@ -15,6 +16,8 @@
 #include "game/shop/ads/RewardVideoScene.h"
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
+#include "game/shop/shop/ShopScene.h"
+#include "game/shop/shop/ShopService.h"
 #include "game/shop/vip/VipScene.h"
 #include "game/shop/vip/VipService.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
@@ -86,6 +89,25 @@ WorldMapWidgets& Widgets() {
   return widgets;
 }
 
+// The hero room's gem purchases confirmed by the shop service.
+class HeroRoomShop final : public HeroRoom::IShopService {
+ public:
+  void UpLevelHero(int heroId, int price, std::function<void(bool)> callback) override {
+    ShopService::Instance().UpLevelHero(heroId, static_cast<float>(price), callback);
+  }
+  void UnlockHero(int heroId, float price, std::function<void(bool)> callback) override {
+    ShopService::Instance().UnlockHero(heroId, price, callback);
+  }
+  void ResetSkill(int heroId, float price, std::function<void(bool)> callback) override {
+    ShopService::Instance().ResetSkill(heroId, price, callback);
+  }
+};
+
+HeroRoomShop& HeroShop() {
+  static HeroRoomShop shop;
+  return shop;
+}
+
 BattleAds& Ads() {
   static BattleAds ads;
   return ads;
@@ -115,6 +137,7 @@ void Install(engine::Engine& engine) {
   }
   Gameplay::ScreenHooks::ads = &Ads();
   WorldMap::WorldMapHooks::shop = &Widgets();
+  HeroRoom::HeroRoomHooks::shop = &HeroShop();
   if (StartupHooks::services != &Startup()) {
     Startup().inner = StartupHooks::services;
     StartupHooks::services = &Startup();
@@ -123,11 +146,13 @@ void Install(engine::Engine& engine) {
   CrystalMineScene::RegisterScene(engine);
   RollupScene::RegisterScene(engine);
   RewardVideoScene::RegisterScene(engine);
+  ShopScene::RegisterScene(engine);
 }
 
 void Uninstall() {
   if (ProfileHooks::vip == &VipService::Instance()) ProfileHooks::vip = nullptr;
   if (Gameplay::ScreenHooks::ads == &Ads()) Gameplay::ScreenHooks::ads = nullptr;
+  if (HeroRoom::HeroRoomHooks::shop == &HeroShop()) HeroRoom::HeroRoomHooks::shop = nullptr;
   if (WorldMap::WorldMapHooks::shop == &Widgets()) WorldMap::WorldMapHooks::shop = nullptr;
   if (StartupHooks::services == &Startup()) StartupHooks::services = Startup().inner;
   Startup().inner = nullptr;

@@ -5,9 +5,11 @@
 // - makes the kept ad manager over the clients in AdsManager::Platform, and
 //   makes it the battle's video source (ScreenHooks::ads) and the start-up
 //   chain's ad loading (StartupHooks, wrapping the services registered before);
-// - registers the screens "VipScene", "CrystalMinePopUp", "RollupScene" and
-//   "RewardVideoScene", which the world map and the settings open by name.
-// Uninstall undoes it. "ShopScene" belongs to the shop screen, built later.
+// - makes the shop service the hero room's purchase confirmation (HeroRoomHooks::shop);
+// - registers the screens "VipScene", "CrystalMinePopUp", "RollupScene",
+//   "RewardVideoScene" and "ShopScene", which the world map and the settings
+//   open by name.
+// Uninstall undoes it.
 #pragma once
 
 namespace engine {

@@ -110,6 +110,7 @@ class BaseTower : public BaseUnit, public Gameplay::IBattleTower {
   int Cost() const override { return cost; }
   int SellValue() const override { return sellValue; }
   bool Unsellable() const override { return unsellable; }
+  void SetUnsellable(bool value) override { unsellable = value; }
   bool CanAttack() const override { return canAttack; }
   bool HasTroops() const override { return dynamic_cast<const HasUnitTower*>(this) != nullptr; }
   std::string Icon() const override { return myIcon; }

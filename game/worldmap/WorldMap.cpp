@@ -6,6 +6,7 @@
 #include "game/worldmap/modes/TrialHeroConditionService.h"
 #include "game/worldmap/modes/TrialHeroScene.h"
 #include "game/worldmap/selection/SelectHeroScene.h"
+#include "game/worldmap/tutorial/Tutorials.h"
 
 namespace WorldMap {
 
@@ -14,10 +15,12 @@ void Install(engine::Engine& engine) {
   SelectHeroScene::RegisterScene(engine);
   TrialHeroScene::RegisterScene(engine);
   ChallengeRuleScene::RegisterScene(engine);
+  Tutorial::Install(engine);
   Gameplay::BattleProfile::trialGifts = &TrialHeroConditionService::Instance();
 }
 
 void Uninstall() {
+  Tutorial::Uninstall();
   if (Gameplay::BattleProfile::trialGifts == &TrialHeroConditionService::Instance())
     Gameplay::BattleProfile::trialGifts = nullptr;
   TrialHeroConditionService::Instance().Clear();

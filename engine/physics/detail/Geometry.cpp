@@ -98,28 +98,34 @@ bool CirclesOverlap(Vec2 ca, float ra, Vec2 cb, float rb) {
   return (ca - cb).SqrMagnitude() <= r * r;
 }
 
-bool ShapesOverlap(const WorldShape& a, const WorldShape& b, const std::vector<b2PolygonShape>& pieces) {
+bool ShapesOverlap(const WorldShape& a, const b2PolygonShape* piecesA, const WorldShape& b,
+                   const b2PolygonShape* piecesB) {
   if (a.circle && b.circle) return CirclesOverlap(a.center, a.radius, b.center, b.radius);
   const b2Transform xf = Identity();
   if (a.circle || b.circle) {
     const WorldShape& c = a.circle ? a : b;
     const WorldShape& p = a.circle ? b : a;
+    const b2PolygonShape* pieces = a.circle ? piecesB : piecesA;
     b2CircleShape circle;
     circle.m_p = ToB2(c.center);
     circle.m_radius = c.radius;
     for (uint32_t i = 0; i < p.pieceCount; ++i)
-      if (b2TestOverlap(&circle, 0, &pieces[p.firstPiece + i], 0, xf, xf)) return true;
+      if (b2TestOverlap(&circle, 0, &pieces[i], 0, xf, xf)) return true;
     return false;
   }
   for (uint32_t i = 0; i < a.pieceCount; ++i) {
-    const b2PolygonShape& pa = pieces[a.firstPiece + i];
+    const b2PolygonShape& pa = piecesA[i];
     const Aabb ba = PieceBounds(pa);
     for (uint32_t j = 0; j < b.pieceCount; ++j) {
-      const b2PolygonShape& pb = pieces[b.firstPiece + j];
+      const b2PolygonShape& pb = piecesB[j];
       if (ba.Overlaps(PieceBounds(pb)) && b2TestOverlap(&pa, 0, &pb, 0, xf, xf)) return true;
     }
   }
   return false;
+}
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b, const std::vector<b2PolygonShape>& pieces) {
+  return ShapesOverlap(a, pieces.data() + a.firstPiece, b, pieces.data() + b.firstPiece);
 }
 
 bool ShapeContains(const WorldShape& s, Vec2 point, const std::vector<b2PolygonShape>& pieces) {

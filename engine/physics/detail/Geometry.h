@@ -39,6 +39,9 @@ Aabb PieceBounds(const b2PolygonShape& piece);
 // Overlap counts touching as overlapping.
 bool CirclesOverlap(Vec2 ca, float ra, Vec2 cb, float rb);
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b, const std::vector<b2PolygonShape>& pieces);
+// The same with each shape's pieces given where they lie (null for a circle).
+bool ShapesOverlap(const WorldShape& a, const b2PolygonShape* piecesA, const WorldShape& b,
+                   const b2PolygonShape* piecesB);
 bool ShapeContains(const WorldShape& s, Vec2 point, const std::vector<b2PolygonShape>& pieces);
 
 // Entry fraction (0..1) of the segment p1 -> p2 into the shape and the surface

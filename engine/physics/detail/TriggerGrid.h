@@ -43,21 +43,12 @@ class TriggerGrid {
   // layer.
   template <class Found>
   void VisitYounger(uint32_t slot, uint32_t layers, Found&& found) const {
-    const Slot& s = slots_[slot];
-    if (s.where == kInCells) {
-      for (int32_t y = s.range.y0; y <= s.range.y1; ++y) {
-        for (int32_t x = s.range.x0; x <= s.range.x1; ++x) {
-          const size_t cell = CellIndex(x, y);
-          for (uint32_t bits = occupied_[cell] & layers; bits; bits &= bits - 1) {
-            const size_t list = cell * kLayers + static_cast<size_t>(__builtin_ctz(bits));
-            for (uint32_t n = heads_[list]; n != kNil && nodes_[n].id > s.id; n = nodes_[n].next)
-              found(nodes_[n].slot);
-          }
-        }
-      }
-    }
-    for (uint32_t other : outsize_)
-      if (slots_[other].id > s.id) found(other);
+    Visit<true>(slot, layers, found);
+  }
+  // The same for every other collider, older or younger.
+  template <class Found>
+  void VisitOthers(uint32_t slot, uint32_t layers, Found&& found) const {
+    Visit<false>(slot, layers, found);
   }
 
   // Members listed in cells, for tests of the bookkeeping.
@@ -85,6 +76,27 @@ class TriggerGrid {
     uint32_t next;
   };
 
+  template <bool kYoungerOnly, class Found>
+  void Visit(uint32_t slot, uint32_t layers, Found& found) const {
+    const Slot& s = slots_[slot];
+    if (s.where == kInCells) {
+      for (int32_t y = s.range.y0; y <= s.range.y1; ++y) {
+        for (int32_t x = s.range.x0; x <= s.range.x1; ++x) {
+          const size_t cell = CellIndex(x, y);
+          for (uint32_t bits = occupied_[cell] & layers; bits; bits &= bits - 1) {
+            const size_t list = cell * kLayers + static_cast<size_t>(__builtin_ctz(bits));
+            // Youngest first: the younger ones end at the first that is not.
+            for (uint32_t n = heads_[list]; n != kNil; n = nodes_[n].next) {
+              if (kYoungerOnly && nodes_[n].id <= s.id) break;
+              if (nodes_[n].slot != slot) found(nodes_[n].slot);
+            }
+          }
+        }
+      }
+    }
+    for (uint32_t other : outsize_)
+      if (kYoungerOnly ? slots_[other].id > s.id : other != slot) found(other);
+  }
   bool ToRange(const Aabb& bounds, Range& out) const;
   // Grows the region to hold `range`; false when that would pass the limit.
   bool Cover(const Range& range);

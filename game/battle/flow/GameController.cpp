@@ -18,6 +18,7 @@
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/UIManager.h"
 #include "game/battle/map/MapController.h"
+#include "game/battle/map/MapEvent.h"
 #include "game/battle/map/TowerPointController.h"
 #include "game/battle/state/CheckConditionService.h"
 #include "game/battle/state/GameData.h"
@@ -205,6 +206,10 @@ engine::Routine GameController::IPlayGame() {
   if (auto* camera = CameraController::Instance) camera->SetCanZoomCamera(true);
   if (waveController) waveController->ClearEnemyLog();
   setUp_ = true;
+
+  // 8: the map's script, when its layout carries one, takes over from here.
+  if (Map::MapController* map = Map::MapController::Instance)
+    if (auto* script = map->gameObject().GetComponent<Map::MapEvent>()) script->Init();
 }
 
 void GameController::SetHeroPrevious() {

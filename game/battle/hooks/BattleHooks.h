@@ -66,6 +66,8 @@ class IBattleTower {
   virtual int Cost() const = 0;  // gold to build or upgrade to this tower
   virtual int SellValue() const = 0;
   virtual bool Unsellable() const = 0;
+  // The first map's lesson keeps its towers: no sale offered.
+  virtual void SetUnsellable(bool value) = 0;
   virtual bool CanAttack() const = 0;  // false for a preview never initialised
   virtual bool HasTroops() const = 0;
   virtual std::string Icon() const = 0;

@@ -292,9 +292,14 @@ void TowerOption::HandleOnConfirmed(TowerButton* button, TowerButton::ACTION act
       const IBattleTower* up = BattleHooks::Tower(next[static_cast<size_t>(branch)]);
       TowerPointController* point = tpc;
       const int spent = point->spent + (up ? up->Cost() : 0);
-      EventManager::OnNewTowerBuilt(next[static_cast<size_t>(branch)]);
+      BaseTower* before = point->myTower;
       t->OnUpgrade(branch);
-      point->spent = spent;
+      // Raised with the tower now on the point, never the next level's template,
+      // which listeners (the first map's lesson marks towers unsellable) would change for the whole run.
+      if (point->myTower && point->myTower != before) {
+        EventManager::OnNewTowerBuilt(point->myTower);
+        point->spent = spent;
+      }
       break;
     }
     case A::SELL: {

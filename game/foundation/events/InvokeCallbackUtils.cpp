@@ -144,7 +144,13 @@ void InvokeCallbackUtils::Update() {
 
   const float step = TimeManager::GetDeltaTime();
   bool sawDestroyed = false;
+  // Entries with nothing pending are looked at only when some object was
+  // destroyed since the last pass: one of them may be a caller to drop.
+  const uint64_t released = engine::ObjectTable::releaseCount();
+  const bool anyGone = released != run_.releasedSeen;
+  run_.releasedSeen = released;
   for (InvokeTable::Entry& entry : run_.invokes.entries()) {
+    if (!anyGone && entry.callbacks.empty()) continue;
     if (entry.caller.IsDestroyed()) {
       entry.callbacks.clear();
       sawDestroyed = true;

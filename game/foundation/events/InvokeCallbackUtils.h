@@ -189,6 +189,7 @@ class InvokeCallbackUtils : public engine::ComponentT<InvokeCallbackUtils>, publ
   struct Run {
     InvokeTable invokes;
     std::vector<Command> commands;
+    uint64_t releasedSeen = ~uint64_t{0};  // engine::ObjectTable::releaseCount() at the last pass
   };
   engine::FreshOnCopy<Run> run_;
 };

@@ -1,5 +1,7 @@
 #include "game/foundation/events/UpdateManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "game/foundation/Log.h"
 
@@ -11,6 +13,7 @@ constexpr size_t kInitialModules = 256;
 
 ModuleTable::ModuleTable() {
   entries_.reserve(kInitialModules);
+  enabled_.reserve(kInitialModules);
   index_.Reserve(kInitialModules);
 }
 
@@ -19,17 +22,21 @@ void ModuleTable::SetEnabled(IUpdatable* module) {
   const size_t* at = index_.Find(module);
   if (!at) {
     index_.Set(module, entries_.size());
-    entries_.push_back(Entry{module, {}, true});
+    entries_.push_back(Entry{module, {}, false});
     at = index_.Find(module);
   }
   Entry& entry = entries_[*at];
+  if (!entry.enabled) enabled_.insert(std::lower_bound(enabled_.begin(), enabled_.end(), *at), *at);
   entry.enabled = true;
   // Refreshed on every registration: a new module may live where a freed one did.
   entry.component = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(module));
 }
 
 void ModuleTable::SetDisabled(IUpdatable* module) {
-  if (const size_t* at = index_.Find(module)) entries_[*at].enabled = false;
+  const size_t* at = index_.Find(module);
+  if (!at || !entries_[*at].enabled) return;
+  entries_[*at].enabled = false;
+  enabled_.erase(std::lower_bound(enabled_.begin(), enabled_.end(), *at));
 }
 
 bool ModuleTable::IsEnabled(IUpdatable* module) const {
@@ -39,6 +46,7 @@ bool ModuleTable::IsEnabled(IUpdatable* module) const {
 
 void ModuleTable::Clear() {
   entries_.clear();
+  enabled_.clear();
   index_.Clear();
 }
 
@@ -55,9 +63,12 @@ void UpdateManager::Update() {
   }
   commands.clear();
 
-  for (size_t i = 0; i < modules_.size(); ++i) {
-    const ModuleTable::Entry& entry = modules_.at(i);
-    if (!entry.enabled || !entry.module) continue;
+  // The list stands during the pass (requests wait for the next), unless the
+  // manager is emptied meanwhile.
+  const std::vector<size_t>& enabled = modules_.enabledEntries();
+  for (size_t k = 0; k < enabled.size(); ++k) {
+    const ModuleTable::Entry& entry = modules_.at(enabled[k]);
+    if (!entry.module) continue;
     if (!entry.component.IsEmpty() && entry.component.IsDestroyed()) continue;
     Log::Guarded([&] { entry.module->UpdateManually(); });
   }

@@ -54,10 +54,14 @@ class ModuleTable {
   bool IsEnabled(IUpdatable* module) const;
   size_t size() const { return entries_.size(); }
   const Entry& at(size_t i) const { return entries_[i]; }
+  // Indices of the enabled entries, in order: a pass walks these, not the
+  // pooled modules waiting disabled.
+  const std::vector<size_t>& enabledEntries() const { return enabled_; }
   void Clear();
 
  private:
   std::vector<Entry> entries_;
+  std::vector<size_t> enabled_;
   engine::FlatIndex<IUpdatable*> index_;  // no node per new module
 };
 

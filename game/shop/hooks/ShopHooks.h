@@ -9,7 +9,7 @@
 
 namespace Shop {
 
-// Analytics events of the mine, the calendar and the videos.
+// Analytics events of the mine, the calendar, the videos and the shop's purchases.
 class IShopAnalytics {
  public:
   virtual ~IShopAnalytics() = default;
@@ -18,6 +18,11 @@ class IShopAnalytics {
   // "daily_gift_open_" and "daily_gift_receive_" of the calendar index + 1.
   virtual void LogOpenDailyGift(int index) = 0;
   virtual void LogReceiveDailyGift(int index) = 0;
+  // The shop's purchases: "buy_item_" and the name with the item id, and the gems spent.
+  virtual void BuyItem(int /*id*/, std::string_view /*name*/) {}
+  virtual void UseGem(float /*gems*/) {}
+  // An event with one number ("hero_first_up_level" with "level").
+  virtual void LogEventValue(std::string_view /*name*/, std::string_view /*parameter*/, double /*value*/) {}
 };
 
 // The rate-the-app prompt.
@@ -47,6 +52,15 @@ struct ShopHooks {
   }
   static void LogReceiveDailyGift(int index) {
     if (analytics) analytics->LogReceiveDailyGift(index);
+  }
+  static void BuyItem(int id, std::string_view name) {
+    if (analytics) analytics->BuyItem(id, name);
+  }
+  static void UseGem(float gems) {
+    if (analytics) analytics->UseGem(gems);
+  }
+  static void LogEvent(std::string_view name, std::string_view parameter, double value) {
+    if (analytics) analytics->LogEventValue(name, parameter, value);
   }
   static void SetShowPopupRewardVideo(bool show) {
     if (rating) rating->SetShowPopupRewardVideo(show);

@@ -226,6 +226,52 @@ TEST_F(AnimatorTest, ConditionsOverEachParameterTypeGateTransitions) {
   }
 }
 
+// A tick that found no transition holding skips their conditions while the
+// values and the controller stay as they were: any change brings them back.
+TEST_F(AnimatorTest, ATransitionThatFailedIsTriedAgainOnceAValueOrTheControllerChanges) {
+  constexpr const char* json = R"({
+    "parameters": { "hold": true, "f": 0.0, "i": 0 },
+    "states": [ { "name": "idle", "loop": true }, { "name": "held" }, { "name": "greater" }, { "name": "equal" } ],
+    "transitions": [
+      { "from": "idle", "to": "held", "when": ["hold", "i == 0", "f < 0.25"] },
+      { "from": "idle", "to": "greater", "when": ["f > 0.5"] },
+      { "from": "idle", "to": "equal", "when": ["i == 2"] } ] })";
+  struct Case {
+    const char* change;
+    const char* state;
+  } cases[] = {{"float", "greater"}, {"int", "equal"}, {"bool", "held"}, {"rebind", "held"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.change);
+    Animator& a = MakeAnimator(json, "unit" + std::to_string(frame_));
+    a.SetBool("hold", false);
+    a.SetFloat("f", 0.3f);
+    Frames(2, 0.1);
+    a.SetFloat("f", 0.3f);  // the same value: nothing to try again
+    Frame(0.1);
+    ASSERT_TRUE(a.GetCurrentAnimatorStateInfo().IsName("idle"));
+    if (std::string(k.change) == "float") a.SetFloat("f", 0.6f);
+    if (std::string(k.change) == "int") a.SetInteger("i", 2);
+    if (std::string(k.change) == "bool") {
+      a.SetBool("hold", true);
+      a.SetFloat("f", 0);
+    }
+    if (std::string(k.change) == "rebind") a.Rebind();  // every value back to its default
+    Frame(0.1);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo().IsName(k.state));
+    engine_.Destroy(a.gameObject());
+  }
+
+  // A new controller whose default state has the same place in its list.
+  Animator& a = MakeAnimator(R"({ "states": [ { "name": "idle", "loop": true } ] })", "plain");
+  Frames(2, 0.1);
+  a.SetRuntimeAnimatorController(system().LoadControllerFromText("going", R"({
+    "parameters": { "go": true },
+    "states": [ { "name": "idle", "loop": true }, { "name": "gone" } ],
+    "transitions": [ { "from": "idle", "to": "gone", "when": ["go"] } ] })"));
+  Frame(0.1);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo().IsName("gone"));
+}
+
 TEST_F(AnimatorTest, ExitTimeTransitionsWaitForTheirPointOfTheClip) {
   Animator& a = MakeAnimator(R"({
     "parameters": { "go": false },

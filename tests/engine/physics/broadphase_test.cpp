@@ -1,8 +1,11 @@
 // The grid and Box2D's tree find the same overlaps: two worlds fed the same
 // random crowd of shapes, layers and moves hear the same callbacks. The grid
-// keeps its cells from step to step, so the crowd also jumps across many
-// cells and out of the region the cells cover, switches colliders and
-// bodies off and on, and holds a zone too large for the cells.
+// keeps its cells from step to step and looks again only at the pairs of
+// colliders that moved or changed, so in each step most of the crowd stands
+// still while the rest moves, jumps across many cells and out of the region
+// the cells cover, switches colliders and bodies off and on, changes layer,
+// size and scale, and the layer matrix changes; a zone is too large for the
+// cells.
 #include <random>
 
 #include "PhysicsFixture.h"
@@ -54,7 +57,15 @@ void Populate(Crowd& crowd, uint32_t seed) {
             std::vector<Vec2>{{0, 0}, {2 * s, 0}, {2 * s, s}, {s, s}, {s, 2 * s}, {0, 2 * s}});
       }
     }
-    if (i % 10 == 5) o.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+    if (i % 10 == 5) {
+      o.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+      // A part on the same body, which meets its parent only while the body is off.
+      GameObject& part = crowd.engine.CreateObject("p" + std::to_string(i));
+      part.transform().SetParent(&o.transform());
+      part.transform().SetLocalPosition({0.2f, 0.1f, 0});
+      part.AddComponent<Listener>(&crowd.journal);
+      part.AddComponent<engine::CircleCollider2D>(1.0f);
+    }
     crowd.objects.push_back(&o);
   }
   GameObject& zone = crowd.engine.CreateObject("zone");
@@ -64,20 +75,59 @@ void Populate(Crowd& crowd, uint32_t seed) {
 }
 
 void Shake(Crowd& crowd, std::mt19937& rng) {
-  std::uniform_real_distribution<float> move(-0.6f, 0.6f), jump(-40, 40);
+  std::uniform_real_distribution<float> move(-0.6f, 0.6f), jump(-10, 10), size(0.05f, 2.5f);
+  // Now and then the matrix changes under pairs that stand.
+  if (rng() % 25 == 0) {
+    engine::PhysicsWorld& world = crowd.engine.Service<engine::PhysicsWorld>();
+    world.SetLayersMeet(0, 2, !world.LayersMeet(0, 2));
+  }
   for (GameObject* o : crowd.objects) {
     const uint32_t roll = rng() % 40;
-    if (roll == 0) o->SetActive(!o->activeSelf());
-    if (roll == 1) o->SetLayer(static_cast<int>(rng() % 4));
-    if (roll == 2) o->transform().SetPosition(Vec2{jump(rng), jump(rng) / 4});
-    if (roll == 5) o->transform().SetPosition(Vec2{jump(rng) * 25, 0});  // past what the cells may cover
-    if (roll == 3) {
-      auto* collider = o->GetComponent<engine::Collider2D>();
-      collider->SetEnabled(!collider->enabled());
+    auto* collider = o->GetComponent<engine::Collider2D>();
+    auto* body = o->GetComponent<engine::Rigidbody2D>();
+    // What was switched off comes back a few steps later.
+    if (!o->activeSelf() || !collider->enabled() || o->transform().localScale().x == 0) {
+      if (roll < 10) {
+        o->SetActive(true);
+        collider->SetEnabled(true);
+        o->transform().SetLocalScale(1.0f);
+      }
+      continue;
     }
-    if (roll == 4)
-      if (auto* body = o->GetComponent<engine::Rigidbody2D>()) body->SetSimulated(!body->simulated());
-    o->transform().Translate(Vec2{move(rng), move(rng)});
+    switch (roll) {
+      case 0: o->SetActive(false); break;
+      case 1: o->SetLayer(static_cast<int>(rng() % 4)); break;
+      case 2: o->transform().SetPosition(Vec2{jump(rng), jump(rng)}); break;
+      case 3: collider->SetEnabled(false); break;
+      case 4:
+        if (body) body->SetSimulated(!body->simulated());
+        break;
+      case 5:  // past what the cells may cover, now and then
+        if (rng() % 4 == 0) o->transform().SetPosition(Vec2{jump(rng) * 100, 0});
+        break;
+      case 6: o->transform().SetPosition(o->transform().position()); break;  // worked out afresh, the same
+      case 7:
+        if (auto* circle = o->GetComponent<engine::CircleCollider2D>()) circle->SetRadius(size(rng));
+        if (auto* box = o->GetComponent<engine::BoxCollider2D>()) box->SetSize(Vec2{size(rng), size(rng)});
+        break;
+      case 8: o->transform().SetLocalScale(0.0f); break;  // no area
+      case 9: o->transform().SetLocalScale(1.0f); break;  // worked out afresh, the same
+      case 10:  // off and on between two steps: its pairs end and begin again
+        if (body && body->simulated()) {
+          body->SetSimulated(false);
+          body->SetSimulated(true);
+        } else {
+          collider->SetEnabled(false);
+          collider->SetEnabled(true);
+        }
+        break;
+      case 11:
+        if (body) body->SetEnabled(!body->enabled());  // its part meets the object, or stops
+        break;
+      default:
+        // Most of a crowd stands still in a step, as towers and fighting units do.
+        if (roll < 18) o->transform().Translate(Vec2{move(rng), move(rng)});
+    }
   }
 }
 
@@ -95,7 +145,7 @@ TEST(Broadphase, GridAndTreeHearTheSameCallbacks) {
     tree.engine.Step(0.02);
     ASSERT_EQ(grid.journal, tree.journal) << "step " << step;
   }
-  EXPECT_GT(grid.journal.size(), 500u);
+  EXPECT_GT(grid.journal.size(), 5000u);
 }
 
 // A collider listed in the cells its bounds touch, on its layer, keeps its

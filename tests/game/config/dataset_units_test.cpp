@@ -676,8 +676,9 @@ TEST_F(ShippedUnitDataTest, RunePricesEnhanceStepsAndChestsCoverEveryStarAndLeve
     EXPECT_EQ(chest->ItemChange()->GetItemType(), ItemType::RuneKeyOpen) << "a chest also opens with keys";
     EXPECT_GT(chest->ItemChange()->Quantity(), 0);
   }
-  EXPECT_GT(chests[1]->Quantity(), chests[0]->Quantity());
-  EXPECT_LT(chests[1]->price, chests[0]->price * static_cast<float>(chests[1]->Quantity())) << "ten cost less than ten ones";
+  EXPECT_EQ(chests[0]->Quantity(), 1);
+  EXPECT_EQ(chests[1]->Quantity(), 11) << "ten and the bonus rune: one per display of the eleven chest";
+  EXPECT_LT(chests[1]->price, chests[0]->price * 10) << "eleven cost less than ten ones";
   EXPECT_GT(chests[1]->Rates().back(), chests[0]->Rates().back()) << "the bigger chest gives top stars more often";
   const auto expand = chests[0]->GetExpandSpentItem(build_.InitialInventory);
   ASSERT_NE(expand, nullptr);

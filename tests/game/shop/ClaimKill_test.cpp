@@ -13,6 +13,8 @@
 #include "game/shop/ads/RewardVideoScene.h"
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
+#include "game/profile/sections/Info.h"
+#include "game/shop/shop/ShopScene.h"
 #include "support/StoreWrites.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -166,6 +168,56 @@ TEST_F(ClaimKillTest, TheMinesUpgradeIsPaidOnceWhereverTheGameDies) {
                              EXPECT_TRUE(User().CrystalMine().IsUpgrading());
                            });
   EXPECT_EQ(writes, 1);
+}
+
+TEST_F(ClaimKillTest, APowerItemAndTheLandMinesUnlockArePaidOnceWhereverTheGameDies) {
+  const std::string cells = "Content3/Viewport/Content/";
+  auto owned = [&](int item) {
+    const Data::PowerItem* record = User().InfoData().GetItem(item);
+    return record ? record->Quantity : 0;
+  };
+  int meteors = 0;
+  auto buy = [&] {
+    EventManager::RestoreData();
+    Open("ButtonShop", ShopScene::kName);
+    Tap(ShopScene::kName, "Tabbar/Tab3");
+    Tap(ShopScene::kName, cells + "PowerCell0/Body/ButtonBuy");
+  };
+  const int writes = Sweep(
+      [&] {
+        Money().SetGem(45);
+        meteors = owned(0);
+      },
+      buy,
+      [&] {
+        if (Money().Gem() > 0) buy();
+      },
+      [&](int) {
+        EXPECT_EQ(Money().Gem(), 0);
+        EXPECT_EQ(owned(0), meteors + 3);
+      });
+  EXPECT_EQ(writes, 1);  // the pack and its price: one write
+
+  auto unlock = [&] {
+    EventManager::RestoreData();  // the profile was read back from the file, as a restore does
+    Open("ButtonShop", ShopScene::kName);
+    Tap(ShopScene::kName, "Tabbar/Tab3");
+    Tap(ShopScene::kName, cells + "PowerCell4/Body/ButtonUnlock");
+  };
+  const int unlockWrites = Sweep(
+      [&] {
+        User().InfoData().isUnlockLandMine = false;
+        Money().SetCrystal(5000);
+      },
+      unlock,
+      [&] {
+        if (!User().InfoData().isUnlockLandMine) unlock();
+      },
+      [&](int) {
+        EXPECT_TRUE(User().InfoData().isUnlockLandMine);
+        EXPECT_EQ(Money().Crystal(), 0);
+      });
+  EXPECT_EQ(unlockWrites, 1);
 }
 
 TEST_F(ClaimKillTest, TheVideoGiftIsHeldOnceWhereverTheGameDies) {

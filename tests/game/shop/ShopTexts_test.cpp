@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/text/Format.h"
 
@@ -65,8 +66,15 @@ std::set<std::string> ShopKeys() {
       open = source.find('"', close + 1);
     }
   }
-  keys.erase("social/share_");
-  for (int tier = 1; tier <= 3; ++tier) keys.insert("social/share_" + std::to_string(tier));
+  // Keys completed by a number: the video tiers, the power items, the crystal packs, the heroes.
+  const std::pair<const char*, int> composed[] = {
+      {"social/share_", 3},      {"shop/item_name", 5}, {"shop/item_details", 5},
+      {"shop/crystal_name_", 4}, {"hero/hero_name", 10}};
+  for (const auto& [prefix, count] : composed) {
+    if (!keys.erase(prefix)) continue;
+    const int first = std::string_view(prefix) == "social/share_" ? 1 : 0;
+    for (int n = first; n < first + count; ++n) keys.insert(prefix + std::to_string(n));
+  }
   return keys;
 }
 

@@ -22,11 +22,13 @@
 #include "engine/ui/UiComponents.h"
 #include "game/config/loading/DataStorage.h"
 #include "game/config/loading/Loaders.h"
+#include "game/config/loading/UnitLoaders.h"
 #include "game/config/meta/ModeData.h"
 #include "game/foundation/shell/CommonPopups.h"
 #include "game/foundation/shell/RootScene.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
+#include "game/foundation/shell/SceneUtils.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/profile/ProfileTestSupport.h"
@@ -45,6 +47,11 @@ struct RecordingShopHooks final : Shop::IShopAnalytics, Shop::IRatingPrompt {
   void LogEvent(std::string_view name) override { events.emplace_back(name); }
   void LogOpenDailyGift(int index) override { events.push_back("open " + std::to_string(index)); }
   void LogReceiveDailyGift(int index) override { events.push_back("receive " + std::to_string(index)); }
+  void BuyItem(int id, std::string_view name) override { events.push_back("buy_item_" + std::string(name) + " " + std::to_string(id)); }
+  void UseGem(float gems) override { events.push_back("gems " + std::to_string(static_cast<int>(gems))); }
+  void LogEventValue(std::string_view name, std::string_view parameter, double value) override {
+    events.push_back(std::string(name) + " " + std::string(parameter) + " " + std::to_string(static_cast<int>(value)));
+  }
   void SetShowPopupRewardVideo(bool show) override { ratingFlags += show ? 1 : 0; }
   int Count(std::string_view name) const {
     int n = 0;
@@ -70,6 +77,8 @@ class ShopWorld : public ProfileTest {
     storage_.ReloadData<VipDataLoader>();
     storage_.ReloadData<DailyGiftDataLoader>();
     storage_.ReloadData<CrystalMineDataLoader>();
+    storage_.ReloadData<ShopDataLoader>();
+    storage_.ReloadData<RuneDataLoader>();
     Load();
     hooks_.events.clear();
     Shop::ShopHooks::analytics = &hooks_;
@@ -105,17 +114,20 @@ class ShopWorld : public ProfileTest {
       if (!buttons) return;
       const std::pair<const char*, const char*> opens[] = {
           {"ButtonVip", "VipScene"}, {"ButtonMine", "CrystalMinePopUp"}, {"ButtonRollup", "RollupScene"},
-          {"ButtonVideo", "RewardVideoScene"}};
-      float x = -450;
+          {"ButtonVideo", "RewardVideoScene"}, {"ButtonShop", "ShopScene"}};
+      float x = -500;
       for (const auto& [button, scene] : opens) {
         engine::GameObject& object = engine::CreateUiObject(e, button, &canvas.gameObject(), {200, 80});
         object.GetComponent<engine::RectTransform>()->SetAnchoredPosition({x, -300});
         object.AddComponent<engine::Image>();
         const std::string target = scene;
         object.AddComponent<engine::Button>().onClick().AddListener([target] {
-          if (SSSceneManager* stack = SSSceneManager::Instance()) stack->AddScreen(target);
+          if (target == SceneUtils::kShopScene)
+            SceneUtils::GoToShop(-1);  // as the world map's shop button
+          else if (SSSceneManager* stack = SSSceneManager::Instance())
+            stack->AddScreen(target);
         });
-        x += 300;
+        x += 220;
       }
     });
   }

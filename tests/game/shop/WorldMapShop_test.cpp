@@ -9,6 +9,8 @@
 #include "game/shop/ads/AdsManager.h"
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
+#include "game/shop/shop/PowerItemUI.h"
+#include "game/shop/shop/ShopScene.h"
 #include "game/shop/vip/VipScene.h"
 #include "game/worldmap/WorldMapWorld.h"
 #include "game/worldmap/widgets/SideItems.h"
@@ -69,6 +71,27 @@ TEST_F(WorldMapShopTest, TheCalendarOpensByItselfWithTodaysGiftAndItsBadgeGoesWi
   ASSERT_TRUE(Stack().IsSceneActive(RollupScene::kName));
   auto* content = Find(RollupScene::kName, "Panel/Content")->GetComponent<DailyGiftContentUI>();
   EXPECT_FALSE(content->GiftsUI[1]->canReceive);
+}
+
+TEST_F(WorldMapShopTest, TheShopButtonOpensTheShopAndAPowerItemIsBoughtByTaps) {
+  OpenMap([](Data::BaseUser& user) {
+    user.Daily().Rollup().received = true;  // no calendar over the map
+    user.MoneyData().SetGem(100);
+    user.MoneyData().SaveData();
+  });
+  Tap(WorldMapController::kName, "Right/ButtonShop");
+  Run(0.8);
+  ASSERT_TRUE(Stack().IsSceneActive(ShopScene::kName));
+  engine::GameObject* gems0 = Find(ShopScene::kName, "Content0/Viewport/Content/GemCell0");
+  ASSERT_NE(gems0, nullptr);
+  EXPECT_TRUE(gems0->activeInHierarchy());
+  Tap(ShopScene::kName, "Tabbar/Tab3");
+  const float gems = User().MoneyData().Gem();
+  Tap(ShopScene::kName, "Content3/Viewport/Content/PowerCell1/Body/ButtonBuy");
+  const int price = PowerItemUI::PriceWithVip(40);
+  EXPECT_EQ(User().MoneyData().Gem(), gems - static_cast<float>(price));
+  CloseTop();
+  EXPECT_TRUE(WorldMapShown());
 }
 
 TEST_F(WorldMapShopTest, AVisitToTheVipScreenClearsTheMapsBadge) {

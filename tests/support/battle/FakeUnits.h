@@ -132,6 +132,7 @@ class FakeTower final : public IBattleTower {
   int Cost() const override { return cost; }
   int SellValue() const override { return sellValue; }
   bool Unsellable() const override { return unsellable; }
+  void SetUnsellable(bool value) override { unsellable = value; }
   bool CanAttack() const override { return canAttack; }
   bool HasTroops() const override { return hasTroops; }
   std::string Icon() const override { return icon; }

@@ -73,6 +73,25 @@ TEST_F(TowerMenuTest, BuildUpgradeAndSellByTapsMoveTheGoldAndASaleBeforeTheFirst
   EXPECT_TRUE(point->PlotVisible());
 }
 
+// Listeners of a build change the tower they are given (the first map's lesson
+// makes it unsellable): an upgrade hands them the tower now standing, never the
+// next level's template shared by the whole run.
+TEST_F(TowerMenuTest, AnUpgradeAnnouncesTheTowerOnThePoint) {
+  std::vector<BaseTower*> built;
+  EventManager::NewTowerBuilt.Add(
+      Delegate<BaseTower*>(&built, MethodId::Named("built"), [&](BaseTower* t) { built.push_back(t); }));
+  TapPoint();
+  TapSlot(0);
+  TapSlot(0);
+  TapPoint();
+  TapSlot(4);
+  TapSlot(4);
+  ASSERT_EQ(built.size(), 2u);
+  EXPECT_EQ(built[1], point->myTower);
+  EXPECT_EQ(Standing().level, 1);
+  EXPECT_EQ(Data().Gold(), 40);
+}
+
 TEST_F(TowerMenuTest, AfterTheFirstWaveASalePaysTheSellValue) {
   TapPoint();
   TapSlot(2);

@@ -90,11 +90,11 @@ TEST_F(VipScreenTest, AVisitClearsTheWorldMapBadgeUntilTheLevelChanges) {
   Money().SetVipPoint(600);
   CloseNotices();
   EXPECT_TRUE(Money().GetBadgeVip());
-  // The shop button asks for the shop screen, which is not built yet: refused and logged, nothing breaks.
+  // The shop button opens the shop.
   Open("ButtonVip", VipScene::kName);
   Tap(VipScene::kName, "Top/ButtonShop");
   Run(0.5);
-  EXPECT_FALSE(Stack().IsSceneActive("ShopScene"));
+  EXPECT_TRUE(Stack().IsSceneActive("ShopScene"));
 }
 
 TEST_F(VipScreenTest, EmptyTablesLeaveTheListAndAnEmptyBar) {

@@ -1,0 +1,92 @@
+// The first map's lesson. It takes the battle over after the set-up: an
+// opening, then speech dialogs, battle overlays and pointer screens, each
+// step going on in the close callback of the one before. It doles out the
+// gold each lesson needs, withholds kill gold until the golem lesson, keeps
+// every tower built unsellable, hands out three guardians for the last
+// lesson and raises hero 0 to level 2. Any dialog can skip it: the withheld
+// gold comes back and the battle is won. Once the lesson counts as done the
+// map is an ordinary battle.
+//
+// Layout fields, flattened: the ten dialogs share `characters`; the nine
+// pointer lists are `stepCounts` long each, their steps read in order from
+// `stepTypes`, `stepDirections` and `stepPositions`, `dontStopTime` per list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "game/battle/map/MapEvent.h"
+#include "game/worldmap/tutorial/DialogPopupScene.h"
+#include "game/worldmap/tutorial/TutorialScene.h"
+
+class BaseEnemy;
+class BaseTower;
+class BaseUnit;
+
+namespace MapScripts {
+
+class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
+ public:
+  static constexpr int kDialogs = 10;
+  static constexpr int kPointers = 9;
+  static constexpr int kGuardianItem = 3;
+
+  std::vector<std::string> characters;
+  std::vector<int> stepCounts, stepTypes, stepDirections, dontStopTime;
+  std::vector<engine::Vec3> stepPositions;
+  engine::Handle<engine::GameObject> tutorial;
+  engine::Vec3 startPoint, endPoint;
+
+  std::vector<DialogPopupData> d_data;
+  std::vector<Tutorial::TutorialData> t_data;
+  int count = 0;
+  int goldKillEnemy = 0;
+  int gold = 0;
+  bool isSelectInventoryIconTutorial = false;
+  bool running = false;
+
+  void Init() override;
+  void OnDestroy() override;
+  void SkipTutorial();
+  void HandlePopupDialogClosed();
+  void OnPopUpTutorialClosed();
+  void HandlePopupTutorClosed();
+  void EventManager_UnitKillAnEnemy(BaseEnemy* enemy, BaseUnit* killer);
+  void EventManager_NewTowerBuilt(BaseTower* tower);
+  void HandleNewWaveStarted(int wave);
+  static void SetUpLevelHero();
+
+  // The dialog and pointer lists from the flattened fields; a list the fields
+  // run short of is empty (logged).
+  void ReadLists();
+
+  void VisitFields(engine::FieldVisitor& v) override {
+    v.Field("characters", characters);
+    v.Field("stepCounts", stepCounts);
+    v.Field("stepTypes", stepTypes);
+    v.Field("stepDirections", stepDirections);
+    v.Field("stepPositions", stepPositions);
+    v.Field("dontStopTime", dontStopTime);
+    v.Field("startPoint", startPoint);
+    v.Field("endPoint", endPoint);
+    v.Field("tutorial", tutorial);
+  }
+
+ private:
+  std::string Tag() const;
+  void OpenDialog(int k);
+  void OpenPointer(int k);
+  void TurnOn(int overlay, const char* key, Tutorial::DIRECTION d);
+  void Stop();
+  void LessonGold(int tableKind);
+  engine::Routine Opening();
+  engine::Routine AfterSkill();
+  engine::Routine AfterWave(int wave);
+  engine::Routine AfterGuardian();
+};
+
+}  // namespace MapScripts

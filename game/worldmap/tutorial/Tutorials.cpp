@@ -1,0 +1,73 @@
+#include "game/worldmap/tutorial/Tutorials.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiComponents.h"
+#include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/config/names/GameConstants.h"
+#include "game/foundation/shell/SSApplication.h"
+#include "game/foundation/shell/SSSceneManager.h"
+#include "game/worldmap/scripts/MapEvent0.h"
+#include "game/worldmap/tutorial/DialogPopupScene.h"
+#include "game/worldmap/tutorial/TutorialScene.h"
+
+namespace Tutorial {
+
+namespace {
+
+const int kOwner = 0;
+
+// Covers the battle while the lesson's opening plays; the opening closes it.
+class BlockPanelScene : public engine::ComponentT<BlockPanelScene, SSController> {
+ public:
+  void OnEnable() override {
+    if (SSSceneManager* stack = SSSceneManager::Instance()) {
+      auto& list = stack->m_ListNotOnKeyBack;
+      const std::string name(SceneNameConstants::BLOCK_PANEL_SCENE);
+      if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+    }
+  }
+};
+
+void BuildBlockPanel(engine::Engine& e, engine::Scene&) {
+  const std::string name(SceneNameConstants::BLOCK_PANEL_SCENE);
+  engine::Canvas& canvas = engine::CreateCanvas(e, name);
+  engine::GameObject& root = canvas.gameObject();
+  root.AddComponent<SSRoot>();
+  root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.01f});
+  root.AddComponent<BlockPanelScene>();
+}
+
+bool BuildOverlays(engine::Engine& e, engine::Scene&, engine::GameObject& screenRoot, std::string&) {
+  auto* screen = screenRoot.GetComponent<Gameplay::GamePlayScene>();
+  if (!screen) return true;
+  for (auto* overlay : {&screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial,
+                        &screen->selectInventoryIconTutorial, &screen->selectGalioIconTutorial})
+    if (engine::GameObject* object = overlay->Get(); object && !object->GetComponent<TutorialOverlay>())
+      TutorialOverlay::Build(e, *object);
+  return true;
+}
+
+}  // namespace
+
+void Install(engine::Engine& engine) {
+  // The map scripts, by the names the layouts carry.
+  auto& components = engine.components();
+  if (!components.IsRegistered("MapEvent0")) components.Register<MapScripts::MapEvent0>("MapEvent0");
+  DialogPopupScene::RegisterScene(engine);
+  TutorialScene::RegisterScene(engine);
+  const std::string block(SceneNameConstants::BLOCK_PANEL_SCENE);
+  if (!engine.scenes().IsRegistered(block)) engine.scenes().Register(block, BuildBlockPanel);
+  Gameplay::ScreenHooks::RemoveSceneBuilders(&kOwner);
+  Gameplay::ScreenHooks::AddSceneBuilder(&kOwner, BuildOverlays);
+}
+
+void Uninstall() { Gameplay::ScreenHooks::RemoveSceneBuilders(&kOwner); }
+
+}  // namespace Tutorial
