@@ -7,17 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "LiveStack.h"
 #include "WiringBattle.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
 #include "game/foundation/events/EventDispatcher.h"
-#include "game/foundation/shell/CommonPopups.h"
-#include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
 
 namespace {
-
-class BlankScreen : public engine::ComponentT<BlankScreen, SSController> {};
 
 // What a battle leaves in the engine and the game's hubs; equal counts at two
 // set-ups mean the first battle left nothing behind.
@@ -43,42 +38,10 @@ size_t TreeSize(const engine::GameObject& o) {
   return n;
 }
 
-class ReplayBattleTest : public WiringBattle {
+class ReplayBattleTest : public LiveStack<WiringBattle> {
  protected:
-  ReplayBattleTest() {
-    Gameplay::BattleScreens::registered = nullptr;  // the live stack, not the recorder
-    LockScene::Instance->IsTest = true;  // the battle screen's test keys on
-    RegisterCommonPopupScenes(engine());
-    for (const char* name : {"MainMenu", "WorldMap"}) {
-      engine().scenes().Register(name, [name](engine::Engine& e, engine::Scene&) {
-        engine::GameObject& root = engine::CreateCanvas(e, name).gameObject();
-        root.AddComponent<SSRoot>();
-        root.AddComponent<BlankScreen>();
-      });
-    }
-    stack = &engine().CreateObject("RootScene").AddComponent<SSSceneManager>();
-    Settle();
-    stack->SetCanKeyBack(true);
-  }
-  ~ReplayBattleTest() override {
-    SSApplication::Clear();
-    ServiceHooks::Clear();
-  }
+  ReplayBattleTest() { LockScene::Instance->IsTest = true; }  // the battle screen's test keys on
 
-  // Frames until the stack has been idle for half a second.
-  void Settle() {
-    for (int idle = 0, i = 0; idle < 25 && i < 600; ++i) {
-      Frames(1);
-      idle = stack->IsBusy() || stack->IsShowLoading() ? 0 : idle + 1;
-    }
-  }
-  void Press(std::string_view name) {
-    engine::GameObject* object = engine().scenes().Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    ASSERT_TRUE(object->activeInHierarchy()) << name;
-    Tap(object->GetComponent<engine::RectTransform>()->worldCenter());
-    Settle();
-  }
   // The battle screen opened (again) and set up.
   void ExpectSetUp(const Gameplay::GameController* before) {
     Settle();
@@ -134,8 +97,6 @@ class ReplayBattleTest : public WiringBattle {
     ASSERT_TRUE(stack->IsSceneActive("RequirePopupScene"));
     Press(yes ? "ButtonYes" : "ButtonNo");
   }
-
-  SSSceneManager* stack = nullptr;
 };
 
 TEST_F(ReplayBattleTest, ReplayFromThePauseAndTheResultPopupSetsTheBattleUpAfresh) {
