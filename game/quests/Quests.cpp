@@ -18,37 +18,10 @@
 namespace {
 
 // The start-up services registered before, with the quest step answered by the manager.
-class QuestStartup final : public IStartupServices {
+class QuestStartup final : public ForwardingStartupServices {
  public:
-  IStartupServices* inner = nullptr;
-
   void InitQuests() override {
     if (QuestManager::Instance) QuestManager::Instance->Init();
-  }
-
-  void InitSocial(std::function<void(bool)> callback) override { Inner().InitSocial(std::move(callback)); }
-  StartupLogin Login() const override { return Inner().Login(); }
-  void SetCountryCode(const std::string& code) override { Inner().SetCountryCode(code); }
-  void GetPlayerRankingData(std::function<void(int)> callback) override {
-    Inner().GetPlayerRankingData(std::move(callback));
-  }
-  void InitAnalytics() override { Inner().InitAnalytics(); }
-  void ReadUpgradeData() override { Inner().ReadUpgradeData(); }
-  void ApplyUpgrade() override { Inner().ApplyUpgrade(); }
-  void InitRating() override { Inner().InitRating(); }
-  void RequestAds() override { Inner().RequestAds(); }
-  void OpenSceneSelectLanguage() override { Inner().OpenSceneSelectLanguage(); }
-  void OpenStoreLink() override { Inner().OpenStoreLink(); }
-  void OpenFanPage() override { Inner().OpenFanPage(); }
-  void StartSocial() override { Inner().StartSocial(); }
-  void SignIn(std::function<void(bool)> callback) override { Inner().SignIn(std::move(callback)); }
-  std::string LoginProviderName() const override { return Inner().LoginProviderName(); }
-  int RankCurrent() const override { return Inner().RankCurrent(); }
-
- private:
-  IStartupServices& Inner() const {
-    static IStartupServices least;
-    return inner ? *inner : least;
   }
 };
 
@@ -129,10 +102,7 @@ void Install(engine::Engine& engine) {
     holder.AddComponent<QuestManager>();
     ManagerObject() = &holder;
   }
-  if (StartupHooks::services != &Startup()) {
-    Startup().inner = StartupHooks::services;
-    StartupHooks::services = &Startup();
-  }
+  Startup().Install();
   WorldMap::WorldMapHooks::quests = &Badges();
   QuestScene::RegisterScene(engine);
 }
@@ -140,8 +110,7 @@ void Install(engine::Engine& engine) {
 void Uninstall() {
   if (ProfileHooks::events == &Factory()) ProfileHooks::events = nullptr;
   if (WorldMap::WorldMapHooks::quests == &Badges()) WorldMap::WorldMapHooks::quests = nullptr;
-  if (StartupHooks::services == &Startup()) StartupHooks::services = Startup().inner;
-  Startup().inner = nullptr;
+  Startup().Uninstall();
   if (engine::GameObject* holder = ManagerObject().Get()) holder->engine().DestroyImmediate(*holder);
   ManagerObject() = {};
 }

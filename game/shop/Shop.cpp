@@ -40,37 +40,10 @@ class BattleAds final : public Gameplay::IBattleAds {
 };
 
 // The start-up services registered before, with the videos loaded by the ad manager.
-class AdsStartup final : public IStartupServices {
+class AdsStartup final : public ForwardingStartupServices {
  public:
-  IStartupServices* inner = nullptr;
-
   void RequestAds() override {
     if (AdsManager::Instance) AdsManager::Instance->RequestAds();
-  }
-
-  void InitSocial(std::function<void(bool)> callback) override { Inner().InitSocial(std::move(callback)); }
-  StartupLogin Login() const override { return Inner().Login(); }
-  void SetCountryCode(const std::string& code) override { Inner().SetCountryCode(code); }
-  void GetPlayerRankingData(std::function<void(int)> callback) override {
-    Inner().GetPlayerRankingData(std::move(callback));
-  }
-  void InitAnalytics() override { Inner().InitAnalytics(); }
-  void ReadUpgradeData() override { Inner().ReadUpgradeData(); }
-  void ApplyUpgrade() override { Inner().ApplyUpgrade(); }
-  void InitQuests() override { Inner().InitQuests(); }
-  void InitRating() override { Inner().InitRating(); }
-  void OpenSceneSelectLanguage() override { Inner().OpenSceneSelectLanguage(); }
-  void OpenStoreLink() override { Inner().OpenStoreLink(); }
-  void OpenFanPage() override { Inner().OpenFanPage(); }
-  void StartSocial() override { Inner().StartSocial(); }
-  void SignIn(std::function<void(bool)> callback) override { Inner().SignIn(std::move(callback)); }
-  std::string LoginProviderName() const override { return Inner().LoginProviderName(); }
-  int RankCurrent() const override { return Inner().RankCurrent(); }
-
- private:
-  IStartupServices& Inner() const {
-    static IStartupServices least;
-    return inner ? *inner : least;
   }
 };
 
@@ -138,10 +111,7 @@ void Install(engine::Engine& engine) {
   Gameplay::ScreenHooks::ads = &Ads();
   WorldMap::WorldMapHooks::shop = &Widgets();
   HeroRoom::HeroRoomHooks::shop = &HeroShop();
-  if (StartupHooks::services != &Startup()) {
-    Startup().inner = StartupHooks::services;
-    StartupHooks::services = &Startup();
-  }
+  Startup().Install();
   VipScene::RegisterScene(engine);
   CrystalMineScene::RegisterScene(engine);
   RollupScene::RegisterScene(engine);
@@ -154,8 +124,7 @@ void Uninstall() {
   if (Gameplay::ScreenHooks::ads == &Ads()) Gameplay::ScreenHooks::ads = nullptr;
   if (HeroRoom::HeroRoomHooks::shop == &HeroShop()) HeroRoom::HeroRoomHooks::shop = nullptr;
   if (WorldMap::WorldMapHooks::shop == &Widgets()) WorldMap::WorldMapHooks::shop = nullptr;
-  if (StartupHooks::services == &Startup()) StartupHooks::services = Startup().inner;
-  Startup().inner = nullptr;
+  Startup().Uninstall();
   if (engine::GameObject* holder = ManagerObject().Get()) holder->engine().DestroyImmediate(*holder);
   ManagerObject() = {};
 }
