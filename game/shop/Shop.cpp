@@ -15,6 +15,7 @@
 #include "game/shop/ads/AdsManager.h"
 #include "game/shop/ads/RewardVideoScene.h"
 #include "game/shop/daily/RollupScene.h"
+#include "game/shop/giftcode/GiftCodeScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
 #include "game/shop/shop/ShopScene.h"
 #include "game/shop/shop/ShopService.h"
@@ -117,6 +118,7 @@ void Install(engine::Engine& engine) {
   RollupScene::RegisterScene(engine);
   RewardVideoScene::RegisterScene(engine);
   ShopScene::RegisterScene(engine);
+  GiftCodeScene::RegisterScene(engine);
 }
 
 void Uninstall() {

@@ -7,8 +7,8 @@
 //   chain's ad loading (StartupHooks, wrapping the services registered before);
 // - makes the shop service the hero room's purchase confirmation (HeroRoomHooks::shop);
 // - registers the screens "VipScene", "CrystalMinePopUp", "RollupScene",
-//   "RewardVideoScene" and "ShopScene", which the world map and the settings
-//   open by name.
+//   "RewardVideoScene", "ShopScene" and "GiftCodeScene", which the world map
+//   and the settings open by name.
 // Uninstall undoes it.
 #pragma once
 
