@@ -19,6 +19,7 @@
 #include "game/shop/mine/CrystalMineScene.h"
 #include "game/shop/shop/ShopScene.h"
 #include "game/shop/shop/ShopService.h"
+#include "game/shop/store/StoreService.h"
 #include "game/shop/vip/VipScene.h"
 #include "game/shop/vip/VipService.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
@@ -40,11 +41,13 @@ class BattleAds final : public Gameplay::IBattleAds {
   }
 };
 
-// The start-up services registered before, with the videos loaded by the ad manager.
+// The start-up services registered before, with the videos loaded by the ad
+// manager and the store started (its prices, and the purchases left open).
 class AdsStartup final : public ForwardingStartupServices {
  public:
   void RequestAds() override {
     if (AdsManager::Instance) AdsManager::Instance->RequestAds();
+    StoreService::Instance().Start();
   }
 };
 
@@ -127,6 +130,7 @@ void Uninstall() {
   if (HeroRoom::HeroRoomHooks::shop == &HeroShop()) HeroRoom::HeroRoomHooks::shop = nullptr;
   if (WorldMap::WorldMapHooks::shop == &Widgets()) WorldMap::WorldMapHooks::shop = nullptr;
   Startup().Uninstall();
+  StoreService::Instance().Stop();
   if (engine::GameObject* holder = ManagerObject().Get()) holder->engine().DestroyImmediate(*holder);
   ManagerObject() = {};
 }

@@ -19,6 +19,7 @@
 #include "support/gameserver/ClockSkew.h"
 #include "support/gameserver/GiftCodeRoutes.h"
 #include "support/gameserver/ServerDatabase.h"
+#include "support/gameserver/StoreRoutes.h"
 
 namespace test_support {
 
@@ -94,12 +95,15 @@ GameServerSettings GameServerSettings::FromDataRoot(const std::string& dataRoot)
   Take(client, "passphrase", s.passphrase);
   Take(cipher, "password", s.password);
   Take(cipher, "salt", s.salt);
+  s.storeSigningKey = StoreRoutes::SigningKey(dataRoot);
+  s.storeProducts = StoreRoutes::ShippedProducts(dataRoot);
   return s;
 }
 
 struct GameServer::Impl {
   explicit Impl(const GameServerSettings& s)
-      : settings(s), database(s.databaseFile), giftCodes(database, s.giftCodeGameId, [this] { return Now(); }) {
+      : settings(s), database(s.databaseFile), giftCodes(database, s.giftCodeGameId, [this] { return Now(); }),
+        store(database, s.storeSigningKey, s.storeProducts, [this] { return Now(); }) {
     const std::optional<engine::Bytes> derived =
         engine::Pbkdf2HmacSha1(engine::AsBytes(s.password), engine::AsBytes(s.salt), 100, 32);
     if (!derived) throw std::runtime_error("game server: key derivation failed");
@@ -132,6 +136,7 @@ struct GameServer::Impl {
   std::optional<std::string> eventsBody;
   ServerDatabase database;
   GiftCodeRoutes giftCodes;
+  StoreRoutes store;
   // Last, so it is destroyed first: its handler threads end while the state
   // they use is still there.
   LoopbackServer loopback;
@@ -356,6 +361,7 @@ struct GameServer::Impl {
       Route("POST", base + "social/create-comment", Family::Social, Empty);
       Route("POST", base + "social/like-comment", Family::Social, Empty);
       Route("GET", base + "event/get", Family::Event, [this](const RecordedRequest&) { return Events(); });
+      Route("POST", base + "store/verify-receipt", Family::Player, [this](const RecordedRequest& r) { return store.Verify(r); });
     }
     Route("GET", "giftcode/giftcode/admin/search", Family::GiftSearch, [this](const RecordedRequest& r) { return giftCodes.Search(r); });
     Route("POST", "giftcode/giftcode/claim", Family::FormOnly, [this](const RecordedRequest& r) { return giftCodes.Claim(r); });
@@ -470,6 +476,7 @@ std::vector<ExceptionReport> GameServer::ExceptionReports() const {
 }
 
 GiftCodeRoutes& GameServer::GiftCodes() { return impl_->giftCodes; }
+StoreRoutes& GameServer::Store() { return impl_->store; }
 
 std::vector<RecordedRequest> GameServer::Requests() const { return impl_->loopback.Requests(); }
 std::size_t GameServer::RequestCount() const { return impl_->loopback.RequestCount(); }
