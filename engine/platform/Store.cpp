@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -123,7 +124,10 @@ void LocalStore::Keep() {
 StoreTransaction LocalStore::NewTransaction(const std::string& productId, const std::string& playerId) {
   StoreTransaction t;
   t.time = NowSeconds();
-  t.transactionId = "local-" + std::to_string(t.time) + "-" + std::to_string(next_++);
+  // The counter orders them; the random part keeps ids apart when the store's file was lost.
+  char random[9];
+  std::snprintf(random, sizeof random, "%08x", static_cast<unsigned>(std::random_device{}()));
+  t.transactionId = "local-" + std::to_string(t.time) + "-" + std::to_string(next_++) + "-" + random;
   t.productId = productId;
   t.playerId = playerId;
   t.receipt = SignStoreReceipt(t, key_);

@@ -48,11 +48,11 @@ class StoreWorld : public ShopWorld {
     settings.answerDelay = 0.2;
     settings.pendingDelay = 1;
     for (const char* id : {"gems_pack_0", "gems_pack_4", "bundle_beginner", "invest_plan_30"}) settings.prices[id] = 1.99;
-    store_ = std::make_unique<engine::LocalStore>(engine_.log(), answers_, folder_.path() / "store.json", settings,
+    local_ = std::make_unique<engine::LocalStore>(engine_.log(), answers_, folder_.path() / "store.json", settings,
                                                   server_.settings().storeSigningKey);
-    StoreService::Platform = store_.get();
+    StoreService::Platform = local_.get();
     StoreService::Instance().Start();
-    return *store_;
+    return *local_;
   }
 
   // Frames with real waits, so the server's replies arrive.
@@ -92,5 +92,5 @@ class StoreWorld : public ShopWorld {
   engine::TempFolder folder_;
   test_support::GameServer server_;
   std::unique_ptr<GameClient> client_;
-  std::unique_ptr<engine::LocalStore> store_;
+  std::unique_ptr<engine::LocalStore> local_;
 };

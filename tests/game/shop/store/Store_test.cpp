@@ -20,9 +20,9 @@ TEST_F(StoreTest, EachProductGivesItsGoodsPointsAndCountOnce) {
   EXPECT_FLOAT_EQ(Money().Gem(), gems + 60);  // no VIP yet: the pack as it stands
   EXPECT_FLOAT_EQ(Money().VipPoint(), 99);
   EXPECT_TRUE(User().ShopData().CheckItemPurchased("gems_pack_0"));
-  EXPECT_EQ(store_->Open().size(), 0u);  // acknowledged
-  ASSERT_EQ(store_->acknowledged.size(), 1u);
-  EXPECT_TRUE(StoreService::Instance().IsGranted(store_->acknowledged[0]));
+  EXPECT_EQ(local_->Open().size(), 0u);  // acknowledged
+  ASSERT_EQ(local_->acknowledged.size(), 1u);
+  EXPECT_TRUE(StoreService::Instance().IsGranted(local_->acknowledged[0]));
   CloseNotices();
 
   // 4999 more points reach a VIP level; its gem bonus counts on the next pack.
@@ -50,22 +50,22 @@ TEST_F(StoreTest, EachProductGivesItsGoodsPointsAndCountOnce) {
 
 TEST_F(StoreTest, CancelledGivesNothingFailedSaysSoAndPendingGrantsWhenTheStoreEndsIt) {
   const float gems = Money().Gem();
-  store_->answer = engine::PurchaseState::Cancelled;
+  local_->answer = engine::PurchaseState::Cancelled;
   EXPECT_FALSE(Buy("gems_pack_0"));
   EXPECT_FALSE(Stack().IsSceneActive("NotifyPopupScene"));
-  store_->answer = engine::PurchaseState::Failed;
+  local_->answer = engine::PurchaseState::Failed;
   EXPECT_FALSE(Buy("gems_pack_0"));
   EXPECT_TRUE(NoticeSays(LocalizeUtils::GetText("store/purchase_failed")));
   CloseNotices();
   EXPECT_FLOAT_EQ(Money().Gem(), gems);
   EXPECT_EQ(Checks(), 0u);
 
-  store_->answer = engine::PurchaseState::Pending;
+  local_->answer = engine::PurchaseState::Pending;
   EXPECT_FALSE(Buy("gems_pack_0"));
   EXPECT_TRUE(NoticeSays(LocalizeUtils::GetText("store/purchase_pending")));
   EXPECT_FLOAT_EQ(Money().Gem(), gems);
   ASSERT_TRUE(Await([&] { return Money().Gem() == gems + 60; }));
-  EXPECT_EQ(store_->Open().size(), 0u);
+  EXPECT_EQ(local_->Open().size(), 0u);
 }
 
 TEST_F(StoreTest, ForgedOthersAndMismatchedAnswersGrantNothing) {
@@ -116,7 +116,7 @@ TEST_F(StoreTest, ForgedOthersAndMismatchedAnswersGrantNothing) {
 TEST_F(StoreTest, ARepeatedDeliveryIsOnlyAcknowledged) {
   const float gems = Money().Gem();
   ASSERT_TRUE(Buy("gems_pack_0"));
-  const std::string id = store_->acknowledged.at(0);
+  const std::string id = local_->acknowledged.at(0);
   CloseNotices();
   // The store delivers the same transaction again (a lost acknowledgement).
   engine::StoreTransaction again{id, "gems_pack_0", kPlayer, {}, 0};
@@ -124,7 +124,7 @@ TEST_F(StoreTest, ARepeatedDeliveryIsOnlyAcknowledged) {
   StoreService::Instance().OnTransaction(again, [&](bool) { ++answers; });
   ASSERT_TRUE(Await([&] { return answers > 0; }));
   EXPECT_FLOAT_EQ(Money().Gem(), gems + 60);
-  EXPECT_EQ(store_->acknowledged.size(), 2u);
+  EXPECT_EQ(local_->acknowledged.size(), 2u);
   EXPECT_EQ(Checks(), 1u);  // recorded: not even checked again
 }
 
