@@ -16,6 +16,7 @@
 #include "game/shop/ads/RewardVideoScene.h"
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/giftcode/GiftCodeScene.h"
+#include "game/shop/invest/InvestScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
 #include "game/shop/shop/ShopScene.h"
 #include "game/shop/shop/ShopService.h"
@@ -51,10 +52,10 @@ class AdsStartup final : public ForwardingStartupServices {
   }
 };
 
-// The world map's video badge; the invest and champion buttons stay plain until the invest and offer screens come.
+// The world map's video badge, the invest button's label and the champion offer's countdown.
 class WorldMapWidgets final : public WorldMap::IShopWidgets {
  public:
-  void RefreshInvest(engine::GameObject&) override {}
+  void RefreshInvest(engine::GameObject& button) override { WorldmapInvestItemUI::On(button).SetData(); }
   void UpdateChampionTimeRemain(engine::GameObject&, std::int64_t) override {}
   bool IsRewardVideoGiftWaiting() const override {
     return AdsManager::Instance && AdsManager::Instance->Data().RewardVideo().IsCanReceive();
@@ -122,6 +123,8 @@ void Install(engine::Engine& engine) {
   RewardVideoScene::RegisterScene(engine);
   ShopScene::RegisterScene(engine);
   GiftCodeScene::RegisterScene(engine);
+  InvestScene::RegisterScene(engine);
+  RequireBuyInvestScene::RegisterScene(engine);
 }
 
 void Uninstall() {
