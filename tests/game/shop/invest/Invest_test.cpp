@@ -117,48 +117,63 @@ TEST_F(InvestTest, TheLastPayoutEndsThePlanAndZeroLeftShowsDayOneAndOffersItAgai
   EXPECT_EQ(TextOf(InvestScene::kName, "Panel/Today/Day"), "Day 1");
 }
 
-TEST_F(InvestTest, APayoutKilledAtItsWritePaysTheDayOnce) {
-  engine::TempFolder folder;
-  const std::filesystem::path file = folder.path() / "prefs.sqlite";
+TEST_F(InvestTest, APayoutKilledAtAnyOfItsWritesPaysTheDayOnce) {
   OpenMap(30, true);
-  float gems = 0;
-  {
+  const float day1 = static_cast<float>(InvestPayout::Package(0)->GetGifts().front()->Quantity());
+  for (int at = 1; at <= 3; ++at) {
+    SCOPED_TRACE("killed before write " + std::to_string(at));
+    engine::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "prefs.sqlite";
+    float gems = 0;
+    {
+      engine::SqliteKeyValueStore stored(file, engine_.log());
+      PlayerPrefs::Bind(&stored);
+      User().Daily().SetCanReceiveInvest(true);
+      User().ShopData().SetNumberInvestRemain(30);
+      User().SaveData();
+      gems = User().MoneyData().Gem();
+      PlayerPrefs::Bind(&store_);
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(60);
+      {
+        engine::SqliteKeyValueStore stored(file, engine_.log());
+        test_support::StoreWrites writes(stored);
+        writes.killAt = at;
+        PlayerPrefs::Bind(&writes);
+        Data::BaseUser::ResetInstance();
+        Load();
+        TapInvest();
+        PlayerPrefs::Bind(&store_);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     engine::SqliteKeyValueStore stored(file, engine_.log());
     PlayerPrefs::Bind(&stored);
-    User().SaveData();
-    gems = User().MoneyData().Gem();
-    PlayerPrefs::Bind(&store_);
-  }
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::alarm(60);
-    engine::SqliteKeyValueStore stored(file, engine_.log());
-    test_support::StoreWrites writes(stored);
-    writes.killAt = 1;
-    PlayerPrefs::Bind(&writes);
+    Data::BaseUser::ResetInstance();
+    Load();
+    // The next start: a tap takes the day only if it is still open.
+    Stack().CloseAllPopUp();
+    Run(0.3);
+    Map().UpdateBadge();
     TapInvest();
-    ::_exit(0);
+    Stack().CloseAllPopUp();
+    Run(0.3);
+    Data::BaseUser::ResetInstance();
+    Load();
+    EXPECT_EQ(User().ShopData().NumberInvestRemain(), 29);
+    EXPECT_FLOAT_EQ(User().MoneyData().Gem(), gems + day1);
+    PlayerPrefs::Bind(&store_);
+    if (!killed) {
+      EXPECT_EQ(at, 2);  // the whole payout is one write
+      break;
+    }
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  engine::SqliteKeyValueStore stored(file, engine_.log());
-  PlayerPrefs::Bind(&stored);
-  Data::BaseUser::ResetInstance();
-  Load();
-  // Nothing of it was kept: the day is still open, and paid once now.
-  EXPECT_EQ(User().ShopData().NumberInvestRemain(), 30);
-  EXPECT_FLOAT_EQ(User().MoneyData().Gem(), gems);
-  Map().UpdateBadge();
-  Run(0.2);
-  TapInvest();
-  TapInvest();
-  Data::BaseUser::ResetInstance();
-  Load();
-  EXPECT_EQ(User().ShopData().NumberInvestRemain(), 29);
-  EXPECT_FLOAT_EQ(User().MoneyData().Gem(), gems + InvestPayout::Package(0)->GetGifts().front()->Quantity());
-  PlayerPrefs::Bind(&store_);
 }
 
 }  // namespace
