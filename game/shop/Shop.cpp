@@ -17,6 +17,7 @@
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/giftcode/GiftCodeScene.h"
 #include "game/shop/invest/InvestScene.h"
+#include "game/shop/offers/SalebundleScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
 #include "game/shop/shop/ShopScene.h"
 #include "game/shop/shop/ShopService.h"
@@ -56,7 +57,9 @@ class AdsStartup final : public ForwardingStartupServices {
 class WorldMapWidgets final : public WorldMap::IShopWidgets {
  public:
   void RefreshInvest(engine::GameObject& button) override { WorldmapInvestItemUI::On(button).SetData(); }
-  void UpdateChampionTimeRemain(engine::GameObject&, std::int64_t) override {}
+  void UpdateChampionTimeRemain(engine::GameObject& button, std::int64_t endSeconds) override {
+    WorldMapChampionPackageButtonUI::On(button).SetEnd(endSeconds);
+  }
   bool IsRewardVideoGiftWaiting() const override {
     return AdsManager::Instance && AdsManager::Instance->Data().RewardVideo().IsCanReceive();
   }
@@ -125,6 +128,7 @@ void Install(engine::Engine& engine) {
   GiftCodeScene::RegisterScene(engine);
   InvestScene::RegisterScene(engine);
   RequireBuyInvestScene::RegisterScene(engine);
+  ShopSalebundleScene::RegisterScene(engine);
 }
 
 void Uninstall() {

@@ -8,7 +8,9 @@
 // - makes the shop service the hero room's purchase confirmation (HeroRoomHooks::shop);
 // - registers the screens "VipScene", "CrystalMinePopUp", "RollupScene",
 //   "RewardVideoScene", "ShopScene", "GiftCodeScene", "InvestScene" and
-//   "RequireBuyInvestScene", which the world map and the settings open by name;
+//   "RequireBuyInvestScene" and the offers "ShopSalebundleScene",
+//   "ShopSalebundleNotHeroScene", "ShopSalebundleMultiHeroScene", which the
+//   world map and the settings open by name;
 // - starts the store (StoreService) with the start-up's ad step.
 // Uninstall undoes it.
 #pragma once

@@ -31,8 +31,10 @@ TEST_F(StoreTest, EachProductGivesItsGoodsPointsAndCountOnce) {
   CloseNotices();
 
   const float crystals = Money().Crystal();
+  const float gemsBefore = Money().Gem();
   ASSERT_TRUE(Buy("bundle_beginner"));
   EXPECT_FLOAT_EQ(Money().Crystal(), crystals + 3000);
+  EXPECT_FLOAT_EQ(Money().Gem(), gemsBefore + 300);
   EXPECT_TRUE(User().InfoData().GetHeroItem(2)->IsUnlocked());
   CloseNotices();
 
