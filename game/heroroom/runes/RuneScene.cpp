@@ -309,7 +309,7 @@ engine::GameObject& BagRow(engine::Engine& e, engine::GameObject& parent) {
   auto& ui = row.AddComponent<RuneRowItemUI>();
   for (int i = 0; i < RuneRowItemUI::kCells; ++i) {
     RuneItemUI& cell = RuneItemUI::Build(e, row, {-190 + 126.67f * i, 0}, {110, 110});
-    cell.gameObject().SetName("Cell" + std::to_string(i));
+    cell.gameObject().SetName(RuneScreenData::Numbered("Cell", i));
     ui.ListUI.emplace_back(&cell);
   }
   row.SetActive(false);

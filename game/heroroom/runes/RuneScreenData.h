@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "game/config/tables/BaseData.h"
 #include "game/config/tables/LocalDataType.h"
@@ -23,6 +25,13 @@ inline std::shared_ptr<LocalData::RuneItemData> KindRow(int kind) {
 }
 inline std::shared_ptr<LocalData::RuneItemData> KindRow(const Data::RuneItem* rune) {
   return rune ? KindRow(rune->Id) : nullptr;
+}
+
+// prefix followed by the number ("Slot2").
+inline std::string Numbered(std::string_view prefix, int number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
 }
 
 }  // namespace HeroRoom::RuneScreenData

@@ -227,7 +227,7 @@ RuneComposeContent& RuneComposeContent::Build(engine::Engine& e, engine::GameObj
   ui.nameLb = &name;
   for (int i = 0; i < kMaterials; ++i) {
     RuneComposeItemUI& cell = RuneComposeItemUI::Build(e, panel, {-170 + 170.0f * i, 95}, {112, 112});
-    cell.gameObject().SetName("Material" + std::to_string(i));
+    cell.gameObject().SetName(RuneScreenData::Numbered("Material", i));
     ui.items.emplace_back(&cell);
   }
   PW::Label(e, "Arrow", panel, {0, 20}, {60, 40}, "v", 34);

@@ -98,7 +98,10 @@ void RuneEnhanceContent::ShowDetails() {
   if (engine::Text* set = detailsSetLb.Get()) {
     std::string text = LocalizeUtils::GetFormattedText("rune/rune_setof", {row->NumberBonus()}) + "\n";
     const auto values = row->GetBonusSet();
-    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + RuneUtils::GetDetailsSet(values[i]);
+    for (size_t i = 0; i < values.size(); ++i) {
+      if (i) text += ',';
+      text += RuneUtils::GetDetailsSet(values[i]);
+    }
     set->SetText(text);
     engine::Color color = set->color();
     color.a = Bag().IsSetBonus(rune.get(), static_cast<int>(row->NumberBonus()), heroId) ? 1.0f : 0.5f;
@@ -280,7 +283,7 @@ RuneEnhanceContent& RuneEnhanceContent::Build(engine::Engine& e, engine::GameObj
   ui.skeletonAnimation = RuneAnimationGlow::Build(e, panel, {0, 150}, {220, 220}, "rune_enhance").skeleton;
   ui.itemUI = &RuneComposeItemUI::Build(e, panel, {0, 150}, {130, 130});
   for (int i = 0; i < 2; ++i) {
-    engine::GameObject& line = PW::Part(e, ("Bonus" + std::to_string(i)).c_str(), panel, {0, 50 - 34.0f * i}, {540, 32});
+    engine::GameObject& line = PW::Part(e, RuneScreenData::Numbered("Bonus", i).c_str(), panel, {0, 50 - 34.0f * i}, {540, 32});
     auto& item = line.AddComponent<RuneEnhanceDetailsItemUI>();
     item.preValueLb = &PW::Label(e, std::string("Now"), line, {-140, 0}, {260, 32}, 20);
     PW::Label(e, "Arrow", line, {0, 0}, {20, 32}, ">", 20);
@@ -293,7 +296,7 @@ RuneEnhanceContent& RuneEnhanceContent::Build(engine::Engine& e, engine::GameObj
   rate.SetColor(Widgets::kGold);
   ui.bonusLb = &rate;
   for (int i = 0; i < 2; ++i) {
-    engine::GameObject& tile = PW::Part(e, "Price" + std::to_string(i), panel, {-70 + 140.0f * i, -150}, {120, 70});
+    engine::GameObject& tile = PW::Part(e, RuneScreenData::Numbered("Price", i), panel, {-70 + 140.0f * i, -150}, {120, 70});
     auto& reward = tile.AddComponent<RewardItemUI>();
     reward.image = &Widgets::Picture(e, "Icon", tile, {-30, 0}, {52, 52}, PathUtils::GemIcon());
     reward.lbQuantity = &PW::Label(e, std::string("Quantity"), tile, {25, 0}, {70, 40}, 24);

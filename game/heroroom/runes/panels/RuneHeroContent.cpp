@@ -99,7 +99,7 @@ RuneHeroContent& RuneHeroContent::Build(engine::Engine& e, engine::GameObject& p
   PW::Label(e, "SlotsCaption", panel, {0, -180}, {540, 30}, LocalizeUtils::GetText("rune/slots_title"), 20);
   for (int i = 0; i < kSlots; ++i) {
     RuneItemUI& cell = RuneItemUI::Build(e, panel, {-220 + 88.0f * i, -235}, {80, 80});
-    cell.gameObject().SetName("Slot" + std::to_string(i));
+    cell.gameObject().SetName(RuneScreenData::Numbered("Slot", i));
     ui.RunesUI[static_cast<size_t>(i)] = &cell;
   }
   // After the slots, so the menu's slot picker lies over them.

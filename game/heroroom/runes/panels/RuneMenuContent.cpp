@@ -62,7 +62,10 @@ void RuneMenuContent::SetData(const Data::RuneItemRef& rune, RuneCallback onResu
       }
     if (engine::Text* set = detailsSetLb.Get()) {
       std::string text = LocalizeUtils::GetFormattedText("rune/rune_setof", {row->NumberBonus()});
-      for (const RuneValueItem& value : row->GetBonusSet()) text += "\n" + RuneUtils::GetDetailsSet(value);
+      for (const RuneValueItem& value : row->GetBonusSet()) {
+        text += '\n';
+        text += RuneUtils::GetDetailsSet(value);
+      }
       set->SetText(text);
       engine::Color color = set->color();
       color.a = Bag().IsSetBonus(rune.get(), static_cast<int>(row->NumberBonus()), heroId) ? 1.0f : 0.5f;
@@ -213,7 +216,7 @@ RuneMenuContent& RuneMenuContent::Build(engine::Engine& e, engine::GameObject& p
   ui.nameRuneLb = &name;
   ui.itemUI = &RuneItemUI::Build(e, menu, {-190, 90}, {130, 130});
   for (int i = 0; i < 2; ++i) {
-    engine::GameObject& line = PW::Part(e, ("Bonus" + std::to_string(i)).c_str(), menu, {80, 130 - 36.0f * i}, {360, 34});
+    engine::GameObject& line = PW::Part(e, RuneScreenData::Numbered("Bonus", i).c_str(), menu, {80, 130 - 36.0f * i}, {360, 34});
     auto& item = line.AddComponent<RuneEnhanceDetailsItemUI>();
     item.preValueLb = &PW::Label(e, std::string("Value"), line, {0, 0}, {360, 34}, 22);
     line.SetActive(false);
@@ -223,7 +226,7 @@ RuneMenuContent& RuneMenuContent::Build(engine::Engine& e, engine::GameObject& p
   // The sets the rune is worn in.
   engine::GameObject& sets = PW::Part(e, "Sets", menu, {-190, 5}, {150, 28});
   for (int i = 0; i < 5; ++i) {
-    engine::GameObject& mark = PW::Panel(e, ("Set" + std::to_string(i)).c_str(), sets, {-60 + 30.0f * i, 0}, {26, 26},
+    engine::GameObject& mark = PW::Panel(e, RuneScreenData::Numbered("Set", i).c_str(), sets, {-60 + 30.0f * i, 0}, {26, 26},
                                          Widgets::kBlue);
     PW::Label(e, "Number", mark, {0, 0}, {26, 26}, std::to_string(i + 1), 18);
     ui.listSets[static_cast<size_t>(i)] = &mark;
@@ -264,7 +267,7 @@ RuneMenuContent& RuneMenuContent::Build(engine::Engine& e, engine::GameObject& p
   engine::GameObject& picker = PW::Panel(e, "SlotPicker", menu, {0, -200}, {550, 44}, {0.05f, 0.3f, 0.1f, 0.9f});
   PW::Label(e, "Hint", picker, {0, 0}, {540, 40}, LocalizeUtils::GetText("rune/rune_slot_insert"), 20);
   for (int i = 0; i < 6; ++i)
-    Widgets::Button(e, ("PickSlot" + std::to_string(i)).c_str(), picker, {-220 + 88.0f * i, -95}, {80, 80}, "+",
+    Widgets::Button(e, RuneScreenData::Numbered("PickSlot", i).c_str(), picker, {-220 + 88.0f * i, -95}, {80, 80}, "+",
                     {0.15f, 0.55f, 0.25f, 0.85f}, [self, i] {
                       if (self) self->OnClickSlotEquip(i);
                     });

@@ -185,13 +185,12 @@ RuneSellRunesContent& RuneSellRunesContent::Build(engine::Engine& e, engine::Gam
   for (int i = 0; i < kSlots; ++i) {
     const engine::Vec2 at{-195 + 130.0f * (i % 4), 95 - 130.0f * (i / 4)};
     RuneSellItemUI& slot = RuneSellItemUI::Build(e, panel, at, {112, 112});
-    slot.gameObject().SetName("Slot" + std::to_string(i));
+    slot.gameObject().SetName(RuneScreenData::Numbered("Slot", i));
     slot.ResetData();
     ui.ItemsUI.emplace_back(&slot);
   }
   PW::Label(e, "TotalCaption", panel, {-90, -150}, {220, 44}, LocalizeUtils::GetText("rune/sell_total"), 24);
-  ui.quantityLb = &PW::Label(e, std::string("Total"), panel, {60, -150}, {100, 44}, 30);
-  ui.quantityLb->SetText("0");
+  ui.quantityLb = &PW::Label(e, "Total", panel, {60, -150}, {100, 44}, std::to_string(0), 30);
   Widgets::Picture(e, "Currency", panel, {130, -150}, {48, 48}, PathUtils::CrystalIcon());
   Widgets::Button(e, "ButtonSell", panel, {-110, -225}, {190, 60}, LocalizeUtils::GetText("rune/sell_name"),
                   Widgets::kGreen, [self] {

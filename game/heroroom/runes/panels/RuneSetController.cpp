@@ -150,7 +150,7 @@ RuneSetController& RuneSetController::Build(engine::Engine& e, engine::GameObjec
   auto& ui = bar.AddComponent<RuneSetController>();
   engine::Handle<RuneSetController> self(&ui);
   for (int i = 0; i < kSets; ++i) {
-    engine::GameObject& tab = PW::Panel(e, ("Tab" + std::to_string(i)).c_str(), bar, {-224 + 112.0f * i, 0}, {106, 46},
+    engine::GameObject& tab = PW::Panel(e, RuneScreenData::Numbered("Tab", i).c_str(), bar, {-224 + 112.0f * i, 0}, {106, 46},
                                         Widgets::kBlue);
     tab.AddComponent<engine::Button>();
     auto& widget = tab.AddComponent<ShopTabbarTabWidget>();
