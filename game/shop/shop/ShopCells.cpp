@@ -73,9 +73,6 @@ ShopItemUI* MakeGemCell(engine::Engine& e, engine::GameObject& parent) { return 
 ShopItemUI* MakeCrystalCell(engine::Engine& e, engine::GameObject& parent) {
   return Make<CrystalItemUI>(e, parent, "CrystalCell");
 }
-ShopItemUI* MakeRuneCell(engine::Engine& e, engine::GameObject& parent) {
-  return Make<RuneItemCell>(e, parent, "RuneCell");
-}
 ShopItemUI* MakeSaleBundleCell(engine::Engine& e, engine::GameObject& parent) {
   return Make<SaleBundleItemUI>(e, parent, "SaleBundleCell");
 }
@@ -250,18 +247,3 @@ bool CrystalItemUI::Buy() {
   return true;
 }
 
-// ---- rune chests ----
-
-void RuneItemCell::SetData(const BaseItemDataRef& row) {
-  ShopItemUI::SetData(row);
-  const auto* chest = dynamic_cast<const LocalData::RuneSummomItemData*>(row.get());
-  if (!chest) return;
-  ShopCells::Set(parts.name, chest->Id() == 0 ? LocalizeUtils::GetText("shop/rune_name_0")
-                                              : LocalizeUtils::GetFormattedText("shop/rune_name_1",
-                                                                                {chest->Quantity() - 1, 1}));
-  ShopCells::Set(parts.quantity, ShopCells::Times(chest->Quantity()));
-  ShopCells::Set(parts.price, std::to_string(static_cast<int>(std::abs(chest->price))) + " " + LocalizeUtils::GetText("gem"));
-  if (parts.picture) parts.picture->SetSpritePath(chest->Id() == 0 ? "ShopIcons/video_chest_0" : "ShopIcons/video_chest_1");
-  // No opening yet: the draw belongs to the rune bag's rules, which come later.
-  if (parts.buy) SceneUtils::SetStateButton(*parts.buy, false);
-}
