@@ -476,13 +476,13 @@ ContentRune& ContentRune::Build(engine::Engine& e, engine::GameObject& root, eng
   shieldUi.btn = &shieldButton;
 
   auto& once = ChestCell<RuneOpenOnceItemUI>(e, object, "ChestOnce", {-200, 0}, "ShopIcons/video_chest_0", shieldUi);
-  engine::GameObject& freeMark = PW::Panel(e, "Free", once.gameObject(), {0, -105}, {200, 40}, ShopWidgets::kOrange);
+  engine::GameObject& freeMark = PW::Panel(e, "Free", once.gameObject(), {0, -92}, {200, 40}, ShopWidgets::kOrange);
   PW::Label(e, "Text", freeMark, {0, 0}, {200, 40}, LocalizeUtils::GetText("shop/rune_free"), 26);
   once.freeButtonGo = &freeMark;
-  once.timeRemain = &PW::Label(e, std::string("TimeRemain"), once.gameObject(), {0, -105}, {240, 40}, 26);
+  once.timeRemain = &PW::Label(e, std::string("TimeRemain"), once.gameObject(), {0, -92}, {240, 40}, 26);
   auto& many = ChestCell<RuneOpenMultiItemUI>(e, object, "ChestMulti", {200, 0}, "ShopIcons/video_chest_1", shieldUi);
-  many.detailsLb = &PW::Label(e, std::string("Details"), many.gameObject(), {0, -90}, {290, 40}, 22);
-  many.starImg = &ShopWidgets::Bar(e, "Star", many.gameObject(), {0, -118}, {200, 12}, ShopWidgets::kGold);
+  many.detailsLb = &PW::Label(e, std::string("Details"), many.gameObject(), {0, -68}, {290, 40}, 22);
+  many.starImg = &ShopWidgets::Bar(e, "Star", many.gameObject(), {0, -106}, {200, 12}, ShopWidgets::kGold);
   panel.Items = {engine::Handle<RuneShopItemUI>(&once), engine::Handle<RuneShopItemUI>(&many)};
   shieldObject.transform().SetAsLastSibling();
 

@@ -83,6 +83,11 @@ void StoreService::Start() {
   if (!Platform) return;
   started_ = true;
   Platform->SetTransactionListener([](const engine::StoreTransaction& t) { Instance().OnTransaction(t); });
+  Platform->DeliverOpenTransactions();
+}
+
+void StoreService::QueryPrices() const {
+  if (queried_ || !Platform) return;
   std::vector<std::string> ids;
   for (LocalDataType table : kSoldTables) {
     const auto rows = Data::BaseData::Instance().GetAllLocalData<LocalData::ShopItemData>(table);
@@ -90,10 +95,11 @@ void StoreService::Start() {
     for (const auto& row : *rows)
       if (row && !row->productID.empty()) ids.push_back(row->productID);
   }
+  if (ids.empty()) return;  // the tables are not read yet
+  queried_ = true;
   Platform->QueryProducts(ids, [](std::vector<engine::StoreProduct> products) {
     for (const engine::StoreProduct& p : products) Instance().prices_[p.productId] = p.priceText;
   });
-  Platform->DeliverOpenTransactions();
 }
 
 void StoreService::Stop() {
@@ -102,9 +108,11 @@ void StoreService::Stop() {
   buying_ = false;
   checking_.clear();
   prices_.clear();
+  queried_ = false;
 }
 
 std::string StoreService::PriceText(const LocalData::ShopItemData& row) const {
+  QueryPrices();
   const auto found = prices_.find(row.productID);
   return found != prices_.end() ? found->second : ShopCells::PriceText(row.price);
 }

@@ -39,8 +39,9 @@ class StoreService {
   static inline engine::StoreClient* Platform = nullptr;
   static StoreService& Instance();
 
-  // Listens to the store, asks it for the price texts and for the
-  // transactions left open. Once the profile and the tables are loaded.
+  // Listens to the store and asks it for the transactions left open (checked
+  // and granted once the tables are loaded). The price texts are asked for at
+  // the first PriceText.
   void Start();
   void Stop();
   // The store's price text of the row's product; the table's price as "$0.99" until the store answered.
@@ -60,7 +61,10 @@ class StoreService {
   bool Grant(const engine::StoreTransaction& transaction, const LocalData::ShopItemData& row);
   void Acknowledge(const std::string& transactionId);
 
-  std::map<std::string, std::string> prices_;
+  void QueryPrices() const;
+
+  mutable std::map<std::string, std::string> prices_;
+  mutable bool queried_ = false;
   std::set<std::string> checking_;
   bool buying_ = false;
   bool started_ = false;
