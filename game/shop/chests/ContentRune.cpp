@@ -80,6 +80,7 @@ void RuneShieldClaim::Show(std::function<void()> action) {
   gameObject().SetActive(true);
   if (engine::Image* b = bg.Get()) engine::TweenColor(engine().Service<engine::TweenManager>(), *b, {0, 0, 0, 0.8f}, 0.3f);
   isOpen = true;
+  gameObject().transform().SetAsLastSibling();
 }
 
 void RuneShieldClaim::SetCanClick() {
@@ -462,8 +463,8 @@ ContentRune& ContentRune::Build(engine::Engine& e, engine::GameObject& root, eng
   engine::GameObject& object = PW::Part(e, "Content2", root, {0, -50}, size);
   auto& panel = object.AddComponent<ContentRune>();
 
-  // The shield and the chest's stage lie over the whole screen, above the cells.
-  engine::GameObject& shieldObject = PW::Part(e, "Shield", object, {0, 50}, {1280, 720});
+  // The shield and the chest's stage lie over the whole screen, above the tabs too (raised when shown).
+  engine::GameObject& shieldObject = PW::Part(e, "RuneShield", root, {0, 0}, {1280, 720});
   auto& shieldUi = shieldObject.AddComponent<RuneShieldClaim>();
   auto& shieldBg = shieldObject.AddComponent<engine::Image>();
   shieldUi.bg = &shieldBg;
@@ -484,14 +485,13 @@ ContentRune& ContentRune::Build(engine::Engine& e, engine::GameObject& root, eng
   many.detailsLb = &PW::Label(e, std::string("Details"), many.gameObject(), {0, -68}, {290, 40}, 22);
   many.starImg = &ShopWidgets::Bar(e, "Star", many.gameObject(), {0, -106}, {200, 12}, ShopWidgets::kGold);
   panel.Items = {engine::Handle<RuneShopItemUI>(&once), engine::Handle<RuneShopItemUI>(&many)};
-  shieldObject.transform().SetAsLastSibling();
 
   // The stage: the chest's animation, the single rune and the eleven.
   engine::GameObject& stage = PW::Part(e, "Stage", shieldObject, {0, 0}, {1280, 720});
   auto& skeleton = stage.AddComponent<engine::SkeletonAnimation>();
   skeleton.SetSkeletonDataPath("rune_chest.json");
   panel.skeletonGrapphic = &skeleton;
-  engine::Image& chest = ShopWidgets::Picture(e, "Chest", stage, {0, 140}, {240, 200}, "ShopIcons/video_chest_2");
+  engine::Image& chest = ShopWidgets::Picture(e, "Chest", stage, {0, 170}, {260, 220}, "ShopIcons/video_chest_2");
   chest.SetRaycastTarget(false);
   panel.rune = &RuneDisplay(e, stage, "Rune", {0, -60}, 150);
   engine::GameObject& runesGo = PW::Part(e, "Runes", stage, {0, -90}, {1100, 260});

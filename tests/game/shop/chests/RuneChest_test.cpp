@@ -35,7 +35,7 @@ class RuneChestTest : public ShopWorld {
   // The chest's animation to its end, then a tap on the shield.
   void FinishAndClose() {
     Run(2.5);
-    Tap(ShopScene::kName, "Content2/Shield");
+    Tap(ShopScene::kName, "RuneShield");
     Run(0.5);
   }
   void NoKeys() {
@@ -105,7 +105,7 @@ TEST_F(RuneChestTest, TheElevenChestBooksItsFirstRuneAtStarTwoAndShowsAllEleven)
   EXPECT_EQ(Bag().Runes()[static_cast<size_t>(runes)]->Star, 2);
   EXPECT_FLOAT_EQ(Money().Gem(), 100);
   Run(2);
-  EXPECT_TRUE(Shown(ShopScene::kName, "Content2/Shield/Stage/Runes/Rune10"));
+  EXPECT_TRUE(Shown(ShopScene::kName, "RuneShield/Stage/Runes/Rune10"));
   // Stored: the profile read back holds them.
   Load();
   EXPECT_EQ(Bag().NumberBagCurrent(), runes + 11);
