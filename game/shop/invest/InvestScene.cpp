@@ -177,7 +177,12 @@ void InvestScene::RegisterScene(engine::Engine& engine) {
 
 // ---- the offer ----
 
+void RequireBuyInvestScene::Update() {
+  if (bought && ShopWidgets::CloseScreenWhenOnTop(kName)) bought = false;
+}
+
 void RequireBuyInvestScene::OnShow() {
+  bought = false;
   if (const auto row = PlanRow(); row && priceLb) priceLb->SetText(StoreService::Instance().PriceText(*row));
 }
 
@@ -188,10 +193,9 @@ void RequireBuyInvestScene::OnClickBuy() {
     return;
   }
   if (!BaseUser::Instance().ShopData().CheckCanBuyInvest()) return;  // bought meanwhile
-  StoreService::Instance().Buy(*row, [](bool granted) {
-    if (!granted) return;
-    if (SSSceneManager* stack = SSSceneManager::Instance(); stack && stack->IsSceneActive(kName))
-      stack->ClosePopUpScene(kName, false);
+  engine::Handle<RequireBuyInvestScene> self(this);
+  StoreService::Instance().Buy(*row, [self](bool granted) {
+    if (granted && self) self->bought = true;
   });
 }
 

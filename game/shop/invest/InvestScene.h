@@ -79,8 +79,10 @@ class RequireBuyInvestScene final : public engine::ComponentT<RequireBuyInvestSc
   static constexpr const char* kName = SceneNameConstants::REQUIRE_BUY_INVEST.data();
 
   engine::Handle<engine::Text> priceLb;
+  bool bought = false;  // closes once it is on top again
   void OnShow() override;
   void OnClickBuy();
+  void Update() override;
 
   static void RegisterScene(engine::Engine& engine);
 };

@@ -46,6 +46,7 @@ void ShopSalebundleScene::OnSet(const std::any& data) {
 
 void ShopSalebundleScene::Refresh() {
   shown_.lastSeconds = -1;
+  bought = false;
   if (!row) return;
   const int id = row->Id();
   const std::string title = id == 0   ? LocalizeUtils::GetText("worldmap/btn_beginner")
@@ -88,6 +89,7 @@ void ShopSalebundleScene::Refresh() {
 }
 
 void ShopSalebundleScene::Update() {
+  if (bought && ShopWidgets::CloseScreenWhenOnTop(SceneName())) bought = false;
   if (!row || !row->isChampion) return;
   const std::int64_t left = SecondsLeft(BaseUser::Instance().ShopData().TimeRemainSalebundleChampion());
   if (left == shown_.lastSeconds) return;
@@ -98,11 +100,9 @@ void ShopSalebundleScene::Update() {
 
 void ShopSalebundleScene::OnClickBuy() {
   if (!row) return;
-  const std::string scene = SceneName();
-  StoreService::Instance().Buy(*row, [scene](bool granted) {
-    if (!granted) return;
-    if (SSSceneManager* stack = SSSceneManager::Instance(); stack && stack->IsSceneInAnyStack(scene))
-      stack->ClosePopUpScene(scene, false);
+  engine::Handle<ShopSalebundleScene> self(this);
+  StoreService::Instance().Buy(*row, [self](bool granted) {
+    if (granted && self) self->bought = true;
   });
 }
 

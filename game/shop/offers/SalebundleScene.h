@@ -35,6 +35,7 @@ class ShopSalebundleScene final : public engine::ComponentT<ShopSalebundleScene,
   static constexpr int kTiles = 6;
 
   Kind kind = Kind::Bundle;
+  bool bought = false;  // closes once it is on top again
   std::shared_ptr<LocalData::SaleBundleItemData> row;
   engine::Handle<engine::Text> titleLb, priceLb, pricePreviousLb, timeLb;
   std::vector<engine::Handle<RewardItemUI>> itemsUI;

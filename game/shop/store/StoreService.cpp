@@ -198,10 +198,13 @@ void StoreService::OnTransaction(const engine::StoreTransaction& t, Callback don
       return finish(false);
     }
     self.Acknowledge(t.transactionId);
-    std::vector<RewardEntry> shown;
-    for (const LocalData::RewardItemData& good : Goods(*row))
-      shown.push_back({good.Id(), good.Quantity(), good.Type()});
-    PopUpUtils::ShowGiftPopup(std::any(shown));
+    // The plan shows itself on the world map's button; packs and bundles show their goods.
+    if (row->Type() != static_cast<int>(ItemType::Invest)) {
+      std::vector<RewardEntry> shown;
+      for (const LocalData::RewardItemData& good : Goods(*row))
+        shown.push_back({good.Id(), good.Quantity(), good.Type()});
+      PopUpUtils::ShowGiftPopup(std::any(shown));
+    }
     finish(true);
   }, true);
 }
