@@ -161,7 +161,7 @@ void InvestScene::RegisterScene(engine::Engine& engine) {
       cell.dayLb = &PW::Label(e, std::string("DayText"), cellObject, {0, 38}, {130, 26}, 18);
       engine::GameObject& layout = PW::Part(e, "Gifts", cellObject, {0, -10}, {130, 70});
       cell.layout = &layout;
-      const float size = 56;
+      const float size = std::min(56.0f, (130.0f - 6.0f * static_cast<float>(tiles - 1)) / static_cast<float>(tiles));
       for (std::size_t k = 0; k < tiles; ++k) {
         const float x = (static_cast<float>(k) - static_cast<float>(tiles - 1) / 2) * (size + 6);
         cell.ItemsUI.emplace_back(&Tile(e, layout, "Gift" + std::to_string(k), {x, 0}, size));
@@ -171,7 +171,7 @@ void InvestScene::RegisterScene(engine::Engine& engine) {
       cell.checkGo = &check.gameObject();
       scene.cells.emplace_back(&cell);
     }
-    AddCloseButton(e, root, {540, -318});
+    AddCloseButton(e, root, {520, 278});  // in the header, clear of the last row
   });
 }
 
