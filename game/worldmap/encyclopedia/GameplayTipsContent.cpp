@@ -30,6 +30,8 @@ void GameplayTipItemUI::OnClickBtn() {
   if (callback) callback(index);
 }
 
+void GameplayTipItemUI::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("NameLb", NameLb); }
+
 void GameplayTipsContent::OnEnable() {
   SetData();
   StartCoroutine(JumpToFirst());

@@ -27,6 +27,7 @@ class GameplayTipItemUI final : public engine::ComponentT<GameplayTipItemUI, eng
   void Awake() override;
   void SetData(int tip, std::function<void(int)> onClick);
   void OnClickBtn();
+  void VisitFields(engine::FieldVisitor& visitor) override;
 };
 
 class GameplayTipsContent final : public engine::ComponentT<GameplayTipsContent>, public engine::IRecyclingListSource {

@@ -85,6 +85,11 @@ void GuideRuneItem::Select() {
   }
 }
 
+void GuideRuneItem::VisitFields(engine::FieldVisitor& visitor) {
+  visitor.Field("_icon", _icon);
+  visitor.Field("_toggle", _toggle);
+}
+
 // ---- the page ----
 
 int GuideContentRune::MaxStar() { return LockScene::Instance ? std::max(LockScene::Instance->LimitMaxStarRune, 0) : 0; }

@@ -51,6 +51,7 @@ class GuideRuneItem final : public engine::ComponentT<GuideRuneItem, Content::Ba
   void OnChangedToggle(bool on);
   // As switching on, without the toggle's click sound and punch.
   void Select() override;
+  void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
   BaseToggleUI* _baseToggle = nullptr;

@@ -117,6 +117,12 @@ void GuideUnitItemUI::Select() {
   }
 }
 
+void GuideUnitItemUI::VisitFields(engine::FieldVisitor& visitor) {
+  visitor.Field("guideIcon", guideIcon);
+  visitor.Field("toggle", toggle);
+  visitor.Field("questionMark", questionMark);
+}
+
 // ---- the page ----
 
 GuideContentUnit::UnitProperties GuideContentUnit::UnitProperties::From(const BaseUnitData* row, bool locked) {

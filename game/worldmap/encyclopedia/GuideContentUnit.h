@@ -47,6 +47,8 @@ class GuideUnitItemUI final : public engine::ComponentT<GuideUnitItemUI, Content
   void OnChangedToggle(bool on);
   // As switching on, without the toggle's click sound and punch.
   void Select() override;
+  // The references a clone of the template keeps pointing into itself.
+  void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
   BaseToggleUI* Feedback() const;
