@@ -41,7 +41,7 @@ void ShowRow(const engine::Handle<engine::Text>& text, bool shown) {
   (row ? *row : text->gameObject()).SetActive(shown);
 }
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+void SetText(const engine::Handle<engine::Text>& text, std::string_view value) {
   if (text) text->SetText(value);
 }
 
@@ -237,9 +237,11 @@ void GuideContentUnit::ShowProperties(const UnitProperties& p) {
   const bool attack = p.minDamage > 0 || p.minRangeDamage > 0;
   ShowRow(_atkText, attack);
   if (p.isLock) {
+    // One shared text rather than the literal per label: keeps GCC 12's false restrict warning out of the optimised build.
+    static const std::string locked(PROPERTIES_LOCK);
     for (const auto* text : {&_hpText, &_atkText, &_defText, &_resText, &_moveSpdText, &_atkSpdText, &_rangeText,
                              &_critRateText, &_critDamageText})
-      SetText(*text, PROPERTIES_LOCK);
+      SetText(*text, locked);
     return;
   }
   SetText(_hpText, Number(static_cast<float>(p.health)));
