@@ -35,8 +35,9 @@ const engine::Color kTabActive{0.55f, 0.38f, 0.12f, 1};
 const engine::Color kTabInactive{0.2f, 0.17f, 0.13f, 1};
 const engine::Color kSelected{0.95f, 0.8f, 0.35f, 0.45f};
 const engine::Color kBlue{0.2f, 0.4f, 0.7f, 1};
-constexpr engine::Vec2 kPageSize{1220, 540};
-constexpr engine::Vec2 kPageAt{0, -70};
+constexpr engine::Vec2 kPageSize{1220, 500};
+constexpr engine::Vec2 kPageAt{0, -40};
+constexpr float kListHeight = 490;
 
 std::string Text(const char* key) { return LocalizeUtils::GetText(key); }
 
@@ -112,7 +113,7 @@ void BuildMenu(engine::Engine& e, engine::GameObject& root, EncyclopediaScene& s
 }
 
 ShopTabbarWidget& BuildTabs(engine::Engine& e, engine::GameObject& area, engine::GameObject& root) {
-  engine::GameObject& bar = PW::Part(e, "Tabbar", area, {0, 240}, {1200, 60});
+  engine::GameObject& bar = PW::Part(e, "Tabbar", area, {0, 250}, {1200, 60});
   bar.SetActive(false);  // its tabs are collected when it wakes
   const char* keys[] = {"default/guide_name_gameplaytips", "default/guide_name_enemys", "default/guide_name_towers",
                         "default/guide_name_runes"};
@@ -133,10 +134,10 @@ ShopTabbarWidget& BuildTabs(engine::Engine& e, engine::GameObject& area, engine:
 
 // A property row: its label and (returned) its value.
 engine::Text& PropertyRow(engine::Engine& e, engine::GameObject& rows, const char* name, const char* key) {
-  engine::GameObject& row = PW::Part(e, name, rows, {0, 0}, {265, 36});
-  Label(e, "Name", row, {-40, 0}, {180, 36}, 18, engine::TextAnchor::MiddleLeft, Text(key))
+  engine::GameObject& row = PW::Part(e, name, rows, {0, 0}, {281, 36});
+  Label(e, "Name", row, {-70, 0}, {140, 36}, 17, engine::TextAnchor::MiddleLeft, Text(key))
       .SetColor({0.8f, 0.78f, 0.7f, 1});
-  return Label(e, "Value", row, {70, 0}, {120, 36}, 18, engine::TextAnchor::MiddleRight);
+  return Label(e, "Value", row, {65, 0}, {150, 36}, 17, engine::TextAnchor::MiddleRight);
 }
 
 void BuildUnitPage(engine::Engine& e, engine::GameObject& area, EncyclopediaScene& scene) {
@@ -144,7 +145,7 @@ void BuildUnitPage(engine::Engine& e, engine::GameObject& area, EncyclopediaScen
   auto& unit = page.AddComponent<GuideContentUnit>();
   scene.unitsContent = &unit;
   UI::BaseScrollView* view = nullptr;
-  GridView(e, page, {-305, 0}, {600, 530}, {88, 88}, 6, view);
+  GridView(e, page, {-305, 0}, {600, kListHeight}, {88, 88}, 6, view);
   unit.ScrollView = view;
   unit._unitsToglgeGroup = &page.AddComponent<engine::ToggleGroup>();
 
@@ -158,14 +159,14 @@ void BuildUnitPage(engine::Engine& e, engine::GameObject& area, EncyclopediaScen
   icon.questionMark = &mark.gameObject();
   unit.ItemPrefab = &icon;
 
-  engine::GameObject& info = W::Frame(e, "Info", page, {305, 0}, {600, 530});
-  unit._iconImage = &W::Picture(e, "Picture", info, {-200, 150}, {170, 170}, "");
-  unit._nameText = &Label(e, "Name", info, {90, 220}, {400, 44}, 28, engine::TextAnchor::MiddleLeft);
+  engine::GameObject& info = W::Frame(e, "Info", page, {305, 0}, {600, kListHeight});
+  unit._iconImage = &W::Picture(e, "Picture", info, {-200, 140}, {170, 170}, "");
+  unit._nameText = &Label(e, "Name", info, {90, 205}, {400, 44}, 28, engine::TextAnchor::MiddleLeft);
   unit._nameText->SetColor(W::kGold);
-  unit._skillText = &Label(e, "Skill", info, {90, 168}, {400, 56}, 17, engine::TextAnchor::UpperLeft);
+  unit._skillText = &Label(e, "Skill", info, {90, 153}, {400, 56}, 17, engine::TextAnchor::UpperLeft);
   unit._skillText->SetColor({0.7f, 0.85f, 1, 1});
 
-  engine::GameObject& difficulty = PW::Part(e, "Difficulty", info, {90, 100}, {400, 50});
+  engine::GameObject& difficulty = PW::Part(e, "Difficulty", info, {90, 90}, {400, 50});
   engine::Handle<GuideContentUnit> self(&unit);
   W::TextButton(e, "ButtonPrev", difficulty, {-170, 0}, {56, 46}, "<", kBlue, [self] {
     if (self) self->OnClickPrevDifficulty();
@@ -176,11 +177,11 @@ void BuildUnitPage(engine::Engine& e, engine::GameObject& area, EncyclopediaScen
   unit.difficultyText = &W::Caption(e, "Text", difficulty, {0, 0}, {260, 46}, "", 24);
   unit.difficultyPanel = &difficulty;
 
-  unit._descriptionText = &Label(e, "Description", info, {0, 20}, {560, 90}, 18, engine::TextAnchor::UpperLeft);
+  unit._descriptionText = &Label(e, "Description", info, {0, 5}, {560, 100}, 18, engine::TextAnchor::UpperLeft);
 
-  engine::GameObject& rows = PW::Part(e, "Properties", info, {0, -160}, {560, 200});
+  engine::GameObject& rows = PW::Part(e, "Properties", info, {0, -145}, {570, 190});
   auto& grid = rows.AddComponent<engine::GridLayoutGroup>();
-  grid.SetCellSize({272, 38});
+  grid.SetCellSize({281, 36});
   grid.SetSpacing({8, 2});
   grid.SetConstraint(engine::GridConstraint::FixedColumnCount);
   grid.SetConstraintCount(2);
@@ -205,18 +206,18 @@ void BuildRunePage(engine::Engine& e, engine::GameObject& area, EncyclopediaScen
   auto& runes = page.AddComponent<GuideContentRune>();
   scene.runesContent = &runes;
   UI::BaseScrollView* view = nullptr;
-  GridView(e, page, {-410, 0}, {400, 530}, {118, 118}, 3, view);
+  GridView(e, page, {-410, 0}, {400, kListHeight}, {110, 110}, 3, view);
   runes.ScrollView = view;
   runes._toggleGroup = &page.AddComponent<engine::ToggleGroup>();
 
   engine::Toggle* toggle = nullptr;
-  engine::GameObject& tile = ToggleTile(e, page, "RuneTemplate", {118, 118}, toggle);
+  engine::GameObject& tile = ToggleTile(e, page, "RuneTemplate", {110, 110}, toggle);
   auto& entry = tile.AddComponent<GuideRuneItem>();
   entry._toggle = toggle;
-  entry._icon = &W::Picture(e, "Icon", tile, {0, 0}, {100, 100}, "");
+  entry._icon = &W::Picture(e, "Icon", tile, {0, 0}, {94, 94}, "");
   runes.ItemPrefab = &entry;
 
-  engine::GameObject& preview = W::Frame(e, "Preview", page, {205, 0}, {810, 530});
+  engine::GameObject& preview = W::Frame(e, "Preview", page, {205, 0}, {810, kListHeight});
   engine::GameObject& rune = W::Frame(e, "Rune", preview, {-250, 90}, {220, 250}, W::kPlate);
   rune.AddComponent<engine::Button>();
   auto& target = rune.AddComponent<RuneItem>();
@@ -242,8 +243,8 @@ void BuildRunePage(engine::Engine& e, engine::GameObject& area, EncyclopediaScen
   const int stars = GuideContentRune::MaxStar() + 1;
   const float starStep = 52;
   const float firstStar = 130 - starStep * static_cast<float>(stars - 1) / 2;
-  engine::GameObject& slots = PW::Part(e, "StarSlots", preview, {0, 0}, {810, 530});
-  engine::GameObject& bright = PW::Part(e, "Stars", preview, {0, 0}, {810, 530});
+  engine::GameObject& slots = PW::Part(e, "StarSlots", preview, {0, 0}, {810, kListHeight});
+  engine::GameObject& bright = PW::Part(e, "Stars", preview, {0, 0}, {810, kListHeight});
   for (int i = 0; i < stars; ++i) {
     const engine::Vec2 at{firstStar + starStep * static_cast<float>(i), 150};
     engine::Image& slot = W::Picture(e, "Slot" + std::to_string(i), slots, at, {46, 46}, "UI/Battle/star_normal");
@@ -275,19 +276,19 @@ void BuildRunePage(engine::Engine& e, engine::GameObject& area, EncyclopediaScen
       .SetColor(W::kGold);
   runes._bonusValueText = &Label(e, "Bonus", preview, {130, -18}, {520, 32}, 20, engine::TextAnchor::MiddleCenter);
   runes._bonusValueText2 = &Label(e, "Bonus2", preview, {130, -52}, {520, 32}, 20, engine::TextAnchor::MiddleCenter);
-  runes._bonusSetTitleText = &Label(e, "SetTitle", preview, {0, -120}, {760, 34}, 22, engine::TextAnchor::MiddleCenter);
+  runes._bonusSetTitleText = &Label(e, "SetTitle", preview, {130, -110}, {520, 34}, 22, engine::TextAnchor::MiddleCenter);
   runes._bonusSetTitleText->SetColor(W::kGold);
-  runes._bonusSetValueText = &Label(e, "Set", preview, {0, -158}, {760, 32}, 20, engine::TextAnchor::MiddleCenter);
-  runes._bonusSetValueText2 = &Label(e, "Set2", preview, {0, -192}, {760, 32}, 20, engine::TextAnchor::MiddleCenter);
+  runes._bonusSetValueText = &Label(e, "Set", preview, {130, -148}, {520, 32}, 20, engine::TextAnchor::MiddleCenter);
+  runes._bonusSetValueText2 = &Label(e, "Set2", preview, {130, -182}, {520, 32}, 20, engine::TextAnchor::MiddleCenter);
 }
 
 void BuildTipPage(engine::Engine& e, engine::GameObject& area, EncyclopediaScene& scene) {
   engine::GameObject& page = PW::Part(e, "Tips", area, kPageAt, kPageSize);
   auto& tips = page.AddComponent<GameplayTipsContent>();
   scene.tipsContent = &tips;
-  engine::GameObject& viewport = W::Frame(e, "List", page, {-410, 0}, {400, 530}, W::kPlate);
+  engine::GameObject& viewport = W::Frame(e, "List", page, {-410, 0}, {400, kListHeight}, W::kPlate);
   viewport.AddComponent<engine::RectMask>();
-  engine::GameObject& content = engine::CreateUiObject(e, "Content", &viewport, {400, 530});
+  engine::GameObject& content = engine::CreateUiObject(e, "Content", &viewport, {400, kListHeight});
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.SetViewport(viewport.GetComponent<engine::RectTransform>());
   scroll.SetContent(content.GetComponent<engine::RectTransform>());
@@ -304,7 +305,7 @@ void BuildTipPage(engine::Engine& e, engine::GameObject& area, EncyclopediaScene
   item.NameLb = &Label(e, "Name", cell, {0, 0}, {350, 50}, 20, engine::TextAnchor::MiddleLeft);
   tips.cellTemplate = &item;
 
-  engine::GameObject& detail = W::Frame(e, "Detail", page, {205, 0}, {810, 530});
+  engine::GameObject& detail = W::Frame(e, "Detail", page, {205, 0}, {810, kListHeight});
   engine::Image& picture = W::Picture(e, "Picture", detail, {0, 120}, {420, 250}, "");
   picture.gameObject().SetActive(false);
   tips.TipImg = &picture;
