@@ -288,6 +288,25 @@ TEST_F(EncyclopediaTest, AnEnemyInNoMapListAndARowOfNoUnitKindShowLocked) {
   EXPECT_EQ(Units()._iconImage->sprite(), nullptr);
 }
 
+TEST_F(EncyclopediaTest, AGuideShorterThanTheTablesLeavesTheRestLocked) {
+  Open([](Data::BaseUser& user) {
+    user.GuideData().UnlockAllEnemy();
+    user.GuideData().UnlockAllTower();
+    user.GuideData().enemies.resize(5);
+    user.GuideData().towers.resize(3);
+  });
+  Page("ButtonEnemies");
+  EXPECT_FALSE(Icon(4).questionMark->activeSelf());
+  EXPECT_TRUE(Icon(5).questionMark->activeSelf());
+  TapIcon(21);
+  EXPECT_EQ(Shown(Units()._nameText), "???");
+  Tap(kGuide, "Pages/Tabbar/Tab2");
+  EXPECT_FALSE(Icon(2).questionMark->activeSelf());
+  EXPECT_TRUE(Icon(3).questionMark->activeSelf());
+  TapIcon(19);
+  EXPECT_EQ(Shown(Units()._nameText), "???");
+}
+
 TEST_F(EncyclopediaTest, ARestoreIsReadAtTheNextOpeningAndTheScreenLeavesBothEventsWhenDestroyed) {
   BootToMenu([](Data::BaseUser& user) { StarMaps(user, 1); });
   PressPlay();
