@@ -81,6 +81,7 @@
 #include "game/quests/manager/QuestManager.h"
 #include "game/social/DravAchievements.h"
 #include "game/shop/Shop.h"
+#include "game/shop/store/StoreService.h"
 #include "game/shop/ads/AdsManager.h"
 #include "game/shop/hooks/ShopHooks.h"
 #include "game/social/DravAchievements.h"
@@ -423,7 +424,7 @@ int main(int argc, char** argv) {
   engine::LocalPlatform platform(
       engine.log(), engine::ResolveDataFolder("lanedefence"),
       engine::StandInSettings::FromFile(configFolder + "platform-standins.json", engine.log()),
-      engine.app().deviceName);
+      engine.app().deviceName, engine::LoadStoreSigningKey(configFolder + "store-receipt.json", engine.log()));
   SocialManager::Platform = {&platform.gamesService, &platform.socialNetwork, &platform.analytics};
   SocialUtils::LoadLinks(configFolder + "social-links.json");
 
@@ -457,6 +458,7 @@ int main(int argc, char** argv) {
   settingStartup.Install();
   // The shop's screens, the VIP rules and the kept ad manager over the stand-ins' two ad clients.
   AdsManager::Platform = {&platform.placementAds, &platform.adUnitAds};
+  StoreService::Platform = &platform.store;
   SocialShopAnalytics shopAnalytics;
   Shop::ShopHooks::analytics = &shopAnalytics;
   Shop::Install(engine);
@@ -511,6 +513,7 @@ int main(int argc, char** argv) {
   Shop::Uninstall();
   Shop::ShopHooks::Clear();
   AdsManager::Platform = {};
+  StoreService::Platform = nullptr;
   Gameplay::ScreenHooks::Clear();
   NetHooks::Clear();
   socialStartup.Uninstall();

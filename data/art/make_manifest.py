@@ -294,6 +294,16 @@ SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": 
          "Sounds/magic": "magic-holy-1.ogg", "Sounds/explosion": "explosion.ogg", "Sounds/hit": "axe.ogg",
          "Sounds/click": "button.wav", "Sounds/gold": "gold.ogg", "Music/menu": "ambient/morning.ogg"}
 
+# The rune screen: one piece of jewellery per rune kind (the cell draws the star strip), a soft halo for the
+# empty sell slot and the enhance and compose glow, and its sounds.
+RUNE_KINDS = ["items/ring-red.png", "items/ring-silver.png", "icons/stone_ring.png", "icons/jewelry_necklace_amber.png",
+              "icons/jewelry_butterfly_pin.png", "icons/skull_ring.png", "items/ring-gold.png", "items/necklace-bone.png",
+              "icons/ankh_necklace.png", "icons/jewelry_ring_prismatic.png"]
+RUNE_STARS = 5
+RUNE_HALO = "halo/holy/halo1.png"
+RUNE_SOUNDS = {"Sounds/rune_enhance_success": "magic-holy-1.ogg", "Sounds/rune_enhance_fail": "magic-holy-miss-1.ogg",
+               "Sounds/rune_compose": "heal.wav"}
+
 
 def pkg(path):
     return "wesnoth:" + os.path.relpath(path, IMAGES)
@@ -573,6 +583,14 @@ def main():
     if os.path.exists(IMAGES + "/attacks/blank-border.png"):
         for state in ("hero_frame", "hero_frame_selected"):
             pictures["UI/Battle/" + state] = {"file": pkg(IMAGES + "/attacks/blank-border.png")}
+    for kind, file in enumerate(RUNE_KINDS):
+        if os.path.exists(IMAGES + "/" + file):
+            for star in range(RUNE_STARS):
+                pictures["RunesIcons/rune_%d_%d" % (star, kind)] = {"file": pkg(IMAGES + "/" + file)}
+    if os.path.exists(IMAGES + "/" + RUNE_HALO):
+        for star in range(RUNE_STARS):
+            pictures["RunesIcons/rune_%d_bg" % star] = {"file": pkg(IMAGES + "/" + RUNE_HALO)}
+        pictures["RunesIcons/glow"] = {"file": pkg(IMAGES + "/" + RUNE_HALO)}
     hud_pictures(pictures)
     world_map(pictures)
     for i, skins in enumerate(zip(HEROES, HERO_SKINS)):
@@ -580,6 +598,7 @@ def main():
             if os.path.exists(IMAGES + "/units/" + base + ".png"):
                 pictures["HerosIcons/Hero_%d/hero_skin%d_%d" % (i, skin, i)] = {"file": pkg(IMAGES + "/units/" + base + ".png")}
     sounds = {path: "wesnoth_sounds:" + file for path, file in SOUND.items() if os.path.exists(SOUNDS + "/" + file)}
+    sounds.update({path: "wesnoth_sounds:" + file for path, file in RUNE_SOUNDS.items() if os.path.exists(SOUNDS + "/" + file)})
     for hero, files in VOICES.items():
         for i, file in enumerate(files):
             if os.path.exists(SOUNDS + "/" + file):

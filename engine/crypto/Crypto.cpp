@@ -2,6 +2,7 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <algorithm>
 #include <array>
@@ -133,6 +134,33 @@ std::string Md5Hex(ByteSpan data) { return DigestHex(EVP_md5(), data); }
 std::string Md5Hex(std::string_view text) { return Md5Hex(AsBytes(text)); }
 std::string Sha256Hex(ByteSpan data) { return DigestHex(EVP_sha256(), data); }
 std::string Sha256Hex(std::string_view text) { return Sha256Hex(AsBytes(text)); }
+
+std::string HmacSha256Hex(ByteSpan key, ByteSpan data) {
+  static constexpr unsigned char kEmpty = 0;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (key.size() > static_cast<std::size_t>(INT_MAX) ||
+      HMAC(EVP_sha256(), key.empty() ? &kEmpty : key.data(), static_cast<int>(key.size()),
+           data.empty() ? &kEmpty : data.data(), data.size(), digest, &length) == nullptr) {
+    ERR_clear_error();
+    return {};
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(length * 2);
+  for (unsigned int i = 0; i < length; ++i) {
+    text += kHex[digest[i] >> 4];
+    text += kHex[digest[i] & 0xf];
+  }
+  return text;
+}
+
+bool ConstantTimeEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return difference == 0;
+}
 
 std::string Base64Encode(ByteSpan data) {
   std::string text;

@@ -57,6 +57,10 @@ std::string Md5Hex(ByteSpan data);
 std::string Md5Hex(std::string_view text);
 std::string Sha256Hex(ByteSpan data);
 std::string Sha256Hex(std::string_view text);
+// HMAC-SHA-256 (RFC 2104) of the data under the key, in lower-case hexadecimal.
+std::string HmacSha256Hex(ByteSpan key, ByteSpan data);
+// Compares two texts in a time that does not depend on where they differ.
+bool ConstantTimeEqual(std::string_view a, std::string_view b);
 
 // Standard Base64 (RFC 4648: "+", "/", "=" padding), one line without breaks.
 std::string Base64Encode(ByteSpan data);

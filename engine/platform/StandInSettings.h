@@ -3,6 +3,7 @@
 // reads plainly; an unknown word is logged and the default kept.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,15 +70,29 @@ struct AdSettings {
   }
 };
 
+struct StoreSettings {
+  std::string answer = "success";  // success, cancelled, failed, pending
+  double answerDelay = 0.5;
+  double pendingDelay = 3;         // seconds until a pending purchase succeeds
+  std::string currency = "USD";
+  std::map<std::string, double> prices;  // product id -> price in the currency
+
+  template <class Fields> void JsonFields(Fields& f) {
+    f.Field("answer", answer); f.Field("answerDelay", answerDelay); f.Field("pendingDelay", pendingDelay);
+    f.Field("currency", currency); f.Field("prices", prices);
+  }
+};
+
 struct StandInSettings {
   GamesServiceSettings gamesService;
   SocialNetworkSettings socialNetwork;
   AnalyticsSettings analytics;
   AdSettings ads;
+  StoreSettings store;
 
   template <class Fields> void JsonFields(Fields& f) {
     f.Field("gamesService", gamesService); f.Field("socialNetwork", socialNetwork);
-    f.Field("analytics", analytics); f.Field("ads", ads);
+    f.Field("analytics", analytics); f.Field("ads", ads); f.Field("store", store);
   }
 
   // Members left out keep their defaults; a text that does not read is logged

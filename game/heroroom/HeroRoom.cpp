@@ -3,6 +3,7 @@
 #include "game/heroroom/heroes/HeroRules.h"
 #include "game/heroroom/heroes/HeroScene.h"
 #include "game/heroroom/levelup/LevelUpScene.h"
+#include "game/heroroom/runes/RuneScene.h"
 #include "game/heroroom/upgrades/UpgradeScene.h"
 #include "game/profile/ProfileHooks.h"
 
@@ -13,6 +14,7 @@ void Install(engine::Engine& engine) {
   HeroScene::RegisterScene(engine);
   LevelUpScene::RegisterScene(engine);
   UpgradeScene::RegisterScene(engine);
+  RuneScene::RegisterScene(engine);
 }
 
 void Uninstall() {

@@ -1,6 +1,7 @@
 // The hero room library's start-up: the profile's hero rules and the screens
-// "HeroScene", "UpgradeScene" and "HeroLevelUpScene". Install before the
-// profile loads (the rune bag is ordered on load); Uninstall clears the rules.
+// "HeroScene", "UpgradeScene", "HeroLevelUpScene" and "RuneScene". Install
+// before the profile loads (the rune bag is ordered on load); Uninstall
+// clears the rules.
 #pragma once
 
 namespace engine {

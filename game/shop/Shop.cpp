@@ -15,9 +15,13 @@
 #include "game/shop/ads/AdsManager.h"
 #include "game/shop/ads/RewardVideoScene.h"
 #include "game/shop/daily/RollupScene.h"
+#include "game/shop/giftcode/GiftCodeScene.h"
+#include "game/shop/invest/InvestScene.h"
+#include "game/shop/offers/SalebundleScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
 #include "game/shop/shop/ShopScene.h"
 #include "game/shop/shop/ShopService.h"
+#include "game/shop/store/StoreService.h"
 #include "game/shop/vip/VipScene.h"
 #include "game/shop/vip/VipService.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
@@ -39,19 +43,23 @@ class BattleAds final : public Gameplay::IBattleAds {
   }
 };
 
-// The start-up services registered before, with the videos loaded by the ad manager.
+// The start-up services registered before, with the videos loaded by the ad
+// manager and the store started (its prices, and the purchases left open).
 class AdsStartup final : public ForwardingStartupServices {
  public:
   void RequestAds() override {
     if (AdsManager::Instance) AdsManager::Instance->RequestAds();
+    StoreService::Instance().Start();
   }
 };
 
-// The world map's video badge; the invest and champion buttons stay plain until the invest and offer screens come.
+// The world map's video badge, the invest button's label and the champion offer's countdown.
 class WorldMapWidgets final : public WorldMap::IShopWidgets {
  public:
-  void RefreshInvest(engine::GameObject&) override {}
-  void UpdateChampionTimeRemain(engine::GameObject&, std::int64_t) override {}
+  void RefreshInvest(engine::GameObject& button) override { WorldmapInvestItemUI::On(button).SetData(); }
+  void UpdateChampionTimeRemain(engine::GameObject& button, std::int64_t endSeconds) override {
+    WorldMapChampionPackageButtonUI::On(button).SetEnd(endSeconds);
+  }
   bool IsRewardVideoGiftWaiting() const override {
     return AdsManager::Instance && AdsManager::Instance->Data().RewardVideo().IsCanReceive();
   }
@@ -117,6 +125,10 @@ void Install(engine::Engine& engine) {
   RollupScene::RegisterScene(engine);
   RewardVideoScene::RegisterScene(engine);
   ShopScene::RegisterScene(engine);
+  GiftCodeScene::RegisterScene(engine);
+  InvestScene::RegisterScene(engine);
+  RequireBuyInvestScene::RegisterScene(engine);
+  ShopSalebundleScene::RegisterScene(engine);
 }
 
 void Uninstall() {
@@ -125,6 +137,7 @@ void Uninstall() {
   if (HeroRoom::HeroRoomHooks::shop == &HeroShop()) HeroRoom::HeroRoomHooks::shop = nullptr;
   if (WorldMap::WorldMapHooks::shop == &Widgets()) WorldMap::WorldMapHooks::shop = nullptr;
   Startup().Uninstall();
+  StoreService::Instance().Stop();
   if (engine::GameObject* holder = ManagerObject().Get()) holder->engine().DestroyImmediate(*holder);
   ManagerObject() = {};
 }

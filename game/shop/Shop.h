@@ -7,8 +7,11 @@
 //   chain's ad loading (StartupHooks, wrapping the services registered before);
 // - makes the shop service the hero room's purchase confirmation (HeroRoomHooks::shop);
 // - registers the screens "VipScene", "CrystalMinePopUp", "RollupScene",
-//   "RewardVideoScene" and "ShopScene", which the world map and the settings
-//   open by name.
+//   "RewardVideoScene", "ShopScene", "GiftCodeScene", "InvestScene" and
+//   "RequireBuyInvestScene" and the offers "ShopSalebundleScene",
+//   "ShopSalebundleNotHeroScene", "ShopSalebundleMultiHeroScene", which the
+//   world map and the settings open by name;
+// - starts the store (StoreService) with the start-up's ad step.
 // Uninstall undoes it.
 #pragma once
 

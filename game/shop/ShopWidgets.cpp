@@ -15,6 +15,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/battle/ui/PopupWidgets.h"
 #include "game/foundation/shell/SSApplication.h"
+#include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/widgets/BaseWidgets.h"
 
 namespace ShopWidgets {
@@ -103,6 +104,15 @@ void SetFill(engine::GameObject* fill, float current, float target) {
   engine::Vec3 scale = fill->transform().localScale();
   scale.x = std::clamp(ratio, 0.0f, 1.0f);
   fill->transform().SetLocalScale(scale);
+}
+
+bool CloseScreenWhenOnTop(const char* sceneName) {
+  SSSceneManager* stack = SSSceneManager::Instance();
+  if (!stack || stack->IsBusy() || !stack->StackPopUp().empty() || stack->CurrentStack().empty() ||
+      stack->CurrentStack().back() != sceneName)
+    return false;
+  stack->Close();
+  return true;
 }
 
 }  // namespace ShopWidgets

@@ -58,6 +58,11 @@ void SetText(engine::Text* label, std::string_view text);
 // The bar's x scale, clamped to 0..1; 0 for a target of 0 or a value that is no number.
 void SetFill(engine::GameObject* fill, float current, float target);
 
+// Closes the screen when it is the top of the current stack and no popup is
+// over it (a screen a purchase ends, once the purchase's popups are read);
+// true when it was closed.
+bool CloseScreenWhenOnTop(const char* sceneName);
+
 // Colours of the shop's panels and buttons.
 inline constexpr engine::Color kPanel{0.1f, 0.12f, 0.18f, 0.94f};
 inline constexpr engine::Color kCell{0.16f, 0.18f, 0.26f, 1};

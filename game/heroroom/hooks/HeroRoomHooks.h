@@ -23,6 +23,8 @@ class IRatingPrompt {
  public:
   virtual ~IRatingPrompt() = default;
   virtual bool IsDueAfterHeroTopLevel() = 0;
+  // The same after a rune reached its top enhance level.
+  virtual bool IsDueAfterRuneTopLevel() { return false; }
 };
 
 struct HeroRoomHooks {
@@ -54,6 +56,7 @@ struct HeroRoomHooks {
       callback(true);
   }
   static bool IsRatingDue() { return rating && rating->IsDueAfterHeroTopLevel(); }
+  static bool IsRatingDueAfterRune() { return rating && rating->IsDueAfterRuneTopLevel(); }
 };
 
 }  // namespace HeroRoom

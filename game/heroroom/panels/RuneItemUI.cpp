@@ -19,7 +19,14 @@ namespace PW = Gameplay::PopupWidgets;
 
 void RuneItemUI::OnClickBtn() {
   BaseButtonUI::OnClickBtn();
-  if (OnClick) OnClick(data, dataIndex);
+  Report();
+}
+
+void RuneItemUI::Report() {
+  // Copies: the callback may redraw this very cell (a sell slot empties itself).
+  const auto callback = OnClick;
+  const Data::RuneItemRef rune = data;
+  if (callback) callback(rune, dataIndex);
 }
 
 void RuneItemUI::SetData(const Data::RuneItemRef& rune, std::function<void(const Data::RuneItemRef&, int)> callback,
@@ -85,10 +92,19 @@ void RuneItemUI::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("isMulti", isMulti);
 }
 
-RuneItemUI& RuneItemUI::Build(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size) {
+engine::GameObject& RuneItemUI::Frame(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at,
+                                      engine::Vec2 size) {
   engine::GameObject& cell = PW::Panel(e, "RuneCell", parent, at, size, Widgets::kCell);
   cell.AddComponent<engine::Button>();
-  auto& ui = cell.AddComponent<RuneItemUI>();
+  return cell;
+}
+
+RuneItemUI& RuneItemUI::Build(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size) {
+  return BuildAs<RuneItemUI>(e, parent, at, size);
+}
+
+void RuneItemUI::AddParts(engine::Engine& e, RuneItemUI& ui, engine::Vec2 size) {
+  engine::GameObject& cell = ui.gameObject();
   ui.img = &Widgets::Picture(e, "Icon", cell, {0, 8}, size * 0.7f, PathUtils::GuideUnknown());
   ui.imgStar = &Widgets::Bar(e, "Stars", cell, {0, -size.y / 2 + 10}, {size.x - 12, 12}, Widgets::kGold);
   engine::GameObject& level = PW::Panel(e, "Level", cell, {size.x / 2 - 18, size.y / 2 - 14}, {34, 24}, {0, 0, 0, 0.6f});
@@ -103,7 +119,6 @@ RuneItemUI& RuneItemUI::Build(engine::Engine& e, engine::GameObject& parent, eng
   engine::GameObject& worn = PW::Panel(e, "Worn", cell, {size.x / 2 - 12, -size.y / 2 + 26}, {16, 16}, Widgets::kRed);
   worn.SetActive(false);
   ui.runeEquipGo = &worn;
-  return ui;
 }
 
 }  // namespace HeroRoom

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/foundation/widgets/BaseWidgets.h"
 #include "game/profile/runes/RuneItem.h"
@@ -19,7 +20,7 @@ class Text;
 
 namespace HeroRoom {
 
-class RuneItemUI final : public engine::ComponentT<RuneItemUI, BaseButtonUI> {
+class RuneItemUI : public engine::ComponentT<RuneItemUI, BaseButtonUI> {
  public:
   engine::Handle<engine::Image> img, imgStar;
   engine::Handle<engine::Text> enhanceLb;
@@ -30,6 +31,8 @@ class RuneItemUI final : public engine::ComponentT<RuneItemUI, BaseButtonUI> {
   bool isMulti = false;
 
   void OnClickBtn() override;
+  // Calls the callback with the rune and the index.
+  void Report();
   virtual void SetData(const Data::RuneItemRef& rune, std::function<void(const Data::RuneItemRef&, int)> callback,
                        int index);
   void SetActiveCheck(bool on);
@@ -40,6 +43,18 @@ class RuneItemUI final : public engine::ComponentT<RuneItemUI, BaseButtonUI> {
 
   // A cell of `size` with every part.
   static RuneItemUI& Build(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size);
+  // The same for a variant: the cell's frame and button, the variant, then its parts.
+  template <class Cell>
+  static Cell& BuildAs(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size) {
+    engine::GameObject& cell = Frame(e, parent, at, size);
+    auto& ui = cell.template AddComponent<Cell>();
+    AddParts(e, ui, size);
+    return ui;
+  }
+
+ private:
+  static engine::GameObject& Frame(engine::Engine& e, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size);
+  static void AddParts(engine::Engine& e, RuneItemUI& ui, engine::Vec2 size);
 };
 
 }  // namespace HeroRoom

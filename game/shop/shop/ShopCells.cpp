@@ -1,4 +1,5 @@
 #include "game/shop/shop/ShopCells.h"
+#include "game/shop/store/StoreService.h"
 
 #include <cmath>
 #include <cstdio>
@@ -72,9 +73,6 @@ ShopItemUI* MakeGemCell(engine::Engine& e, engine::GameObject& parent) { return 
 ShopItemUI* MakeCrystalCell(engine::Engine& e, engine::GameObject& parent) {
   return Make<CrystalItemUI>(e, parent, "CrystalCell");
 }
-ShopItemUI* MakeRuneCell(engine::Engine& e, engine::GameObject& parent) {
-  return Make<RuneItemCell>(e, parent, "RuneCell");
-}
 ShopItemUI* MakeSaleBundleCell(engine::Engine& e, engine::GameObject& parent) {
   return Make<SaleBundleItemUI>(e, parent, "SaleBundleCell");
 }
@@ -137,7 +135,14 @@ void Badge(engine::Engine& e, engine::GameObject& parent, BadgeType type) {
 
 namespace {
 
-void StoreClosed() { PopUpUtils::ShowNotifyPopup(LocalizeUtils::GetText("shop/store_closed")); }
+// A row sold through the store; the refresh of the shop follows the grant.
+void BuyFromStore(const BaseItemDataRef& row) {
+  const auto* sold = dynamic_cast<const LocalData::ShopItemData*>(row.get());
+  if (!sold) return;
+  StoreService::Instance().Buy(*sold, [](bool granted) {
+    if (granted && SoundManager::Instance) SoundManager::Instance->PlayUISound(SoundManager::UI_SOUND::PURCHASE);
+  });
+}
 
 }  // namespace
 
@@ -150,11 +155,11 @@ void GemItemUI::SetData(const BaseItemDataRef& row) {
   ShopCells::Set(parts.quantity, std::to_string(gems));
   const int bonus = pack->quantity_previous > 0 ? (pack->Quantity() - pack->quantity_previous) * 100 / pack->quantity_previous : 0;
   ShopCells::Set(parts.details, bonus > 0 ? LocalizeUtils::GetFormattedText("shop/bonus_name", {bonus}) : std::string());
-  ShopCells::Set(parts.price, ShopCells::PriceText(pack->price));
+  ShopCells::Set(parts.price, StoreService::Instance().PriceText(*pack));
   if (parts.picture) parts.picture->SetSpritePath("Shop/gem_" + std::to_string(std::clamp(pack->Id(), 0, 5)));
 }
 
-void GemItemUI::OnClickBuy() { StoreClosed(); }
+void GemItemUI::OnClickBuy() { BuyFromStore(data); }
 
 namespace {
 
@@ -184,11 +189,11 @@ void SaleBundleItemUI::SetData(const BaseItemDataRef& row) {
   }
   ShopCells::Set(parts.details, contents);
   if (parts.details) parts.details->SetFontSize(22);
-  ShopCells::Set(parts.price, ShopCells::PriceText(bundle->price));
+  ShopCells::Set(parts.price, StoreService::Instance().PriceText(*bundle));
   if (parts.picture) parts.picture->SetSpritePath("ShopIcons/daily_chest");
 }
 
-void SaleBundleItemUI::OnClickBuy() { StoreClosed(); }
+void SaleBundleItemUI::OnClickBuy() { BuyFromStore(data); }
 
 // ---- crystal packs ----
 
@@ -242,18 +247,3 @@ bool CrystalItemUI::Buy() {
   return true;
 }
 
-// ---- rune chests ----
-
-void RuneItemCell::SetData(const BaseItemDataRef& row) {
-  ShopItemUI::SetData(row);
-  const auto* chest = dynamic_cast<const LocalData::RuneSummomItemData*>(row.get());
-  if (!chest) return;
-  ShopCells::Set(parts.name, chest->Id() == 0 ? LocalizeUtils::GetText("shop/rune_name_0")
-                                              : LocalizeUtils::GetFormattedText("shop/rune_name_1",
-                                                                                {chest->Quantity() - 1, 1}));
-  ShopCells::Set(parts.quantity, ShopCells::Times(chest->Quantity()));
-  ShopCells::Set(parts.price, std::to_string(static_cast<int>(std::abs(chest->price))) + " " + LocalizeUtils::GetText("gem"));
-  if (parts.picture) parts.picture->SetSpritePath(chest->Id() == 0 ? "ShopIcons/video_chest_0" : "ShopIcons/video_chest_1");
-  // No opening yet: the draw belongs to the rune bag's rules, which come later.
-  if (parts.buy) SceneUtils::SetStateButton(*parts.buy, false);
-}

@@ -1,7 +1,7 @@
-// The shop's cells other than the power items: gem packs and sale bundles
-// (sold through the platform's store, which this build cannot reach: their
-// button says so), crystal packs paid in gems, and the rune chests' cells;
-// and the screen's pieces: the currency bar and a tab's badge.
+// The shop's cells other than the power items and the rune chests: gem packs
+// and sale bundles (sold through the platform's store, StoreService) and
+// crystal packs paid in gems; and the screen's pieces: the currency bar and a
+// tab's badge.
 #pragma once
 
 #include <string>
@@ -43,7 +43,6 @@ CellParts BuildCell(engine::Engine& e, engine::GameObject& cell, ShopItemUI& ui)
 
 ShopItemUI* MakeGemCell(engine::Engine& e, engine::GameObject& parent);
 ShopItemUI* MakeCrystalCell(engine::Engine& e, engine::GameObject& parent);
-ShopItemUI* MakeRuneCell(engine::Engine& e, engine::GameObject& parent);
 ShopItemUI* MakeSaleBundleCell(engine::Engine& e, engine::GameObject& parent);
 
 // The player's gems and crystals, refreshed every frame without allocating.
@@ -97,8 +96,3 @@ class CrystalItemUI final : public engine::ComponentT<CrystalItemUI, ShopBuyCell
   bool Buy();
 };
 
-// A rune chest's cell: the chest, its runes and price; its button stays greyed until chests open.
-class RuneItemCell final : public engine::ComponentT<RuneItemCell, ShopBuyCell> {
- public:
-  void SetData(const LocalData::BaseItemDataRef& row) override;
-};

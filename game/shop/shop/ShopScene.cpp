@@ -1,4 +1,5 @@
 #include "game/shop/shop/ShopScene.h"
+#include "game/shop/chests/ContentRune.h"
 
 #include <algorithm>
 #include <string>
@@ -282,7 +283,7 @@ void ShopScene::RegisterScene(engine::Engine& engine) {
 
     scene.listContent.emplace_back(&AddPanel<ContentShopTab>(e, root, 0, ShopCells::MakeGemCell));
     scene.listContent.emplace_back(&AddPanel<ContentShopTab>(e, root, 1, ShopCells::MakeCrystalCell));
-    scene.listContent.emplace_back(&AddPanel<ContentShopTab>(e, root, 2, ShopCells::MakeRuneCell));
+    scene.listContent.emplace_back(&ContentRune::Build(e, root, kViewSize));
     scene.listContent.emplace_back(&AddPanel<ContentPower>(e, root, 3, PowerItemUI::Make));
     scene.listContent.emplace_back(&AddPanel<ContentShopTab>(e, root, 4, ShopCells::MakeSaleBundleCell));
 

@@ -20,6 +20,7 @@
 #include "game/profile/BaseUser.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/net/DataService.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/sections/AnalyticsData.h"
 #include "game/profile/sections/Daily.h"
@@ -172,12 +173,15 @@ void WorldMapController::UpdateInvestReceiveData(int left) {
       LocalDataType::GiftInvest, std::clamp(ConfigStatics::INVEST_MAX_NUMBER_DAY - left, 0,
                                             ConfigStatics::INVEST_MAX_NUMBER_DAY - 1));
   Data::BaseUser& user = BaseUser::Instance();
-  user.Daily().SetCanReceiveInvest(false);
-  user.ShopData().SetNumberInvestRemain(left - 1);
-  if (row) RewardUtils::AddData(row->GetGifts(), true);
-  else Log::Error("[WorldMap] no invest payout row for " + std::to_string(left) + " payouts left");
-  user.Daily().SaveData();
-  user.ShopData().SaveData();
+  // One claim: the day's flag, the payouts left and the gifts are stored together.
+  ProfileClaim::Run("invest payout", [&](ProfileClaim& claim) {
+    user.Daily().SetCanReceiveInvest(false);
+    user.ShopData().SetNumberInvestRemain(left - 1);
+    if (row) RewardUtils::AddData(row->GetGifts(), true);
+    else Log::Error("[WorldMap] no invest payout row for " + std::to_string(left) + " payouts left");
+    claim.Write(user.Daily());
+    claim.Write(user.ShopData());
+  });
 }
 
 void WorldMapController::UpdateInvestReceiveUI(int left) {

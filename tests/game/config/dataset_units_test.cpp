@@ -643,9 +643,9 @@ TEST_F(ShippedUnitDataTest, RunePricesEnhanceStepsAndChestsCoverEveryStarAndLeve
   const int topLevel = build_.LimitMaxEnhanceRune;
   for (int star = 0; star <= topStar; ++star) {
     ASSERT_NE(rune.GetRuneCompose(star), nullptr) << "star " << star;
-    EXPECT_EQ(rune.GetComposeSpentItem(star) != nullptr && rune.GetComposeSpentItem(star)->Quantity() < 0,
-              star < topStar)
-        << "star " << star << ": only the top star cannot be composed";
+    // Row s prices composing into star s: every star but the lowest can be reached.
+    EXPECT_EQ(rune.GetComposeSpentItem(star) != nullptr && rune.GetComposeSpentItem(star)->Quantity() < 0, star > 0)
+        << "star " << star << ": only star 0 is never the result of a compose";
     ASSERT_NE(rune.GetUnEquipRequireItem(star), nullptr) << "star " << star;
     EXPECT_LT(rune.GetUnEquipRequireItem(star)->Quantity(), 0);
     EXPECT_GT(rune.GetSellReward(star, 0)->Quantity(), 0);

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct GameServerSettings {
   std::string password;
   std::string salt;
   std::string appId = "com.lanedefence.game";
+  // The SQLite file of the server's stored records; empty keeps them in memory.
+  std::string databaseFile;
+  // The store's receipt signing key and the products the game sells.
+  std::string storeSigningKey;
+  std::set<std::string> storeProducts;
 
   // config/game-client.json and config/server-cipher.json below the data root;
   // throws std::runtime_error when either is missing or unreadable.
@@ -67,6 +73,9 @@ struct ExceptionReport {
   std::string text;
   std::string deviceModel;
 };
+
+class GiftCodeRoutes;
+class StoreRoutes;
 
 class GameServer {
  public:
@@ -110,6 +119,10 @@ class GameServer {
   void SetEvents(std::vector<ServerEvent> events);
   void SetEventsBody(std::optional<std::string> body);
   std::vector<ExceptionReport> ExceptionReports() const;
+  // The gift-code family's codes and claims (GiftCodeRoutes.h).
+  GiftCodeRoutes& GiftCodes();
+  // The store's receipt checks and recorded transactions (StoreRoutes.h).
+  StoreRoutes& Store();
 
   // Every request received, in order; paths as sent (root-relative with "/").
   std::vector<RecordedRequest> Requests() const;
