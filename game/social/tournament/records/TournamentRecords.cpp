@@ -8,6 +8,7 @@
 #include "game/config/names/GameConstants.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/PathUtils.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/sections/SectionJson.h"
@@ -108,13 +109,8 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-bool IsCountryCode(std::string_view code) {
-  return code.size() == 2 && std::isalpha(static_cast<unsigned char>(code[0])) &&
-         std::isalpha(static_cast<unsigned char>(code[1]));
-}
-
 std::string RankNameKey(int rank) { return "social/tournament_rank_" + std::to_string(rank); }
-std::string RankIconPath(int rank) { return "TournamentRanksIcons/rank_" + std::to_string(rank); }
+std::string RankIconPath(int rank) { return PathUtils::TournamentRankIcon(rank); }
 
 }  // namespace Tournament
 

@@ -338,8 +338,6 @@ std::string Trim(std::string_view text);
 // Names are 4 to 20 characters once trimmed.
 inline constexpr std::size_t kMinNameLength = 4;
 inline constexpr std::size_t kMaxNameLength = 20;
-// A two-letter country code.
-bool IsCountryCode(std::string_view code);
 
 // The tier's name key and icon path.
 std::string RankNameKey(int rank);

@@ -11,6 +11,7 @@
 #include "game/config/meta/ItemType.h"
 #include "game/config/names/GameConstants.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/PathUtils.h"
 #include "game/foundation/platform/TimeManager.h"
 #include "game/foundation/shell/CommonPopups.h"
 #include "game/foundation/shell/PopUpUtils.h"
@@ -311,7 +312,7 @@ void TournamentService::HandlePlayerRankingReply(const std::string& text, int st
         if (player->isUpdateName && info.name.empty() && !player->player_name.empty()) {
           if (length >= 4 && length <= 20) {
             info.name = player->player_name;
-            if (IsCountryCode(player->country)) info.country = player->country;
+            if (PathUtils::IsCountryCode(player->country)) info.country = player->country;
             info.SaveData();
           } else {
             Log::Warning("[Tournament] Server name not adopted: " + std::to_string(length) + " characters");
@@ -465,7 +466,10 @@ void TournamentService::SendClaim(
 
 void TournamentService::ApplyClaim(const std::vector<int>& ids, const std::vector<TournamentConfig::Reward>& rewards) {
   std::string name = "tournament rewards";
-  for (int id : ids) name += " " + std::to_string(id);
+  for (int id : ids) {
+    name += ' ';
+    name += std::to_string(id);
+  }
   const bool stored = ProfileClaim::Run(name, [&](ProfileClaim& claim) {
     for (const TournamentConfig::Reward& r : rewards) {
       const Data::BaseItem item(r.id, r.quantity, r.type);
