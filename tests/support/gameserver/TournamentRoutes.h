@@ -101,7 +101,7 @@ class TournamentRoutes {
   struct SeasonScore {
     int score = 0;
     int wave = 0;
-    std::vector<int> heroes;
+    std::vector<int> heroes{};
   };
   struct Player {
     std::string name;
@@ -111,11 +111,11 @@ class TournamentRoutes {
     int tier = 0;
     std::int64_t elo = 0;
     bool otherAccount = false;
-    std::optional<Battle> open;
-    std::string lastClosedBody;
-    std::map<int, SeasonScore> seasons;     // by season number
-    std::set<int> claimed;                  // season numbers paid
-    std::map<std::string, std::string> claims;  // claim key -> reply
+    std::optional<Battle> open{};
+    std::string lastClosedBody{};
+    std::map<int, SeasonScore> seasons{};         // by season number
+    std::set<int> claimed{};                      // season numbers paid
+    std::map<std::string, std::string> claims{};  // claim key -> reply
     int scoredBattles = 0;
   };
   void SetPlayer(const std::string& token, Player player);

@@ -753,7 +753,6 @@ void TournamentScene::RegisterScene(engine::Engine& engine) {
   engine.scenes().Register(kName, [](engine::Engine& e, engine::Scene&) {
     engine::GameObject& root = ShopWidgets::ScreenRoot(e, kName, 30, "Backgrounds/world_map", 0.6f);
     auto& scene = root.AddComponent<TournamentScene>();
-    scene.checkWaitConnect = &root.AddComponent<CheckWaitConnect>();
     engine::Handle<TournamentScene> self(&scene);
     auto on = [self](void (TournamentScene::*method)()) {
       return [self, method] {
@@ -843,6 +842,14 @@ void TournamentScene::RegisterScene(engine::Engine& engine) {
     }
     tabsBar.SetActive(true);
     AddCloseButton(e, root, {590, 318});
+
+    // The no-connection overlay, over everything.
+    engine::GameObject& waiting = engine::CreateUiObject(e, "CheckWait", &root);
+    waiting.GetComponent<engine::RectTransform>()->StretchToParent();
+    waiting.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.85f});
+    PW::Label(e, "Text", waiting, {0, 0}, {900, 80}, Text("social/connect_internet"), 32);
+    scene.checkWaitConnect = &waiting.AddComponent<CheckWaitConnect>();
+    waiting.SetActive(false);
   });
 }
 
