@@ -214,6 +214,21 @@ void TournamentRewardItemUI::SetData(const std::vector<TournamentConfig::Reward>
   SetTiles(list);
 }
 
+namespace {
+
+// The shown rows stacked from the top, as a vertical layout does.
+void StackRows(const std::vector<engine::Handle<TournamentRewardItemUI>>& rows) {
+  float y = 227;
+  for (const auto& handle : rows) {
+    TournamentRewardItemUI* row = handle.Get();
+    if (!row || !row->gameObject().activeSelf()) continue;
+    if (auto* rect = row->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, y});
+    y -= 64;
+  }
+}
+
+}  // namespace
+
 void TournamentRewardsScene::OnShow() {
   if (ShopTabbarWidget* bar = tabbar.Get()) bar->SetSelected(bar->activeIndex);
 }
@@ -245,6 +260,7 @@ void TournamentRewardsScene::LoadUI() {
     row->gameObject().SetActive(found != rewards->end());
     if (found != rewards->end()) row->SetData(found->second, tier);
   }
+  StackRows(UIItems);
 }
 
 void TournamentRewardsScene::BuildGrand(const TournamentConfig::GrandReward& grand, int rows,
@@ -294,6 +310,7 @@ void TournamentRewardsScene::LoadGrandUI() {
     const int end = i + 1 < listRate.size() ? listRate[i + 1] : 100;
     row->SetData((*list)[i], start, end);
   }
+  StackRows(UIItems);
 }
 
 void TournamentRewardsScene::RegisterScene(engine::Engine& engine) {

@@ -139,7 +139,25 @@ void FlagTileUI::SetCountry(const std::string& value) {
   }
 }
 
+void FlagTileUI::VisitFields(engine::FieldVisitor& visitor) {
+  visitor.Field("code", code);
+  visitor.Field("face", face);
+}
+
 // ---- a row ----
+
+void TournamentItemUI::VisitFields(engine::FieldVisitor& visitor) {
+  visitor.Field("rankLb", rankLb);
+  visitor.Field("nameLb", nameLb);
+  visitor.Field("waveLb", waveLb);
+  visitor.Field("scoreLb", scoreLb);
+  visitor.Field("eloLb", eloLb);
+  visitor.Field("countryImg", countryImg);
+  visitor.Field("RankImg", RankImg);
+  visitor.Field("heroImgs", heroImgs);
+  visitor.Field("seasonGo", seasonGo);
+  visitor.Field("grandSeasonGo", grandSeasonGo);
+}
 
 std::string TournamentItemUI::OrderText(std::int64_t order) {
   return order >= 0 && order <= 9999 ? std::to_string(order) : "N/A";

@@ -48,6 +48,7 @@ class FlagTileUI final : public engine::ComponentT<FlagTileUI> {
   engine::Handle<engine::Image> face;
   std::string country;  // the code shown; empty for the placeholder
   void SetCountry(const std::string& code);
+  void VisitFields(engine::FieldVisitor& visitor) override;
 };
 
 // One ranking row (and the own-row holder).
@@ -65,6 +66,8 @@ class TournamentItemUI final : public engine::ComponentT<TournamentItemUI, engin
   void SetData(const TournamentGrandItem& data, std::int64_t order);
   void SetActive(bool isActiveSeason);
   static std::string OrderText(std::int64_t order);
+  // Named so that a copied cell points at its own parts.
+  void VisitFields(engine::FieldVisitor& visitor) override;
 
  private:
   void SetHeroes(const std::vector<int>& heroes);

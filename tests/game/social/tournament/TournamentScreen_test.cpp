@@ -20,3 +20,19 @@ TEST_F(TournamentScreenTest, TheWorldMapsButtonOpensTheScreenWithTheSeasonHeader
 }
 
 }  // namespace
+namespace {
+TEST_F(TournamentScreenTest, DebugRows) {
+  Routes().SetPlayer("seed-a", {.name = "Aldric", .country = "de", .tier = 0, .seasons = {{1, {500, 10, {1}}}}});
+  OpenTournament();
+  WaitReplies([this] { return Screen() && Screen()->isOpen; });
+  Settle();
+  engine::GameObject* content = Find(Tournament::TournamentScene::kName, "Viewport/Content");
+  ASSERT_NE(content, nullptr);
+  for (size_t i = 0; i < content->childCount(); ++i) {
+    engine::GameObject& c = content->child(i);
+    auto* rt = c.GetComponent<engine::RectTransform>();
+    std::printf("%s active %d pos %f name '%s'\n", c.name().c_str(), c.activeSelf(), rt->anchoredPosition().y,
+                c.Find("Name") ? c.Find("Name")->GetComponent<engine::Text>()->text().c_str() : "-");
+  }
+}
+}  // namespace
