@@ -465,7 +465,8 @@ void TournamentRoutes::Load() {
       p.otherAccount = j.value("other", false);
       if (const int open = j.value("open", 0); open > 0) p.open = Battle{open};
       p.lastClosedBody = j.value("last", "");
-      for (const auto& [s, score] : j.value("seasons", json::object()).items())
+      const json seasons = j.value("seasons", json::object());
+      for (const auto& [s, score] : seasons.items())
         if (const auto k = Integer(s))
           p.seasons[static_cast<int>(*k)] = {score.value("score", 0), score.value("wave", 0),
                                              score.value("heroes", std::vector<int>{})};

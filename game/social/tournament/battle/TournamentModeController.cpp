@@ -118,12 +118,13 @@ void TournamentModeController::HandleStart() {
   std::weak_ptr<TournamentModeController*> alive = alive_;
   std::weak_ptr<OverlayUse> overlay = startOverlay_;
   Service().StartGame(
-      [alive, overlay](int status) {
+      [alive, overlay](int status, const std::string& message) {
         if (auto use = overlay.lock()) use->Hide();
         auto self = alive.lock();
         if (!self || !*self || status == 200) return;
         if (SSSceneManager* stack = SSSceneManager::Instance()) stack->GoHome();
-        PopUpUtils::ShowNotifyError(status);
+        if (!message.empty()) PopUpUtils::ShowNotifyPopup(message);
+        else PopUpUtils::ShowNotifyError(status);
       },
       false);
   // The client drops the start of a fake user without a reply: nothing waits for it.

@@ -72,7 +72,7 @@ void Close() {
 
 // A label and its value on one line of the result panel.
 engine::Text& ResultLine(engine::Engine& e, engine::GameObject& panel, const char* name, const char* key, float y) {
-  engine::Text& caption = PW::Label(e, std::string(name) + "Caption", panel, {-110, y}, {300, 44}, 28);
+  engine::Text& caption = PW::Label(e, std::string(name) + "Caption", panel, {-80, y}, {300, 44}, 28);
   caption.SetText(Text(key));
   caption.SetAlignment(engine::TextAnchor::MiddleLeft);
   engine::Text& value = PW::Label(e, std::string(name), panel, {170, y}, {220, 44}, 32);
@@ -171,7 +171,7 @@ void TournamentResultScene::RegisterScene(engine::Engine& engine) {
     scene.WaveLb = &ResultLine(e, panel, "Wave", "tournament/result_wave", -34);
     scene.EnemiesKilledLb = &ResultLine(e, panel, "Kills", "tournament/result_kills", -84);
     scene.gemLb = &ResultLine(e, panel, "Gems", "tournament/result_gems", -134);
-    Picture(e, "GemIcon", panel, {-250, -134}, {40, 40}, "SpentsIcons/gem_large");
+    Picture(e, "GemIcon", panel, {-256, -134}, {36, 36}, "SpentsIcons/gem_large");
     ShopWidgets::Button(e, "ButtonOk", panel, {0, -212}, {240, 70}, Text("tournament/result_ok"), ShopWidgets::kGreen,
                         [self] {
                           if (self) self->OnClickBtn();

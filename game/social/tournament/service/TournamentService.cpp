@@ -237,19 +237,19 @@ void TournamentService::HandleConfigReply(const std::optional<std::string>& text
   fail();
 }
 
-void TournamentService::StartGame(StatusCallback callback, bool isShowLoading) {
+void TournamentService::StartGame(std::function<void(int, const std::string&)> callback, bool isShowLoading) {
   TournamentHttpClient* client = Client();
   if (!client) {
-    if (callback) callback(500);
+    if (callback) callback(500, std::string());
     return;
   }
   client->StartTournament(
-      [this, callback = std::move(callback)](const std::string&, int status) {
+      [this, callback = std::move(callback)](const std::string& text, int status) {
         if (status != 200) {
           data_.ResetVersionData();
           data_.SaveData();
         }
-        if (callback) callback(status);
+        if (callback) callback(status, status == 200 ? std::string() : text);
       },
       isShowLoading);
 }
@@ -454,7 +454,9 @@ void TournamentService::SendClaim(
         std::optional<std::vector<TournamentConfig::Reward>> rewards = ReadClaimedRewards(text, ids, error);
         if (!rewards) {
           Log::Error("[Tournament] Claimed rewards refused: " + error);
-          PlayerPrefs::DeleteKey(TournamentKeys::kPendingClaim);
+          // A reply cut or garbled on its way is asked again with the same key; a refused one is final.
+          std::string parseError;
+          if (!text.empty() && engine::ParseJson(text, parseError)) PlayerPrefs::DeleteKey(TournamentKeys::kPendingClaim);
           if (callback) callback(std::nullopt);
           return;
         }

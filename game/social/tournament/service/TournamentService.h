@@ -76,7 +76,8 @@ class TournamentService : public Singleton<TournamentService> {
   void GetConfig(std::function<void(int status, bool canOpen)> callback);
   void HandleConfigReply(const std::optional<std::string>& text, int status,
                          const std::function<void(int, bool)>& callback);
-  void StartGame(StatusCallback callback, bool isShowLoading);
+  // The callback receives the status and, for a refusal, the server's message.
+  void StartGame(std::function<void(int status, const std::string& message)> callback, bool isShowLoading);
   void UpdateRanking(const GamePlayData& data, StatusCallback callback, bool isShowLoading);
   void GetRanking(int type, std::function<void(const std::optional<std::string>& text)> callback);
   void GetPlayerRankingData(StatusCallback callback, bool isShowLoading);
