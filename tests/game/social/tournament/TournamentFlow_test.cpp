@@ -159,6 +159,36 @@ TEST_F(TournamentFlowTest, ARefusedBattleStartGoesHomeWithTheServersMessage) {
   EXPECT_EQ(Service().Data().DataVersion(), 0);
 }
 
+TEST_F(TournamentFlowTest, ShownAgainInTheSeasonItOnlyReloadsANewSeasonRunsTheChainAgain) {
+  Open();
+  ASSERT_EQ(Requests("tournament/get-config"), 1);
+  Tap(TournamentScene::kName, "ButtonExit");
+  ASSERT_TRUE(WaitReplies([this] { return WorldMapShown(); }));
+  Run(0.5);
+  Tap(WorldMapController::kName, "Right/ButtonTournament");
+  ASSERT_TRUE(WaitReplies([this] { return Stack().IsSceneActive(TournamentScene::kName); }));
+  Settle();
+  EXPECT_EQ(Requests("tournament/get-config"), 1) << "the same season";
+  Tap(TournamentScene::kName, "ButtonExit");
+  ASSERT_TRUE(WaitReplies([this] { return WorldMapShown(); }));
+  Run(0.5);
+  Later(700);  // season 2
+  Tap(WorldMapController::kName, "Right/ButtonTournament");
+  ASSERT_TRUE(WaitReplies([this] { return Requests("tournament/get-config") == 2; }));
+  ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen && Screen()->seasonCurrent == 2; }));
+}
+
+TEST_F(TournamentFlowTest, ARefusedVipUploadIsMarkedForTheNextRefresh) {
+  Open();
+  for (const auto& [vip, mark] : std::vector<std::pair<int, int>>{{99, 1}, {3, 0}}) {
+    bool answered = false;
+    Service().SetVip(vip, [&](bool) { answered = true; }, false);
+    ASSERT_TRUE(WaitReplies([&] { return answered; }));
+    EXPECT_EQ(PlayerPrefs::GetInt(Tournament::TournamentKeys::kCheckForceUpdateVip), mark) << vip;
+  }
+  EXPECT_EQ(Routes().GetPlayer(kToken)->vip, 3);
+}
+
 TEST_F(TournamentFlowTest, TheServerRestartedOnItsFileKeepsEnergyRanksAndClaims) {
   engine::TempFolder folder;
   const std::string file = (folder.path() / "tournament.json").string();
