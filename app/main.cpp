@@ -90,6 +90,7 @@
 #include "game/social/DravLogin.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialStartup.h"
+#include "game/social/tournament/Tournament.h"
 #include "game/social/SocialUtils.h"
 #include "game/worldmap/WorldMap.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
@@ -462,6 +463,7 @@ int main(int argc, char** argv) {
   SocialShopAnalytics shopAnalytics;
   Shop::ShopHooks::analytics = &shopAnalytics;
   Shop::Install(engine);
+  Tournament::Install(engine);  // after the server hooks and start-up services it answers
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);
@@ -510,6 +512,7 @@ int main(int argc, char** argv) {
   Quest::QuestHooks::Clear();
   Quests::Uninstall();
   BattleWiring::Uninstall();
+  Tournament::Uninstall();
   Shop::Uninstall();
   Shop::ShopHooks::Clear();
   AdsManager::Platform = {};

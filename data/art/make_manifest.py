@@ -135,6 +135,12 @@ ICONS = {"SpentsIcons/item_unknown": "items/box.png", "SpentsIcons/power_item_un
 QUEST_ICONS = {"QuestIcons/use": "items/potion-blue.png", "QuestIcons/kill": "items/sword.png",
                "QuestIcons/play": "items/orcish-flag.png", "QuestIcons/dot": "misc/dot-white.png",
                "QuestIcons/check": "misc/laurel.png"}
+# The tournament's tier badges (bronze to king) and its energy.
+TOURNAMENT = {"TournamentRanksIcons/rank_0": "misc/laurel-bronze.png", "TournamentRanksIcons/rank_1": "misc/laurel-silver.png",
+              "TournamentRanksIcons/rank_2": "misc/laurel.png", "TournamentRanksIcons/rank_3": "items/ring-silver.png",
+              "TournamentRanksIcons/rank_4": "items/ball-blue.png", "TournamentRanksIcons/rank_5": "items/ring-red.png",
+              "TournamentRanksIcons/rank_6": "items/armor-golden.png", "TournamentRanksIcons/rank_7": "items/sceptre-of-fire.png",
+              "SpentsIcons/tournament_energy": "items/potion-yellow.png"}
 # The battle HUD's pictures: stat rows, stars, wave and tower-menu icons, the bag and shop rewards.
 HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold.png",
        "UI/Battle/hud_lives": "icons/potion_red_small.png", "UI/Battle/hud_wave": "misc/new-battle.png",
@@ -528,7 +534,7 @@ def main():
     for path, file in BULLET_PICTURES.items():
         if os.path.exists(IMAGES + "/" + file):
             pictures[path] = {"file": pkg(IMAGES + "/" + file), "size": [0.5, 0.5]}
-    for table in (SCENERY, BACKGROUNDS, ICONS, QUEST_ICONS, HUD, SHOP_SCREENS):
+    for table in (SCENERY, BACKGROUNDS, ICONS, QUEST_ICONS, TOURNAMENT, HUD, SHOP_SCREENS):
         for path, file in table.items():
             if os.path.exists(IMAGES + "/" + file):
                 pictures[path] = {"file": pkg(IMAGES + "/" + file)}

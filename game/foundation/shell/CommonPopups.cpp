@@ -325,11 +325,13 @@ void BuildRequireChoice(engine::Engine& e, engine::Scene&) {
   popup.ContentLb = &AddText(e, *p.panel, "Content", {0, 150}, {600, 100});
   RewardItemUI* prefab = TileTemplate(e);
   engine::Handle<UI::RequireChoicePopupScene> self(&popup);
+  // Each button answers for the item above it: the left one (gems) index 1, the right one (the video) index 0.
   const struct {
     const char* name;
     float x;
+    bool left;
     int index;
-  } sides[] = {{"Left", -150, 0}, {"Right", 150, 1}};
+  } sides[] = {{"Left", -150, true, 1}, {"Right", 150, false, 0}};
   for (const auto& side : sides) {
     engine::Button& button = AddButton(e, *p.panel, side.name, {side.x, -60}, false);
     button.onClick().AddListener([self, index = side.index] {
@@ -337,8 +339,8 @@ void BuildRequireChoice(engine::Engine& e, engine::Scene&) {
     });
     RewardItemUI* tile = prefab ? GameObjectUtils::AddChildren(*prefab, *p.panel) : nullptr;
     if (tile) tile->GetComponent<engine::RectTransform>()->SetAnchoredPosition({side.x, 60});
-    (side.index == 0 ? popup.leftBtn : popup.rightBtn) = &button;
-    (side.index == 0 ? popup.leftItem : popup.rightItem) = tile;
+    (side.left ? popup.leftBtn : popup.rightBtn) = &button;
+    (side.left ? popup.leftItem : popup.rightItem) = tile;
   }
   AddButton(e, *p.panel, "ButtonClose", {0, -170}, false).onClick().AddListener([self] {
     if (self) self->OnClickBtn(2);

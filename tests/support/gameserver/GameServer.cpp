@@ -20,6 +20,7 @@
 #include "support/gameserver/GiftCodeRoutes.h"
 #include "support/gameserver/ServerDatabase.h"
 #include "support/gameserver/StoreRoutes.h"
+#include "support/gameserver/TournamentRoutes.h"
 
 namespace test_support {
 
@@ -345,16 +346,21 @@ struct GameServer::Impl {
   }
 
   void RouteAll() {
+    const auto tournament = TournamentRoutes::Attach(loopback.Url(), [this] { return Now(); }, [this](const std::string& token) {
+      std::lock_guard lock(mutex);
+      auto found = names.find(token);
+      return found == names.end() ? std::string() : found->second;
+    });
     Route("GET", "region", Family::Region, [this](const RecordedRequest&) { return Region(); });
     for (const char* base : {"version", "version-test"})
       Route("GET", base, Family::Version, [this](const RecordedRequest& r) { return Version(r); });
     for (std::string base : {"game/", "game-test/"}) {
       for (const char* get : {"tournament/get-config", "tournament/get-ranking", "tournament/buy-energy",
                               "tournament/get-unclaimed-ranking", "tournament/get-player-data"})
-        Route("GET", base + get, Family::Tournament, Empty);
+        Route("GET", base + get, Family::Tournament, [t = tournament, get](const RecordedRequest& r) { return t->Handle(get, r); });
       for (const char* post : {"tournament/update-ranking", "tournament/claim-reward", "tournament/start",
                                "tournament/set-vip"})
-        Route("POST", base + post, Family::Tournament, Empty);
+        Route("POST", base + post, Family::Tournament, [t = tournament, post](const RecordedRequest& r) { return t->Handle(post, r); });
       Route("POST", base + "player/update-info", Family::Player, [this](const RecordedRequest& r) { return UpdateInfo(r); });
       Route("POST", base + "data/feature/check", Family::FormOnly, Empty);
       Route("GET", base + "social/get-comment", Family::Social, Empty);

@@ -222,9 +222,9 @@ TEST(CommonPopupsTest, TwoChoiceQuestionEnablesSidesByQuantityAndAnswersNoneOnTh
   answer.reset();
   PopUpUtils::ShowRequireChoicePopup(data);
   w.Settle();
-  w.Tap("RequireChoicePopupScene", "Panel/Left");
+  w.Tap("RequireChoicePopupScene", "Panel/Left");  // the gem side
   w.Settle();
-  EXPECT_EQ(answer, UI::RequireChoiceCallbackType::RewardVideo);
+  EXPECT_EQ(answer, UI::RequireChoiceCallbackType::Gem);
 }
 
 TEST(CommonPopupsTest, MissingItemOfferAnswersAsItStartsClosing) {
