@@ -30,6 +30,8 @@
 
 namespace test_support {
 
+class CommentRoutes;
+
 // The values the game's own settings files give the client.
 struct GameServerSettings {
   int tournamentApiVersion = 0;
@@ -110,6 +112,8 @@ class GameServer {
   void SetEvents(std::vector<ServerEvent> events);
   void SetEventsBody(std::optional<std::string> body);
   std::vector<ExceptionReport> ExceptionReports() const;
+  // The map comments' store (CommentRoutes.h).
+  CommentRoutes& Comments();
 
   // Every request received, in order; paths as sent (root-relative with "/").
   std::vector<RecordedRequest> Requests() const;

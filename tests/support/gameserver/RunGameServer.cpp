@@ -1,9 +1,9 @@
 // Runs the loopback game server by hand for local play:
-//   build/test/tests/game_server [data-root] [settings-file-to-write] [events-file]
+//   build/test/tests/game_server [data-root] [settings-file-to-write] [events-file] [comments-file]
 // It writes a client settings file pointing the game at it, prints how to
 // start the game with it, then logs each request until interrupted. It runs
 // the timed events of local-events.json (start and end in seconds from its
-// own start).
+// own start), and keeps the map comments in a file, seeded on the first maps.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/gameserver/CommentRoutes.h"
 #include "support/gameserver/GameServer.h"
 
 namespace {
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
       }
       server.SetEvents(std::move(events));
     }
+    const std::string commentsPath = argc > 4 ? argv[4] : "/tmp/lane-defence-local-comments.sqlite";
+    if (!server.Comments().Open(commentsPath)) std::cerr << "game_server: comments kept in memory only\n";
+    server.Comments().SeedLocal();
 
     std::ifstream shipped(dataRoot + "/config/game-client.json");
     std::stringstream text;
