@@ -1,21 +1,22 @@
 #include "support/gameserver/CommentRoutes.h"
 
-#include <sqlite3.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstdlib>
-#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "support/gameserver/ServerDatabase.h"
 
 namespace test_support {
 
 namespace {
 
 using nlohmann::json;
+using Value = ServerDatabase::Value;
 
 Reply Code(int status, int code) { return Reply{.status = status, .body = "{\"code\":" + std::to_string(code) + "}"}; }
 
@@ -34,87 +35,36 @@ std::string FormValue(const NameValues& form, std::string_view name) {
   return {};
 }
 
-// One prepared statement, finalised when it goes.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  bool ok() const { return stmt_ != nullptr; }
-  Statement& Bind(int index, std::int64_t value) {
-    if (stmt_) sqlite3_bind_int64(stmt_, index, value);
-    return *this;
-  }
-  Statement& Bind(int index, const std::string& value) {
-    if (stmt_) sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  // SQLITE_ROW, SQLITE_DONE or an error.
-  int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
-  std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
-  std::string Text(int column) const {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS comments (id INTEGER PRIMARY KEY AUTOINCREMENT, mode INTEGER NOT NULL, "
-    "map INTEGER NOT NULL, language TEXT NOT NULL, time INTEGER NOT NULL, provider INTEGER NOT NULL, "
-    "token TEXT NOT NULL, name TEXT NOT NULL, message BLOB NOT NULL, likes INTEGER NOT NULL DEFAULT 0);"
-    "CREATE INDEX IF NOT EXISTS comments_page ON comments (mode, map, time DESC, id DESC);"
-    "CREATE TABLE IF NOT EXISTS likes (comment INTEGER NOT NULL, provider INTEGER NOT NULL, token TEXT NOT NULL, "
-    "PRIMARY KEY (comment, provider, token));";
-
-sqlite3* OpenDatabase(const std::string& path) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return nullptr;
-  }
-  sqlite3_busy_timeout(db, 2000);
-  return db;
-}
-
 struct Player {
   std::int64_t provider = -1;
   std::string token;
 };
 
-Player PlayerOf(const RecordedRequest& r) {
-  return {Integer(r.Header("auth_provider")).value_or(-1), r.Header("auth_token")};
+Player PlayerOf(const RecordedRequest& r) { return {Integer(r.Header("auth_provider")).value_or(-1), r.Header("auth_token")}; }
+
+constexpr const char* kColumns = "id, language, time, likes, name, message";
+
+json Record(const ServerDatabase::Row& row) {
+  return {{"0", std::to_string(ServerDatabase::Int(row[0]))}, {"1", ServerDatabase::Text(row[1])},
+          {"2", std::to_string(ServerDatabase::Int(row[2]))}, {"3", ServerDatabase::Int(row[3])},
+          {"4", ServerDatabase::Text(row[4])},                 {"5", ServerDatabase::Text(row[5])}};
 }
+
+std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 }  // namespace
 
-struct CommentRoutes::Store {
-  std::mutex mutex;
-  sqlite3* db = nullptr;
-  ~Store() { sqlite3_close(db); }
-};
-
-CommentRoutes::CommentRoutes(std::function<std::int64_t()> nowSeconds,
+CommentRoutes::CommentRoutes(ServerDatabase& database, std::function<std::int64_t()> nowSeconds,
                              std::function<std::string(const std::string&)> nameOf)
-    : now_(std::move(nowSeconds)), nameOf_(std::move(nameOf)), store_(std::make_unique<Store>()) {
-  store_->db = OpenDatabase(":memory:");
-}
-
-CommentRoutes::~CommentRoutes() = default;
-
-bool CommentRoutes::Open(const std::string& path) {
-  sqlite3* db = OpenDatabase(path);
-  if (!db) return false;
-  std::lock_guard lock(store_->mutex);
-  sqlite3_close(store_->db);
-  store_->db = db;
-  return true;
+    : db_(database), now_(std::move(nowSeconds)), nameOf_(std::move(nameOf)) {
+  db_.Run(
+      "CREATE TABLE IF NOT EXISTS comments (id INTEGER PRIMARY KEY AUTOINCREMENT, mode INTEGER NOT NULL, "
+      "map INTEGER NOT NULL, language TEXT NOT NULL, time INTEGER NOT NULL, provider INTEGER NOT NULL, "
+      "token TEXT NOT NULL, name TEXT NOT NULL, message TEXT NOT NULL, likes INTEGER NOT NULL DEFAULT 0)");
+  db_.Run("CREATE INDEX IF NOT EXISTS comments_page ON comments (mode, map, time DESC, id DESC)");
+  db_.Run(
+      "CREATE TABLE IF NOT EXISTS comment_likes (comment INTEGER NOT NULL, provider INTEGER NOT NULL, "
+      "token TEXT NOT NULL, PRIMARY KEY (comment, provider, token))");
 }
 
 int CommentRoutes::CountCharacters(const std::string& text) {
@@ -144,19 +94,16 @@ int CommentRoutes::CountCharacters(const std::string& text) {
 
 std::string CommentRoutes::Add(int gameMode, int mapId, const std::string& language, const std::string& name,
                                const std::string& message, std::int64_t time, std::int64_t likes) {
-  std::lock_guard lock(store_->mutex);
-  Statement insert(store_->db,
-                   "INSERT INTO comments (mode, map, language, time, provider, token, name, message, likes) "
-                   "VALUES (?, ?, ?, ?, -1, '', ?, CAST(? AS BLOB), ?)");
-  insert.Bind(1, gameMode).Bind(2, mapId).Bind(3, language).Bind(4, time).Bind(5, name).Bind(6, message).Bind(7, likes);
-  if (insert.Step() != SQLITE_DONE) return {};
-  return std::to_string(sqlite3_last_insert_rowid(store_->db));
+  const auto rows = db_.Rows(
+      "INSERT INTO comments (mode, map, language, time, provider, token, name, message, likes) "
+      "VALUES (?, ?, ?, ?, -1, '', ?, ?, ?) RETURNING id",
+      {std::int64_t{gameMode}, std::int64_t{mapId}, language, time, name, message, likes});
+  return rows.empty() ? std::string() : std::to_string(ServerDatabase::Int(rows[0][0]));
 }
 
 std::int64_t CommentRoutes::Count() const {
-  std::lock_guard lock(store_->mutex);
-  Statement count(store_->db, "SELECT COUNT(*) FROM comments");
-  return count.Step() == SQLITE_ROW ? count.Int(0) : 0;
+  const auto rows = db_.Rows("SELECT COUNT(*) FROM comments");
+  return rows.empty() ? 0 : ServerDatabase::Int(rows[0][0]);
 }
 
 void CommentRoutes::SeedLocal() {
@@ -182,15 +129,6 @@ void CommentRoutes::SeedLocal() {
   for (const Seed& s : kSeeds) Add(0, s.map, s.language, s.name, s.message, now - s.age, s.likes);
 }
 
-namespace {
-
-json Record(const Statement& row) {
-  return {{"0", std::to_string(row.Int(0))}, {"1", row.Text(1)}, {"2", std::to_string(row.Int(2))},
-          {"3", row.Int(3)},                 {"4", row.Text(4)}, {"5", row.Text(5)}};
-}
-
-}  // namespace
-
 Reply CommentRoutes::Get(const RecordedRequest& r) {
   const std::optional<long long> mode = Integer(r.Query("game_mode"));
   const std::optional<long long> map = Integer(r.Query("map_id"));
@@ -198,18 +136,18 @@ Reply CommentRoutes::Get(const RecordedRequest& r) {
   if (!mode || *mode < 0 || *mode > 6) return Code(400, 1013);
   if (!map || *map < 0) return Code(400, 1014);
   if (!offset || *offset < 0) return Code(400, 1015);
-  const std::string language = r.Query("language");
-  std::lock_guard lock(store_->mutex);
-  Statement page(store_->db,
-                 "SELECT id, language, time, likes, name, message FROM comments "
-                 "WHERE mode = ?1 AND map = ?2 AND (?3 = '' OR language = ?3) "
-                 "ORDER BY time DESC, id DESC LIMIT ?4 OFFSET ?5");
-  page.Bind(1, *mode).Bind(2, *map).Bind(3, language).Bind(4, kPageSize).Bind(5, *offset);
-  json list = json::array();
-  int step = SQLITE_ROW;
-  while ((step = page.Step()) == SQLITE_ROW) list.push_back(Record(page));
-  if (step != SQLITE_DONE) return Code(500, 1002);
-  return Reply{.status = 200, .body = list.dump(-1, ' ', false, json::error_handler_t::replace)};
+  try {
+    const auto rows = db_.Rows(std::string("SELECT ") + kColumns +
+                                   " FROM comments WHERE mode = ?1 AND map = ?2 AND (?3 = '' OR language = ?3) "
+                                   "ORDER BY time DESC, id DESC LIMIT ?4 OFFSET ?5",
+                               {std::int64_t{*mode}, std::int64_t{*map}, r.Query("language"),
+                                std::int64_t{kPageSize}, std::int64_t{*offset}});
+    json list = json::array();
+    for (const auto& row : rows) list.push_back(Record(row));
+    return Reply{.status = 200, .body = Dump(list)};
+  } catch (const std::runtime_error&) {
+    return Code(500, 1002);
+  }
 }
 
 Reply CommentRoutes::Create(const RecordedRequest& r) {
@@ -227,46 +165,53 @@ Reply CommentRoutes::Create(const RecordedRequest& r) {
   const std::string name = nameOf_ ? nameOf_(player.token) : std::string();
   if (name.empty()) return Code(400, 1026);
   const std::int64_t now = now_();
-  std::lock_guard lock(store_->mutex);
-  // The gap test and the insert are one statement: two sends at once store one.
-  Statement insert(store_->db,
-                   "INSERT INTO comments (mode, map, language, time, provider, token, name, message) "
-                   "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, CAST(?8 AS BLOB) WHERE NOT EXISTS "
-                   "(SELECT 1 FROM comments WHERE provider = ?5 AND token = ?6 AND time > ?4 - ?9)");
-  insert.Bind(1, *mode).Bind(2, *map).Bind(3, language).Bind(4, now).Bind(5, player.provider).Bind(6, player.token);
-  insert.Bind(7, name).Bind(8, message).Bind(9, kCommentGapSeconds);
-  if (insert.Step() != SQLITE_DONE) return Code(500, 1002);
-  if (sqlite3_changes(store_->db) == 0) return Code(400, 1001);
-  const std::int64_t id = sqlite3_last_insert_rowid(store_->db);
-  Statement record(store_->db, "SELECT id, language, time, likes, name, message FROM comments WHERE id = ?");
-  record.Bind(1, id);
-  if (record.Step() != SQLITE_ROW) return Code(500, 1002);
-  return Reply{.status = 200, .body = Record(record).dump(-1, ' ', false, json::error_handler_t::replace)};
+  std::optional<Reply> reply;
+  try {
+    // The pace test and the insert in one transaction: two sends at once store one.
+    db_.InTransaction([&] {
+      const auto recent = db_.Rows("SELECT 1 FROM comments WHERE provider = ? AND token = ? AND time > ?",
+                                   {player.provider, player.token, now - kCommentGapSeconds});
+      if (!recent.empty()) {
+        reply = Code(400, 1001);
+        return;
+      }
+      const auto rows = db_.Rows(
+          std::string("INSERT INTO comments (mode, map, language, time, provider, token, name, message) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING ") + kColumns,
+          {std::int64_t{*mode}, std::int64_t{*map}, language, now, player.provider, player.token, name, message});
+      if (!rows.empty()) reply = Reply{.status = 200, .body = Dump(Record(rows[0]))};
+    });
+  } catch (const std::runtime_error&) {
+    return Code(500, 1002);
+  }
+  return reply.value_or(Code(500, 1002));
 }
 
 Reply CommentRoutes::Like(const RecordedRequest& r) {
   const std::optional<long long> id = Integer(FormValue(r.Form(), "comment_id"));
   if (!id) return Code(400, 1017);
   const Player player = PlayerOf(r);
-  std::lock_guard lock(store_->mutex);
-  Statement known(store_->db, "SELECT 1 FROM comments WHERE id = ?");
-  known.Bind(1, *id);
-  if (known.Step() != SQLITE_ROW) return Code(400, 1017);
-  if (sqlite3_exec(store_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return Code(500, 1002);
-  Statement mark(store_->db, "INSERT OR IGNORE INTO likes (comment, provider, token) VALUES (?, ?, ?)");
-  mark.Bind(1, *id).Bind(2, player.provider).Bind(3, player.token);
-  const bool stepped = mark.Step() == SQLITE_DONE;
-  const bool fresh = stepped && sqlite3_changes(store_->db) == 1;
-  bool counted = false;
-  if (fresh) {
-    Statement count(store_->db, "UPDATE comments SET likes = likes + 1 WHERE id = ?");
-    count.Bind(1, *id);
-    counted = count.Step() == SQLITE_DONE;
+  std::optional<Reply> reply;
+  try {
+    db_.InTransaction([&] {
+      if (db_.Rows("SELECT 1 FROM comments WHERE id = ?", {std::int64_t{*id}}).empty()) {
+        reply = Code(400, 1017);
+        return;
+      }
+      const auto marked = db_.Rows(
+          "INSERT OR IGNORE INTO comment_likes (comment, provider, token) VALUES (?, ?, ?) RETURNING comment",
+          {std::int64_t{*id}, player.provider, player.token});
+      if (marked.empty()) {
+        reply = Code(400, 1001);
+        return;
+      }
+      db_.Run("UPDATE comments SET likes = likes + 1 WHERE id = ?", {std::int64_t{*id}});
+      reply = Reply{.status = 200, .body = "{}"};
+    });
+  } catch (const std::runtime_error&) {
+    return Code(500, 1002);
   }
-  sqlite3_exec(store_->db, fresh && counted ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
-  if (!stepped || (fresh && !counted)) return Code(500, 1002);
-  if (!fresh) return Code(400, 1001);
-  return Reply{.status = 200, .body = "{}"};
+  return reply.value_or(Code(500, 1002));
 }
 
 }  // namespace test_support

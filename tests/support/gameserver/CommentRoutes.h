@@ -1,7 +1,7 @@
 // The loopback server's map comments: "social/get-comment",
-// "social/create-comment" and "social/like-comment" over one SQLite store
-// (in memory, or a file that keeps them across restarts). Every value that
-// comes from a request reaches SQL only as a bound parameter.
+// "social/create-comment" and "social/like-comment", kept in the server's
+// database (ServerDatabase.h), so a server restarted on its file finds them.
+// Every value that comes from a request reaches SQL only as a bound parameter.
 //
 // The player is the login's provider and token. A comment needs a player
 // with a name (1026), 10 to 500 characters of valid UTF-8 (1016) and 300 s
@@ -11,17 +11,18 @@
 // (again: 400); an unknown id answers 1017. Records use the members "0" id,
 // "1" language, "2" time (decimal text), "3" likes, "4" name, "5" message.
 //
-// Thread-safe: the loopback's handler threads call it at once.
+// Thread-safe: the database's lock; a check and its write are one transaction.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "support/LoopbackServer.h"
 
 namespace test_support {
+
+class ServerDatabase;
 
 class CommentRoutes {
  public:
@@ -31,14 +32,11 @@ class CommentRoutes {
   static constexpr std::int64_t kCommentGapSeconds = 300;
 
   // `nowSeconds` is the server's clock; `nameOf` the name a token set, or "".
-  CommentRoutes(std::function<std::int64_t()> nowSeconds, std::function<std::string(const std::string&)> nameOf);
-  ~CommentRoutes();
+  // Makes its tables when the database lacks them.
+  CommentRoutes(ServerDatabase& database, std::function<std::int64_t()> nowSeconds,
+                std::function<std::string(const std::string&)> nameOf);
   CommentRoutes(const CommentRoutes&) = delete;
   CommentRoutes& operator=(const CommentRoutes&) = delete;
-
-  // Moves the store to a file (created when missing); false when it cannot
-  // be opened, in which case the store stays where it was.
-  bool Open(const std::string& path);
   // A few comments on the first campaign maps, when the store holds none (local play).
   void SeedLocal();
   // Adds a comment as it stands, bypassing the checks (tests and seeds); its id.
@@ -54,10 +52,9 @@ class CommentRoutes {
   static int CountCharacters(const std::string& text);
 
  private:
-  struct Store;
+  ServerDatabase& db_;
   std::function<std::int64_t()> now_;
   std::function<std::string(const std::string&)> nameOf_;
-  std::unique_ptr<Store> store_;
 };
 
 }  // namespace test_support

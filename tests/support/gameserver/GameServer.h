@@ -49,6 +49,8 @@ struct GameServerSettings {
   std::string password;
   std::string salt;
   std::string appId = "com.lanedefence.game";
+  // The SQLite file of the server's stored records; empty keeps them in memory.
+  std::string databaseFile;
 
   // config/game-client.json and config/server-cipher.json below the data root;
   // throws std::runtime_error when either is missing or unreadable.
@@ -69,6 +71,8 @@ struct ExceptionReport {
   std::string text;
   std::string deviceModel;
 };
+
+class GiftCodeRoutes;
 
 class GameServer {
  public:
@@ -112,6 +116,8 @@ class GameServer {
   void SetEvents(std::vector<ServerEvent> events);
   void SetEventsBody(std::optional<std::string> body);
   std::vector<ExceptionReport> ExceptionReports() const;
+  // The gift-code family's codes and claims (GiftCodeRoutes.h).
+  GiftCodeRoutes& GiftCodes();
   // The map comments' store (CommentRoutes.h).
   CommentRoutes& Comments();
 

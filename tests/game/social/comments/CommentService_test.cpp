@@ -119,26 +119,34 @@ TEST_F(CommentServiceTest, ALikeCountsOncePerPlayerAndAnUnknownIdIsRefused) {
 
 TEST_F(CommentServiceTest, AServerRestartedOnItsFileKeepsCommentsAndLikes) {
   engine::TempFolder folder;
-  const std::string path = (folder.path() / "comments.sqlite").string();
-  ASSERT_TRUE(server.Comments().Open(path));
-  const CommentItemRef record = Create(Repeat(15, "k")).first;
-  ASSERT_NE(record, nullptr);
-  ASSERT_EQ(Like(record->id), 200);
-
-  test_support::GameServer restarted(test_support::GameServerSettings::FromDataRoot(TD_DATA_DIR));
-  restarted.SetClock(kNow * 1000);
-  ASSERT_TRUE(restarted.Comments().Open(path));
-  client.reset();
-  GameClientSettings settings = GameClientSettings::Load(engine_.resources());
-  ASSERT_TRUE(settings.Read(restarted.AddressesJson(), "loopback"));
-  client = std::make_unique<GameClient>(std::move(settings));
-  auto page = Page(0, 0, "", 0);
-  ASSERT_TRUE(page.has_value());
-  ASSERT_EQ(page->size(), 1u);
-  EXPECT_EQ(page->front()->message, Repeat(15, "k"));
-  EXPECT_EQ(page->front()->number_likes, 1);
-  EXPECT_EQ(Like(record->id), 400) << "the like is remembered too";
-  EXPECT_FALSE(server.Comments().Open((folder.path() / "missing" / "x.sqlite").string()));
+  test_support::GameServerSettings onFile = test_support::GameServerSettings::FromDataRoot(TD_DATA_DIR);
+  onFile.databaseFile = (folder.path() / "server.sqlite").string();
+  std::string id;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "first run" : "restarted");
+    test_support::GameServer own(onFile);
+    own.SetClock(kNow * 1000);
+    own.SetPlayerName(login.token, "Tester");
+    client.reset();
+    GameClientSettings settings = GameClientSettings::Load(engine_.resources());
+    ASSERT_TRUE(settings.Read(own.AddressesJson(), "loopback"));
+    client = std::make_unique<GameClient>(std::move(settings));
+    if (run == 0) {
+      const CommentItemRef record = Create(Repeat(15, "k")).first;
+      ASSERT_NE(record, nullptr);
+      id = record->id;
+      ASSERT_EQ(Like(id), 200);
+      continue;
+    }
+    auto page = Page(0, 0, "", 0);
+    ASSERT_TRUE(page.has_value());
+    ASSERT_EQ(page->size(), 1u);
+    EXPECT_EQ(page->front()->message, Repeat(15, "k"));
+    EXPECT_EQ(page->front()->number_likes, 1);
+    EXPECT_EQ(Like(id), 400) << "the like is remembered too";
+    EXPECT_EQ(Create(Repeat(15, "k")).second, 400) << "and the pace";
+    client.reset();
+  }
 }
 
 TEST(CommentReader, BadRepliesAndRecordsAreLeftOut) {
