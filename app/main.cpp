@@ -88,6 +88,7 @@
 #include "game/social/SocialHooks.h"
 #include "game/social/DravLogin.h"
 #include "game/social/SocialManager.h"
+#include "game/social/rewards/SocialScreens.h"
 #include "game/social/SocialStartup.h"
 #include "game/social/SocialUtils.h"
 #include "game/worldmap/WorldMap.h"
@@ -460,6 +461,7 @@ int main(int argc, char** argv) {
   SocialShopAnalytics shopAnalytics;
   Shop::ShopHooks::analytics = &shopAnalytics;
   Shop::Install(engine);
+  SocialScreens::Installed socialScreens(engine);  // social rewards, rating prompts, map comments
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);

@@ -135,6 +135,9 @@ ICONS = {"SpentsIcons/item_unknown": "items/box.png", "SpentsIcons/power_item_un
 QUEST_ICONS = {"QuestIcons/use": "items/potion-blue.png", "QuestIcons/kill": "items/sword.png",
                "QuestIcons/play": "items/orcish-flag.png", "QuestIcons/dot": "misc/dot-white.png",
                "QuestIcons/check": "misc/laurel.png"}
+# The social rewards' rows: invite, share and join.
+SOCIAL_ICONS = {"SocialIcons/invite": "icons/letter_and_ale.png", "SocialIcons/share": "icons/scroll_red.png",
+                "SocialIcons/join": "icons/crossed_sword_and_hammer.png"}
 # The battle HUD's pictures: stat rows, stars, wave and tower-menu icons, the bag and shop rewards.
 HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold.png",
        "UI/Battle/hud_lives": "icons/potion_red_small.png", "UI/Battle/hud_wave": "misc/new-battle.png",
@@ -485,7 +488,7 @@ def main():
     for path, file in BULLET_PICTURES.items():
         if os.path.exists(IMAGES + "/" + file):
             pictures[path] = {"file": pkg(IMAGES + "/" + file), "size": [0.5, 0.5]}
-    for table in (SCENERY, BACKGROUNDS, ICONS, QUEST_ICONS, HUD, SHOP_SCREENS):
+    for table in (SCENERY, BACKGROUNDS, ICONS, QUEST_ICONS, SOCIAL_ICONS, HUD, SHOP_SCREENS):
         for path, file in table.items():
             if os.path.exists(IMAGES + "/" + file):
                 pictures[path] = {"file": pkg(IMAGES + "/" + file)}
