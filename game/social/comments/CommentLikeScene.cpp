@@ -68,7 +68,26 @@ void SelectSortItemUI::Select() {
 
 // ---- cell ----
 
+void CommentItemUI::BindButtons() {
+  if (bound_.buttons) return;
+  bound_.buttons = true;
+  engine::Handle<CommentItemUI> self(this);
+  if (engine::Button* like = LikeBtn.Get()) {
+    like->onClick().RemoveAllListeners();
+    like->onClick().AddListener([self] {
+      if (self) self->OnClickLikeBtn();
+    });
+  }
+  if (engine::Button* more = ShowMoreGo ? ShowMoreGo->GetComponent<engine::Button>() : nullptr) {
+    more->onClick().RemoveAllListeners();
+    more->onClick().AddListener([self] {
+      if (self) self->OnClickShowMoreBtn();
+    });
+  }
+}
+
 void CommentItemUI::SetData(const CommentItemRef& record) {
+  BindButtons();
   data = record;
   callback = nullptr;
   if (engine::GameObject* more = ShowMoreGo.Get()) more->SetActive(false);
@@ -95,6 +114,7 @@ void CommentItemUI::SetData(const CommentItemRef& record) {
 }
 
 void CommentItemUI::SetData(std::function<void()> showMore) {
+  BindButtons();
   data = nullptr;
   callback = std::move(showMore);
   if (engine::GameObject* body = CommentGo.Get()) body->SetActive(false);
@@ -349,16 +369,11 @@ CommentItemUI& BuildCell(engine::Engine& e, engine::GameObject& parent) {
   cell.TimeLb = &PlainLabel(e, "Time", body, {250, 28}, {200, 30}, 18, engine::TextAnchor::MiddleRight);
   cell.TimeLb->SetColor(kMuted);
   cell.CommentLb = &PlainLabel(e, "Text", body, {-60, -14}, {840, 56}, 18, engine::TextAnchor::UpperLeft);
-  engine::Handle<CommentItemUI> self(&cell);
-  cell.LikeBtn = &ShopWidgets::Button(e, "ButtonLike", body, {440, 10}, {90, 50}, "", kLikeColor, [self] {
-    if (self) self->OnClickLikeBtn();
-  });
+  cell.LikeBtn = &ShopWidgets::Button(e, "ButtonLike", body, {440, 10}, {90, 50}, "", kLikeColor, [] {});
   ShopWidgets::Picture(e, "Heart", cell.LikeBtn->gameObject(), {0, 0}, {34, 34}, "Icons/heart");
   cell.LikeLb = &PlainLabel(e, "Likes", body, {440, -30}, {90, 26}, 20, engine::TextAnchor::MiddleCenter);
   engine::Button& more = ShopWidgets::Button(e, "ButtonShowMore", row, {0, 0}, {420, 64},
-                                             LocalizeUtils::GetText("comment/show_more"), ShopWidgets::kBlue, [self] {
-                                               if (self) self->OnClickShowMoreBtn();
-                                             });
+                                             LocalizeUtils::GetText("comment/show_more"), ShopWidgets::kBlue, [] {});
   cell.ShowMoreGo = &more.gameObject();
   more.gameObject().SetActive(false);
   return cell;

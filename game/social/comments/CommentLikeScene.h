@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FreshOnCopy.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/foundation/shell/SSController.h"
@@ -58,6 +59,14 @@ class CommentItemUI final : public engine::ComponentT<CommentItemUI, engine::Rec
   void OnClickShowMoreBtn();
   void UpdateLikeUI();
   void VisitFields(engine::FieldVisitor& visitor) override;
+
+ private:
+  // Each cell binds its own buttons when first filled (a copied cell would call the template).
+  void BindButtons();
+  struct Bound {
+    bool buttons = false;
+  };
+  engine::FreshOnCopy<Bound> bound_;
 };
 
 class CommentLikeScene final : public engine::ComponentT<CommentLikeScene, SSController>,
