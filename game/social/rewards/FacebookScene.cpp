@@ -421,14 +421,14 @@ FBItemUI& BuildRow(engine::Engine& e, engine::GameObject& parent, FacebookScene&
         PW::Panel(e, ("Gift" + std::to_string(i)).c_str(), row, {-140.0f + 76.0f * i, 0}, {70, 90}, {0.1f, 0.11f, 0.16f, 1});
     cellObject.GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto& cell = cellObject.AddComponent<FBGiftItemUI>();
-    cell.image = &ShopWidgets::Picture(e, "Gem", cellObject, {0, 14}, {34, 34}, "SpentsIcons/gem_large");
+    cell.image = &ShopWidgets::Picture(e, "Gem", cellObject, {0, 18}, {48, 48}, "SpentsIcons/gem_large");
     cell.lbQuantity = &PW::Label(e, std::string("Quantity"), cellObject, {0, -12}, {66, 22}, 18);
     cell.lbName = &PW::Label(e, std::string("Name"), cellObject, {0, -34}, {66, 20}, 13);
     cell.colorText = ShopWidgets::kGold;
     ui.Gifts.emplace_back(&cell);
   }
   // The next action's reward.
-  ShopWidgets::Picture(e, "NextGem", row, {250, 0}, {44, 44}, "SpentsIcons/gem_large");
+  ShopWidgets::Picture(e, "NextGem", row, {250, 0}, {64, 64}, "SpentsIcons/gem_large");
   ui.lbQuantity = &PW::Label(e, std::string("Quantity"), row, {310, 0}, {80, 40}, 28);
   ui.lbQuantity->SetColor(ShopWidgets::kGold);
   engine::Handle<FacebookScene> self(&scene);
@@ -458,7 +458,7 @@ void FacebookScene::RegisterScene(engine::Engine& engine) {
     PW::Label(e, "Title", panel, {-200, 262}, {600, 60}, LocalizeUtils::GetText("facebook/title"), 38)
         .SetColor(ShopWidgets::kGold);
     engine::Handle<FacebookScene> self(&scene);
-    ShopWidgets::Button(e, "ButtonLogin", panel, {330, 262}, {220, 56}, LocalizeUtils::GetText("facebook/login"),
+    ShopWidgets::Button(e, "ButtonLogin", panel, {250, 262}, {220, 56}, LocalizeUtils::GetText("facebook/login"),
                         {0.23f, 0.35f, 0.6f, 1}, [self] {
                           if (self) self->OnClickLoginFacebook();
                         });
