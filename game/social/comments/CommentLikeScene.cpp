@@ -370,7 +370,7 @@ CommentItemUI& BuildCell(engine::Engine& e, engine::GameObject& parent) {
   cell.TimeLb->SetColor(kMuted);
   cell.CommentLb = &PlainLabel(e, "Text", body, {-60, -14}, {840, 56}, 18, engine::TextAnchor::UpperLeft);
   cell.LikeBtn = &ShopWidgets::Button(e, "ButtonLike", body, {440, 10}, {90, 50}, "", kLikeColor, [] {});
-  ShopWidgets::Picture(e, "Heart", cell.LikeBtn->gameObject(), {0, 0}, {34, 34}, "Icons/heart");
+  ShopWidgets::Picture(e, "Heart", cell.LikeBtn->gameObject(), {0, 0}, {56, 56}, "Icons/heart");
   cell.LikeLb = &PlainLabel(e, "Likes", body, {440, -30}, {90, 26}, 20, engine::TextAnchor::MiddleCenter);
   engine::Button& more = ShopWidgets::Button(e, "ButtonShowMore", row, {0, 0}, {420, 64},
                                              LocalizeUtils::GetText("comment/show_more"), ShopWidgets::kBlue, [] {});
@@ -381,10 +381,10 @@ CommentItemUI& BuildCell(engine::Engine& e, engine::GameObject& parent) {
 
 SelectSortItemUI& BuildToggle(engine::Engine& e, engine::GameObject& parent, engine::ToggleGroup& group,
                               const char* name, engine::Vec2 at, const char* key, SortType kind) {
-  engine::GameObject& face = PW::Panel(e, name, parent, at, {220, 56}, kToggleOff);
-  engine::GameObject& on = PW::Panel(e, "On", face, {0, 0}, {220, 56}, ShopWidgets::kBlue);
+  engine::GameObject& face = PW::Panel(e, name, parent, at, {200, 56}, kToggleOff);
+  engine::GameObject& on = PW::Panel(e, "On", face, {0, 0}, {200, 56}, ShopWidgets::kBlue);
   on.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  PW::Label(e, "Text", face, {0, 0}, {210, 50}, LocalizeUtils::GetText(key), 24);
+  PW::Label(e, "Text", face, {0, 0}, {190, 50}, LocalizeUtils::GetText(key), 22);
   auto& toggle = face.AddComponent<engine::Toggle>();
   toggle.SetGraphic(on.GetComponent<engine::Image>());
   toggle.SetGroup(&group);
@@ -403,15 +403,16 @@ void CommentLikeScene::RegisterScene(engine::Engine& engine) {
     auto& scene = root.AddComponent<CommentLikeScene>();
     engine::Handle<CommentLikeScene> self(&scene);
     engine::GameObject& panel = PW::Panel(e, "Panel", root, {0, 0}, {1120, 660}, ShopWidgets::kPanel);
-    PW::Label(e, "Title", panel, {-300, 288}, {460, 60}, LocalizeUtils::GetText("comment/title"), 36)
+    PW::Label(e, "Title", panel, {-390, 288}, {320, 60}, LocalizeUtils::GetText("comment/title"), 34)
         .SetColor(ShopWidgets::kGold);
 
-    engine::GameObject& sorts = PW::Part(e, "Sorts", panel, {170, 288}, {700, 60});
+    // Clear of the close button at the top right.
+    engine::GameObject& sorts = PW::Part(e, "Sorts", panel, {110, 288}, {640, 60});
     auto& group = sorts.AddComponent<engine::ToggleGroup>();
-    scene.LikeToggle = &BuildToggle(e, sorts, group, "ToggleLike", {-230, 0}, "comment/sort_like", SortType::Like);
+    scene.LikeToggle = &BuildToggle(e, sorts, group, "ToggleLike", {-210, 0}, "comment/sort_like", SortType::Like);
     scene.LanguageToggle =
         &BuildToggle(e, sorts, group, "ToggleLanguage", {0, 0}, "comment/sort_language", SortType::Language);
-    scene.TimeToggle = &BuildToggle(e, sorts, group, "ToggleTime", {230, 0}, "comment/sort_time", SortType::Time);
+    scene.TimeToggle = &BuildToggle(e, sorts, group, "ToggleTime", {210, 0}, "comment/sort_time", SortType::Time);
 
     engine::GameObject& viewport = PW::Panel(e, "Viewport", panel, {0, 10}, {1040, 480}, {0.06f, 0.07f, 0.1f, 1});
     viewport.AddComponent<engine::RectMask>();
