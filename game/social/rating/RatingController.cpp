@@ -23,6 +23,7 @@ namespace PW = Gameplay::PopupWidgets;
 RatingController& RatingController::Build(engine::GameObject& parent, RatingType type, float delay) {
   engine::Engine& e = parent.engine();
   engine::GameObject& holder = PW::Part(e, "RatingPrompt", parent, {0, 0}, {1280, 720});
+  holder.SetActive(false);  // enabled once its panel is there
   auto& rating = holder.AddComponent<RatingController>();
   rating.ratingType = type;
   rating.timeDelay = delay;
@@ -48,6 +49,7 @@ RatingController& RatingController::Build(engine::GameObject& parent, RatingType
                       });
   veil.SetActive(false);
   rating.go = &veil;
+  holder.SetActive(true);
   return rating;
 }
 

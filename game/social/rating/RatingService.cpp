@@ -16,8 +16,14 @@ void RatingService::Init() {
     NUMBER_LEVEL_HERO = LockScene::Instance->LimitMaxLevelHero;
     NUMBER_LEVEL_RUNE_ENHANCE = LockScene::Instance->LimitMaxEnhanceRune;
   }
+  if (IsCanRate()) Listen(true);
+}
+
+RatingService::~RatingService() { Listen(false); }
+
+void RatingService::Listen(bool on) {
   EventDispatcher* bus = EventDispatcher::Instance;
-  if (!IsCanRate() || !bus) return;
+  if (!bus) return;
   const std::pair<EventID, void (RatingService::*)(engine::Component*, const std::any&)> handlers[] = {
       {EventID::FINISH_CAMPAIGN, &RatingService::HandleFinishGame},
       {EventID::REWARD_VIDEO, &RatingService::HandleRewardVideo},
@@ -27,7 +33,7 @@ void RatingService::Init() {
   };
   for (const auto& [id, method] : handlers) {
     bus->RemoveListener(id, this, method);
-    bus->RegisterListener(id, this, method);
+    if (on) bus->RegisterListener(id, this, method);
   }
 }
 

@@ -42,6 +42,9 @@ class RatingService final : public Singleton<RatingService>,
   // (which come later); unset, or none for another parameter: ignored.
   static inline std::function<std::optional<int>(const std::any&)> tournamentWaveOf;
 
+  // Stops listening to the bus.
+  ~RatingService() override;
+
   // Takes the build's top levels and, when a prompt is allowed now, listens
   // to the event bus (once however often it is called).
   void Init();
@@ -63,4 +66,5 @@ class RatingService final : public Singleton<RatingService>,
  private:
   friend class Singleton<RatingService>;
   RatingService() = default;
+  void Listen(bool on);
 };
