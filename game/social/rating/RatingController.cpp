@@ -1,5 +1,7 @@
 #include "game/social/rating/RatingController.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -31,7 +33,9 @@ RatingController& RatingController::Build(engine::GameObject& parent, RatingType
   // A dark veil over the screen holds the panel, so taps stay on it.
   engine::GameObject& veil = PW::Panel(e, "RatingPanel", holder, {0, 0}, {1280, 720}, {0, 0, 0, 0.55f});
   engine::GameObject& panel = PW::Panel(e, "Panel", veil, {0, 0}, {640, 300}, ShopWidgets::kPanel);
-  ShopWidgets::Picture(e, "Stars", panel, {0, 96}, {220, 60}, "Icons/star");
+  for (int i = 0; i < 3; ++i)
+    ShopWidgets::Picture(e, ("Star" + std::to_string(i)).c_str(), panel, {-70.0f + 70.0f * i, 100}, {60, 60},
+                         "UI/Battle/star_normal");
   engine::Text& question =
       PW::Label(e, "Question", panel, {0, 20}, {580, 80}, LocalizeUtils::GetText("social/require_rating"), 28);
   question.SetColor(ShopWidgets::kGold);
