@@ -337,8 +337,9 @@ void FacebookScene::OnClickShareButton() {
     LogAnalytics(AnalyticsEvents::FacebookLikeShare);
     FacebookService* service = Service();
     if (!service) return PopUpUtils::ShowNotifyError();
+    // An answer that arrives after the popup closed is dropped.
     service->ShareFB([self](FBType type, FacebookResultCode code) {
-      if (self) self->OnShareAnswer(type, code);
+      if (self && self->isActiveAndEnabled()) self->OnShareAnswer(type, code);
     });
   });
 }
@@ -362,7 +363,7 @@ void FacebookScene::OnClickInviteButton() {
     FacebookService* service = Service();
     if (!service) return PopUpUtils::ShowNotifyError();
     service->InviteFB([self](FBType type, FacebookResultCode code) {
-      if (self) self->OnInviteAnswer(type, code);
+      if (self && self->isActiveAndEnabled()) self->OnInviteAnswer(type, code);
     });
   });
 }

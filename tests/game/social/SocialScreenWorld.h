@@ -97,7 +97,7 @@ class SocialScreenWorld : public CommentWorld {
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) {
       engine_.Step(kFrame);
-      platform_->answers.PumpAll();
+      platform_->answers.Pump(kFrame);
     }
   }
   bool RunUntil(const std::function<bool()>& done) {

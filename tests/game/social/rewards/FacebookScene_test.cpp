@@ -119,6 +119,20 @@ TEST_F(FacebookSceneTest, SharesPayTwoFourFourThenNothingWithOnlyTheFirstCellGre
   EXPECT_EQ(Notice(), "");
 }
 
+TEST_F(FacebookSceneTest, AnAnswerAfterThePopupClosedIsDropped) {
+  Table("0;1;0;50\n1;10;0;1@2\n2;3;0;2@4\n");
+  Boot();
+  Open();
+  const float base = Gems();
+  platform_->socialNetwork.answerDelay = 5;
+  TapAction(FBType::SHARE);
+  CloseTop();
+  Run(6);
+  EXPECT_EQ(User().Daily().Facebook().share, 0);
+  EXPECT_EQ(Gems(), base);
+  EXPECT_FALSE(GiftShown());
+}
+
 TEST_F(FacebookSceneTest, InvitesPayPerFriendAtTheEntryOfTheCountBeforeAndNothingPastTheLimit) {
   Table("0;1;0;50\n1;10;0;1@2\n");
   Boot();
