@@ -106,6 +106,14 @@ std::int64_t CommentRoutes::Count() const {
   return rows.empty() ? 0 : ServerDatabase::Int(rows[0][0]);
 }
 
+void CommentRoutes::Clear() {
+  db_.InTransaction([&] {
+    db_.Run("DELETE FROM comment_likes");
+    db_.Run("DELETE FROM comments");
+    db_.Run("DELETE FROM sqlite_sequence WHERE name = 'comments'");
+  });
+}
+
 void CommentRoutes::SeedLocal() {
   if (Count() > 0) return;
   const std::int64_t now = now_();

@@ -43,6 +43,8 @@ class CommentRoutes {
   std::string Add(int gameMode, int mapId, const std::string& language, const std::string& name,
                   const std::string& message, std::int64_t time, std::int64_t likes = 0);
   std::int64_t Count() const;
+  // Forgets every comment and like; ids start again at 1 (tests).
+  void Clear();
 
   Reply Get(const RecordedRequest& r);
   Reply Create(const RecordedRequest& r);
