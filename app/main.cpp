@@ -89,6 +89,7 @@
 #include "game/social/SocialHooks.h"
 #include "game/social/DravLogin.h"
 #include "game/social/SocialManager.h"
+#include "game/social/rewards/SocialScreens.h"
 #include "game/social/SocialStartup.h"
 #include "game/social/tournament/Tournament.h"
 #include "game/social/SocialUtils.h"
@@ -464,6 +465,7 @@ int main(int argc, char** argv) {
   Shop::ShopHooks::analytics = &shopAnalytics;
   Shop::Install(engine);
   Tournament::Install(engine);  // after the server hooks and start-up services it answers
+  SocialScreens::Installed socialScreens(engine);  // social rewards, rating prompts, map comments
   MainMenuScene::RegisterScene(engine);
   NewsFeedScene::RegisterScene(engine);
   BackupRestorePopupScene::RegisterScene(engine);

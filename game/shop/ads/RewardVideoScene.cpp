@@ -291,5 +291,6 @@ void RewardVideoScene::RegisterScene(engine::Engine& engine) {
     PW::Label(e, "Title", panel, {0, 240}, {800, 70}, LocalizeUtils::GetText("rewardvideo/title"), 40);
     for (int k = 0; k < kTiers; ++k) scene.ItemsUI.emplace_back(&BuildTier(e, panel, k));
     AddCloseButton(e, root, {540, -318});
+    Shop::ShopHooks::BuildRewardVideoPanel(root);
   });
 }

@@ -7,6 +7,10 @@
 
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Shop {
 
 // Analytics events of the mine, the calendar, the videos and the shop's purchases.
@@ -31,12 +35,14 @@ class IRatingPrompt {
   virtual ~IRatingPrompt() = default;
   // A video gift was claimed: the prompt may ask after the next reward video.
   virtual void SetShowPopupRewardVideo(bool show) = 0;
+  // Places the prompt's panel on the video screen's root as it is built.
+  virtual void BuildRewardVideoPanel(engine::GameObject& /*screenRoot*/) {}
 };
 
 struct ShopHooks {
   // None: no event is reported.
   static inline IShopAnalytics* analytics = nullptr;
-  // None: the flag is dropped.
+  // None: the flag is dropped and the video screen holds no panel.
   static inline IRatingPrompt* rating = nullptr;
 
   static void Clear() {
@@ -64,6 +70,9 @@ struct ShopHooks {
   }
   static void SetShowPopupRewardVideo(bool show) {
     if (rating) rating->SetShowPopupRewardVideo(show);
+  }
+  static void BuildRewardVideoPanel(engine::GameObject& screenRoot) {
+    if (rating) rating->BuildRewardVideoPanel(screenRoot);
   }
 };
 

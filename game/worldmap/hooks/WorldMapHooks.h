@@ -97,12 +97,15 @@ struct WorldMapHooks {
   static inline IShopWidgets* shop = nullptr;
   // None: no analytics, not signed in, no achievements screen, no links.
   static inline ISocialLinks* social = nullptr;
+  // None: the map holds no rate-the-app panel. Else it places one on the map's root as the scene is built.
+  static inline void (*buildRatingPanel)(engine::GameObject& mapRoot) = nullptr;
 
   static void Clear() {
     quests = nullptr;
     tournament = nullptr;
     shop = nullptr;
     social = nullptr;
+    buildRatingPanel = nullptr;
   }
 
   // ---- the least forms ----

@@ -20,6 +20,7 @@
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/HudWidgets.h"
+#include "game/worldmap/hooks/WorldMapHooks.h"
 #include "game/worldmap/map/ButtonMapUI.h"
 #include "game/worldmap/map/WorldMapController.h"
 #include "game/worldmap/map/WorldMapLayout.h"
@@ -294,5 +295,6 @@ void WorldMapController::RegisterScene(engine::Engine& engine) {
     scroll.onValueChanged().AddListener([closeOther](engine::Vec2 position) {
       if (closeOther) closeOther->OnScrollValueChanged(position);
     });
+    if (WorldMap::WorldMapHooks::buildRatingPanel) WorldMap::WorldMapHooks::buildRatingPanel(root);
   });
 }

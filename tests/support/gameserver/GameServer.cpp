@@ -17,6 +17,7 @@
 #include "engine/compress/Gzip.h"
 #include "engine/crypto/Crypto.h"
 #include "support/gameserver/ClockSkew.h"
+#include "support/gameserver/CommentRoutes.h"
 #include "support/gameserver/GiftCodeRoutes.h"
 #include "support/gameserver/ServerDatabase.h"
 #include "support/gameserver/StoreRoutes.h"
@@ -138,6 +139,12 @@ struct GameServer::Impl {
   ServerDatabase database;
   GiftCodeRoutes giftCodes;
   StoreRoutes store;
+  CommentRoutes comments{database, [this] { return Now() / 1000; },
+                         [this](const std::string& token) {
+                           std::lock_guard lock(mutex);
+                           auto found = names.find(token);
+                           return found == names.end() ? std::string() : found->second;
+                         }};
   // Last, so it is destroyed first: its handler threads end while the state
   // they use is still there.
   LoopbackServer loopback;
@@ -363,9 +370,9 @@ struct GameServer::Impl {
         Route("POST", base + post, Family::Tournament, [t = tournament, post](const RecordedRequest& r) { return t->Handle(post, r); });
       Route("POST", base + "player/update-info", Family::Player, [this](const RecordedRequest& r) { return UpdateInfo(r); });
       Route("POST", base + "data/feature/check", Family::FormOnly, Empty);
-      Route("GET", base + "social/get-comment", Family::Social, Empty);
-      Route("POST", base + "social/create-comment", Family::Social, Empty);
-      Route("POST", base + "social/like-comment", Family::Social, Empty);
+      Route("GET", base + "social/get-comment", Family::Social, [this](const RecordedRequest& r) { return comments.Get(r); });
+      Route("POST", base + "social/create-comment", Family::Social, [this](const RecordedRequest& r) { return comments.Create(r); });
+      Route("POST", base + "social/like-comment", Family::Social, [this](const RecordedRequest& r) { return comments.Like(r); });
       Route("GET", base + "event/get", Family::Event, [this](const RecordedRequest&) { return Events(); });
       Route("POST", base + "store/verify-receipt", Family::Player, [this](const RecordedRequest& r) { return store.Verify(r); });
     }
@@ -475,6 +482,8 @@ void GameServer::SetPlayerName(const std::string& token, std::string name) {
   std::lock_guard lock(impl_->mutex);
   impl_->names[token] = std::move(name);
 }
+
+CommentRoutes& GameServer::Comments() { return impl_->comments; }
 
 std::vector<ExceptionReport> GameServer::ExceptionReports() const {
   std::lock_guard lock(impl_->mutex);

@@ -31,6 +31,8 @@
 
 namespace test_support {
 
+class CommentRoutes;
+
 // The values the game's own settings files give the client.
 struct GameServerSettings {
   int tournamentApiVersion = 0;
@@ -123,6 +125,8 @@ class GameServer {
   GiftCodeRoutes& GiftCodes();
   // The store's receipt checks and recorded transactions (StoreRoutes.h).
   StoreRoutes& Store();
+  // The map comments' store (CommentRoutes.h).
+  CommentRoutes& Comments();
 
   // Every request received, in order; paths as sent (root-relative with "/").
   std::vector<RecordedRequest> Requests() const;

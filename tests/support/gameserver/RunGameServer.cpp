@@ -5,7 +5,8 @@
 // the timed events of local-events.json (start and end in seconds from its
 // own start), keeps its records in the database file (by default
 // game-server.sqlite in the game's data folder, so a restart finds them) and
-// adds the gift codes of local-giftcodes.json that the file lacks.
+// adds the gift codes of local-giftcodes.json that the file lacks and a few
+// comments on the first maps when it holds none.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/DataFolder.h"
+#include "support/gameserver/CommentRoutes.h"
 #include "support/gameserver/GameServer.h"
 #include "support/gameserver/GiftCodeRoutes.h"
 
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
       }
       server.SetEvents(std::move(events));
     }
+    server.Comments().SeedLocal();
 
     std::ifstream shipped(dataRoot + "/config/game-client.json");
     std::stringstream text;

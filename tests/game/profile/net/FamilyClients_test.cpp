@@ -12,6 +12,7 @@
 #include "game/profile/net/FamilyClients.h"
 #include "game/profile/net/SecurityHeader.h"
 #include "net/GameServerFixture.h"
+#include "support/gameserver/CommentRoutes.h"
 #include "support/gameserver/GiftCodeRoutes.h"
 
 namespace {
@@ -91,12 +92,12 @@ std::vector<PathCase> Cases() {
       {"comments", [](GameClient& c, auto cb) { c.socialClient().GetComment(1, 12, "en", 20, cb, false); }, "GET",
        "game/social/get-comment", "game-test/social/get-comment", &kLogin,
        {{"game_mode", "1"}, {"map_id", "12"}, {"language", "en"}, {"offset", "20"}}, nullptr, nullptr},
-      {"create comment", [](GameClient& c, auto cb) { c.socialClient().CreateComment(1, 12, "en", "Nice map", cb, false); },
+      {"create comment", [](GameClient& c, auto cb) { c.socialClient().CreateComment(1, 12, "en", "Nice map, hold the bridge", cb, false); },
        "POST", "game/social/create-comment", "game-test/social/create-comment", &kLogin,
-       {{"game_mode", "1"}, {"map_id", "12"}, {"language", "en"}, {"message", "Nice map"}}, nullptr,
+       {{"game_mode", "1"}, {"map_id", "12"}, {"language", "en"}, {"message", "Nice map, hold the bridge"}}, nullptr,
        "Can't create comment: fake user is turned on"},
-      {"like comment", [](GameClient& c, auto cb) { c.socialClient().LikeComment("c-77", cb, false); }, "POST",
-       "game/social/like-comment", "game-test/social/like-comment", &kLogin, {{"comment_id", "c-77"}}, nullptr,
+      {"like comment", [](GameClient& c, auto cb) { c.socialClient().LikeComment("1", cb, false); }, "POST",
+       "game/social/like-comment", "game-test/social/like-comment", &kLogin, {{"comment_id", "1"}}, nullptr,
        "Can't like comment: fake user is turned on"},
       {"events", [](GameClient& c, auto cb) { c.eventClient().GetAllEvent(cb, false); }, "GET", "game/event/get",
        "game-test/event/get", &kSecured, {}, nullptr, nullptr},
@@ -138,6 +139,10 @@ TEST_F(FamilyClientsTest, EveryPathGoesOutAsTheServerExpects) {
   for (const bool isTest : {false, true}) {
     lockScene_.IsTest = isTest;
     server_.GiftCodes().ClearClaims();
+    // A comment to like, and a player with a name and no comment yet.
+    server_.Comments().Clear();
+    server_.Comments().Add(0, 0, "en", "Rowan", "A tip for the first map", 0);
+    server_.SetPlayerName("player-token-0001", "Tester");
     StartClient();
     for (const PathCase& c : Cases()) {
       SCOPED_TRACE(std::string(c.name) + (isTest ? " (test twin)" : ""));
