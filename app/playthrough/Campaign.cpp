@@ -174,7 +174,7 @@ class Driver {
     std::string top = !popups.empty() ? popups.back() : !screens.empty() ? screens.back() : std::string();
     static const char* const kDriven[] = {Gameplay::GamePlayScene::kName, "RewardPopupScene", DialogPopupScene::kName,
                                           Tutorial::TutorialScene::kName, "BlockPanelScene", SelectHeroScene::kName,
-                                          "UpgradeScene", HeroRoom::HeroScene::kName, WorldMapController::kName,
+                                          "UpgradeScene", HeroRoom::HeroScene::kName, "QuestScene", WorldMapController::kName,
                                           "MainMenu"};
     for (const char* driven : kDriven)
       if (top == driven) return {};
@@ -216,9 +216,10 @@ class Driver {
   static std::string FirstText(engine::GameObject& root) {
     std::vector<engine::Text*> texts;
     root.GetComponentsInChildren(texts);
+    std::string all;
     for (engine::Text* t : texts)
-      if (!t->text().empty() && t->text().size() > 3) return t->text();
-    return "";
+      if (!t->text().empty() && t->gameObject().activeInHierarchy()) all += (all.empty() ? "" : " | ") + t->text();
+    return all;
   }
   // Popups off the world map (after a result, a level up, a notice).
   void SettleWorldMap() {
@@ -279,6 +280,34 @@ class Driver {
     Tap("UpgradeScene", "ButtonBack", 0.6);
     Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 5), "the upgrade screen did not close");
   }
+  // The quest screen: every reward ready on each tab taken.
+  void Quests() {
+    where_ = where_.substr(0, where_.find(',')) + ", the quests";
+    if (!Shown(WorldMapController::kName, "Right/ButtonQuest")) return;
+    Tap(WorldMapController::kName, "Right/ButtonQuest", 0.6);
+    Expect(RunUntil([this] { return Stack().IsSceneActive("QuestScene") && !Stack().IsBusy(); }, 5),
+           "the quest screen did not open");
+    for (int tab = 0; tab < 4; ++tab) {
+      const std::string name = "Tabbar/Tab" + std::to_string(tab);
+      if (!Shown("QuestScene", name)) continue;
+      Tap("QuestScene", name, 0.3);
+      for (int claim = 0; claim < 40; ++claim) {
+        buttons_.clear();
+        Stack().GetRoot("QuestScene")->GetComponentsInChildren(buttons_);
+        engine::Button* ready = nullptr;
+        for (engine::Button* b : buttons_)
+          if (b->gameObject().name() == "ButtonReceive" && b->gameObject().activeInHierarchy() && b->interactable())
+            ready = b;
+        if (!ready) break;
+        TapObject(ready->gameObject(), 0.6);
+        ++questsClaimed_;
+        while (AnswerPopup()) {
+        }
+      }
+    }
+    Tap("QuestScene", "ButtonExit", 0.6);
+    Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 5), "the quest screen did not close");
+  }
   HeroRoom::HeroItemUI* HeroCell(int hero) {
     auto* room = dynamic_cast<HeroRoom::HeroScene*>(Stack().GetController(HeroRoom::HeroScene::kName));
     if (!room) return nullptr;
@@ -315,7 +344,7 @@ class Driver {
         std::printf("  hero %d is not in the hero room's list\n", hero);
         continue;
       }
-      for (int i = 0; i < 12 && Shown(HeroRoom::HeroScene::kName, "Header/ButtonLevelUp"); ++i) {
+      for (int i = 0; i < 12 && strategy_.buyLevels && Shown(HeroRoom::HeroScene::kName, "Header/ButtonLevelUp"); ++i) {
         const int before = Info().GetHeroItem(hero)->Level;
         Tap(HeroRoom::HeroScene::kName, "Header/ButtonLevelUp", 0.4);
         if (RunUntil([this] { return Stack().IsSceneActive("RequirePopupScene"); }, 1)) {
@@ -525,6 +554,7 @@ class Driver {
     const int popupsBefore = popups_;
     if (!BattleUp()) {
       if (!bare) {
+        Quests();
         Research();
         HeroRoom();
       }
@@ -553,12 +583,13 @@ class Driver {
         heroes += (heroes.empty() ? "" : " ") + std::to_string(h) + ":" + std::to_string(Info().GetHeroItem(h)->Level);
     std::string research;
     for (int line = 0; line < 5; ++line) research += std::to_string(ResearchLevel(line));
+    const Data::Money& money = Data::BaseUser::Instance().MoneyData();
     std::printf(
         "%s map %d %s: %s, lives %d of %d, last wave %d of %d with %.0f %% of its health alive, stars %d, gold left "
-        "%d, %d towers, %d hero deaths, %d casts, %d s of battle | profile: %d stars, research %s, heroes %s\n",
+        "%d, %d towers, %d hero deaths, %d casts, %d s of battle | profile: %d stars, research %s, heroes %s, gems %.0f\n",
         pass, o.map, Name(d), o.won == 1 ? "won" : o.won == 0 ? "lost" : "unfinished", o.lives, o.totalLives, o.wave,
         o.waves, 100.0 * o.waveAlive, r.stars, o.gold, o.towers, o.heroDeaths, o.casts, o.seconds, TotalStars(),
-        research.c_str(), heroes.c_str());
+        research.c_str(), heroes.c_str(), money.Gem());
     std::fflush(stdout);
   }
   int TotalStars() {
@@ -573,7 +604,7 @@ class Driver {
   Strategy strategy_;
   std::vector<int> allowed_;  // with hero sets: only these
   std::string where_ = "the start";
-  int popups_ = 0, guides_ = 0, unlocked_ = 0, researchBought_ = 0, levelsBought_ = 0, skillsTrained_ = 0;
+  int popups_ = 0, guides_ = 0, unlocked_ = 0, questsClaimed_ = 0, researchBought_ = 0, levelsBought_ = 0, skillsTrained_ = 0;
   std::vector<Tutorial::TutorialOverlay*> overlays_;
   std::vector<engine::Button*> buttons_;
   std::vector<RollupItemUI*> gifts_;
@@ -623,9 +654,9 @@ int Driver::Run() {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "playthrough: %s in %.1f s (%d research steps, %d hero levels bought, %d skill points trained, %d guide steps, "
-      "%d popups answered, %d heroes bought)\n",
+      "%d popups answered, %d heroes bought, %d quest rewards)\n",
       ok ? "every outcome as it should be" : "NOT every outcome as it should be", wall, researchBought_, levelsBought_,
-      skillsTrained_, guides_, popups_, unlocked_);
+      skillsTrained_, guides_, popups_, unlocked_, questsClaimed_);
   return ok ? 0 : 1;
 }
 

@@ -34,6 +34,7 @@ struct Strategy {
   std::vector<int> research{0, 2, 3, 4, 1};  // research lines, in the order stars go to them
   std::vector<int> heroes{0, 2, 8, 3, 4, 5, 6, 7, 9, 1};  // preferred among the owned, first first
   int team = 3;  // heroes bought (when affordable) until the player owns this many
+  bool buyLevels = true;  // hero levels bought in the hero room (else the gems wait for heroes)
   PlanRecord defaults;
   std::vector<PlanRecord> maps;
   template <class Fields>
@@ -41,6 +42,7 @@ struct Strategy {
     f.Field("research", research);
     f.Field("heroes", heroes);
     f.Field("team", team);
+    f.Field("buyLevels", buyLevels);
     f.Field("defaults", defaults);
     f.Field("maps", maps);
   }
