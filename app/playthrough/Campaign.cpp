@@ -423,16 +423,27 @@ class Driver {
       if (Shown(WorldMapController::kName, theme)) Tap(WorldMapController::kName, theme, 0.8);
     }
     Expect(node->gameObject().activeInHierarchy(), "its node is not shown (not yet open?)");
-    for (int drag = 0; drag < 16; ++drag) {
-      const float x = node->GetComponent<engine::RectTransform>()->worldCenter().x;
-      if (x > 220 && x < 1060) break;
-      const float by = x < 220 ? 500.0f : -500.0f;
-      e_.Service<engine::InputSystem>().Drag({640 - by / 2, 150}, {640 + by / 2, 150}, 8);
-      Run(0.6);
+    // The map may still be gliding to where it centres: drag, settle and tap again until the selection opens.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      for (int drag = 0; drag < 16; ++drag) {
+        const float x = node->GetComponent<engine::RectTransform>()->worldCenter().x;
+        if (x > 260 && x < 1020) break;
+        // A short slow drag toward the centre (a fast one glides past it).
+        const float by = std::clamp(640.0f - x, -300.0f, 300.0f) * 0.5f;
+        e_.Service<engine::InputSystem>().Drag({640 - by / 2, 150}, {640 + by / 2, 150}, 30);
+        Run(1.0);
+      }
+      Run(0.5);
+      if (o_.trace) {
+        const engine::Vec2 at = node->GetComponent<engine::RectTransform>()->worldCenter();
+        std::printf("  node %d at (%.0f, %.0f)\n", map, at.x, at.y);
+      }
+      TapObject(node->gameObject(), 0.3);
+      if (RunUntil([this] { return Stack().IsSceneActive(SelectHeroScene::kName) && !Stack().IsBusy(); }, 3)) break;
+      while (AnswerPopup()) {
+      }
     }
-    TapObject(node->gameObject(), 0.3);
-    Expect(RunUntil([this] { return Stack().IsSceneActive(SelectHeroScene::kName) && !Stack().IsBusy(); }, 5),
-           "the selection did not open from its node");
+    Expect(Stack().IsSceneActive(SelectHeroScene::kName), "the selection did not open from its node");
     Run(0.3);
   }
   SelectHeroScene& Selection() {
