@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Window.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/flow/GamePlayScene.h"
 #include "game/battle/state/GameData.h"
@@ -118,6 +119,25 @@ class Driver {
     TapObject(*target, settle);
   }
 
+  // A picture of the screen as it stands, for the maps in `kShotMaps` (all with --last-map below 5).
+  void Shot(int map, const std::string& what) {
+    static constexpr int kShotMaps[] = {0, 1, 5, 11, 19, 24};
+    if (o_.shots.empty() || !shooting_) return;
+    if (map >= 0 && o_.lastMap >= 5 && std::find(std::begin(kShotMaps), std::end(kShotMaps), map) == std::end(kShotMaps))
+      return;
+    if (!window_) {
+      engine::WindowSettings settings;
+      settings.offscreen = true;
+      window_ = engine::Window::Open(e_, settings);
+      if (!window_) return;
+      std::filesystem::create_directories(o_.shots);
+    }
+    char name[96];
+    std::snprintf(name, sizeof name, "%02d-%03d-%s.png", map < 0 ? 0 : map, shotIndex_++, what.c_str());
+    window_->Draw();
+    window_->SaveScreenshot(o_.shots / name);
+  }
+
   // ---- what is on the screen ----
   bool PlayShown() {
     auto* menu = dynamic_cast<MainMenuScene*>(Stack().GetController("MainMenu"));
@@ -146,12 +166,14 @@ class Driver {
   bool AnswerGuide() {
     if (Stack().IsSceneActive(DialogPopupScene::kName)) {
       Run(0.5);  // the line is read out first
+      if (guides_ < 40) Shot(map_, "dialog");
       if (Shown(DialogPopupScene::kName, "TouchArea")) TapObject(*Find(DialogPopupScene::kName, "TouchArea"), 0.3);
       ++guides_;
       return true;
     }
     if (Stack().IsSceneActive(Tutorial::TutorialScene::kName) && Tutorial::TutorialScene::Instance) {
       Run(0.3);
+      if (guides_ < 40) Shot(map_, "pointer");
       TapAt(Tutorial::TutorialScene::Instance->pointerScreen, 0.4);
       ++guides_;
       return true;
@@ -159,6 +181,7 @@ class Driver {
     if (Tutorial::TutorialOverlay* overlay = ActiveOverlay()) {
       engine::GameObject* spot = overlay->gameObject().Find("Button");
       Run(0.3);
+      if (guides_ < 40) Shot(map_, "overlay");
       if (spot) TapObject(*spot, 0.4);
       ++guides_;
       return true;
@@ -190,6 +213,7 @@ class Driver {
     // The first run's language choice: English, the first tile.
     if (top == "SelectLanguageScene" && Shown(top, "Panel/List/Content/Row_0/Entry_0")) {
       Run(0.5);
+      Shot(map_, "language");
       Tap(top, "Panel/List/Content/Row_0/Entry_0", 1.0);
       ++popups_;
       return true;
@@ -229,7 +253,10 @@ class Driver {
     for (int i = 0; i < 40; ++i) {
       Run(0.5);
       if (AnswerGuide() || AnswerPopup()) continue;
-      if (Stack().StackPopUp().empty() && !Stack().IsBusy()) return;
+      if (Stack().StackPopUp().empty() && !Stack().IsBusy()) {
+        Shot(map_, "worldmap");
+        return;
+      }
     }
     Expect(false, "popups keep coming on the world map");
   }
@@ -277,6 +304,7 @@ class Driver {
           }
         }
     }
+    Shot(map_, "research");
     Tap("UpgradeScene", "ButtonBack", 0.6);
     Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 5), "the upgrade screen did not close");
   }
@@ -305,6 +333,7 @@ class Driver {
         }
       }
     }
+    Shot(map_, "quests");
     Tap("QuestScene", "ButtonExit", 0.6);
     Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 5), "the quest screen did not close");
   }
@@ -359,6 +388,7 @@ class Driver {
       }
       Train(hero);
     }
+    Shot(map_, "heroroom");
     Tap(HeroRoom::HeroScene::kName, "ButtonBack", 0.6);
     Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 5), "the hero room did not close");
   }
@@ -408,6 +438,7 @@ class Driver {
       }
       if (!trained) break;
     }
+    Shot(map_, "skills-" + std::to_string(hero));
     if (Shown(HeroRoom::HeroScene::kName, "Panels/Tabs/TabInfo")) Tap(HeroRoom::HeroScene::kName, "Panels/Tabs/TabInfo", 0.3);
   }
 
@@ -495,6 +526,7 @@ class Driver {
   // Taps Play and waits for the battle to be set up and its loading bar gone.
   void StartBattle() {
     where_ = where_.substr(0, where_.find(',')) + ", Play";
+    Shot(map_, "selection");
     Tap(SelectHeroScene::kName, "Panel/ButtonPlay", 0.3);
     WaitForBattle();
   }
@@ -532,6 +564,7 @@ class Driver {
     int still = 0;
     for (int second = 0; !ended; ++second) {
       if (AnswerGuide() || AnswerPopup()) continue;
+      if (bot.seconds() == 150) Shot(map_, "battle");
       bot.Second();
       Run(1.0);
       const std::string now = Progress();
@@ -539,7 +572,7 @@ class Driver {
       last = now;
       if (still >= kStallSeconds || bot.seconds() >= kBattleSeconds) {
         EventManager::FinishGame.Remove(onEnd);
-        Expect(false, "the battle neither ended nor changed for " + std::to_string(still / 60) + " minutes at wave " +
+        Expect(false, "the battle neither ended nor changed for " + std::to_string(still) + " s of battle time at wave " +
                           std::to_string(Gameplay::GameData::Instance().CurrentWave()));
       }
     }
@@ -555,6 +588,7 @@ class Driver {
     Run(3);  // the result's animation
     while (AnswerGuide()) {
     }
+    Shot(map_, "result");
     Tap("RewardPopupScene", won ? "ButtonContinue" : "ButtonQuit", 0.5);
     SettleWorldMap();
   }
@@ -562,6 +596,7 @@ class Driver {
   // One map from the world map: research and hero room (unless `bare`), node, selection, battle, result.
   MapResult PlayMap(int map, Difficulty d, bool bare) {
     where_ = "map " + std::to_string(map) + " (" + Name(d) + ")";
+    map_ = map;
     const int popupsBefore = popups_;
     if (!BattleUp()) {
       if (!bare) {
@@ -619,6 +654,10 @@ class Driver {
   std::vector<Tutorial::TutorialOverlay*> overlays_;
   std::vector<engine::Button*> buttons_;
   std::vector<RollupItemUI*> gifts_;
+  std::unique_ptr<engine::Window> window_;
+  int shotIndex_ = 0;
+  int map_ = -1;          // the map under way, -1 before the first
+  bool shooting_ = true;  // pictures in the first pass only
 };
 
 int Driver::Run() {
@@ -637,8 +676,10 @@ int Driver::Run() {
     for (int i = 0; i < 10 && (AnswerPopup() || Stack().IsBusy()); ++i) Run(0.5);
     Expect(Stack().StackPopUp().empty(), "the menu's popups do not close");
     Run(0.5);
+    Shot(-1, "menu");
     Tap("MainMenu", "ReadyGo", 0.5);
     Expect(RunUntil([this] { return WorldMapShown() || BattleUp(); }, 30), "Play led nowhere");
+    map_ = 0;
     if (BattleUp()) WaitForBattle();  // a new player goes straight into the first battle
     else SettleWorldMap();
     for (int map = 0; map <= o_.lastMap; ++map) {
@@ -649,6 +690,7 @@ int Driver::Run() {
         break;
       }
     }
+    shooting_ = false;
     if (ok && o_.noDefence)
       for (int map = 0; map <= o_.lastMap; ++map) {
         const MapResult r = PlayMap(map, Difficulty::Normal, true);
@@ -701,6 +743,8 @@ CampaignOptions ReadCampaignOptions(int argc, char** argv, int first, const std:
       o.heroes = ReadList(argv[++i]);
     } else if (std::strcmp(argv[i], "--strategy") == 0 && more) {
       o.strategy = argv[++i];
+    } else if (std::strcmp(argv[i], "--shots") == 0 && more) {
+      o.shots = argv[++i];
     } else if (std::strcmp(argv[i], "--trace") == 0) {
       o.trace = true;
     } else {

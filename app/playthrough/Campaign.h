@@ -30,6 +30,7 @@ struct CampaignOptions {
   // player who bought them at once), and the selection takes only them.
   std::vector<int> heroes;
   std::filesystem::path strategy;  // the strategy file
+  std::filesystem::path shots;     // when set: PNGs of the road's screens, drawn offscreen, written here
   bool trace = false;
 };
 
