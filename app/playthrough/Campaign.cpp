@@ -21,6 +21,7 @@
 #include "game/battle/flow/GameController.h"
 #include "game/battle/flow/GamePlayScene.h"
 #include "game/battle/state/GameData.h"
+#include "game/foundation/RandomUtils.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/widgets/ScrollWidgets.h"
@@ -286,23 +287,36 @@ class Driver {
     Tap(WorldMapController::kName, "Left/ButtonUpgrade", 0.6);
     Expect(RunUntil([this] { return Stack().IsSceneActive("UpgradeScene") && !Stack().IsBusy(); }, 5),
            "the upgrade screen did not open");
-    for (bool bought = true; bought;) {
-      bought = false;
-      for (int level = 0; level < 5 && !bought; ++level)
-        for (int line : strategy_.research) {
-          if (ResearchLevel(line) != level) continue;
-          const std::string cell = "Board/Towers/Level" + std::to_string(line) + "_" + std::to_string(level);
-          if (!Shown("UpgradeScene", cell)) continue;
-          Tap("UpgradeScene", cell);
-          if (Shown("UpgradeScene", "Details/ButtonUpgrade")) Tap("UpgradeScene", "Details/ButtonUpgrade", 0.4);
-          while (AnswerPopup()) {
-          }
-          if (ResearchLevel(line) > level) {
-            bought = true;
-            ++researchBought_;
-            break;
-          }
+    // One step: the cell of `line` at its level, then Upgrade; true when it was bought.
+    auto buy = [this](int line) {
+      const int level = ResearchLevel(line);
+      const std::string cell = "Board/Towers/Level" + std::to_string(line) + "_" + std::to_string(level);
+      if (level >= 5 || !Shown("UpgradeScene", cell)) return false;
+      Tap("UpgradeScene", cell);
+      if (Shown("UpgradeScene", "Details/ButtonUpgrade")) Tap("UpgradeScene", "Details/ButtonUpgrade", 0.4);
+      while (AnswerPopup()) {
+      }
+      if (ResearchLevel(line) <= level) return false;
+      ++researchBought_;
+      return true;
+    };
+    if (strategy_.researchWhole) {
+      // Each line to its top before the next; the stars wait for a step too dear.
+      for (int line : strategy_.research) {
+        while (ResearchLevel(line) < 5 && buy(line)) {
         }
+        if (ResearchLevel(line) < 5) break;
+      }
+    } else {
+      for (bool bought = true; bought;) {
+        bought = false;
+        for (int level = 0; level < 5 && !bought; ++level)
+          for (int line : strategy_.research)
+            if (ResearchLevel(line) == level && buy(line)) {
+              bought = true;
+              break;
+            }
+      }
     }
     Shot(map_, "research");
     Tap("UpgradeScene", "ButtonBack", 0.6);
@@ -556,6 +570,7 @@ class Driver {
       won = victory ? 1 : 0;
     });
     EventManager::FinishGame.Add(onEnd);
+    RandomUtils::Seed(2029 + 1000ull * o_.seed + static_cast<unsigned>(map));
     // The guided start (a lesson) comes before the player's own plan.
     for (int i = 0; i < 600 && !ended && (Guided() || Stack().IsSceneActive("BlockPanelScene")); ++i)
       if (!AnswerGuide()) Run(0.2);
@@ -682,7 +697,7 @@ int Driver::Run() {
     map_ = 0;
     if (BattleUp()) WaitForBattle();  // a new player goes straight into the first battle
     else SettleWorldMap();
-    for (int map = 0; map <= o_.lastMap; ++map) {
+    for (int map = o_.firstMap; map <= o_.lastMap; ++map) {
       const MapResult r = PlayMap(map, Difficulty::Normal, false);
       PrintLine("campaign", Difficulty::Normal, r);
       if (r.outcome.won != 1) {
@@ -692,7 +707,7 @@ int Driver::Run() {
     }
     shooting_ = false;
     if (ok && o_.noDefence)
-      for (int map = 0; map <= o_.lastMap; ++map) {
+      for (int map = o_.firstMap; map <= o_.lastMap; ++map) {
         const MapResult r = PlayMap(map, Difficulty::Normal, true);
         PrintLine("no defence", Difficulty::Normal, r);
         if (r.outcome.won != 0) ok = false;
@@ -733,7 +748,9 @@ CampaignOptions ReadCampaignOptions(int argc, char** argv, int first, const std:
   o.strategy = dataRoot / "playthrough" / "campaign.json";
   for (int i = first; i < argc; ++i) {
     const bool more = i + 1 < argc;
-    if (std::strcmp(argv[i], "--last-map") == 0 && more) {
+    if (std::strcmp(argv[i], "--first-map") == 0 && more) {
+      o.firstMap = std::clamp(std::atoi(argv[++i]), 0, 24);
+    } else if (std::strcmp(argv[i], "--last-map") == 0 && more) {
       o.lastMap = std::clamp(std::atoi(argv[++i]), 0, 24);
     } else if (std::strcmp(argv[i], "--no-defence-pass") == 0 && more) {
       o.noDefence = std::atoi(argv[++i]) != 0;
@@ -745,6 +762,8 @@ CampaignOptions ReadCampaignOptions(int argc, char** argv, int first, const std:
       o.strategy = argv[++i];
     } else if (std::strcmp(argv[i], "--shots") == 0 && more) {
       o.shots = argv[++i];
+    } else if (std::strcmp(argv[i], "--seed") == 0 && more) {
+      o.seed = static_cast<unsigned>(std::max(0, std::atoi(argv[++i])));
     } else if (std::strcmp(argv[i], "--trace") == 0) {
       o.trace = true;
     } else {

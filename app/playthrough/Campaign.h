@@ -23,6 +23,7 @@ class Engine;
 namespace Playthrough {
 
 struct CampaignOptions {
+  int firstMap = 0;  // later: the profile in the data folder has won the maps before it
   int lastMap = 24;
   bool noDefence = true;  // the second pass
   bool hard = false;      // the third pass: maps 0-4 on nightmare and hell
@@ -31,6 +32,7 @@ struct CampaignOptions {
   std::vector<int> heroes;
   std::filesystem::path strategy;  // the strategy file
   std::filesystem::path shots;     // when set: PNGs of the road's screens, drawn offscreen, written here
+  unsigned seed = 0;  // each battle's random numbers start from the map and this, so a run repeats
   bool trace = false;
 };
 

@@ -32,6 +32,7 @@ struct PlanRecord {
 
 struct Strategy {
   std::vector<int> research{0, 2, 3, 4, 1};  // research lines, in the order stars go to them
+  bool researchWhole = false;  // each line to its top before the next (else level by level over the lines)
   std::vector<int> heroes{0, 2, 8, 3, 4, 5, 6, 7, 9, 1};  // preferred among the owned, first first
   int team = 3;  // heroes bought (when affordable) until the player owns this many
   bool buyLevels = true;  // hero levels bought in the hero room (else the gems wait for heroes)
@@ -40,6 +41,7 @@ struct Strategy {
   template <class Fields>
   void JsonFields(Fields& f) {
     f.Field("research", research);
+    f.Field("researchWhole", researchWhole);
     f.Field("heroes", heroes);
     f.Field("team", team);
     f.Field("buyLevels", buyLevels);
