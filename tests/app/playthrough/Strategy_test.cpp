@@ -10,12 +10,13 @@ using Playthrough::Strategy;
 
 TEST(StrategyTest, AMapEntryChangesOnlyWhatItNamesOverTheDefaults) {
   std::string error;
-  const auto s = Strategy::Parse(R"({"research": [2, 0], "heroes": [3, 0], "team": 2, "buyLevels": false,
+  const auto s = Strategy::Parse(R"({"research": [2, 0], "researchWhole": true, "heroes": [3, 0], "team": 2, "buyLevels": false,
     "defaults": {"kinds": "0002", "core": 6},
     "maps": [{"map": 5, "kinds": "0000"}, {"map": 7, "callEarly": false, "maxTowers": 4}]})",
                                  error);
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->research, (std::vector<int>{2, 0}));
+  EXPECT_TRUE(s->researchWhole);
   EXPECT_EQ(s->heroes, (std::vector<int>{3, 0}));
   EXPECT_EQ(s->team, 2);
   EXPECT_FALSE(s->buyLevels);
@@ -62,6 +63,7 @@ TEST(StrategyTest, BrokenFilesAreRefusedWithTheirReason) {
       {R"({"research": [0, 7]})", "research"},
       {R"({"heroes": [12]})", "heroes"},
       {R"({"team": 9})", "team"},
+      {R"({"researchWhole": 1})", "researchWhole"},
   };
   for (const auto& c : cases) {
     std::string error;
