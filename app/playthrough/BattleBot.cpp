@@ -111,6 +111,7 @@ void Hands::Frames(int n) {
 }
 
 void Hands::Tap(engine::Vec2 screen) {
+  if (Halted()) return;
   e_.Service<engine::InputSystem>().Tap(screen);
   Frames(3);
 }
@@ -138,11 +139,23 @@ bool BattleBot::TapSlot(size_t i) {
   return true;
 }
 
-// As a player pans to a build point before tapping it, clear of the HUD's edges.
+// As a player drags the map until a point is clear of the HUD's edges
+// (the camera stops at the map's edges, so a point there stays near them).
+void Hands::Pan(engine::Vec3 world) {
+  constexpr engine::Vec2 kCentre{640, 360};
+  for (int drag = 0; drag < 3; ++drag) {
+    const engine::Vec2 s = ScreenOf(world);
+    if (Halted() || (s.x > 300 && s.x < 980 && s.y > 200 && s.y < 520)) return;
+    const engine::Vec2 by{std::clamp(kCentre.x - s.x, -500.0f, 500.0f), std::clamp(kCentre.y - s.y, -300.0f, 300.0f)};
+    const engine::Vec2 from{kCentre.x - by.x / 2, kCentre.y - by.y / 2};
+    e_.Service<engine::InputSystem>().Drag(from, {from.x + by.x, from.y + by.y}, 8);
+    Frames(11);
+  }
+}
+
 void BattleBot::Order(Gameplay::TowerPointController& p, size_t slot) {
   const engine::Vec3 at = p.transform().position();
-  Gameplay::CameraController::Instance->SetPosition({at.x, at.y, -10});
-  hands_.Frames(1);
+  hands_.Pan(at);
   hands_.Tap(hands_.ScreenOf(at));
   if (TapSlot(slot)) TapSlot(slot);
 }

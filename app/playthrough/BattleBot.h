@@ -5,6 +5,7 @@
 // the campaign through the real screens.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,14 +54,20 @@ struct Outcome {
 class Hands {
  public:
   explicit Hands(engine::Engine& e) : e_(e) {}
+  // While `halt` holds, taps and drags are left out (the battle is over and its result is up).
+  void SetHalt(std::function<bool()> halt) { halt_ = std::move(halt); }
   engine::Engine& engine() { return e_; }
   void Frames(int n);
   void Tap(engine::Vec2 screen);
   engine::Vec2 ScreenOf(engine::Vec3 world);
   void TapButton(engine::Button* button);
+  // Drags the battle's map until `world` is well inside the view (or the map's edge stops it).
+  void Pan(engine::Vec3 world);
 
  private:
+  bool Halted() const { return halt_ && halt_(); }
   engine::Engine& e_;
+  std::function<bool()> halt_;
 };
 
 // Plays one battle already set up: Begin once, then Second each second of
@@ -68,6 +75,7 @@ class Hands {
 class BattleBot {
  public:
   BattleBot(engine::Engine& e, int mapId, BattlePlan plan);
+  void SetHalt(std::function<bool()> halt) { hands_.SetHalt(std::move(halt)); }
   void Begin();
   void Second();
   Outcome Finish(int won);

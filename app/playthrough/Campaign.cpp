@@ -577,7 +577,10 @@ class Driver {
     bot.Begin();
     std::string last = Progress();
     int still = 0;
-    for (int second = 0; !ended; ++second) {
+    // The result popup may open before the end is announced: no more taps then.
+    auto over = [&] { return ended || Stack().IsSceneActive("RewardPopupScene"); };
+    bot.SetHalt(over);
+    for (int second = 0; !over(); ++second) {
       if (AnswerGuide() || AnswerPopup()) continue;
       if (bot.seconds() == 150) Shot(map_, "battle");
       bot.Second();
@@ -591,7 +594,9 @@ class Driver {
                           std::to_string(Gameplay::GameData::Instance().CurrentWave()));
       }
     }
+    RunUntil([&] { return ended; }, 10);
     EventManager::FinishGame.Remove(onEnd);
+    Expect(ended, "the result showed but the battle's end was never announced");
     return bot.Finish(won);
   }
   // The result popup's continue (or quit, after a defeat), back to the world map.
@@ -599,7 +604,12 @@ class Driver {
     where_ = where_.substr(0, where_.find(',')) + ", the result";
     for (int i = 0; i < 40 && !Stack().IsSceneActive("RewardPopupScene"); ++i)
       if (!AnswerGuide() && !AnswerPopup()) Run(0.5);
-    Expect(Stack().IsSceneActive("RewardPopupScene"), "no result popup");
+    if (!Stack().IsSceneActive("RewardPopupScene")) {
+      const Gameplay::GameData& d = Gameplay::GameData::Instance();
+      Expect(false, std::string("no result popup after ") + (won ? "a victory" : "a defeat") + " at wave " +
+                        std::to_string(d.CurrentWave()) + " with " + std::to_string(d.CurrentHealth()) + " lives and " +
+                        std::to_string(Battle() ? Battle()->activeEnemy : -1) + " enemies alive");
+    }
     Run(3);  // the result's animation
     while (AnswerGuide()) {
     }
