@@ -1,5 +1,7 @@
 #include "game/worldmap/scripts/MapEvent0.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -314,8 +316,15 @@ engine::Routine MapEvent0::AfterWave(int wave) {
   if (wave == 3) {
     Data::BaseUser& user = Data::BaseUser::Instance();
     if (Data::PowerItem* item = user.InfoData().GetItem(kGuardianItem)) {
+      const int added = std::max(0, 3 - item->Quantity);
       item->Quantity = 3;
       user.InfoData().SaveData();
+      // The bag counted its items when the battle began: the guardians join that count.
+      if (Gameplay::InventoryButton* bag = Bag()) {
+        bag->NumberItem += added;
+        bag->ShowNumberItem();
+        if (Gameplay::ItemButton* slot = bag->Slot(kGuardianItem)) slot->RefreshQuantity();
+      }
     }
   }
   CloseTop();
