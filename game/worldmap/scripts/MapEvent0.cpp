@@ -151,6 +151,7 @@ void MapEvent0::Init() {
   engine().routines().Run(Opening(), Tag());
   EventManager::UnitKillAnEnemy.Add(this, &MapEvent0::EventManager_UnitKillAnEnemy);
   EventManager::NewTowerBuilt.Add(this, &MapEvent0::EventManager_NewTowerBuilt);
+  EventManager::FinishGame.Add(this, &MapEvent0::HandleFinishGame);
   if (SSSceneManager* stack = Stack()) stack->PopUp(std::string(SceneNameConstants::BLOCK_PANEL_SCENE));
   if (Gameplay::InventoryButton* bag = Bag()) bag->HideButton();
 }
@@ -349,7 +350,23 @@ void MapEvent0::EventManager_NewTowerBuilt(BaseTower* tower) {
   if (Gameplay::IBattleTower* t = Gameplay::BattleHooks::Tower(tower)) t->SetUnsellable(true);
 }
 
+void MapEvent0::HandleFinishGame(bool) {
+  if (!running) return;
+  // Won or lost mid-lesson: no overlay may stay over the result, no routine go on.
+  running = false;
+  if (auto* screen = Gameplay::GamePlayScene::Instance)
+    for (auto* o : {&screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial,
+                    &screen->selectInventoryIconTutorial, &screen->selectGalioIconTutorial})
+      if (engine::GameObject* object = o->Get(); object && object->activeSelf()) {
+        if (auto* overlay = object->GetComponent<Tutorial::TutorialOverlay>()) overlay->callback = nullptr;
+        object->SetActive(false);
+      }
+  Stop();
+  SetCamera(CameraState::FREE);
+}
+
 void MapEvent0::Stop() {
+  EventManager::FinishGame.Remove(this, &MapEvent0::HandleFinishGame);
   EventManager::UnitKillAnEnemy.Remove(this, &MapEvent0::EventManager_UnitKillAnEnemy);
   EventManager::NewTowerBuilt.Remove(this, &MapEvent0::EventManager_NewTowerBuilt);
   EventManager::NewWaveStarted.Remove(this, &MapEvent0::HandleNewWaveStarted);
