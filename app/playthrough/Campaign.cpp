@@ -780,6 +780,7 @@ CampaignOptions ReadCampaignOptions(int argc, char** argv, int first, const std:
       error += std::string(error.empty() ? "" : ", ") + "unknown campaign option " + argv[i];
     }
   }
+  if (o.firstMap > o.lastMap) error += std::string(error.empty() ? "" : ", ") + "--first-map is past --last-map";
   return o;
 }
 
