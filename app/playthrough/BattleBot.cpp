@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/hud/CameraController.h"
+#include "game/battle/hooks/ScreenHooks.h"
 #include "game/battle/hud/HeroButton.h"
+#include "game/battle/hud/InventoryButton.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
 #include "game/battle/hud/UIManager.h"
@@ -222,6 +224,62 @@ BaseEnemy* BattleBot::NearestEnemy(engine::Vec3 to, float within) {
   return best;
 }
 
+// The enemy nearest the end of any lane: the next to take a life.
+BaseEnemy* BattleBot::LeadingEnemy() {
+  auto& map = *Map::MapController::Instance;
+  const int gates = std::max(map.GateCount(), 1);
+  enemies_.clear();
+  if (EnemySpawner::Instance) EnemySpawner::Instance->gameObject().GetComponentsInChildren(enemies_);
+  BaseEnemy* best = nullptr;
+  float bestD = 1e9f;
+  for (BaseEnemy* en : enemies_) {
+    if (en->isDead || !en->gameObject().activeInHierarchy()) continue;
+    const engine::Vec3 p = en->transform().position();
+    for (int gate = 0; gate < gates; ++gate) {
+      const std::vector<engine::Vec3>& lane = map.GetWayPoint(gate, 0).points;
+      if (lane.empty()) continue;
+      const float d = std::hypot(p.x - lane.back().x, p.y - lane.back().y);
+      if (d < bestD) {
+        best = en;
+        bestD = d;
+      }
+    }
+  }
+  return best;
+}
+
+// The bag, the item's slot, then the ground at `at`, as a player uses a power-up.
+bool BattleBot::UsePowerUp(int id, engine::Vec3 at) {
+  Gameplay::InventoryButton* bag = Gameplay::InventoryButton::Instance;
+  Gameplay::IBattleSession* session = Gameplay::ScreenHooks::session;
+  if (!bag || !bag->gameObject().activeInHierarchy() || !session || session->ItemQuantity(id) < 1) return false;
+  Gameplay::ItemButton* slot = bag->Slot(id);
+  if (!slot || !slot->isAvailable || !slot->myItem()) return false;
+  hands_.Pan(at);
+  if (!bag->isSelected) hands_.TapButton(bag->button.Get());
+  if (slot->gameObject().activeInHierarchy()) hands_.Tap(slot->GetComponent<engine::RectTransform>()->worldCenter());
+  if (bag->selectID != id || Gameplay::UIManager::Instance->myUIState() != Gameplay::UI_STATE::TARGET) {
+    if (bag->isSelected) hands_.TapButton(bag->button.Get());  // the bar closed again
+    return false;
+  }
+  hands_.Tap(hands_.ScreenOf(at));
+  return !slot->isAvailable;
+}
+
+void BattleBot::PowerUps() {
+  const int lives = Gameplay::GameData::Instance().CurrentHealth();
+  const bool losing = lives < livesBefore_;
+  livesBefore_ = lives;
+  if (!losing) return;
+  BaseEnemy* lead = LeadingEnemy();
+  if (!lead) return;
+  for (int id : {0, 1, 3})
+    if (UsePowerUp(id, lead->transform().position())) {
+      ++out_.powerUps;
+      return;
+    }
+}
+
 size_t BattleBot::KindFor(size_t n) const {
   const char c = plan_.kinds.empty() ? '0' : plan_.kinds[n % plan_.kinds.size()];
   return c >= '0' && c <= '3' ? static_cast<size_t>(c - '0') : 0;
@@ -237,7 +295,7 @@ double BattleBot::HealthAlive() {
 }
 
 void BattleBot::Begin() {
-  out_.totalLives = Gameplay::GameData::Instance().CurrentHealth();
+  out_.totalLives = livesBefore_ = Gameplay::GameData::Instance().CurrentHealth();
   if (plan_.extraGold != 0) Gameplay::GameData::Instance().SetGold(std::max(Gold() + plan_.extraGold, 0));
   auto& map = *Map::MapController::Instance;
   const int gates = std::max(map.GateCount(), 1);
@@ -305,6 +363,7 @@ void BattleBot::Second() {
   auto* controller = Gameplay::GameController::Instance;
   if (plan_.defend) {
     Buy();
+    if (plan_.powerUps) PowerUps();
     for (size_t i = 0; i < wasDead_.size(); ++i) {
       BaseHero* h = Hero(i);
       if (!h) continue;

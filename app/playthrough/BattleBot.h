@@ -29,7 +29,8 @@ struct BattlePlan {
   int core = 8;                // towers built before the first upgrade
   int maxTowers = 99;          // build points used at most
   bool callEarly = true;       // call waves while the field is clear
-  bool defend = true;          // false: no tower, no hero, no skill (the no-defence pass)
+  bool powerUps = false;       // meteor, frost, then the guardian at the leading enemy once lives are lost
+  bool defend = true;          // false: no tower, no hero, no skill, no power-up (the no-defence pass)
   int extraGold = 0;           // added at the start (or taken): how far a map is from won or lost
   bool trace = false;
 };
@@ -45,7 +46,7 @@ struct WavePlan {
 struct Outcome {
   int map = 0;
   int won = -1;  // -1 not ended
-  int lives = 0, totalLives = 0, towers = 0, seconds = 0, heroDeaths = 0, casts = 0, gold = 0;
+  int lives = 0, totalLives = 0, towers = 0, seconds = 0, heroDeaths = 0, casts = 0, gold = 0, powerUps = 0;
   int wave = 0, waves = 0;
   float waveAlive = 0;  // the enemies' health alive at the end, a share of the last wave's
 };
@@ -95,6 +96,9 @@ class BattleBot {
   bool CastSkill(size_t slot, engine::Vec3 at);
   BaseEnemy* NearestEnemy(engine::Vec3 to, float within);
   size_t KindFor(size_t n) const;
+  BaseEnemy* LeadingEnemy();
+  bool UsePowerUp(int id, engine::Vec3 at);
+  void PowerUps();
   void Buy();
 
   Hands hands_;
@@ -108,6 +112,7 @@ class BattleBot {
   std::vector<bool> done_;  // built towers with nothing left to buy
   size_t next_ = 0;
   int second_ = 0;
+  int livesBefore_ = 0;
   std::vector<BaseEnemy*> enemies_;
 };
 

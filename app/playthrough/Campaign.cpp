@@ -657,9 +657,9 @@ class Driver {
     const Data::Money& money = Data::BaseUser::Instance().MoneyData();
     std::printf(
         "%s map %d %s: %s, lives %d of %d, last wave %d of %d with %.0f %% of its health alive, stars %d, gold left "
-        "%d, %d towers, %d hero deaths, %d casts, %d s of battle | profile: %d stars, research %s, heroes %s, gems %.0f\n",
+        "%d, %d towers, %d hero deaths, %d casts, %d power-ups, %d s of battle | profile: %d stars, research %s, heroes %s, gems %.0f\n",
         pass, o.map, Name(d), o.won == 1 ? "won" : o.won == 0 ? "lost" : "unfinished", o.lives, o.totalLives, o.wave,
-        o.waves, 100.0 * o.waveAlive, r.stars, o.gold, o.towers, o.heroDeaths, o.casts, o.seconds, TotalStars(),
+        o.waves, 100.0 * o.waveAlive, r.stars, o.gold, o.towers, o.heroDeaths, o.casts, o.powerUps, o.seconds, TotalStars(),
         research.c_str(), heroes.c_str(), money.Gem());
     std::fflush(stdout);
   }

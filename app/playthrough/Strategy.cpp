@@ -15,6 +15,7 @@ void Apply(const PlanRecord& r, BattlePlan& plan) {
   if (r.core) plan.core = *r.core;
   if (r.maxTowers) plan.maxTowers = *r.maxTowers;
   if (r.callEarly) plan.callEarly = *r.callEarly;
+  if (r.powerUps) plan.powerUps = *r.powerUps;
 }
 
 std::string Check(const PlanRecord& r) {

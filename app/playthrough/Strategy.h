@@ -20,6 +20,7 @@ struct PlanRecord {
   std::optional<int> core;
   std::optional<int> maxTowers;
   std::optional<bool> callEarly;
+  std::optional<bool> powerUps;
   template <class Fields>
   void JsonFields(Fields& f) {
     f.Field("map", map);
@@ -27,6 +28,7 @@ struct PlanRecord {
     f.Field("core", core);
     f.Field("maxTowers", maxTowers);
     f.Field("callEarly", callEarly);
+    f.Field("powerUps", powerUps);
   }
 };
 

@@ -12,7 +12,7 @@ TEST(StrategyTest, AMapEntryChangesOnlyWhatItNamesOverTheDefaults) {
   std::string error;
   const auto s = Strategy::Parse(R"({"research": [2, 0], "researchWhole": true, "heroes": [3, 0], "team": 2, "buyLevels": false,
     "defaults": {"kinds": "0002", "core": 6},
-    "maps": [{"map": 5, "kinds": "0000"}, {"map": 7, "callEarly": false, "maxTowers": 4}]})",
+    "maps": [{"map": 5, "kinds": "0000"}, {"map": 7, "callEarly": false, "maxTowers": 4, "powerUps": true}]})",
                                  error);
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->research, (std::vector<int>{2, 0}));
@@ -29,6 +29,8 @@ TEST(StrategyTest, AMapEntryChangesOnlyWhatItNamesOverTheDefaults) {
   EXPECT_EQ(seven.kinds, "0002");
   EXPECT_FALSE(seven.callEarly);
   EXPECT_EQ(seven.maxTowers, 4);
+  EXPECT_TRUE(seven.powerUps);
+  EXPECT_FALSE(plain.powerUps);
 }
 
 TEST(StrategyTest, AnEmptyFileKeepsTheBuiltInPlan) {
