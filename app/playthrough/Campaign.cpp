@@ -382,12 +382,14 @@ class Driver {
     Expect(RunUntil([this] { return Stack().IsSceneActive(HeroRoom::HeroScene::kName) && !Stack().IsBusy(); }, 5),
            "the hero room did not open");
     Unlock();
+    // Gems go to levels once the team is whole (or always, with buyLevels).
+    const bool levels = strategy_.buyLevels || static_cast<int>(OwnedHeroes().size()) >= strategy_.team;
     for (int hero : OwnedHeroes()) {
       if (!SelectInRoom(hero)) {
         std::printf("  hero %d is not in the hero room's list\n", hero);
         continue;
       }
-      for (int i = 0; i < 12 && strategy_.buyLevels && Shown(HeroRoom::HeroScene::kName, "Header/ButtonLevelUp"); ++i) {
+      for (int i = 0; i < 12 && levels && Shown(HeroRoom::HeroScene::kName, "Header/ButtonLevelUp"); ++i) {
         const int before = Info().GetHeroItem(hero)->Level;
         Tap(HeroRoom::HeroScene::kName, "Header/ButtonLevelUp", 0.4);
         if (RunUntil([this] { return Stack().IsSceneActive("RequirePopupScene"); }, 1)) {

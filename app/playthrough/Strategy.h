@@ -37,7 +37,7 @@ struct Strategy {
   bool researchWhole = false;  // each line to its top before the next (else level by level over the lines)
   std::vector<int> heroes{0, 2, 8, 3, 4, 5, 6, 7, 9, 1};  // preferred among the owned, first first
   int team = 3;  // heroes bought (when affordable) until the player owns this many
-  bool buyLevels = true;  // hero levels bought in the hero room (else the gems wait for heroes)
+  bool buyLevels = true;  // hero levels bought with gems at once (else only once the team is whole)
   PlanRecord defaults;
   std::vector<PlanRecord> maps;
   template <class Fields>
