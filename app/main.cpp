@@ -19,6 +19,10 @@
 //   lanedefence --heroes 0,2   with --battle: these heroes instead of the
 //                             player's chosen ones
 //   lanedefence --size 960x540 the window's (or the screenshot's) size in pixels
+//   lanedefence --campaign [...] plays the whole campaign by script from the
+//                             profile in the data folder (new or not), headless
+//                             on the manual clock (app/playthrough/Campaign.h);
+//                             the options after it are the campaign's
 //   F12 in the window          writes screenshot-N.png into the working folder
 #include <atomic>
 #include <chrono>
@@ -32,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/playthrough/Campaign.h"
 #include "app/wiring/BattleWiring.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -247,6 +252,7 @@ struct Options {
   int width = 1280, height = 720;
   int battle = -1;      // the campaign map to open once loaded
   std::vector<int> heroes;  // with --battle, instead of the player's chosen heroes
+  int campaign = 0;         // with --campaign: where the campaign's own options start
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -280,6 +286,9 @@ Options ReadOptions(int argc, char** argv) {
         if (hero >= 0 && hero < static_cast<long>(HeroType::None)) options.heroes.push_back(static_cast<int>(hero));
         p = *end == ',' ? end + 1 : end;
       }
+    } else if (std::strcmp(argv[i], "--campaign") == 0) {
+      options.campaign = i + 1;
+      break;
     } else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
     }
@@ -397,10 +406,10 @@ int main(int argc, char** argv) {
 
   engine::EngineConfig config;
   config.dataRoot = TD_DATA_DIR;
-  config.manualClock = !options.screenshot.empty() && !options.window;
+  config.manualClock = options.campaign > 0 || (!options.screenshot.empty() && !options.window);
   engine::Engine engine(config);
   GameEngineBinding binding(engine);
-  engine.log().SetEcho(true);
+  engine.log().SetEcho(options.campaign == 0);
   engine.log().Info("[Boot] Engine started, data at " + config.dataRoot.string());
 
   // The saved profile: one SQLite file in the player's data folder.
@@ -479,7 +488,17 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   bool shown = false;
-  if (!options.screenshot.empty() && !options.window) {
+  if (options.campaign > 0) {
+    std::string error;
+    const Playthrough::CampaignOptions campaign =
+        Playthrough::ReadCampaignOptions(argc, argv, options.campaign, config.dataRoot, error);
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    ok = error.empty() && Playthrough::RunCampaign(engine, [&] {
+      platform.Update(1.0 / 60);
+      engine.Step(1.0 / 60);
+    }, campaign) == 0;
+    engine.NotifyQuit();
+  } else if (!options.screenshot.empty() && !options.window) {
     ok = TakeScreenshot(engine, platform, options);
     engine.NotifyQuit();
   } else {

@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "app/playthrough/BattleBot.h"
 #include "app/wiring/BattleWiring.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -101,14 +102,6 @@ struct Options {
   bool trace = false, report = false;
 };
 
-struct Outcome {
-  int map = 0;
-  int won = -1;  // -1 not ended in time
-  int lives = 0, totalLives = 0, towers = 0, seconds = 0, heroDeaths = 0, casts = 0;
-  int wave = 0, waves = 0;
-  float waveAlive = 0;  // the enemies' health alive at the end, a share of the last wave's
-};
-
 engine::EngineConfig Config() {
   engine::EngineConfig c;
   c.dataRoot = TD_DATA_DIR;
@@ -116,42 +109,7 @@ engine::EngineConfig Config() {
   return c;
 }
 
-// Reads campaign maps' waves as the wave reader gives them: the experience
-// their enemies give, and the health of each wave (normal difficulty).
-class WaveCounter final : public Gameplay::IMapDataTarget {
- public:
-  void ClearListEnemy() override {}
-  void SetStartGold(int) override {}
-  void SetTotalHealth(int) override {}
-  void SetTimeShowButtonNextWave(int) override {}
-  void SetTimeAutoNextWave(int) override {}
-  void SetRate3Star(int) override {}
-  void SetRate2Star(int) override {}
-  void AddLockTower(const TowerInfo&) override {}
-  // One entry is one enemy (the second argument is its index in the wave, not a count).
-  void AddEnemy(int wave, int, float, int enemyId, int, float, float) override {
-    auto row = Data::BaseData::Instance().GetLocalData<BaseEnemyData>(LocalDataType::EnemyNormal, enemyId);
-    if (!row || wave < 0) return;
-    exp += row->ExpGain();
-    if (waveHealth.size() <= static_cast<size_t>(wave)) waveHealth.resize(static_cast<size_t>(wave) + 1, 0.0);
-    waveHealth[static_cast<size_t>(wave)] += row->health;
-  }
-  void Read(int first, int last) {
-    ReadMapData& reader = ReadMapData::Instance();
-    Gameplay::IMapDataTarget* before = reader.Target();
-    reader.SetTarget(this);
-    for (int m = first; m <= last; ++m) reader.StartReadMap(m);
-    reader.SetTarget(before);
-  }
-  double exp = 0;
-  std::vector<double> waveHealth;
-};
-
-double ExperienceOfMaps(int first, int last) {
-  WaveCounter counter;
-  counter.Read(first, last);
-  return counter.exp;
-}
+double ExperienceOfMaps(int first, int last) { return Playthrough::WavePlan::Read(first, last).exp; }
 
 int LevelOf(double exp) {
   const int cap = LockScene::Instance ? LockScene::Instance->LimitMaxLevelHero : 1;
@@ -191,167 +149,22 @@ void PrepareProfile(const Options& o, double& heroExp, int& heroLevel) {
   Data::BaseData::Instance().UpdateCacheHero(-1);
 }
 
-constexpr float kReach = 3.0f;  // about a tower's range
-
-// The road a tower on `at` reaches: the length of each gate's middle lane
-// within kReach, so a point where lanes meet counts each of them.
-float RoadInReach(const Map::MapController& map, int gates, engine::Vec3 at) {
-  constexpr float kStepLength = 0.1f;
-  float length = 0;
-  for (int gate = 0; gate < gates; ++gate) {
-    const std::vector<engine::Vec3>& lane = map.GetWayPoint(gate, 0).points;
-    for (size_t i = 1; i < lane.size(); ++i) {
-      const engine::Vec3 a = lane[i - 1], b = lane[i];
-      const float segment = std::hypot(b.x - a.x, b.y - a.y);
-      const int steps = std::max(1, static_cast<int>(segment / kStepLength));
-      for (int k = 0; k < steps; ++k) {
-        const float t = (static_cast<float>(k) + 0.5f) / static_cast<float>(steps);
-        if (std::hypot(a.x + (b.x - a.x) * t - at.x, a.y + (b.y - a.y) * t - at.y) <= kReach)
-          length += segment / static_cast<float>(steps);
-      }
-    }
-  }
-  return length;
-}
-
-class Player {
- public:
-  explicit Player(engine::Engine& e) : e_(e) {}
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) e_.Step(kDt);
-  }
-  void Tap(engine::Vec2 screen) {
-    e_.Service<engine::InputSystem>().Tap(screen);
-    Frames(3);
-  }
-  engine::Vec2 ScreenOf(engine::Vec3 world) {
-    const engine::Vec3 s = Gameplay::CameraController::Instance->myCamera->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
-  void TapButton(engine::Button* button) {
-    if (!button || !button->gameObject().activeInHierarchy()) return;
-    for (int i = 0; i < 30 && Gameplay::UIManager::Instance && Gameplay::UIManager::Instance->isLock; ++i) Frames(1);
-    Tap(button->GetComponent<engine::RectTransform>()->worldCenter());
-  }
-  bool TapSlot(size_t i) {
-    Gameplay::TowerButton* button = Gameplay::TowerOption::Instance->myButton[i];
-    if (!button || !button->gameObject().activeInHierarchy()) return false;
-    Tap(button->GetComponent<engine::RectTransform>()->worldCenter());
-    return true;
-  }
-  // As a player pans to a build point before tapping it, clear of the HUD's edges.
-  void Order(Gameplay::TowerPointController& p, size_t slot) {
-    const engine::Vec3 at = p.transform().position();
-    Gameplay::CameraController::Instance->SetPosition({at.x, at.y, -10});
-    Frames(1);
-    Tap(ScreenOf(at));
-    if (TapSlot(slot)) TapSlot(slot);
-  }
-  void CallWave() {
-    for (Map::StartWaveButton* b : Gameplay::StartButtonManager::Instance->btnInUsed) {
-      if (!b->gameObject().activeSelf()) continue;
-      Tap(b->ScreenPosition());
-      Tap(b->ScreenPosition());
-      return;
-    }
-  }
-  // The build points, the one that reaches the most road first.
-  std::vector<Gameplay::TowerPointController*> PointsByReach(int gates) {
-    auto& map = *Map::MapController::Instance;
-    std::vector<std::pair<float, Gameplay::TowerPointController*>> scored;
-    for (auto* point : map.BuildPoints()) scored.emplace_back(RoadInReach(map, gates, point->transform().position()), point);
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-    std::vector<Gameplay::TowerPointController*> points;
-    for (const auto& [reach, point] : scored) points.push_back(point);
-    return points;
-  }
-
-  // Heroes, by HUD slot.
-  BaseHero* Hero(size_t slot) {
-    auto* ui = Gameplay::UIManager::Instance;
-    if (!ui || slot >= ui->listBtnHero.size() || !ui->listBtnHero[slot]) return nullptr;
-    return dynamic_cast<BaseHero*>(ui->listBtnHero[slot]->myHero);
-  }
-  void MoveHero(size_t slot, engine::Vec3 to) {
-    Gameplay::HeroButton* button = Gameplay::UIManager::Instance->listBtnHero[slot];
-    TapButton(button->btn.Get());
-    if (!button->isSelected) return;
-    Tap(ScreenOf(to));
-  }
-  bool CastSkill(size_t slot, engine::Vec3 at) {
-    Gameplay::SkillButton* skill = Gameplay::UIManager::Instance->listBtnHero[slot]->mySkill.Get();
-    if (!skill || !skill->isAvailable || !skill->HasData() || !skill->gameObject().activeInHierarchy()) return false;
-    TapButton(skill->btn.Get());
-    if (!skill->isSelected) return false;
-    Tap(ScreenOf(at));
-    return skill->hasClick || !skill->isAvailable;
-  }
-  BaseEnemy* NearestEnemy(engine::Vec3 to, float within) {
-    enemies_.clear();
-    if (EnemySpawner::Instance) EnemySpawner::Instance->gameObject().GetComponentsInChildren(enemies_);
-    BaseEnemy* best = nullptr;
-    float bestD = within;
-    for (BaseEnemy* en : enemies_) {
-      const engine::Vec3 p = en->transform().position();
-      const float d = std::hypot(p.x - to.x, p.y - to.y);
-      if (en->isDead || d > bestD || std::fabs(p.x) > 10.5f || std::fabs(p.y) > 5.8f) continue;
-      best = en;
-      bestD = d;
-    }
-    return best;
-  }
-
- private:
-  engine::Engine& e_;
-  std::vector<BaseEnemy*> enemies_;
-};
-
-// The build slot of the n-th tower.
-size_t KindFor(const Options& o, size_t n) {
-  const char c = o.kinds.empty() ? '0' : o.kinds[n % o.kinds.size()];
-  return c >= '0' && c <= '3' ? static_cast<size_t>(c - '0') : 0;
-}
-
-// What raising a built tower costs next: its cheapest next level, else its
-// cheapest skill step; 0 when there is nothing left to buy.
-int NextPrice(const BaseTower& t) {
-  int best = 0;
-  for (const BaseTower* n : t.NextLevelTowers())
-    if (best == 0 || n->Cost() < best) best = n->Cost();
-  if (best > 0) return best;
-  for (int slot = 0; slot < t.SkillCount(); ++slot) {
-    const int level = t.SkillLevel(slot);
-    if (level >= 2) continue;
-    const int price = t.SkillPrice(slot, level + 1);
-    if (price > 0 && (best == 0 || price < best)) best = price;
-  }
-  return best;
-}
-
-// The health of the enemies alive now.
-double HealthAlive() {
-  std::vector<BaseEnemy*> enemies;
-  if (EnemySpawner::Instance) EnemySpawner::Instance->gameObject().GetComponentsInChildren(enemies);
-  double health = 0;
-  for (const BaseEnemy* en : enemies)
-    if (!en->isDead && en->gameObject().activeInHierarchy()) health += std::max(en->health, 0.0f);
-  return health;
-}
-
-Outcome PlayMap(engine::Engine& e, int mapId, const Options& o) {
+Playthrough::Outcome PlayMap(engine::Engine& e, int mapId, const Options& o) {
   const std::vector<int>& heroes = o.heroes;
-  Outcome out;
-  out.map = mapId;
-  WaveCounter plan;
-  plan.Read(mapId, mapId);
-  Player p(e);
+  Playthrough::BattlePlan plan;
+  plan.kinds = o.kinds;
+  plan.core = o.core;
+  plan.extraGold = o.extraGold;
+  plan.trace = o.trace;
+  Playthrough::BattleBot bot(e, mapId, plan);
+  Playthrough::Hands hands(e);
   bool ended = false;
+  int won = -1;
   RandomUtils::Seed(2029 + o.seed + static_cast<unsigned>(mapId));  // each map the same battle, whichever maps came before
   Gameplay::GameData::Reset();
-  EventManager::FinishGame.Add(Delegate<bool>(&p, MethodId::Named("end"), [&](bool won) {
+  EventManager::FinishGame.Add(Delegate<bool>(&bot, MethodId::Named("end"), [&](bool victory) {
     ended = true;
-    out.won = won ? 1 : 0;
+    won = victory ? 1 : 0;
   }));
   Gameplay::StartGameData::ChooseMap(mapId);
   Gameplay::StartGameData::ChooseMode(Gameplay::GameMode::CAMPAIGN);
@@ -360,111 +173,22 @@ Outcome PlayMap(engine::Engine& e, int mapId, const Options& o) {
   e.scenes().LoadScene(Gameplay::GamePlayScene::kName);
   auto controller = [] { return Gameplay::GameController::Instance; };
   for (int i = 0; i < 120 && controller() && !controller()->IsSetUp(); ++i) e.Step(kDt);
-  if (!controller() || !controller()->IsSetUp()) return out;
-  out.totalLives = Gameplay::GameData::Instance().CurrentHealth();
+  if (!controller() || !controller()->IsSetUp()) return bot.Finish(-1);
   if (o.trace)
-    EventManager::EnemyPassGate.Add(Delegate<BaseEnemy*>(&p, MethodId::Named("gate"), [](BaseEnemy* en) {
+    EventManager::EnemyPassGate.Add(Delegate<BaseEnemy*>(&bot, MethodId::Named("gate"), [](BaseEnemy* en) {
       const engine::Vec3 at = en->transform().position();
       std::printf("  enemy %d through the gate at (%.1f, %.1f), health %.0f of %.0f\n", en->id, at.x, at.y, en->health,
                   en->maxHealth);
     }));
-  if (o.extraGold != 0)
-    Gameplay::GameData::Instance().SetGold(std::max(Gameplay::GameData::Instance().Gold() + o.extraGold, 0));
-
-  auto& map = *Map::MapController::Instance;
-  const int gates = std::max(map.GateCount(), 1);
-  const std::vector<Gameplay::TowerPointController*> points = p.PointsByReach(gates);
-  std::vector<engine::Vec3> posts;
-  std::vector<bool> wasDead(heroes.size(), false);
-  for (size_t i = 0; i < heroes.size(); ++i) {
-    const Map::WayPoint& lane = map.GetWayPoint(static_cast<int>(i) % gates, 0);
-    // Where the hero's lane passes nearest the point that reaches the most road, side by side.
-    engine::Vec3 post = lane.points.front();
-    if (!points.empty()) {
-      const engine::Vec3 core = points.front()->transform().position();
-      for (const engine::Vec3& q : lane.points)
-        if (std::hypot(q.x - core.x, q.y - core.y) < std::hypot(post.x - core.x, post.y - core.y)) post = q;
-    }
-    post.x += 0.6f * (static_cast<float>(i) - 1.0f);
-    posts.push_back(post);
-    if (p.Hero(i)) p.MoveHero(i, posts[i]);
+  bot.Begin();
+  while (bot.seconds() < kMaxSeconds && !ended) {
+    bot.Second();
+    hands.Frames(60);
   }
-  auto gold = [] { return Gameplay::GameData::Instance().Gold(); };
-  std::vector<bool> done(points.size(), false);  // built towers with nothing left to buy
-  size_t next = 0;
-  int second = 0;
-  for (; second < kMaxSeconds && !ended; ++second) {
-    // Up to four purchases a second. The first `core` towers go up first;
-    // then the lowest built tower is raised (levels, then skills) until every
-    // one is complete, and only then the next point gets a tower.
-    for (int buy = 0; buy < 4; ++buy) {
-      size_t raise = points.size();
-      size_t built = 0;
-      for (size_t i = 0; i < next; ++i) {
-        if (!points[i]->myTower) continue;
-        ++built;
-        if (done[i]) continue;
-        if (raise == points.size() || points[i]->myTower->level < points[raise]->myTower->level) raise = i;
-      }
-      const bool build = next < points.size() && (built < static_cast<size_t>(o.core) || raise == points.size());
-      if (build) {
-        if (gold() < 70) break;
-        // Kinds in turn; a kind the map locks (or one too dear) gives way to the next.
-        for (size_t k = 0; k < 4 && !points[next]->myTower; ++k) p.Order(*points[next], KindFor(o, next + k));
-        if (o.trace && !points[next]->myTower)
-          std::printf("  no tower on point %zu at (%.1f, %.1f), gold %d\n", next, points[next]->transform().position().x,
-                      points[next]->transform().position().y, gold());
-        ++next;
-        continue;
-      }
-      if (raise == points.size()) break;
-      const int price = NextPrice(*points[raise]->myTower);
-      if (price <= 0) {
-        done[raise] = true;
-        continue;
-      }
-      if (gold() < price) break;
-      // One next level is slot 4; two branches (or the skills) are slots 0 and 1 (slot 5 sells).
-      const int before = gold();
-      p.Order(*points[raise], 4);
-      if (gold() == before) p.Order(*points[raise], raise % 2);
-      if (gold() == before) p.Order(*points[raise], 1 - raise % 2);
-      if (gold() == before) done[raise] = true;  // locked on this map: leave it as it is
-    }
-    for (size_t i = 0; i < heroes.size(); ++i) {
-      BaseHero* h = p.Hero(i);
-      if (!h) continue;
-      if (h->isDead) {
-        if (!wasDead[i]) ++out.heroDeaths;
-        wasDead[i] = true;
-        continue;
-      }
-      if (wasDead[i]) {
-        wasDead[i] = false;
-        p.MoveHero(i, posts[i]);
-      }
-      if (BaseEnemy* en = p.NearestEnemy(h->transform().position(), 3.0f))
-        if (p.CastSkill(i, en->transform().position())) ++out.casts;
-    }
-    // The first wave by hand, later ones early only when the field is clear.
-    if (second == 0 || controller()->activeEnemy == 0) p.CallWave();
-    if (o.trace && second % 10 == 0)
-      std::printf("  %d s: wave %d, lives %d, gold %d, alive %d, towers %zu\n", second,
-                  Gameplay::GameData::Instance().CurrentWave(), Gameplay::GameData::Instance().CurrentHealth(),
-                  gold(), controller()->activeEnemy, next);
-    p.Frames(60);
-  }
-  out.seconds = second;
-  out.lives = Gameplay::GameData::Instance().CurrentHealth();
-  out.wave = Gameplay::GameData::Instance().CurrentWave();
-  out.waves = static_cast<int>(plan.waveHealth.size());
-  const size_t last = static_cast<size_t>(std::clamp(out.wave - 1, 0, std::max(out.waves - 1, 0)));
-  if (last < plan.waveHealth.size() && plan.waveHealth[last] > 0)
-    out.waveAlive = static_cast<float>(HealthAlive() / plan.waveHealth[last]);
-  for (auto* pt : points) out.towers += pt->myTower ? 1 : 0;
+  Playthrough::Outcome out = bot.Finish(won);
   EventManager::FinishGame = {};
   if (o.trace) EventManager::EnemyPassGate = {};
-  p.Frames(300);  // the end routine and the result
+  hands.Frames(300);  // the end routine and the result
   return out;
 }
 
@@ -536,7 +260,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   bool all = true;
   for (int m = o.firstMap; m <= o.lastMap; ++m) {
-    const Outcome r = PlayMap(e, m, o);
+    const Playthrough::Outcome r = PlayMap(e, m, o);
     all = all && r.won == 1;
     std::string margin;  // a lost map: how far it got, and how much of its wave was still alive
     if (r.won != 1) {

@@ -1,5 +1,7 @@
 #include "game/worldmap/scripts/MapEvent0.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -149,6 +151,7 @@ void MapEvent0::Init() {
   engine().routines().Run(Opening(), Tag());
   EventManager::UnitKillAnEnemy.Add(this, &MapEvent0::EventManager_UnitKillAnEnemy);
   EventManager::NewTowerBuilt.Add(this, &MapEvent0::EventManager_NewTowerBuilt);
+  EventManager::FinishGame.Add(this, &MapEvent0::HandleFinishGame);
   if (SSSceneManager* stack = Stack()) stack->PopUp(std::string(SceneNameConstants::BLOCK_PANEL_SCENE));
   if (Gameplay::InventoryButton* bag = Bag()) bag->HideButton();
 }
@@ -314,8 +317,15 @@ engine::Routine MapEvent0::AfterWave(int wave) {
   if (wave == 3) {
     Data::BaseUser& user = Data::BaseUser::Instance();
     if (Data::PowerItem* item = user.InfoData().GetItem(kGuardianItem)) {
+      const int added = std::max(0, 3 - item->Quantity);
       item->Quantity = 3;
       user.InfoData().SaveData();
+      // The bag counted its items when the battle began: the guardians join that count.
+      if (Gameplay::InventoryButton* bag = Bag()) {
+        bag->NumberItem += added;
+        bag->ShowNumberItem();
+        if (Gameplay::ItemButton* slot = bag->Slot(kGuardianItem)) slot->RefreshQuantity();
+      }
     }
   }
   CloseTop();
@@ -340,7 +350,23 @@ void MapEvent0::EventManager_NewTowerBuilt(BaseTower* tower) {
   if (Gameplay::IBattleTower* t = Gameplay::BattleHooks::Tower(tower)) t->SetUnsellable(true);
 }
 
+void MapEvent0::HandleFinishGame(bool) {
+  if (!running) return;
+  // Won or lost mid-lesson: no overlay may stay over the result, no routine go on.
+  running = false;
+  if (auto* screen = Gameplay::GamePlayScene::Instance)
+    for (auto* o : {&screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial,
+                    &screen->selectInventoryIconTutorial, &screen->selectGalioIconTutorial})
+      if (engine::GameObject* object = o->Get(); object && object->activeSelf()) {
+        if (auto* overlay = object->GetComponent<Tutorial::TutorialOverlay>()) overlay->callback = nullptr;
+        object->SetActive(false);
+      }
+  Stop();
+  SetCamera(CameraState::FREE);
+}
+
 void MapEvent0::Stop() {
+  EventManager::FinishGame.Remove(this, &MapEvent0::HandleFinishGame);
   EventManager::UnitKillAnEnemy.Remove(this, &MapEvent0::EventManager_UnitKillAnEnemy);
   EventManager::NewTowerBuilt.Remove(this, &MapEvent0::EventManager_NewTowerBuilt);
   EventManager::NewWaveStarted.Remove(this, &MapEvent0::HandleNewWaveStarted);

@@ -58,6 +58,7 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   void EventManager_UnitKillAnEnemy(BaseEnemy* enemy, BaseUnit* killer);
   void EventManager_NewTowerBuilt(BaseTower* tower);
   void HandleNewWaveStarted(int wave);
+  void HandleFinishGame(bool victory);
   static void SetUpLevelHero();
 
   // The dialog and pointer lists from the flattened fields; a list the fields

@@ -220,17 +220,18 @@ void DialogPopupScene::RegisterScene(engine::Engine& engine) {
       image.SetRaycastTarget(false);
       popup.portraits[s] = &image;
     }
-    engine::GameObject& box = Panel(e, "TextBox", root, {640, 110}, {880, 170}, {0.1f, 0.1f, 0.14f, 0.92f});
+    // Panels and buttons sit by their parent's centre.
+    engine::GameObject& box = Panel(e, "TextBox", root, {0, -250}, {880, 170}, {0.1f, 0.1f, 0.14f, 0.92f});
     box.GetComponent<engine::Image>()->SetRaycastTarget(false);
     engine::Text& text = Label(e, "DialogText", box, {0, 0}, {820, 150}, 28);
     popup.dialogText = &text;
     engine::GameObject& go = Place(e, "GamePlayGo", root, {640, 360}, {1280, 720});
     popup.gamePlayGo = &go;
-    TextButton(e, "ButtonSkip", go, {1190, 670}, {160, 60}, LocalizeUtils::GetText("tutorial/button_skip"),
+    TextButton(e, "ButtonSkip", go, {550, 310}, {160, 60}, LocalizeUtils::GetText("tutorial/button_skip"),
                {0.65f, 0.2f, 0.2f, 1}, [self] {
                  if (self) self->OnClickSkipButton();
                });
-    TextButton(e, "ButtonPlayedBefore", go, {1060 - 140, 670}, {240, 60},
+    TextButton(e, "ButtonPlayedBefore", go, {280, 310}, {240, 60},
                LocalizeUtils::GetText("tutorial/button_played_before"), {0.2f, 0.45f, 0.8f, 1}, [self] {
                  if (self) self->OnIPlayedBeforeButtonClick();
                });

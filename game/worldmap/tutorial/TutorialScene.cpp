@@ -74,6 +74,9 @@ float ArrowAngle(DIRECTION d) {
 
 // ---- pointer screen ----
 
+const char* const TutorialScene::kArrow = "UI/Battle/wave_arrow";
+const char* const TutorialScene::kRing = "effects/select_ring";
+
 float TutorialScene::UiScale() const {
   const int h = engine().app().screenHeight;
   return h > 0 ? static_cast<float>(h) / 720.0f : 1.0f;
@@ -130,10 +133,16 @@ void TutorialScene::ShowNextStep() {
       break;
   }
   if (btnImage)
-    btnImage->SetColor(step.myType == POINT_TYPE::POSITION ? engine::Color{0, 1, 1, 0.55f} : engine::Color{0, 1, 1, 0});
+    btnImage->SetColor(step.myType == POINT_TYPE::POSITION ? engine::Color{0, 1, 1, 0.9f} : engine::Color{0, 1, 1, 0});
   if (step.myType == POINT_TYPE::RAY_CAST && camera) camera->cameraState = CameraController::CAMERA_STATE::FREE;
   ArrowAt(pointer.Get(), arrow.Get(), reference, step.direction);
-  if (guideText) guideText->SetText(step.description);
+  if (guideText) {
+    guideText->SetText(step.description);
+    // The text keeps clear of the target and of the menu that opens above a build point.
+    if (engine::GameObject* box = guideText->gameObject().parent())
+      if (auto* rect = box->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({0, reference.y >= 360 ? kGuideLow : kGuideHigh});
+  }
   if (camera) cameraPosition = camera->gameObject().transform().position();
 }
 
@@ -165,10 +174,8 @@ void TutorialScene::OnClickBtn() {
         if (CameraController* camera = Camera()) camera->cameraState = CameraController::CAMERA_STATE::FREE;
         break;
       case POINT_TYPE::POSITION:
-        if (CameraController* camera = Camera()) {
-          engine::Camera* view = camera->myCamera.Get();
-          camera->EventOnTap(view ? view->ScreenToWorldPoint({pointerScreen.x, pointerScreen.y, 0}) : step.position);
-        }
+        // The tap event takes a screen point, as a finger's would.
+        if (CameraController* camera = Camera()) camera->EventOnTap({pointerScreen.x, pointerScreen.y, 0});
         break;
       case POINT_TYPE::BUTTON: CreateGraphicRaycast(gr); break;
       case POINT_TYPE::WORLD_BUTTON: break;
@@ -219,19 +226,21 @@ void TutorialScene::RegisterScene(engine::Engine& engine) {
     // The whole screen catches the release; only one near the arrow counts.
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.01f});
     auto& screen = root.AddComponent<TutorialScene>();
-    engine::GameObject& pointer = Place(e, "Pointer", root, {640, 360}, {100, 100});
+    engine::GameObject& pointer = Place(e, "Pointer", root, {640, 360}, {110, 110});
+    // A map spot is ringed; a control is left to the arrow.
     auto& ring = pointer.AddComponent<engine::Image>();
+    ring.SetSprite(Data::BaseData::Instance().GetImageFromResources(kRing, false));
     ring.SetRaycastTarget(false);
     screen.btnImage = &ring;
     screen.pointer = &pointer;
-    engine::GameObject& arrowObject = Part(e, "Arrow", pointer, {0, 70}, {96, 48});
+    engine::GameObject& arrowObject = Part(e, "Arrow", pointer, ArrowOffset(DIRECTION::DOWN), kArrowSize);
     auto& arrow = arrowObject.AddComponent<engine::Image>();
-    arrow.SetSprite(Data::BaseData::Instance().GetImageFromResources("Bullets/arrow", false));
+    arrow.SetSprite(Data::BaseData::Instance().GetImageFromResources(kArrow, false));
     arrow.SetPreserveAspect(true);
     arrow.SetRaycastTarget(false);
-    arrow.SetColor({1, 0.85f, 0.2f, 1});
     screen.arrow = &arrow;
-    engine::GameObject& box = Panel(e, "GuideBox", root, {640, 640}, {760, 70}, {0.1f, 0.1f, 0.14f, 0.85f});
+    // The step's text across the top, under the counters, or low when the target is high.
+    engine::GameObject& box = Panel(e, "GuideBox", root, {0, kGuideHigh}, {760, 70}, {0.1f, 0.1f, 0.14f, 0.85f});
     box.GetComponent<engine::Image>()->SetRaycastTarget(false);
     screen.guideText = &Label(e, "GuideText", box, {0, 0}, {720, 60}, 26);
   });
@@ -243,7 +252,20 @@ void TutorialOverlay::TurnOn(const std::string& message, DIRECTION d, std::funct
   // Over the HUD, under every popup; set here because the screen stack renumbers its screens' canvases.
   if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kOverlaySortingOrder);
   gameObject().SetActive(true);
+  // Over its control, wherever the control's screen put it.
+  if (engine::Button* control = target.Get())
+    if (auto* at = control->gameObject().GetComponent<engine::RectTransform>())
+      if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetScreenPosition(at->worldCenter());
   if (guideText) guideText->SetText(message);
+  // The text above the control, kept on screen by its edge.
+  if (engine::GameObject* box = guideBox.Get())
+    if (auto* rect = box->GetComponent<engine::RectTransform>(); rect && GetComponent<engine::RectTransform>()) {
+      const engine::Vec2 at = GetComponent<engine::RectTransform>()->worldCenter();
+      const float scale = Gameplay::PopupWidgets::ScaleOf(gameObject());
+      const float half = (kBoxWidth / 2 + 10) * scale;
+      const float width = static_cast<float>(engine().app().screenWidth);
+      rect->SetScreenPosition({width > 2 * half ? std::clamp(at.x, half, width - half) : width / 2, at.y + kBoxAbove * scale});
+    }
   direction = d;
   if (engine::GameObject* a = arrow.Get()) {
     if (auto* rect = a->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(ArrowOffset(d));
@@ -261,6 +283,13 @@ void TutorialOverlay::TurnOff() {
   }
 }
 
+void TutorialOverlay::OnClickSpot() {
+  // The ringed control takes the tap it asked for, then the lesson goes on.
+  if (engine::Button* control = target.Get(); control && control->gameObject().activeInHierarchy())
+    control->onClick().Invoke();
+  TurnOff();
+}
+
 TutorialOverlay& TutorialOverlay::Build(engine::Engine& e, engine::GameObject& object) {
   using namespace Gameplay::PopupWidgets;
   auto& overlay = object.AddComponent<TutorialOverlay>();
@@ -273,16 +302,16 @@ TutorialOverlay& TutorialOverlay::Build(engine::Engine& e, engine::GameObject& o
   engine::GameObject& spot = Part(e, "Button", object, {0, 0}, {110, 110});
   spot.AddComponent<engine::Image>().SetColor({0, 1, 1, 0.3f});
   spot.AddComponent<engine::Button>().onClick().AddListener([self] {
-    if (self) self->TurnOff();
+    if (self) self->OnClickSpot();
   });
-  engine::GameObject& a = Part(e, "Arrow", object, ArrowOffset(DIRECTION::DOWN), {96, 48});
+  engine::GameObject& a = Part(e, "Arrow", object, ArrowOffset(DIRECTION::DOWN), kArrowSize);
   auto& picture = a.AddComponent<engine::Image>();
-  picture.SetSprite(Data::BaseData::Instance().GetImageFromResources("Bullets/arrow", false));
+  picture.SetSprite(Data::BaseData::Instance().GetImageFromResources(TutorialScene::kArrow, false));
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
-  picture.SetColor({1, 0.85f, 0.2f, 1});
   overlay.arrow = &a;
-  engine::GameObject& box = Part(e, "GuideBox", object, {0, 150}, {460, 64});
+  engine::GameObject& box = Part(e, "GuideBox", object, {0, kBoxAbove}, {kBoxWidth, 64});
+  overlay.guideBox = &box;
   box.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
   box.GetComponent<engine::Image>()->SetRaycastTarget(false);
   overlay.guideText = &Label(e, "GuideText", box, {0, 0}, {440, 56}, 22);

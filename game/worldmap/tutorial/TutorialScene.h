@@ -23,6 +23,7 @@
 #include "game/foundation/shell/SSController.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class GraphicRaycaster;
 class Image;
@@ -56,6 +57,7 @@ struct TutorialData {
 // Where an arrow of that direction sits relative to its target, and its angle.
 engine::Vec2 ArrowOffset(DIRECTION d);
 float ArrowAngle(DIRECTION d);
+inline constexpr engine::Vec2 kArrowSize{110, 32};
 
 class TutorialScene : public engine::ComponentT<TutorialScene, SSController>,
                       public engine::IPointerDownHandler,
@@ -64,8 +66,11 @@ class TutorialScene : public engine::ComponentT<TutorialScene, SSController>,
  public:
   static constexpr const char* kName = "TutorialPointScene";
   static constexpr float kTapRadius = 50;  // UI reference units
+  static constexpr float kGuideHigh = 200, kGuideLow = -160;  // the text's box, from the screen's centre
   static inline TutorialScene* Instance = nullptr;
   static inline engine::Handle<engine::GraphicRaycaster> mainGraphicRaycaster;
+  static const char* const kArrow;  // pictures of the arrow and of the ring on a map spot
+  static const char* const kRing;
 
   engine::Handle<engine::GameObject> pointer;
   engine::Handle<engine::Image> arrow;
@@ -99,14 +104,19 @@ class TutorialScene : public engine::ComponentT<TutorialScene, SSController>,
 class TutorialOverlay : public engine::ComponentT<TutorialOverlay> {
  public:
   static constexpr int kOverlaySortingOrder = 15;
+  static constexpr float kBoxAbove = 170, kBoxWidth = 460;  // the text's box, above the control
   engine::Handle<engine::Text> guideText;
+  engine::Handle<engine::GameObject> guideBox;
   engine::Handle<engine::GameObject> arrow;
   DIRECTION direction = DIRECTION::DOWN;
   std::function<void()> callback;
+  // The control it rings: the overlay sits over it and passes its tap on.
+  engine::Handle<engine::Button> target;
 
   void TurnOn(const std::string& message, DIRECTION direction, std::function<void()> callback);
   // An overlay already off ignores it, so a held callback runs once per TurnOn.
   void TurnOff();
+  void OnClickSpot();
 
   // Gives `object` (a control's highlight, placed over it) the blocker, text,
   // arrow and the button that turns it off; leaves it inactive.

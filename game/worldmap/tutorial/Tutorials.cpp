@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiComponents.h"
 #include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/hud/UIManager.h"
 #include "game/battle/hooks/ScreenHooks.h"
 #include "game/config/names/GameConstants.h"
 #include "game/foundation/shell/SSApplication.h"
@@ -47,10 +49,23 @@ void BuildBlockPanel(engine::Engine& e, engine::Scene&) {
 bool BuildOverlays(engine::Engine& e, engine::Scene&, engine::GameObject& screenRoot, std::string&) {
   auto* screen = screenRoot.GetComponent<Gameplay::GamePlayScene>();
   if (!screen) return true;
-  for (auto* overlay : {&screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial,
-                        &screen->selectInventoryIconTutorial, &screen->selectGalioIconTutorial})
-    if (engine::GameObject* object = overlay->Get(); object && !object->GetComponent<TutorialOverlay>())
-      TutorialOverlay::Build(e, *object);
+  // Each ringed control: hero 0's skill and portrait on the HUD, the bag and its guardian slot on this screen.
+  engine::GameObject* hud = screen->managerUI ? &screen->managerUI->gameObject() : nullptr;
+  struct Ring {
+    engine::Handle<engine::GameObject>* overlay;
+    engine::GameObject* holder;
+    const char* control;
+  } rings[] = {{&screen->selectJaveSkillTutorial, hud, "SkillButton_0"},
+               {&screen->selectJaveIconTutorial, hud, "HeroButton_0"},
+               {&screen->selectInventoryIconTutorial, &screenRoot, "InventoryButton"},
+               {&screen->selectGalioIconTutorial, &screenRoot, "InventoryButton/ItemBar/ItemButton_3"}};
+  for (const Ring& ring : rings) {
+    engine::GameObject* object = ring.overlay->Get();
+    if (!object || object->GetComponent<TutorialOverlay>()) continue;
+    TutorialOverlay& overlay = TutorialOverlay::Build(e, *object);
+    if (engine::GameObject* control = ring.holder ? ring.holder->Find(ring.control) : nullptr)
+      overlay.target = control->GetComponent<engine::Button>();
+  }
   return true;
 }
 

@@ -35,7 +35,9 @@ TEST_F(RoadTest, AFreshProfileGoesStraightFromPlayIntoTheFirstBattle) {
   EXPECT_EQ(StartGameData::selectedDifficulty(), Gameplay::DifficultyType::NORMAL);
   EXPECT_EQ(StartGameData::selectedHeroes(), (std::vector<int>{0, 2}));
   EXPECT_FALSE(Stack().IsSceneInAnyStack(SelectHeroScene::kName));
-  EXPECT_TRUE(Stack().StackPopUp().empty()) << "a popup opened on the way";
+  // Only the first map's lesson covers the battle while its opening plays.
+  EXPECT_EQ(Stack().StackPopUp(), std::vector<std::string>{std::string(SceneNameConstants::BLOCK_PANEL_SCENE)})
+      << "a popup opened on the way";
 }
 
 TEST_F(RoadTest, AVictoryScrollsToTheMapDrawsItsStarsAndRevealsTheNext) {

@@ -87,6 +87,21 @@ TEST_F(LessonTest, NoAtTheSkipQuestionGoesOn) {
   EXPECT_TRUE(Gameplay::GamePlayScene::Instance->selectJaveSkillTutorial->activeSelf());
 }
 
+TEST_F(LessonTest, ABattleEndingMidLessonLeavesNoOverlayOverTheResult) {
+  EnterMapZero();
+  ASSERT_TRUE(RunUntil([this] { return DialogOpen(); }, 6));
+  Run(0.7);
+  for (int i = 0; i < 4 && DialogOpen(); ++i) Tap(DialogPopupScene::kName, "TouchArea");
+  engine::GameObject* overlay = Gameplay::GamePlayScene::Instance->selectJaveSkillTutorial.Get();
+  ASSERT_TRUE(RunUntil([overlay] { return overlay->activeSelf(); }, 3));
+  Gameplay::GameController::Instance->UpdateUI(true);  // as the test build's win key does
+  ASSERT_TRUE(RunUntil([this] { return Stack().IsSceneActive("RewardPopupScene"); }, 15));
+  EXPECT_FALSE(overlay->activeSelf());
+  EXPECT_FALSE(Script()->running);
+  EXPECT_EQ(engine_.time().timeScale(), 1);
+  EXPECT_EQ(Gameplay::CameraController::Instance->cameraState, Gameplay::CameraController::CAMERA_STATE::FREE);
+}
+
 TEST_F(LessonTest, KillGoldIsWithheldAndTowersStayUnsellable) {
   EnterMapZero();
   Battle().SetGold(100);

@@ -217,6 +217,10 @@ struct ProbeScript : engine::ComponentT<ProbeScript, Map::MapEvent> {
 TEST_F(TutorialTest, BattleCallsTheMapScriptLastAndOverlaysWork) {
   engine::GameObject* layout = engine_.templates().Load("Maps/map_0");
   ASSERT_NE(layout, nullptr);
+  // The probe in place of the layout's own script: a map carries one.
+  if (auto* lesson = layout->GetComponent<Map::MapEvent>()) engine_.Destroy(*lesson);
+  Run(0.1);
+  ASSERT_EQ(layout->GetComponent<Map::MapEvent>(), nullptr);
   layout->AddComponent<ProbeScript>();
   ProbeScript::inits = 0;
   PressPlay();  // a fresh profile goes straight into map 0

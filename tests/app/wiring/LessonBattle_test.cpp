@@ -1,0 +1,203 @@
+// The first map's lesson as a new player plays it: the script from map 0's
+// layout, real towers, heroes and enemies behind the live screen stack, and a
+// scripted player that answers whatever the lesson shows by a tap where a
+// player's finger would go: a dialog's touch area, an overlay's ringed
+// control, a pointer screen's arrow. Every pointer step is held against the
+// control or the map spot it names before it is tapped.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HeroTaps.h"
+#include "LiveStack.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/hooks/PlayerBattleProfile.h"
+#include "game/battle/hooks/PlayerBattleSession.h"
+#include "game/battle/hooks/ScreenHooks.h"
+#include "game/battle/hud/InventoryButton.h"
+#include "game/battle/map/TowerPointController.h"
+#include "game/profile/PlayerPrefs.h"
+#include "game/profile/sections/TutorialData.h"
+#include "game/towers/TowerSpawner.h"
+#include "game/worldmap/scripts/MapEvent0.h"
+#include "game/worldmap/tutorial/DialogPopupScene.h"
+#include "game/worldmap/tutorial/TutorialScene.h"
+#include "game/worldmap/tutorial/Tutorials.h"
+
+namespace {
+
+using MapScripts::MapEvent0;
+using Tutorial::TutorialScene;
+
+// What each pointer step must lie on: a HUD control by name, a build point by
+// name, or the road ("road": walkable ground inside a rally area).
+const std::vector<std::vector<std::string>> kTargets = {
+    {"road"},
+    {"road"},
+    {"point_1", "TowerButton_1", "TowerButton_1"},
+    {"point_1", "TowerButton_3", "road"},
+    {"point_0", "TowerButton_2", "TowerButton_2"},
+    {"StartWaveButton_0", "StartWaveButton_0"},
+    {"point_2", "TowerButton_0", "TowerButton_0"},
+    {"point_5", "TowerButton_3", "TowerButton_3"},
+    {"road"},
+};
+// The lesson tower each list builds: build point -> tower kind.
+const std::map<std::string, int> kLessonTowers = {{"point_1", 1}, {"point_0", 2}, {"point_2", 0}, {"point_5", 3}};
+
+class LessonBattleTest : public LiveStack<HeroTaps> {
+ protected:
+  LessonBattleTest() {
+    Gameplay::BattleProfile::profile = &profile;
+    Gameplay::ScreenHooks::session = &session;  // the bag spends from the player's stock
+    Tutorial::Install(engine());
+    EventManager::UseItem.Add(Delegate<int, int>(this, MethodId::Named("used"), [this](int id, int) { used.push_back(id); }));
+  }
+  ~LessonBattleTest() override {
+    PlayerPrefs::DeleteAll();
+    Tutorial::Uninstall();
+    Gameplay::BattleProfile::profile = nullptr;
+    Gameplay::ScreenHooks::session = nullptr;
+  }
+
+  void OpenMapZero() {
+    chosenHeroes = {0, 2};
+    Gameplay::StartGameData::ChooseMap(0);
+    Gameplay::StartGameData::ChooseMode(Gameplay::GameMode::CAMPAIGN);
+    Gameplay::StartGameData::ChooseHeroes(&chosenHeroes);
+    stack->Screen(Gameplay::GamePlayScene::kName);
+    Settle();
+    auto* controller = Gameplay::GameController::Instance;
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->IsSetUp()) << controller->refusedReason;
+    ASSERT_NE(Script(), nullptr) << "map 0's layout carries the lesson";
+  }
+  MapEvent0* Script() {
+    auto* map = Map::MapController::Instance;
+    return map ? map->gameObject().GetComponent<MapEvent0>() : nullptr;
+  }
+  Tutorial::TutorialOverlay* ShownOverlay() {
+    auto* screen = Gameplay::GamePlayScene::Instance;
+    if (!screen) return nullptr;
+    for (auto* o : {&screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial,
+                    &screen->selectInventoryIconTutorial, &screen->selectGalioIconTutorial})
+      if (engine::GameObject* object = o->Get(); object && object->activeInHierarchy())
+        return object->GetComponent<Tutorial::TutorialOverlay>();
+    return nullptr;
+  }
+
+  // What a pointer step lies on: the HUD control its ray finds, else the build point or road under it.
+  std::string TargetOf(const Tutorial::TutorialComponent& step, engine::Vec2 screen) {
+    if (step.myType != Tutorial::POINT_TYPE::POSITION) {
+      std::vector<engine::RaycastResult> hits;
+      if (engine::GraphicRaycaster* gr = TutorialScene::mainGraphicRaycaster.Get()) gr->Raycast(screen, hits);
+      if (!hits.empty() && hits.front().gameObject) return hits.front().gameObject->name();
+    }
+    const engine::Vec3 w = Gameplay::CameraController::Instance->myCamera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    std::vector<engine::Collider2D*> under;
+    engine().Service<engine::PhysicsWorld>().OverlapPointAll({w.x, w.y}, under);
+    bool ground = false, rally = false;
+    for (engine::Collider2D* c : under) {
+      if (!c) continue;
+      if (c->gameObject().CompareTag(TagConstants::TOWER_POINT)) return c->gameObject().name();
+      ground = ground || c->gameObject().layer() == 22;
+      rally = rally || c->gameObject().layer() == 23;
+    }
+    return ground && rally ? "road" : "nothing";
+  }
+
+  // One answer to whatever the lesson shows; false when it shows nothing.
+  bool Answer() {
+    if (DialogPopupScene* dialog = DialogPopupScene::Instance; dialog && stack->IsSceneActive(DialogPopupScene::kName)) {
+      if (!dialog->isClosing) PressIn(DialogPopupScene::kName, "TouchArea");
+      Frames(5);
+      return true;
+    }
+    if (TutorialScene* pointer = TutorialScene::Instance) {
+      const int list = Script()->count;
+      const int step = pointer->count;
+      if (step < 0 || step >= static_cast<int>(pointer->myData.data.size())) {
+        Frames(5);
+        return true;
+      }
+      const engine::Vec2 at = pointer->pointerScreen;
+      if (list < static_cast<int>(kTargets.size()) && step < static_cast<int>(kTargets[list].size())) {
+        EXPECT_EQ(TargetOf(pointer->myData.data[static_cast<size_t>(step)], at), kTargets[list][step])
+            << "pointer list " << list << " step " << step;
+      }
+      pointed.insert(list * 10 + step);
+      Tap(at);
+      Frames(10);
+      return true;
+    }
+    if (Tutorial::TutorialOverlay* overlay = ShownOverlay()) {
+      Tap(overlay->gameObject().Find("Button")->GetComponent<engine::RectTransform>()->worldCenter());
+      ++overlays;
+      Frames(10);
+      return true;
+    }
+    return false;
+  }
+
+  Gameplay::PlayerBattleProfile profile;
+  Gameplay::PlayerBattleSession session;
+  std::set<int> pointed;
+  std::vector<int> used;
+  int overlays = 0;
+};
+
+TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
+  OpenMapZero();
+  ASSERT_TRUE(Script()->running);
+  const int startGold = Script()->gold;
+  bool withheldSeen = false;
+  for (int i = 0; i < 6000 && ends.empty(); ++i) {
+    if (Answer()) continue;
+    // Nothing to answer: the battle plays on, the player calling waves early once the lesson lets them.
+    Seconds(0.5);
+    if (Script()->count >= 6 && !TutorialScene::Instance) StartNextWave();
+    if (Script()->count < 8 && Script()->goldKillEnemy > 0) {
+      withheldSeen = true;
+      EXPECT_LE(Gameplay::GameData::Instance().Gold(), 200) << "kill gold is withheld";
+    }
+  }
+  // The guardian's dialog and the closing dialog may still be open when the last enemy falls.
+  for (int i = 0; i < 200 && Answer(); ++i) {}
+  ASSERT_EQ(ends, std::vector<bool>{true}) << "lesson step " << Script()->count;
+  EXPECT_EQ(Script()->count, 9);
+  EXPECT_FALSE(Script()->running);
+  EXPECT_TRUE(withheldSeen);
+  EXPECT_EQ(overlays, 4) << "skill, portrait, bag and guardian";
+  EXPECT_EQ(pointed.size(), 20u) << "every step of the nine lists";
+  EXPECT_EQ(engine().time().timeScale(), 1);
+  EXPECT_EQ(Gameplay::CameraController::Instance->cameraState, Gameplay::CameraController::CAMERA_STATE::FREE);
+
+  // The lesson towers stand where their lists built them and cannot be sold; the pool's templates stay sellable.
+  for (Gameplay::TowerPointController* point : Map::MapController::Instance->BuildPoints()) {
+    auto it = kLessonTowers.find(point->gameObject().name());
+    if (it == kLessonTowers.end()) continue;
+    auto* tower = dynamic_cast<BaseTower*>(point->myTower);
+    ASSERT_NE(tower, nullptr) << it->first;
+    EXPECT_EQ(tower->id, it->second) << it->first;
+    EXPECT_TRUE(tower->unsellable) << it->first;
+  }
+  for (BaseTower* t : Gameplay::GameController::Instance->basicTower) {
+    if (!t) continue;
+    EXPECT_FALSE(t->unsellable) << "template of kind " << t->id;
+  }
+
+  Settle();
+  Data::BaseUser& user = Data::BaseUser::Instance();
+  EXPECT_GE(user.InfoData().GetMap(0)->Star, 1);
+  EXPECT_FALSE(user.TutorialData().IsSkipMap0());
+  EXPECT_EQ(user.InfoData().GetHeroItem(0)->Level, 2);
+  EXPECT_GE(user.InfoData().GetHeroItem(0)->Exp, 32) << "and what the last waves brought";
+  EXPECT_EQ(used, std::vector<int>{MapEvent0::kGuardianItem}) << "one guardian summoned";
+  EXPECT_GT(startGold, 0);
+}
+
+}  // namespace
