@@ -16,6 +16,7 @@
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/worldmap/scripts/MapEvent0.h"
+#include "game/worldmap/scripts/MapEvents.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
 #include "game/worldmap/tutorial/TutorialScene.h"
 
@@ -75,6 +76,11 @@ void Install(engine::Engine& engine) {
   // The map scripts, by the names the layouts carry.
   auto& components = engine.components();
   if (!components.IsRegistered("MapEvent0")) components.Register<MapScripts::MapEvent0>("MapEvent0");
+  if (!components.IsRegistered("MapEvent1")) components.Register<MapScripts::MapEvent1>("MapEvent1");
+  if (!components.IsRegistered("MapEvent2")) components.Register<MapScripts::MapEvent2>("MapEvent2");
+  if (!components.IsRegistered("MapEvent3")) components.Register<MapScripts::MapEvent3>("MapEvent3");
+  if (!components.IsRegistered("MapEvent4")) components.Register<MapScripts::MapEvent4>("MapEvent4");
+  if (!components.IsRegistered("MapEvent7")) components.Register<MapScripts::MapEvent7>("MapEvent7");
   DialogPopupScene::RegisterScene(engine);
   TutorialScene::RegisterScene(engine);
   const std::string block(SceneNameConstants::BLOCK_PANEL_SCENE);
