@@ -142,6 +142,7 @@ void MapEvent0::Init() {
     return;
   }
   running = true;
+  if (engine::GameObject* staging = tutorial.Get()) staging->SetActive(true);
   if (CameraController* camera = CameraController::Instance) camera->SetCanZoomCamera(false);
   WorldMap::WorldMapHooks::LogEvent(AnalyticsEvents::TutorialStart);
   if (Gameplay::UIManager* hud = Gameplay::UIManager::Instance) hud->SetHideBtnSpeedUp(false);

@@ -73,14 +73,14 @@ bool BuildOverlays(engine::Engine& e, engine::Scene&, engine::GameObject& screen
 }  // namespace
 
 void Install(engine::Engine& engine) {
-  // The map scripts, by the names the layouts carry.
+  // The map scripts, by the names the layouts carry (replacing the battle's placeholders).
   auto& components = engine.components();
-  if (!components.IsRegistered("MapEvent0")) components.Register<MapScripts::MapEvent0>("MapEvent0");
-  if (!components.IsRegistered("MapEvent1")) components.Register<MapScripts::MapEvent1>("MapEvent1");
-  if (!components.IsRegistered("MapEvent2")) components.Register<MapScripts::MapEvent2>("MapEvent2");
-  if (!components.IsRegistered("MapEvent3")) components.Register<MapScripts::MapEvent3>("MapEvent3");
-  if (!components.IsRegistered("MapEvent4")) components.Register<MapScripts::MapEvent4>("MapEvent4");
-  if (!components.IsRegistered("MapEvent7")) components.Register<MapScripts::MapEvent7>("MapEvent7");
+  components.Register<MapScripts::MapEvent0>("MapEvent0");
+  components.Register<MapScripts::MapEvent1>("MapEvent1");
+  components.Register<MapScripts::MapEvent2>("MapEvent2");
+  components.Register<MapScripts::MapEvent3>("MapEvent3");
+  components.Register<MapScripts::MapEvent4>("MapEvent4");
+  components.Register<MapScripts::MapEvent7>("MapEvent7");
   DialogPopupScene::RegisterScene(engine);
   TutorialScene::RegisterScene(engine);
   const std::string block(SceneNameConstants::BLOCK_PANEL_SCENE);
