@@ -31,6 +31,7 @@
 #include "game/battle/hud/CameraController.h"
 #include "game/battle/hud/HeroButton.h"
 #include "game/battle/hud/InventoryButton.h"
+#include "game/battle/map/MapEvent.h"
 #include "game/battle/hud/StartWaveButton.h"
 #include "game/battle/hud/TowerOption.h"
 #include "game/battle/hud/UIManager.h"
@@ -672,6 +673,7 @@ void GamePlayScene::Register(engine::Engine& engine) {
   if (!components.IsRegistered("NavRegion")) engine::RegisterNavComponents(components);
   if (!components.IsRegistered("MapController")) components.Register<Map::MapController>("MapController");
   if (!components.IsRegistered("LineController")) components.Register<Map::LineController>("LineController");
+  Map::MapEvent::RegisterPlaceholders(components);
   if (!components.IsRegistered("TowerPointController"))
     components.Register<TowerPointController>("TowerPointController");
   if (!engine.scenes().IsRegistered(kName)) engine.scenes().Register(kName, Build);

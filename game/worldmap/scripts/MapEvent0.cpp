@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/flow/GameController.h"
@@ -22,6 +23,7 @@
 #include "game/config/units/TowerData.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/heroes/base/BaseHero.h"
@@ -29,6 +31,7 @@
 #include "game/profile/BaseUser.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/TutorialData.h"
+#include "game/projectiles/mapobjects/Creatures.h"
 #include "game/social/AnalyticsEvents.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
 
@@ -139,6 +142,7 @@ void MapEvent0::Init() {
     return;
   }
   running = true;
+  if (engine::GameObject* staging = tutorial.Get()) staging->SetActive(true);
   if (CameraController* camera = CameraController::Instance) camera->SetCanZoomCamera(false);
   WorldMap::WorldMapHooks::LogEvent(AnalyticsEvents::TutorialStart);
   if (Gameplay::UIManager* hud = Gameplay::UIManager::Instance) hud->SetHideBtnSpeedUp(false);
@@ -286,9 +290,26 @@ void MapEvent0::HandlePopupTutorClosed() {
   }
 }
 
+std::vector<Environments::Combat*> MapEvent0::Combats() const {
+  std::vector<Environments::Combat*> out;
+  if (engine::GameObject* staging = tutorial.Get()) staging->GetComponentsInChildren(out);
+  return out;
+}
+
 engine::Routine MapEvent0::AfterSkill() {
   co_await engine::WaitSeconds(1.4);
+  // The skill ends the staged fights: the raiders fall, the soldiers stand, then leave.
+  for (Environments::Combat* fight : Combats()) {
+    if (auto* enemy = fight->enemyAnim.Get()) enemy->SetTrigger("die");
+    if (auto* soldier = fight->soldierAnim.Get()) soldier->SetTrigger("idle");
+    if (auto* scheduler = Invoke::InvokeCallbackUtils::Instance) scheduler->CancelInvoke(fight);
+  }
   co_await engine::WaitSeconds(2);
+  for (Environments::Combat* fight : Combats()) {
+    // The fallen raiders leave the road (their pictures have no death frames).
+    if (auto* enemy = fight->enemyAnim.Get()) enemy->gameObject().SetActive(false);
+    if (auto* soldier = fight->soldierAnim.Get()) soldier->SetTrigger("die");
+  }
   if (Map::MapController* map = Map::MapController::Instance) map->ShowStartWaveButton(0);
   CloseTop();
   OpenDialog(1);

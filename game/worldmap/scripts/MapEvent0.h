@@ -26,6 +26,9 @@
 class BaseEnemy;
 class BaseTower;
 class BaseUnit;
+namespace Environments {
+class Combat;
+}
 
 namespace MapScripts {
 
@@ -60,6 +63,8 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   void HandleNewWaveStarted(int wave);
   void HandleFinishGame(bool victory);
   static void SetUpLevelHero();
+  // The staged fights of the opening, under `tutorial`.
+  std::vector<Environments::Combat*> Combats() const;
 
   // The dialog and pointer lists from the flattened fields; a list the fields
   // run short of is empty (logged).

@@ -16,6 +16,7 @@
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/worldmap/scripts/MapEvent0.h"
+#include "game/worldmap/scripts/MapEvents.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
 #include "game/worldmap/tutorial/TutorialScene.h"
 
@@ -72,9 +73,14 @@ bool BuildOverlays(engine::Engine& e, engine::Scene&, engine::GameObject& screen
 }  // namespace
 
 void Install(engine::Engine& engine) {
-  // The map scripts, by the names the layouts carry.
+  // The map scripts, by the names the layouts carry (replacing the battle's placeholders).
   auto& components = engine.components();
-  if (!components.IsRegistered("MapEvent0")) components.Register<MapScripts::MapEvent0>("MapEvent0");
+  components.Register<MapScripts::MapEvent0>("MapEvent0");
+  components.Register<MapScripts::MapEvent1>("MapEvent1");
+  components.Register<MapScripts::MapEvent2>("MapEvent2");
+  components.Register<MapScripts::MapEvent3>("MapEvent3");
+  components.Register<MapScripts::MapEvent4>("MapEvent4");
+  components.Register<MapScripts::MapEvent7>("MapEvent7");
   DialogPopupScene::RegisterScene(engine);
   TutorialScene::RegisterScene(engine);
   const std::string block(SceneNameConstants::BLOCK_PANEL_SCENE);

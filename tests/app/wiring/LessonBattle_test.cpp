@@ -153,6 +153,7 @@ class LessonBattleTest : public LiveStack<HeroTaps> {
 TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
   OpenMapZero();
   ASSERT_TRUE(Script()->running);
+  EXPECT_EQ(Script()->Combats().size(), 2u) << "the opening's staged fights";
   const int startGold = Script()->gold;
   bool withheldSeen = false;
   for (int i = 0; i < 6000 && ends.empty(); ++i) {
@@ -171,6 +172,7 @@ TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
   EXPECT_EQ(Script()->count, 9);
   EXPECT_FALSE(Script()->running);
   EXPECT_TRUE(withheldSeen);
+  EXPECT_EQ(Script()->tutorial.Get(), nullptr) << "the opening's staging is gone";
   EXPECT_EQ(overlays, 4) << "skill, portrait, bag and guardian";
   EXPECT_EQ(pointed.size(), 20u) << "every step of the nine lists";
   EXPECT_EQ(engine().time().timeScale(), 1);
