@@ -17,6 +17,8 @@
 #include "engine/compress/Gzip.h"
 #include "engine/crypto/Crypto.h"
 #include "support/gameserver/ClockSkew.h"
+#include "support/gameserver/GiftCodeRoutes.h"
+#include "support/gameserver/ServerDatabase.h"
 
 namespace test_support {
 
@@ -96,7 +98,8 @@ GameServerSettings GameServerSettings::FromDataRoot(const std::string& dataRoot)
 }
 
 struct GameServer::Impl {
-  explicit Impl(const GameServerSettings& s) : settings(s) {
+  explicit Impl(const GameServerSettings& s)
+      : settings(s), database(s.databaseFile), giftCodes(database, s.giftCodeGameId, [this] { return Now(); }) {
     const std::optional<engine::Bytes> derived =
         engine::Pbkdf2HmacSha1(engine::AsBytes(s.password), engine::AsBytes(s.salt), 100, 32);
     if (!derived) throw std::runtime_error("game server: key derivation failed");
@@ -127,6 +130,8 @@ struct GameServer::Impl {
   std::vector<ExceptionReport> reports;
   std::vector<ServerEvent> events;
   std::optional<std::string> eventsBody;
+  ServerDatabase database;
+  GiftCodeRoutes giftCodes;
   // Last, so it is destroyed first: its handler threads end while the state
   // they use is still there.
   LoopbackServer loopback;
@@ -307,15 +312,6 @@ struct GameServer::Impl {
     return Reply{.status = 200, .body = "{}"};
   }
 
-  Reply GiftClaim(const RecordedRequest& r) const {
-    const NameValues form = r.Form();
-    const std::optional<long long> provider = Integer(FormValue(form, "login_provider"));
-    if (Integer(FormValue(form, "game_id")) != settings.giftCodeGameId || FormValue(form, "code").empty() ||
-        !provider || *provider < 0 || *provider > 3 || FormValue(form, "user_id").empty())
-      return Code(400, 1001);
-    return Reply{.status = 200, .body = "{}"};
-  }
-
   static Reply Empty(const RecordedRequest&) { return Reply{.status = 200, .body = "{}"}; }
 
   Reply Events() const {
@@ -361,8 +357,8 @@ struct GameServer::Impl {
       Route("POST", base + "social/like-comment", Family::Social, Empty);
       Route("GET", base + "event/get", Family::Event, [this](const RecordedRequest&) { return Events(); });
     }
-    Route("GET", "giftcode/giftcode/admin/search", Family::GiftSearch, Empty);
-    Route("POST", "giftcode/giftcode/claim", Family::FormOnly, [this](const RecordedRequest& r) { return GiftClaim(r); });
+    Route("GET", "giftcode/giftcode/admin/search", Family::GiftSearch, [this](const RecordedRequest& r) { return giftCodes.Search(r); });
+    Route("POST", "giftcode/giftcode/claim", Family::FormOnly, [this](const RecordedRequest& r) { return giftCodes.Claim(r); });
     for (std::string base : {"backup/", "backup-test/"}) {
       Route("POST", base + "data/save", Family::BackUp, [this](const RecordedRequest& r) { return Save(r); });
       Route("GET", base + "data/load", Family::BackUp, [this](const RecordedRequest& r) { return Load(r); });
@@ -472,6 +468,8 @@ std::vector<ExceptionReport> GameServer::ExceptionReports() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->reports;
 }
+
+GiftCodeRoutes& GameServer::GiftCodes() { return impl_->giftCodes; }
 
 std::vector<RecordedRequest> GameServer::Requests() const { return impl_->loopback.Requests(); }
 std::size_t GameServer::RequestCount() const { return impl_->loopback.RequestCount(); }

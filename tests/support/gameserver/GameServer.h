@@ -47,6 +47,8 @@ struct GameServerSettings {
   std::string password;
   std::string salt;
   std::string appId = "com.lanedefence.game";
+  // The SQLite file of the server's stored records; empty keeps them in memory.
+  std::string databaseFile;
 
   // config/game-client.json and config/server-cipher.json below the data root;
   // throws std::runtime_error when either is missing or unreadable.
@@ -67,6 +69,8 @@ struct ExceptionReport {
   std::string text;
   std::string deviceModel;
 };
+
+class GiftCodeRoutes;
 
 class GameServer {
  public:
@@ -110,6 +114,8 @@ class GameServer {
   void SetEvents(std::vector<ServerEvent> events);
   void SetEventsBody(std::optional<std::string> body);
   std::vector<ExceptionReport> ExceptionReports() const;
+  // The gift-code family's codes and claims (GiftCodeRoutes.h).
+  GiftCodeRoutes& GiftCodes();
 
   // Every request received, in order; paths as sent (root-relative with "/").
   std::vector<RecordedRequest> Requests() const;

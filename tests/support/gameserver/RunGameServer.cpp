@@ -1,9 +1,11 @@
 // Runs the loopback game server by hand for local play:
-//   build/test/tests/game_server [data-root] [settings-file-to-write] [events-file]
+//   build/test/tests/game_server [data-root] [settings-file-to-write] [events-file] [database-file]
 // It writes a client settings file pointing the game at it, prints how to
 // start the game with it, then logs each request until interrupted. It runs
 // the timed events of local-events.json (start and end in seconds from its
-// own start).
+// own start), keeps its records in the database file (by default
+// game-server.sqlite in the game's data folder, so a restart finds them) and
+// adds the gift codes of local-giftcodes.json that the file lacks.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,7 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/DataFolder.h"
 #include "support/gameserver/GameServer.h"
+#include "support/gameserver/GiftCodeRoutes.h"
 
 namespace {
 
@@ -28,7 +32,11 @@ int main(int argc, char** argv) {
   const std::string dataRoot = argc > 1 ? argv[1] : TD_DATA_DIR;
   const std::string settingsPath = argc > 2 ? argv[2] : "/tmp/lane-defence-local-server.json";
   try {
-    test_support::GameServer server(test_support::GameServerSettings::FromDataRoot(dataRoot));
+    test_support::GameServerSettings serverSettings = test_support::GameServerSettings::FromDataRoot(dataRoot);
+    serverSettings.databaseFile =
+        argc > 4 ? argv[4] : (engine::ResolveDataFolder("lanedefence") / "game-server.sqlite").string();
+    test_support::GameServer server(serverSettings);
+    server.GiftCodes().SeedFromFile(TD_GAMESERVER_DIR "/local-giftcodes.json");
     const std::string eventsPath = argc > 3 ? argv[3] : TD_GAMESERVER_DIR "/local-events.json";
     std::ifstream eventsFile(eventsPath);
     if (eventsFile) {
@@ -48,7 +56,7 @@ int main(int argc, char** argv) {
     settings.update(nlohmann::json::parse(server.AddressesJson()));
     std::ofstream(settingsPath) << settings.dump(2) << "\n";
 
-    std::cout << "Game server on " << server.Root() << "\n"
+    std::cout << "Game server on " << server.Root() << ", records in " << serverSettings.databaseFile << "\n"
               << "Start the game against it with:\n"
               << "  TD_GAME_CLIENT_CONFIG=" << settingsPath << " ./play\n"
               << "Ctrl-C stops it.\n"

@@ -12,6 +12,7 @@
 #include "game/profile/net/FamilyClients.h"
 #include "game/profile/net/SecurityHeader.h"
 #include "net/GameServerFixture.h"
+#include "support/gameserver/GiftCodeRoutes.h"
 
 namespace {
 
@@ -101,11 +102,12 @@ std::vector<PathCase> Cases() {
        "game-test/event/get", &kSecured, {}, nullptr, nullptr},
       {"gift code search", [](GameClient& c, auto cb) {
          OrderedJson query = OrderedJson::object();
-         query["user_id"] = "u-1";
-         query["page"] = 2;
+         query["game_id"] = 7;
+         query["query"] = "u-1";
+         query["type"] = 1;
          c.eventClient().GetAllGiftCodeReceived(cb, query, false);
        }, "GET", "giftcode/giftcode/admin/search", "giftcode/giftcode/admin/search", &kSecured,
-       {{"user_id", "u-1"}, {"page", "2"}}, nullptr, nullptr},
+       {{"game_id", "7"}, {"query", "u-1"}, {"type", "1"}}, nullptr, nullptr},
       {"claim gift code", [](GameClient& c, auto cb) { c.giftCodeClient().ClaimGiftCode("  SPRING-24 \t", cb, false); },
        "POST", "giftcode/giftcode/claim", "giftcode/giftcode/claim", &kFormOnly,
        {{"game_id", "7"}, {"code", "SPRING-24"}, {"login_provider", "1"}, {"user_id", "player-token-0001"}}, nullptr,
@@ -123,13 +125,19 @@ std::vector<PathCase> Cases() {
   };
 }
 
-class FamilyClientsTest : public GameServerFixture {};
+class FamilyClientsTest : public GameServerFixture {
+ protected:
+  FamilyClientsTest() {
+    server_.GiftCodes().AddCode({"SPRING-24", "[]", test_support::GiftCodeRule::OncePerPlayer, {}, {}});
+  }
+};
 
 }  // namespace
 
 TEST_F(FamilyClientsTest, EveryPathGoesOutAsTheServerExpects) {
   for (const bool isTest : {false, true}) {
     lockScene_.IsTest = isTest;
+    server_.GiftCodes().ClearClaims();
     StartClient();
     for (const PathCase& c : Cases()) {
       SCOPED_TRACE(std::string(c.name) + (isTest ? " (test twin)" : ""));
