@@ -16,6 +16,7 @@
 #include "game/quests/events/pages/EventPageWidgets.h"
 #include "game/quests/manager/QuestManager.h"
 #include "game/quests/model/BaseQuest.h"
+#include "game/shop/ShopWidgets.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
 
 using Quest::BaseQuest;
@@ -81,9 +82,9 @@ void ChallengeEventItemUI::SetData(const std::vector<BaseQuest*>& quests, const 
   for (const BaseQuest* quest : quests)
     if (quest) top = std::max(top, quest->Count());
   BaseQuest* current = GetChallengeSeventQuestCurrent(quests);
-  auto threshold = [&](size_t i, const std::string& text, bool yellow) {
+  auto threshold = [&](size_t i, std::string_view text, bool yellow) {
     if (engine::Text* label = textsUI[i].Get()) {
-      label->SetText(text);
+      ShopWidgets::SetText(label, text);
       label->SetColor(yellow ? Pages::kYellow : kWhite);
     }
   };
@@ -195,9 +196,8 @@ void ChallengeSevenDayController::HandleOnClick(BaseQuest* quest) {
     return;
   }
   const std::vector<Data::BaseItemRef> gifts = GetGiftFromBonusVip(quest->gifts(), quest->id);
-  const std::string event = std::string(quest->targetType == TARGET_TYPE::GEM ? "event_challenge_gem_"
-                                                                               : "event_challenge_crystal_") +
-                            std::to_string(quest->Count());
+  std::string event(quest->targetType == TARGET_TYPE::GEM ? "event_challenge_gem_" : "event_challenge_crystal_");
+  event.append(std::to_string(quest->Count()));
   engine::Handle<ChallengeSevenDayController> self(this);
   const bool stored = Pages::ClaimEventGifts(
       "seven-day challenge quest " + std::to_string(quest->id), [entry] { entry->SetReceived(); }, gifts,
