@@ -122,7 +122,10 @@ bool ClaimEventGifts(std::string_view name, const std::function<void()>& marks,
 
 void ShowGift(RewardItemUI* tile, const Data::BaseItem& gift) {
   if (!tile) return;
-  if (const auto* event = dynamic_cast<const GiftItem*>(&gift)) tile->SetData(*event);
+  // Gems, crystals and rune keys have their item pictures; the other kinds their event icons.
+  const auto kind = static_cast<ItemKind>(gift.Type);
+  const bool itemPicture = kind == ItemKind::Gem || kind == ItemKind::Crystal || kind == ItemKind::RuneKeyOpen;
+  if (const auto* event = dynamic_cast<const GiftItem*>(&gift); event && !itemPicture) tile->SetData(*event);
   else tile->SetData(RewardEntry::From(gift));
 }
 

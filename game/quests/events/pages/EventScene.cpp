@@ -110,11 +110,11 @@ void BuildSevenDayPage(engine::Engine& e, engine::GameObject& page) {
     PW::Label(e, "GiftCaption", row, {-110, -78}, {130, 26}, LocalizeUtils::GetText("event/gift"), 18);
     ui.giftItemUI = &Pages::RewardTile(e, "Gift", row, {-110, 0}, {120, 126});
     engine::Text* progress = nullptr;
-    ui.fillAmoundImg = &Pages::ProgressBar(e, row, {180, 34}, {520, 32}, &progress);
+    ui.fillAmoundImg = &Pages::ProgressBar(e, row, {222, 34}, {450, 32}, &progress);
     ui.processLb = progress;
     for (int i = 0; i < 5; ++i) {
       engine::Text& threshold =
-          PW::Label(e, "Threshold" + std::to_string(i), row, {-28.0f + 104.0f * i, -6}, {100, 30}, 22);
+          PW::Label(e, "Threshold" + std::to_string(i), row, {40.0f + 91.0f * i, -6}, {90, 30}, 20);
       ui.textsUI.emplace_back(&threshold);
     }
     engine::GameObject* claimed = nullptr;
@@ -187,10 +187,7 @@ void BuildActivityPage(engine::Engine& e, engine::GameObject& page) {
                                           {112, 92}, "", vip ? engine::Color{0.45f, 0.3f, 0.08f, 1} : Pages::kRow, [] {});
     auto& ui = tile.gameObject().AddComponent<UI::ActivityGiftsItemUI>();
     ui.bgImg = tile.GetComponent<engine::Image>();
-    if (auto* caption = tile.gameObject().GetComponentInChildren<engine::Text>()) {
-      caption->SetFontSize(22);
-      ui.dayLb = caption;
-    }
+    ui.dayLb = &PW::Label(e, std::string("Title"), tile.gameObject(), {0, 14}, {108, 36}, 22);
     engine::GameObject& select = Box(e, "Select", tile.gameObject(), {0, -40}, {104, 8}, kGold);
     select.SetActive(false);
     ui.selectGo = &select;
@@ -261,14 +258,14 @@ UI::EventTabbarButtonUI& BuildTab(engine::Engine& e, engine::GameObject& bar, in
   engine::Button& button = PW::TextButton(e, "Button", holder, {0, 0}, {250, 112},
                                           LocalizeUtils::GetText(kTabKeys[static_cast<size_t>(i)]), kTabInactive, [] {});
   if (auto* caption = button.gameObject().GetComponentInChildren<engine::Text>()) {
-    caption->SetFontSize(24);
-    caption->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 22});
-    caption->GetComponent<engine::RectTransform>()->SetSizeDelta({236, 56});
+    caption->SetFontSize(20);
+    caption->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 16});
+    caption->GetComponent<engine::RectTransform>()->SetSizeDelta({236, 60});
   }
   auto& tab = button.gameObject().AddComponent<ShopTabbarTabWidget>();
   tab.index = i;
   tab.contentContainer = &page;
-  engine::Text& time = PW::Label(e, std::string("Time"), button.gameObject(), {0, -28}, {236, 34}, 20);
+  engine::Text& time = PW::Label(e, std::string("Time"), button.gameObject(), {0, -38}, {236, 28}, 18);
   time.SetColor(kGold);
   auto& remain = button.gameObject().AddComponent<TimeRemainUI>();
   remain.TimeLb = &time;

@@ -64,10 +64,10 @@ void TripleEventItemUI::SetData(BaseQuest* quest, Data::QuestItem* item, const s
     button->gameObject().SetActive(!claimed);
   }
   if (engine::GameObject* sign = claimedGo.Get()) sign->SetActive(claimed);
+  // The goal's gift row describes the whole gift (the quest holds its items one by one).
   std::string gift;
-  const auto& gifts = quest->gifts();
-  if (!gifts.empty())
-    if (const auto* first = dynamic_cast<const GiftItem*>(gifts.front().get())) gift = first->GetDescription(goal);
+  if (!quest->gifts().empty())
+    if (const LocalData::GiftItemDataRef row = GiftRow(goal)) gift = row->GetDescription(goal);
   if (engine::Text* text = giftLb.Get()) text->SetText(gift);
 }
 

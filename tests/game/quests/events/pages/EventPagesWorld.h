@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/foundation/text/LocalizeUtils.h"
+#include "game/foundation/widgets/ScrollWidgets.h"
 #include "game/profile/ProfileTestSupport.h"
 #include "game/profile/net/DataService.h"
 #include "game/profile/net/FamilyClients.h"
@@ -89,6 +92,8 @@ class EventPagesTest : public ProfileTest {
     RegisterStandIn("WorldMap", true);
   }
   ~EventPagesTest() override {
+    if (HasFailure())
+      for (const auto& line : lines_) std::printf("  log: %s\n", line.text.c_str());
     Quests::Uninstall();
     ShellHooks::Clear();
     SSApplication::Clear();
@@ -133,14 +138,29 @@ class EventPagesTest : public ProfileTest {
     Stack().Screen("WorldMap");
     Run(0.5);
   }
-  // Taps the world map's event button and waits for the fetch and the version check.
-  void Open() {
+  // The events' fetch the world map makes when it shows.
+  void FetchAsTheWorldMapDoes() {
+    std::optional<bool> answer;
+    GameEvent::EventService::Instance().GetAllEvent([&](bool ok) { answer = ok; }, false);
+    EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer.value_or(false));
+  }
+  // Taps the world map's event button and waits for the screen to be filled (or, when it is
+  // not to open, for the replies to have come in).
+  void Open(bool opens = true) {
     TapObject(Stack().GetRoot("WorldMap")->Find("ButtonEvent"));
-    RunUntil([this] { return Stack().IsSceneActive(kScene) && (Scene().isOpen || Settled()); });
+    EXPECT_TRUE(RunUntil([this] { return Stack().IsSceneActive(kScene); }));
+    if (opens) EXPECT_TRUE(RunUntil([this] { return Scene().isOpen; })) << "the screen did not open";
+    else RunReal(std::chrono::milliseconds(600));
     Run(0.3);
   }
-  bool Settled() const { return server_.RequestCount() > 0 && Pending() == 0; }
-  int Pending() const { return 0; }
+  void RunReal(std::chrono::milliseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+      engine_.Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) engine_.Step(kFrame);
   }
