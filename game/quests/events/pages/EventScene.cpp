@@ -191,13 +191,13 @@ void BuildActivityPage(engine::Engine& e, engine::GameObject& page) {
     engine::GameObject& select = Box(e, "Select", tile.gameObject(), {0, -40}, {104, 8}, kGold);
     select.SetActive(false);
     ui.selectGo = &select;
-    engine::GameObject& check = PW::Part(e, "Claimed", tile.gameObject(), {34, 26}, {32, 32});
-    Picture(e, "Check", check, {0, 0}, {30, 30}, "QuestIcons/check");
+    engine::GameObject& check = PW::Part(e, "Claimed", tile.gameObject(), {0, -20}, {40, 40});
+    Picture(e, "Check", check, {0, 0}, {38, 38}, "QuestIcons/check");
     check.SetActive(false);
     ui.checkReceivedGo = &check;
     ui.badgeCanReceiveGo = &Pages::BadgeDot(e, tile.gameObject(), {44, 34});
-    engine::GameObject& lock = PW::Part(e, "Lock", tile.gameObject(), {0, -22}, {36, 36});
-    Picture(e, "Picture", lock, {0, 0}, {34, 34}, "WorldMap/lock");
+    engine::GameObject& lock = PW::Part(e, "Lock", tile.gameObject(), {0, -20}, {44, 44});
+    Picture(e, "Picture", lock, {0, 0}, {42, 42}, "WorldMap/lock");
     lock.SetActive(false);
     ui.lockDayGo = &lock;
     engine::Handle<UI::ActivityGiftsItemUI> self(&ui);
