@@ -1,7 +1,7 @@
 #include "game/heroroom/heroes/HeroRules.h"
 
 #include "game/battle/flow/HeroUtils.h"
-#include "game/profile/runes/RuneItem.h"
+#include "game/profile/runes/RuneSort.h"
 
 namespace HeroRoom {
 
@@ -13,11 +13,7 @@ HeroRules& HeroRules::Instance() {
 float HeroRules::GetExpHeroUpLevel(int level) const { return HeroUtils::GetExpHeroUpLevel(level); }
 
 int HeroRules::RuneSortInData(const Data::RuneItem* a, const Data::RuneItem* b) const {
-  if (!a || !b) return 1;
-  if (a->Star != b->Star) return a->Star > b->Star ? -1 : 1;
-  if (a->Level != b->Level) return a->Level > b->Level ? -1 : 1;
-  if (a->Id != b->Id) return a->Id > b->Id ? -1 : 1;
-  return 0;
+  return ::RuneSortInData::Compare(a, b);
 }
 
 }  // namespace HeroRoom
