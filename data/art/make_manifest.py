@@ -287,6 +287,8 @@ SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIc
                 "ShopIcons/video_chest_0": "items/chest-plain-closed.png", "ShopIcons/video_chest_1": "items/chest.png",
                 "ShopIcons/video_chest_2": "items/chest-plain-open.png",
                 "Shop/reward_video": "items/chest-open.png"}
+# The event screen's pictures the shop's lack.
+EVENT_SCREENS = {"DailysIcons/rune_random_4_star": "items/ankh-necklace.png"}
 # Each hero's second skin: the next rank of its unit line (the first is the hero's own unit).
 HERO_SKINS = ["human-loyalists/general", "elves-wood/champion", "human-magi/arch-mage", "human-magi/white-cleric",
               "dwarves/runemaster", "elves-wood/druid", "woses/wose-elder", "drakes/fire", "human-magi/great-mage",
@@ -537,7 +539,7 @@ def main():
     for path, file in BULLET_PICTURES.items():
         if os.path.exists(IMAGES + "/" + file):
             pictures[path] = {"file": pkg(IMAGES + "/" + file), "size": [0.5, 0.5]}
-    for table in (SCENERY, BACKGROUNDS, ICONS, QUEST_ICONS, TOURNAMENT, SOCIAL_ICONS, HUD, SHOP_SCREENS):
+    for table in (SCENERY, BACKGROUNDS, ICONS, QUEST_ICONS, TOURNAMENT, SOCIAL_ICONS, HUD, SHOP_SCREENS, EVENT_SCREENS):
         for path, file in table.items():
             if os.path.exists(IMAGES + "/" + file):
                 pictures[path] = {"file": pkg(IMAGES + "/" + file)}

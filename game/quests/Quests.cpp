@@ -12,6 +12,7 @@
 #include "game/worldmap/hooks/WorldMapHooks.h"
 #include "game/quests/events/EventRecords.h"
 #include "game/quests/events/EventService.h"
+#include "game/quests/events/pages/EventScene.h"
 #include "game/quests/manager/QuestManager.h"
 #include "game/quests/screen/QuestScene.h"
 
@@ -105,6 +106,7 @@ void Install(engine::Engine& engine) {
   Startup().Install();
   WorldMap::WorldMapHooks::quests = &Badges();
   QuestScene::RegisterScene(engine);
+  GameEvent::Control::EventScene::RegisterScene(engine);
 }
 
 void Uninstall() {

@@ -5,7 +5,7 @@
 //   step with the manager's Init (wrapping the services registered before);
 // - answers the world map's quest badge, event button and badge and the
 //   events' fetch (WorldMapHooks::quests);
-// - registers "QuestScene", which the world map opens by name.
+// - registers "QuestScene" and "EventScene", which the world map opens by name.
 // Uninstall undoes it. The app bridges the achievements (QuestHooks) and the
 // social hub's reload of them.
 #pragma once

@@ -10,8 +10,10 @@
 #include <functional>
 #include <vector>
 
+#include "game/config/meta/ItemType.h"
 #include "game/foundation/Singleton.h"
 #include "game/quests/events/EventRecords.h"
+#include "game/quests/events/pages/GiftCodeSearch.h"
 
 namespace GameEvent {
 
@@ -28,6 +30,18 @@ class EventService : public Singleton<EventService> {
   void SetUpdateEvent(bool value) { isUpdateEvent_ = value; }
   bool IsNotifyOpenEventScene = false;
   void SetNotifyOpenEventScene(bool value) { IsNotifyOpenEventScene = value; }
+
+  // The triple event's gift-code search (built with the event pages): asks
+  // the gift-code server for the codes the player redeemed and answers
+  // whether the goal's gift may be given, with the status. A status other
+  // than 200 shows its notice once and answers false; a 200 that cannot be
+  // read shows "social/error" once and answers false with
+  // kUnreadableSearchReply, so neither pays nor marks the goal.
+  static constexpr int kUnreadableSearchReply = -1;
+  void CheckReceivedTripleEvent(TripleEventType type, int gameId, const std::string& loginId,
+                                std::function<void(bool, int)> callback);
+  // Whether a searched code, trimmed, is in the goal's shipped list.
+  static bool CheckExistsGiftCode(TripleEventType type, const std::vector<GiftCodeDataParse>& codes);
 
   // Forgets the run's state (tests; a fresh run).
   void ResetRun() {
