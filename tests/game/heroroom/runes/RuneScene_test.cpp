@@ -144,6 +144,20 @@ TEST_F(RuneSceneTest, BagListsEmptyTextOrderBadgesAndLevels) {
   EXPECT_FLOAT_EQ(Find(kScene, "Bag/ButtonReverse/Arrow")->transform().localRotation(), 180.0f);
 }
 
+TEST_F(RuneSceneTest, AReloadReselectsTheRuneBeforeTheOneLastTapped) {
+  for (int kind = 0; kind < 6; ++kind) Add(kind, 1, 0);
+  Open();
+  const std::vector<RuneItemRef> shown = BagList().listData;
+  TapRune(shown[3]);
+  Bag().RemoveRune(shown[3].get());
+  BagList().ReloadAndSelectData(nullptr);
+  Run(0.3);
+  auto* menu = Find(kScene, "Panels/HeroPanel/Menu")->GetComponent<HeroRoom::RuneMenuContent>();
+  EXPECT_TRUE(menu->gameObject().activeInHierarchy());
+  EXPECT_EQ(menu->data, shown[2]);
+  EXPECT_TRUE(BagCell(shown[2])->checkGo->activeSelf());
+}
+
 TEST_F(RuneSceneTest, TheBagExpansionButtonAddsSlotsAtTheRowPrice) {
   Money().SetGem(100);
   Open();
