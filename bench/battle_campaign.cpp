@@ -180,13 +180,23 @@ class Battle {
   void End() { lastChange_ = frame_; }
   // The heroes' levels summed: a level-up is a one-off event (the HUD and the
   // profile hear of it), not part of a steady frame.
-  static int HeroLevels() {
+  // Looked at every frame, so each portrait's hero is cast once, not per frame: the
+  // benchmark's own bookkeeping stays out of the figures.
+  int HeroLevels() {
     auto* ui = Gameplay::UIManager::Instance;
     if (!ui) return 0;
+    if (heroes_.size() < ui->listBtnHero.size()) heroes_.resize(ui->listBtnHero.size());
     int sum = 0;
-    for (Gameplay::HeroButton* button : ui->listBtnHero)
-      if (const Gameplay::IBattleHero* hero = button ? Gameplay::BattleHooks::Hero(button->myHero) : nullptr)
-        sum += hero->Level();
+    for (size_t i = 0; i < ui->listBtnHero.size(); ++i) {
+      Gameplay::HeroButton* button = ui->listBtnHero[i];
+      BaseUnit* unit = button ? button->myHero : nullptr;
+      auto& [seen, hero] = heroes_[i];
+      if (unit != seen) {
+        seen = unit;
+        hero = unit ? Gameplay::BattleHooks::Hero(unit) : nullptr;
+      }
+      if (hero) sum += hero->Level();
+    }
     return sum;
   }
   // A point a quarter, half or three quarters down the lane of the gate.
@@ -229,6 +239,7 @@ class Battle {
  private:
   engine::Engine& e_;
   std::vector<bool> ready_;  // each hero's skill button at the last turn
+  std::vector<std::pair<BaseUnit*, const Gameplay::IBattleHero*>> heroes_;  // per portrait
   double sumMs_ = 0;
   long frame_ = 0, lastChange_ = 0;
   int heroLevels_ = 0;

@@ -2,8 +2,9 @@
 // and levelled, every badge with something to count): what the screen costs
 // each time it becomes active again (the badges, the 25 nodes drawn from the
 // profile and the covered nodes' redraw at the end of the frame), the heap
-// allocations of a steady frame once it is shown, and a switch between two
-// loaded languages with the map's labels redrawn.
+// allocations of a steady frame once it is shown, a switch between two
+// loaded languages with the map's labels redrawn, and the encyclopedia's
+// enemy page filled (22 icons and the chosen enemy's page).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -22,6 +23,8 @@
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Setting.h"
 #include "game/worldmap/WorldMap.h"
+#include "game/worldmap/encyclopedia/EncyclopediaScene.h"
+#include "game/worldmap/encyclopedia/GuideContentUnit.h"
 #include "game/worldmap/language/LanguageRedraw.h"
 #include "game/worldmap/map/WorldMapController.h"
 #include "tests/support/AllocationCounter.h"
@@ -136,5 +139,20 @@ void BM_LanguageSwitch(benchmark::State& state) {
   setting.SetLanguage(Language::LanguageType::en);
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+// The enemy page shown again: the difficulty's enemy rows read, the 22 icons
+// drawn from the guide, the first one chosen and its page written.
+void BM_EncyclopediaEnemyPage(benchmark::State& state) {
+  WorldMapBench& b = Bench();
+  b.engine.scenes().LoadScene(Encyclopedia::EncyclopediaScene::kName, engine::LoadSceneMode::Additive);
+  b.engine.RunFrames(2, 1.0 / 60);
+  auto* guide = b.engine.scenes().Find(Encyclopedia::EncyclopediaScene::kName)
+                    ->GetComponent<Encyclopedia::EncyclopediaScene>();
+  guide->SetData(static_cast<int>(Encyclopedia::GuidePage::Enemies));
+  b.engine.RunFrames(2, 1.0 / 60);
+  for (auto _ : state) guide->Refresh();
+  state.counters["icons"] = static_cast<double>(guide->unitsContent->listItemUI.size());
+}
+BENCHMARK(BM_EncyclopediaEnemyPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

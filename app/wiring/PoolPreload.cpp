@@ -232,6 +232,8 @@ constexpr size_t kCallersBeyondPools = 256;
 // running at once: skills that start a burst of routines (a strike's damage
 // circles, say) do not allocate at their first peak.
 constexpr size_t kSpareRoutineFrames = 48, kRoutineFrameBytes = 2048;
+// More of the small ones: a blow that hides every unit it throws runs one per unit.
+constexpr size_t kSpareSmallRoutineFrames = 128, kSmallRoutineFrameBytes = 512;
 constexpr size_t kRoutinesBeyondPools = 256;
 
 int ownerKey = 0;
@@ -325,6 +327,7 @@ void PoolPreload::Preload() {
   }
   if (Invoke::InvokeCallbackUtils* scheduler = Invoke::InvokeCallbackUtils::Instance)
     scheduler->Reserve(pooled + kCallersBeyondPools);
+  engine::PrewarmRoutineFrames(kSpareSmallRoutineFrames, kSmallRoutineFrameBytes);
   engine::PrewarmRoutineFrames(kSpareRoutineFrames, kRoutineFrameBytes);
   engine().routines().Reserve(pooled + kRoutinesBeyondPools);
 }

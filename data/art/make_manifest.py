@@ -472,6 +472,39 @@ def land_rows(pictures):
                                              "size": [PLOT_FLAG[1], PLOT_FLAG[1]], "pivot": [0.86, 0.16]}
 
 
+# ---- the encyclopedia's pictures and tower voices ----
+GUIDE_TIPS = ["items/orcish-flag.png", "items/armor.png", "units/human-loyalists/spearman.png",
+              "portraits/humans/lieutenant.png", "items/potion-red.png", "misc/laurel.png",
+              "scenery/rune3-glow.png", "units/monsters/gryphon.png"]
+# The rune kinds: the package's six rune stones, then four of them glowing; every star shows the kind's stone.
+GUIDE_RUNES = ["scenery/rune%d.png" % (k + 1) for k in range(6)] + ["scenery/rune%d-glow.png" % (k + 1) for k in range(4)]
+RUNE_STARS = 5
+# Per tower kind the voice of each data row (levels 0-2, level 3's two branches): the kind's own attack sounds.
+TOWER_VOICES = [["bow-puny.ogg", "bow.ogg", "crossbow.ogg", "bow-puny-fire.ogg", "crossbow-fire.ogg"],
+                ["sword-1.ogg", "spear.ogg", "mace.ogg", "human-hit-3.ogg", "flail.ogg"],
+                ["magic-missile-1.ogg", "magic-missile-2.ogg", "magic-missile-3.ogg", "fire.wav", "magic-thorns-1.ogg"],
+                ["sling-big.ogg", "mud-fist.ogg", "rumble.ogg", "petrified.ogg", "wose-attack.ogg"]]
+
+
+def encyclopedia(pictures, sounds):
+    """The guide's tower pictures (the towers' icons), rune stones, tip pictures and tower voices."""
+    for key, row in list(pictures.items()):
+        if key.startswith("TowerIcons/tower_"):
+            pictures["GuideTowers/" + key[len("TowerIcons/"):]] = {"file": row["file"]}
+    for kind, file in enumerate(GUIDE_RUNES):
+        if os.path.exists(IMAGES + "/" + file):
+            pictures["GuideRunes/rune_guide_%d" % kind] = {"file": pkg(IMAGES + "/" + file)}
+            for star in range(RUNE_STARS):
+                pictures["RunesIcons/rune_%d_%d" % (star, kind)] = {"file": pkg(IMAGES + "/" + file)}
+    for i, file in enumerate(GUIDE_TIPS):
+        if os.path.exists(IMAGES + "/" + file):
+            pictures["GameplayTips/%d" % i] = {"file": pkg(IMAGES + "/" + file)}
+    for kind, files in enumerate(TOWER_VOICES):
+        for row, file in enumerate(files):
+            if os.path.exists(SOUNDS + "/" + file):
+                sounds["Voices/tower_%d_%d" % (kind, row)] = "wesnoth_sounds:" + file
+
+
 def main():
     pictures = {}
     groups = (("Enemies/enemy_", ENEMIES, [1.1, 1.1]), ("Soldiers/soldier_", TROOPS, [1.0, 1.0]),
@@ -570,6 +603,7 @@ def main():
         for i, file in enumerate(files):
             if os.path.exists(SOUNDS + "/" + file):
                 sounds["Voices/%s_%d" % (hero, i)] = "wesnoth_sounds:" + file
+    encyclopedia(pictures, sounds)
     manifest = {"roots": {"wesnoth": IMAGES, "wesnoth_sounds": SOUNDS, "wesnoth_buttons": BUTTONS,
                           "wesnoth_icons": UI_ICONS},
                 "pictures": pictures, "sounds": sounds}

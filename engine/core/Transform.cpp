@@ -14,16 +14,19 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 }  // namespace
 
 void Transform::SetLocalPosition(Vec3 p) {
+  if (localPosition_ == p) return;  // nothing moves: caches below stay good
   localPosition_ = p;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+  if (localRotation_ == degrees) return;  // nothing moves: caches below stay good
   localRotation_ = degrees;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+  if (localScale_ == s) return;  // nothing moves: caches below stay good
   localScale_ = s;
   MarkDirty();
 }
@@ -46,21 +49,28 @@ void Transform::MarkDirty() {
 void Transform::UpdateWorld() const {
   if (!dirty_) return;
   const GameObject* parent = owner_->parent_;
-  if (parent == nullptr) {
-    worldPosition_ = localPosition_;
-    worldRotation_ = localRotation_;
-    worldScale_ = localScale_;
-  } else {
+  Vec3 position = localPosition_;
+  float rotation = localRotation_;
+  Vec3 scale = localScale_;
+  if (parent != nullptr) {
     const Transform& p = parent->transform_;
     p.UpdateWorld();
-    worldPosition_ = p.TransformPoint(localPosition_);
-    worldRotation_ = p.worldRotation_ + localRotation_;
-    worldScale_ = Vec3::Scale(p.worldScale_, localScale_);
+    position = p.TransformPoint(localPosition_);
+    rotation = p.worldRotation_ + localRotation_;
+    scale = Vec3::Scale(p.worldScale_, localScale_);
   }
-  float r = worldRotation_ * kDegToRad;
-  cos_ = std::cos(r);
-  sin_ = std::sin(r);
   dirty_ = false;
+  // Marked but back where it was (a parent set to its own place, a move undone): the
+  // version stays, so what was derived from the world values stays good.
+  if (version_ != 0 && position == worldPosition_ && rotation == worldRotation_ && scale == worldScale_) return;
+  if (version_ == 0 || rotation != worldRotation_) {
+    float r = rotation * kDegToRad;
+    cos_ = std::cos(r);
+    sin_ = std::sin(r);
+  }
+  worldPosition_ = position;
+  worldRotation_ = rotation;
+  worldScale_ = scale;
   ++version_;
 }
 

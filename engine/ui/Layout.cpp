@@ -61,6 +61,19 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
   child.SetAnchoredPosition(anchored);
 }
 
+Rect LayoutGroup::OwnRect() const {
+  const RectTransform* rect = GetComponent<RectTransform>();
+  return rect ? rect->rect() : Rect{};
+}
+
+// The pass runs every frame: a child already where SetChildAlongAxis would put it (both
+// axes, top-left anchors, this size) is left alone, which spares the setters' syncs.
+bool LayoutGroup::StandsPlaced(const RectTransform& child, const Rect& inside, Vec2 position, Vec2 sizeDelta) {
+  const Vec2 pivot = child.pivot();
+  const Vec2 anchored{position.x + sizeDelta.x * pivot.x, -position.y - sizeDelta.y * (1 - pivot.y)};
+  return child.StandsAt(inside, kTopLeft, kTopLeft, sizeDelta, anchored);
+}
+
 float LayoutGroup::StartOffset(int axis, float required) {
   RectTransform* rect = GetComponent<RectTransform>();
   float available = rect ? Axis(rect->size(), axis) : 0;
@@ -139,13 +152,17 @@ void GridLayoutGroup::ApplyPositions() {
   Vec2 required{cellSize_.x * actualColumns + spacing_.x * (actualColumns - 1),
                 cellSize_.y * actualRows + spacing_.y * (actualRows - 1)};
   Vec2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
+  const Rect inside = OwnRect();
   for (int i = 0; i < n; ++i) {
     int x = startAxis_ == GridAxis::Horizontal ? i % perMainAxis : i / perMainAxis;
     int y = startAxis_ == GridAxis::Horizontal ? i / perMainAxis : i % perMainAxis;
     if (fromRight) x = actualColumns - 1 - x;
     if (fromBottom) y = actualRows - 1 - y;
-    SetChildAlongAxis(*children[static_cast<size_t>(i)], 0, start.x + (cellSize_.x + spacing_.x) * x, cellSize_.x);
-    SetChildAlongAxis(*children[static_cast<size_t>(i)], 1, start.y + (cellSize_.y + spacing_.y) * y, cellSize_.y);
+    RectTransform& child = *children[static_cast<size_t>(i)];
+    const Vec2 position{start.x + (cellSize_.x + spacing_.x) * x, start.y + (cellSize_.y + spacing_.y) * y};
+    if (StandsPlaced(child, inside, position, cellSize_)) continue;
+    SetChildAlongAxis(child, 0, position.x, cellSize_.x);
+    SetChildAlongAxis(child, 1, position.y, cellSize_.y);
   }
 }
 
@@ -182,10 +199,15 @@ void LinearLayoutGroup::ApplyPositions() {
   for (RectTransform* child : children) required += Axis(child->size(), axis_);
   float position = StartOffset(axis_, required);
   const int cross = 1 - axis_;
+  const Rect inside = OwnRect();
   for (RectTransform* child : children) {
     Vec2 s = child->size();
-    SetChildAlongAxis(*child, axis_, position);
-    SetChildAlongAxis(*child, cross, StartOffset(cross, Axis(s, cross)));
+    const float across = StartOffset(cross, Axis(s, cross));
+    const Vec2 at = axis_ == 0 ? Vec2{position, across} : Vec2{across, position};
+    if (!StandsPlaced(*child, inside, at, child->sizeDelta())) {
+      SetChildAlongAxis(*child, axis_, position);
+      SetChildAlongAxis(*child, cross, across);
+    }
     position += Axis(s, axis_) + spacing_;
   }
 }

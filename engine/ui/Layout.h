@@ -63,6 +63,10 @@ class LayoutGroup : public LayoutController {
   // Places a child along an axis at `position` from the top-left inner edge.
   static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
   static void SetChildAlongAxis(RectTransform& child, int axis, float position);
+  // This object's rect, which children's anchors refer to.
+  Rect OwnRect() const;
+  // Whether the child already stands at `position` (top-left inner edge) with this size delta.
+  static bool StandsPlaced(const RectTransform& child, const Rect& inside, Vec2 position, Vec2 sizeDelta);
   // Offset of content of `required` size (padding excluded) inside the group.
   float StartOffset(int axis, float required);
 

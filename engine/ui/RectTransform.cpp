@@ -71,8 +71,13 @@ void RectTransform::Sync() {
     SyncRootCanvas(*canvas);
     return;
   }
+  SyncIn(ParentRect());
+}
+
+Rect RectTransform::SyncIn(const Rect& parentRect) {
   Transform& t = transform();
-  Vec2 reference = AnchorReference(ParentRect());
+  syncedParent_ = parentRect;
+  Vec2 reference = AnchorReference(parentRect);
   Vec3 local = t.localPosition();
   bool movedDirectly = synced_ ? !(local.xy() == writtenLocal_) : !(local.xy() == Vec2{});
   if (movedDirectly) anchoredPosition_ = local.xy() - reference;
@@ -80,6 +85,12 @@ void RectTransform::Sync() {
   if (!(local.xy() == want)) t.SetLocalPosition({want.x, want.y, local.z});
   writtenLocal_ = want;
   synced_ = true;
+  return RectIn(parentRect);
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+  const Vec2 s = Mul(Vec2{parent.width, parent.height}, anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 void RectTransform::SyncChain() {
@@ -164,8 +175,9 @@ Rect RectTransform::worldRect() {
   return WorldRectUnsynced();
 }
 
-Rect RectTransform::WorldRectUnsynced() const {
-  Rect r = rect();
+Rect RectTransform::WorldRectUnsynced() const { return WorldRectOf(rect()); }
+
+Rect RectTransform::WorldRectOf(const Rect& r) const {
   const Transform& t = transform();
   Vec2 corners[4] = {t.TransformPoint(Vec2{r.x, r.y}).xy(), t.TransformPoint(Vec2{r.x + r.width, r.y}).xy(),
                      t.TransformPoint(Vec2{r.x, r.y + r.height}).xy(),
@@ -191,9 +203,19 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
 }
 
 bool RectTransform::ContainsScreenPointUnsynced(Vec2 screenPoint) const {
+  return ContainsScreenPointIn(rect(), screenPoint);
+}
+
+bool RectTransform::ContainsScreenPointIn(const Rect& local, Vec2 screenPoint) const {
   Vec3 scale = transform().lossyScale();
   if (scale.x == 0 || scale.y == 0) return false;  // collapsed: nothing to hit
-  return rect().Contains(transform().InverseTransformPoint(screenPoint).xy());
+  return local.Contains(transform().InverseTransformPoint(screenPoint).xy());
+}
+
+bool RectTransform::StandsAt(const Rect& parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta,
+                             Vec2 anchoredPosition) const {
+  return synced_ && syncedParent_ == parentRect && anchorMin_ == anchorMin && anchorMax_ == anchorMax && sizeDelta_ == sizeDelta &&
+         anchoredPosition_ == anchoredPosition && transform().localPosition().xy() == writtenLocal_;
 }
 
 void RectTransform::VisitFields(FieldVisitor& v) {

@@ -74,6 +74,16 @@ class RectTransform final : public ComponentT<RectTransform> {
   // that synced top-down already.
   Rect WorldRectUnsynced() const;
   bool ContainsScreenPointUnsynced(Vec2 screenPoint) const;
+  // For walks that go top-down and hand each object its parent's rect (as the
+  // walk just synced it): Sync() for an object no root canvas drives, without
+  // looking the ancestors up again; returns rect(). The two below take that rect.
+  Rect SyncIn(const Rect& parentRect);
+  Rect WorldRectOf(const Rect& local) const;
+  bool ContainsScreenPointIn(const Rect& local, Vec2 screenPoint) const;
+  // Whether the rect holds these values and its transform stands where the
+  // last sync put it, inside a parent of this rect (no direct move and no
+  // parent change since): a layout that placed it so can leave it be.
+  bool StandsAt(const Rect& parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) const;
 
   void VisitFields(FieldVisitor& visitor) override;
 
@@ -81,6 +91,7 @@ class RectTransform final : public ComponentT<RectTransform> {
   Canvas* DrivingCanvas() const;
   Rect ParentRect() const;
   Vec2 AnchorReference(const Rect& parentRect) const;
+  Rect RectIn(const Rect& parentRect) const;
   void SyncRootCanvas(Canvas& canvas);
 
   Vec2 anchorMin_{0.5f, 0.5f};
@@ -91,6 +102,7 @@ class RectTransform final : public ComponentT<RectTransform> {
   // The local position written at the last sync, to tell direct moves apart.
   bool synced_ = false;
   Vec2 writtenLocal_{};
+  Rect syncedParent_{};
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct UiSystem::WalkState {
   bool clipped = false;
   Rect clip;
   int depth = 0;
+  // The rect of the object above, as its visit synced it ({} when it has none).
+  Rect parent;
 };
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
@@ -92,25 +94,35 @@ void UiSystem::Walk(GameObject& object, const GameObject& unitRoot, WalkState& s
       return;
   }
   RectTransform* rect = object.GetComponent<RectTransform>();
+  Rect local{};
   if (rect) {
-    rect->Sync();
+    if (&object == &unitRoot) {
+      rect->Sync();
+      local = rect->rect();
+    } else {
+      // Below the unit's canvas no root canvas drives a rect, and the parent was synced just now.
+      local = rect->SyncIn(state.parent);
+    }
     if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled()) {
-      visit(*graphic, *rect, state);
+      visit(*graphic, *rect, local, state);
       ++state.depth;
     }
   }
   const bool wasClipped = state.clipped;
   const Rect oldClip = state.clip;
+  const Rect oldParent = state.parent;
   if (rect) {
     if (RectMask* mask = object.GetComponent<RectMask>(); mask && mask->isActiveAndEnabled()) {
-      Rect r = rect->WorldRectUnsynced();
+      Rect r = rect->WorldRectOf(local);
       state.clip = state.clipped ? IntersectRects(state.clip, r) : r;
       state.clipped = true;
     }
   }
+  state.parent = local;
   for (size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), unitRoot, state, visit);
   state.clipped = wasClipped;
   state.clip = oldClip;
+  state.parent = oldParent;
 }
 
 void UiSystem::RaycastUnit(Canvas& unit, Vec2 point, std::vector<RaycastResult>& results) {
@@ -118,10 +130,10 @@ void UiSystem::RaycastUnit(Canvas& unit, Vec2 point, std::vector<RaycastResult>&
   if (auto* rect = unit.GetComponent<RectTransform>()) rect->SyncChain();
   const size_t first = results.size();
   const int order = unit.sortingOrder();
-  auto visit = [&](Graphic& graphic, RectTransform& rect, const WalkState& state) {
+  auto visit = [&](Graphic& graphic, RectTransform& rect, const Rect& local, const WalkState& state) {
     if (!graphic.raycastTarget()) return;
     if (state.clipped && !state.clip.Contains(point)) return;
-    if (!rect.ContainsScreenPointUnsynced(point)) return;
+    if (!rect.ContainsScreenPointIn(local, point)) return;
     RaycastResult hit;
     hit.gameObject = &graphic.gameObject();
     hit.graphic = &graphic;
@@ -163,11 +175,11 @@ std::span<const UiDrawItem> UiSystem::BuildDrawList() {
   drawList_.clear();
   for (Canvas* unit : SortedCanvases()) {
     if (auto* rect = unit->GetComponent<RectTransform>()) rect->SyncChain();
-    auto visit = [&](Graphic& graphic, RectTransform& rect, const WalkState& state) {
+    auto visit = [&](Graphic& graphic, RectTransform& rect, const Rect& local, const WalkState& state) {
       UiDrawItem item;
       item.graphic = &graphic;
       item.canvas = unit;
-      item.rect = rect.WorldRectUnsynced();
+      item.rect = rect.WorldRectOf(local);
       item.clipped = state.clipped;
       item.clip = state.clip;
       item.color = graphic.drawColor();
@@ -176,7 +188,6 @@ std::span<const UiDrawItem> UiSystem::BuildDrawList() {
         // The bounds share the turned rectangle's centre; its size is the local one scaled.
         const Vec2 centre = RectCenter(item.rect);
         const Vec3 scale = graphic.transform().lossyScale();
-        const Rect local = rect.rect();
         const float w = local.width * std::abs(scale.x), h = local.height * std::abs(scale.y);
         item.rect = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         item.rotation = turn;

@@ -6,8 +6,9 @@ JSON text, in the game's own store layout.
   scripts/demo/prepare-profile.py FOLDER KEY=JSON [KEY=JSON ...]
 
 A preset name stands for its sections: "played" (the first map won, so the
-world map opens and offers the daily gift) and "vip2" (VIP level 2 with
-700 points, the first map won).
+world map opens and offers the daily gift), "vip2" (VIP level 2 with
+700 points, the first map won) and "guide" (the first map won, the
+encyclopedia's first twelve enemies and all but the golems' last two towers met).
 """
 import json
 import os
@@ -15,8 +16,17 @@ import sqlite3
 import sys
 
 PLAYED = {"tutorial_data": {"0": 1}}
+
+
+def guide(enemies, towers, met_enemies, met_towers):
+    entry = lambda i, kind, met: {"i": i, "q": 0, "t": kind, "u": 1 if met else 0}
+    return {"en": [entry(i, 5, i < met_enemies) for i in range(enemies)],
+            "to": [entry(i, 6, i < met_towers) for i in range(towers)]}
+
+
 PRESETS = {
     "played": PLAYED,
+    "guide": dict(PLAYED, guide=guide(22, 20, 12, 18)),
     "vip2": dict(PLAYED, money={"g": 300.0, "0": 100.0, "1": 3.0, "2": True, "3": 2.0, "4": 700.0}),
 }
 

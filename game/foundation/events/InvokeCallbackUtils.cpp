@@ -63,6 +63,22 @@ InvokeTable::Entry* InvokeTable::Find(engine::Component& caller) {
   return at ? &entries_[*at] : nullptr;
 }
 
+void InvokeTable::NoteBusy(Entry& entry) {
+  if (entry.busy || entry.callbacks.empty()) return;
+  entry.busy = true;
+  const auto index = static_cast<uint32_t>(&entry - entries_.data());
+  busy_.insert(std::lower_bound(busy_.begin(), busy_.end(), index), index);
+}
+
+void InvokeTable::DropIdle() {
+  std::erase_if(busy_, [this](uint32_t index) {
+    Entry& entry = entries_[index];
+    if (!entry.callbacks.empty()) return false;
+    entry.busy = false;
+    return true;
+  });
+}
+
 void InvokeTable::RemoveDestroyed() {
   size_t kept = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -77,11 +93,17 @@ void InvokeTable::RemoveDestroyed() {
   if (kept == entries_.size()) return;
   entries_.resize(kept);
   index_.Clear();
-  for (size_t i = 0; i < entries_.size(); ++i) index_.Set(entries_[i].id, i);
+  busy_.clear();
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    index_.Set(entries_[i].id, i);
+    entries_[i].busy = false;
+    NoteBusy(entries_[i]);
+  }
 }
 
 void InvokeTable::Reserve(size_t callers) {
   if (callers > entries_.capacity()) entries_.reserve(callers);
+  if (callers > busy_.capacity()) busy_.reserve(callers);
   index_.Reserve(callers);
   const size_t room = callers > entries_.size() ? callers - entries_.size() : 0;
   spare_.reserve(std::max(room, spare_.size()) + 64);
@@ -94,9 +116,10 @@ void InvokeTable::Reserve(size_t callers) {
 void AddCommand::DoCommand(InvokeTable& invokes) const {
   engine::Component* owner = std::visit([](const CallbackAction& a) { return a.caller.Get(); }, action);
   if (!owner) return;
-  auto& list = invokes.FindOrAdd(*owner).callbacks;
-  RemoveEqual(list, CallbackOf(action));
-  list.push_back(action);
+  InvokeTable::Entry& entry = invokes.FindOrAdd(*owner);
+  RemoveEqual(entry.callbacks, CallbackOf(action));
+  entry.callbacks.push_back(action);
+  invokes.NoteBusy(entry);
 }
 
 void CancelAllCommand::DoCommand(InvokeTable& invokes) const {
@@ -149,19 +172,26 @@ void InvokeCallbackUtils::Update() {
   const uint64_t released = engine::ObjectTable::releaseCount();
   const bool anyGone = released != run_.releasedSeen;
   run_.releasedSeen = released;
-  for (InvokeTable::Entry& entry : run_.invokes.entries()) {
-    if (!anyGone && entry.callbacks.empty()) continue;
+  auto pass = [&](InvokeTable::Entry& entry) {
     if (entry.caller.IsDestroyed()) {
       entry.callbacks.clear();
       sawDestroyed = true;
-      continue;
+      return;
     }
     auto& list = entry.callbacks;
     for (size_t i = list.size(); i-- > 0;) {
       bool done = std::visit([step](CallbackAction& a) { return a.Update(step); }, list[i]);
       if (done) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
+  };
+  // Callbacks only queue requests, so neither list changes during the pass.
+  std::vector<InvokeTable::Entry>& entries = run_.invokes.entries();
+  if (anyGone) {
+    for (InvokeTable::Entry& entry : entries) pass(entry);
+  } else {
+    for (uint32_t index : run_.invokes.busy()) pass(entries[index]);
   }
+  run_.invokes.DropIdle();
   // A destroyed caller's id never comes back, so its entry can go.
   if (sawDestroyed) run_.invokes.RemoveDestroyed();
 }

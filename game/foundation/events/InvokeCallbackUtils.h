@@ -101,12 +101,20 @@ class InvokeTable {
     engine::Handle<engine::Component> caller;
     engine::InstanceId id = 0;
     std::vector<PendingCallback> callbacks;
+    bool busy = false;  // listed in busy()
   };
 
   // The caller's entry, made when absent.
   Entry& FindOrAdd(engine::Component& caller);
   Entry* Find(engine::Component& caller);
   std::vector<Entry>& entries() { return entries_; }
+  // Indices of the entries that may have callbacks pending, in entry order: most callers
+  // (every pooled unit that ever asked) wait idle, and a pass need not look at them.
+  const std::vector<uint32_t>& busy() const { return busy_; }
+  // Lists an entry that was given a callback.
+  void NoteBusy(Entry& entry);
+  // Unlists the entries left without callbacks.
+  void DropIdle();
   // Drops the entries of destroyed callers.
   void RemoveDestroyed();
   // Room for that many callers with a few callbacks each, so callers new to a
@@ -117,6 +125,7 @@ class InvokeTable {
   static constexpr size_t kCallbacksEach = 4;
 
   std::vector<Entry> entries_;
+  std::vector<uint32_t> busy_;
   engine::FlatIndex<engine::InstanceId> index_;  // no node per new caller
   // Callback lists of dropped entries, kept with their room for new callers.
   std::vector<std::vector<PendingCallback>> spare_;

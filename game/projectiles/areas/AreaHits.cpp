@@ -13,6 +13,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/effects/BuffEffects.h"
 #include "game/units/effects/DynamicEffect.h"
+#include "game/units/effects/VisualEffects.h"
 #include "game/units/enemies/BaseEnemy.h"
 
 namespace Bullet {
@@ -275,11 +276,9 @@ void BlowUp::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!unit || unit->HasType(UnitType::FLY) || HasImmortal(*unit)) return;
   HitStraight(unit, 1e9f, DamageType::DIRECT, AttackType::DAMAGE_OVER_TIME);
   const engine::Vec3 at = unit->Position();
-  if (auto* fly = TakeEffect<DynamicEffect>(kFlyAwayEffect)) {
+  if (auto* fly = TakeEffect<FlyAwayEffect>(kFlyAwayEffect)) {
     fly->SetPosition(at);
-    fly->SetDirection(direction > 0);
-    fly->SetTarget(unit);
-    fly->Init();
+    fly->Init(direction > 0 ? 1 : -1, unit);
   }
   if (auto* blow = TakeEffect<BaseEffect>(kBlowEffect)) {
     blow->SetPosition(at);

@@ -391,13 +391,14 @@ void Soldier::PushSoldier() {
   std::vector<DynamicEffect*> effects = myEffects;
   for (DynamicEffect* e : effects) e->OnGetRemove();
   gameObject().SetActive(false);
-  if (BarrackTower* office = myOffice) office->OnSoldierGetKilled(this);
-  // Then the body goes back to the pool for a later soldier, so a long battle
-  // does not make a new object per death; its last life's handles go stale.
+  // The body goes back to the pool first, so the barracks retraining at this very call
+  // takes it instead of making a new object; its last life's handles go stale.
+  BarrackTower* office = myOffice;
   if (SoldierSpawner* pool = SoldierSpawner::Instance) {
     gameObject().BeginNewLife();
     pool->PushSoldier(this);
   }
+  if (office) office->OnSoldierGetKilled(this);
 }
 
 void Soldier::OnStunned() {

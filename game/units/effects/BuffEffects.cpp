@@ -70,7 +70,9 @@ void BerserkEffect::Expire() {
     b->resistance += resistPenalty;
     if (auto* anim = b->myAnim.Get()) {
       anim->SetFloat("attack_speed", 1);
-      anim->SetBool("berserk", false);
+      // Only soldiers' controllers have the flag (their own skill raises it); an area's
+      // buff also reaches units whose controllers lack it.
+      if (const int berserk = engine::AnimatorHash("berserk"); anim->HasParameter(berserk)) anim->SetBool(berserk, false);
     }
   }
   applied_ = false;

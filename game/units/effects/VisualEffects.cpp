@@ -153,10 +153,12 @@ void FlyAwayEffect::Init(int direction, BaseUnit* who) {
     auto* own = myRenderer.Get();
     auto* theirs = who->myRenderer.Get();
     if (own && theirs) {
-      if (const engine::SpriteRef& picture = theirs->sprite())
-        own->SetSprite(picture);
-      else
+      // By path when there is one (a frame set by the animator carries its path): loaded
+      // when drawn, not in the blast's frame.
+      if (!theirs->spritePath().empty())
         own->SetSpritePath(theirs->spritePath());
+      else
+        own->SetSprite(theirs->sprite());
     }
     if (auto* part = go.Get()) part->transform().SetLocalPosition(engine::Vec3{} - who->effectPoint);
   }

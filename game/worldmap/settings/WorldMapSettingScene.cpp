@@ -19,6 +19,7 @@
 #include "game/profile/BaseUser.h"
 #include "game/profile/sections/Setting.h"
 #include "game/worldmap/settings/SettingButton.h"
+#include "game/worldmap/settings/SettingPopupScene.h"
 #include "game/worldmap/widgets/WorldMapWidgets.h"
 
 using Gameplay::PopupCallbackType;
@@ -31,6 +32,7 @@ void WorldMapSettingScene::OnSet(const std::any& value) {
   if (giftCodeButton) giftCodeButton->SetActive(!LockScene::Instance || LockScene::Instance->OpenGiftCode);
   if (achievementButton) achievementButton->SetActive(isAuthenticate);
   if (restoreButton) restoreButton->SetActive(false);
+  if (maintenanceButton) maintenanceButton->SetActive(SettingPopupScene::IsAllowed());
 }
 
 void WorldMapSettingScene::OnDisable() {
@@ -144,6 +146,12 @@ void WorldMapSettingScene::RegisterScene(engine::Engine& engine) {
           }, 22);
       *slots[level] = &button;
     }
+    popup.maintenanceButton = &W::TextButton(e, "ButtonMaintenance", panel, {-380, 300}, {190, 48},
+                                             LocalizeUtils::GetText("settings/maintenance"), W::kGreen, [] {
+                                               if (SSSceneManager* stack = SSSceneManager::Instance())
+                                                 stack->PopUp(SettingPopupScene::kName);
+                                             }, 20)
+                                  .gameObject();
     W::TextButton<UI::ButtonExit>(e, "ButtonClose", panel, {440, 300}, {64, 56}, "X", W::kRed, {}, 28);
   });
 }

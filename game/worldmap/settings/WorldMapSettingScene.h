@@ -26,6 +26,8 @@ class WorldMapSettingScene final : public engine::ComponentT<WorldMapSettingScen
   engine::Handle<engine::GameObject> giftCodeButton;
   engine::Handle<engine::GameObject> achievementButton;
   engine::Handle<engine::GameObject> restoreButton;
+  // The testers' maintenance popup; test builds only.
+  engine::Handle<engine::GameObject> maintenanceButton;
   engine::Handle<engine::Button> lowQuality;
   engine::Handle<engine::Button> mediumQuality;
   engine::Handle<engine::Button> highQuality;

@@ -90,3 +90,27 @@ TEST_F(CoreTest, SiblingIndexOrdersChildren) {
   EXPECT_EQ(&p.child(2), &a);
   EXPECT_EQ(a.transform().GetSiblingIndex(), 2);
 }
+
+// Caches of world values (collider shapes) are kept while the version stands, so it must
+// change with every real move and only then.
+TEST_F(CoreTest, TheWorldVersionChangesWithTheWorldValuesOnly) {
+  GameObject& parent = engine_.CreateObject("p");
+  GameObject& child = engine_.CreateObject("c", &parent);
+  child.transform().SetLocalPosition({1, 0, 0});
+  const uint32_t first = child.transform().worldVersion();
+
+  child.transform().SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(child.transform().worldVersion(), first) << "set to where it stands";
+  parent.transform().SetLocalPosition({3, 0, 0});
+  parent.transform().SetLocalPosition({0, 0, 0});
+  EXPECT_EQ(child.transform().worldVersion(), first) << "the parent moved and back before anyone looked";
+
+  parent.transform().SetLocalRotation(90);
+  const uint32_t turned = child.transform().worldVersion();
+  EXPECT_NE(turned, first);
+  ExpectNear(child.transform().position(), {0, 1, 0});
+  ExpectNear(child.transform().right(), {0, 1, 0});
+  parent.transform().SetLocalScale(Vec3{2, 2, 1});
+  EXPECT_NE(child.transform().worldVersion(), turned);
+  ExpectNear(child.transform().position(), {0, 2, 0});
+}

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -126,4 +128,43 @@ TEST_F(LayoutTest, AFitterSizesATextToItsEstimate) {
   Frame();
   EXPECT_FLOAT_EQ(RectOf(*cells_[0]).size().x, 8 * 20 * engine::Text::kGlyphWidth);
   EXPECT_FLOAT_EQ(RectOf(*cells_[0]).size().y, 20 * engine::Text::kLineHeight);
+}
+
+// The pass leaves alone a cell that stands where it put it, so everything else that moves a
+// cell must still be undone by the next pass.
+TEST_F(LayoutTest, TheFramePassPutsBackWhatChangedSinceTheLastOne) {
+  auto& grid = panel_->AddComponent<GridLayoutGroup>();
+  grid.SetConstraint(GridConstraint::FixedColumnCount);
+  grid.SetConstraintCount(2);
+  grid.SetCellSize({100, 50});
+  grid.SetChildAlignment(TextAnchor::MiddleCenter);
+  Frame();
+  const Vec2 placed = CellCorner(1);
+  EXPECT_NEAR(placed.x, 200, 1e-3f);  // two 100-wide columns centred on 400
+  struct Case {
+    const char* name;
+    std::function<void(engine::RectTransform&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"moved through its transform", [](engine::RectTransform& r) { r.transform().SetPosition({5, 5, 0}); }},
+      {"resized", [](engine::RectTransform& r) { r.SetSizeDelta({30, 30}); }},
+      {"re-anchored", [](engine::RectTransform& r) { r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); }},
+      {"offset", [](engine::RectTransform& r) { r.SetAnchoredPosition({-70, 20}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(RectOf(*cells_[1]));
+    Frame();
+    EXPECT_NEAR(CellCorner(1).x, placed.x, 1e-3f);
+    EXPECT_NEAR(CellCorner(1).y, placed.y, 1e-3f);
+    EXPECT_EQ(RectOf(*cells_[1]).size(), (Vec2{100, 50}));
+  }
+  // The panel grows from its centre: the cells keep their offsets from its top-left corner,
+  // yet their transforms must follow that corner (read raw, as effects flying to a cell do).
+  grid.SetChildAlignment(TextAnchor::UpperLeft);
+  Frame();
+  RectOf(*panel_).SetSizeDelta({600, 300});
+  Frame();
+  EXPECT_NEAR(cells_[0]->transform().position().x, 340 + 50, 1e-3f);
+  EXPECT_NEAR(cells_[1]->transform().position().x, 340 + 150, 1e-3f);
 }

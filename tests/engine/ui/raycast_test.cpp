@@ -171,3 +171,21 @@ TEST_F(RaycastTest, DrawListRunsBottomCanvasFirstInSiblingOrder) {
   EXPECT_FLOAT_EQ(items[0].pixelScale, 1);
   EXPECT_FALSE(items[0].clipped);
 }
+
+// The walk hands each object its parent's rect instead of looking it up: a stretched
+// middle level and a corner-anchored leaf must still be hit where their parents now put them.
+TEST_F(RaycastTest, HitsFollowAParentResizedBetweenWalks) {
+  top_->gameObject().SetActive(false);
+  GameObject& frame = engine::CreateUiObject(engine_, "Frame", &button_->gameObject());
+  RectOf(frame).StretchToParent();
+  RectOf(frame).SetSizeDelta({-40, -40});  // 20 in from each edge of the 200 x 100 button
+  GameObject& corner = engine::CreateUiObject(engine_, "Corner", &frame, {20, 20});
+  RectOf(corner).SetAnchors({1, 1}, {1, 1});
+  RectOf(corner).SetPivot({1, 1});
+  corner.AddComponent<Image>();
+  // The button spans x 540..740, y 310..410: the corner's square is x 700..720, y 370..390.
+  EXPECT_EQ(NameAt({710, 380}), "Corner");
+  RectOf(button_->gameObject()).SetSizeDelta({400, 200});  // x 440..840, y 260..460
+  EXPECT_EQ(NameAt({710, 380}), "Button");
+  EXPECT_EQ(NameAt({810, 430}), "Corner");
+}

@@ -231,6 +231,22 @@ TEST_F(InvokeTest, ManyCallersKeepTheirOrderAcrossDropsAndReserve) {
   EXPECT_EQ(scheduler().PendingCount(late), 0u);
 }
 
+// A pass looks only at callers with something pending; one that went idle, or was
+// cancelled, must be looked at again as soon as it asks anew, in its first-request order.
+TEST_F(InvokeTest, ACallerThatWentIdleIsRunAgainOnItsNextRequest) {
+  scheduler().Invoke(&a(), Cb("a1"), 0.05f);
+  scheduler().Invoke(&b(), Cb("b1"), 0.05f);
+  Frames(2, 0.05);
+  scheduler().Invoke(&b(), Cb("b2"), 0.05f);
+  scheduler().Invoke(&a(), Cb("a2"), 0.05f);
+  scheduler().CancelInvoke(&b());
+  Frames(2, 0.05);
+  scheduler().Invoke(&b(), Cb("b3"), 0.05f);
+  scheduler().Invoke(&a(), Cb("a3"), 0.05f);
+  Frames(2, 0.05);
+  EXPECT_EQ(trace, (Trace{"1:a1", "1:b1", "3:a2", "5:a3", "5:b3"}));
+}
+
 TEST_F(InvokeTest, MissingCallersAndCallbacksAreIgnored) {
   auto& gone = engine().CreateObject("gone").AddComponent<Owner>();
   engine().DestroyImmediate(gone.gameObject());

@@ -10,6 +10,8 @@
 #include "game/projectiles/areas/AreaBullets.h"
 #include "game/units/effects/BuffEffects.h"
 #include "game/units/effects/StatusEffects.h"
+#include "game/units/effects/VisualEffects.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/units/enemies/BaseEnemy.h"
 
 // A stand-in for the visual effects the areas start (freeze, throw, blast).
@@ -24,7 +26,14 @@ class AreaFixture : public BulletFixture {
     Template<BerserkEffect>(26, DynamicEffect::EFFECT_TYPE::BUFF);
     Template<MarkEffect>(4, DynamicEffect::EFFECT_TYPE::STUN);
     Template<MarkEffect>(64, DynamicEffect::EFFECT_TYPE::NONE, 0, true);
-    Template<MarkEffect>(68, DynamicEffect::EFFECT_TYPE::NONE, 0, true);
+    // The thrown picture is the shipped kind, a plain effect: a stand-in of another kind hid
+    // that the smash asked the pool for the wrong one.
+    engine().templates().Register(PrefabPathUtils::Effect(68), [](engine::Engine&, engine::GameObject& root) {
+      root.AddComponent<engine::SpriteRenderer>();
+      auto& fly = root.AddComponent<FlyAwayEffect>();
+      fly.id = 68;
+      fly.myRenderer = root.GetComponent<engine::SpriteRenderer>();
+    });
     Template<ImmortalEffect>(70, DynamicEffect::EFFECT_TYPE::IMMORTAL);
     Template<ArmorReduceEffect>(71, DynamicEffect::EFFECT_TYPE::DEBUFF);
     Template<ArmorUpEffect>(72, DynamicEffect::EFFECT_TYPE::BUFF);

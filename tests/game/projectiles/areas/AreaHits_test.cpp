@@ -128,6 +128,9 @@ TEST_F(AreaHitsTest, TheSmashKillsGroundUnitsButSparesTheFlyingAndTheImmortal) {
   Frames(2);
   EXPECT_TRUE(soldier.isDead);
   EXPECT_FALSE(soldier.myRenderer->enabled());
+  // Its picture is thrown: the fly-away effect runs (one of the pool's out), with no error.
+  EXPECT_EQ(pool->Parked(68), 0u);
+  EXPECT_EQ(CountLines(engine::LogLevel::Error, "not of the kind"), 0);
   EXPECT_FALSE(bird.isDead);
   EXPECT_FALSE(blessed.isDead);
   EXPECT_EQ(Lost(blessed), 0);

@@ -9,6 +9,7 @@
 #include "game/towers/barracks/SoldierSpawner.h"
 #include "game/towers/skills/TroopSkills.h"
 #include "game/towers/soldiers/Soldier.h"
+#include "game/units/LifeHandle.h"
 #include "game/units/enemies/BaseEnemy.h"
 
 namespace towers_test {
@@ -165,14 +166,15 @@ TEST_F(BarracksTest, FallenSoldiersAreReplacedOneByOneAfterTheirBodiesAreCleared
   ASSERT_GT(train, 4);
   Soldier* first = InSlot(b, 0);
   Soldier* second = InSlot(b, 1);
+  const LifeHandle<Soldier> firstLife(first);
   Kill(*first);
   Seconds(0.5);
   Kill(*second);
   Seconds(2.4);  // 2.9 s after the first death
   EXPECT_EQ(Troop(b).size(), 3u);
   EXPECT_TRUE(first->gameObject().activeSelf());
-  Seconds(0.2);  // cleared: replaced at once, in its slot
-  EXPECT_FALSE(first->gameObject().activeSelf());
+  Seconds(0.2);  // cleared: replaced at once, in its slot (by its own body, as a new life)
+  EXPECT_EQ(firstLife.Get(), nullptr);
   ASSERT_NE(InSlot(b, 0), nullptr);
   EXPECT_EQ(InSlot(b, 0)->myState(), AI::RALLY);
   Seconds(0.5);  // the second is cleared while the cooldown runs
@@ -187,11 +189,14 @@ TEST_F(BarracksTest, FallenSoldiersAreReplacedOneByOneAfterTheirBodiesAreCleared
   Seconds(train + 1);
   EXPECT_TRUE(b->trainModule().IsNewTroopReady);
   Soldier* third = InSlot(b, 2);
+  const LifeHandle<Soldier> thirdLife(third);
+  const size_t parked = SoldierSpawner::Instance->Parked(0);
   Kill(*third);
   Seconds(3.1);
   EXPECT_EQ(Troop(b).size(), 3u);
   EXPECT_NE(InSlot(b, 2), nullptr);
-  EXPECT_NE(InSlot(b, 2), third);  // the pooled one may come back, but as a new life
+  EXPECT_EQ(thirdLife.Get(), nullptr);  // the pooled one may come back, but as a new life
+  EXPECT_EQ(SoldierSpawner::Instance->Parked(0), parked);  // the cleared body itself is retrained
 }
 
 TEST_F(BarracksTest, ARallyMovesTheLivingTroopARefusedOneNothingAndTheDeadStayDown) {

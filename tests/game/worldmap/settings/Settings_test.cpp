@@ -1,7 +1,9 @@
 // The world map's settings panel and the language choice, driven by taps
 // from the main menu: switches stored and applied, the qualities, the gift
-// code and achievements entries, the one result code, and the language and
-// country choices with their rows, glow, stored language and redraw.
+// code and achievements entries, the one result code, the language and
+// country choices with their rows, glow, stored language and redraw, the
+// country choice as the tournament's name popup opens it, and the test
+// builds' maintenance popup.
 #include <gtest/gtest.h>
 
 #include "WorldMapWorld.h"
@@ -9,10 +11,14 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/text/LocalizeUtils.h"
+#include "game/config/tables/BaseData.h"
 #include "game/profile/PlayerPrefs.h"
+#include "game/profile/sections/Daily.h"
+#include "game/profile/sections/SocialData.h"
 #include "game/profile/sections/UserInfo.h"
 #include "game/worldmap/language/SelectLanguageScene.h"
 #include "game/worldmap/settings/SettingButton.h"
+#include "game/worldmap/settings/SettingPopupScene.h"
 #include "game/worldmap/settings/WorldMapSettingScene.h"
 
 namespace {
@@ -249,6 +255,134 @@ TEST_F(SettingsTest, CountryModeHandsBackTheChoiceOrTheStoredCountry) {
   Run(1);
   EXPECT_FALSE(Stack().IsSceneActive(SelectLanguageScene::kCountryName)) << "no list: closed";
   EXPECT_EQ(LinesWith("opened without a list"), 1);
+}
+
+// What the tournament's name popup does with its country button: the country
+// table's codes, seven a row, and a chosen code as its flag.
+struct FakeSetNameOpener {
+  std::string flag = "CountryImage/us";
+  std::vector<std::string> handed;
+  void OnClickCountry() {
+    SelectLanguageData data;
+    data.type = SelectLanguageType::SetCountry;
+    data.SplitCount = 7;
+    for (const auto& [code, name] : Data::BaseData::Instance().GetCountries()) data.list.push_back(code);
+    data.callback = [this](const std::string& code) {
+      handed.push_back(code);
+      if (!code.empty()) flag = "CountryImage/" + code;
+    };
+    SSSceneManager::Instance()->PopUp(SelectLanguageScene::kCountryName, std::any(data));
+  }
+};
+
+TEST_F(SettingsTest, TheTournamentsNamePopupGetsTheTappedCountryOfTheCountryTable) {
+  OpenSettings();
+  Stack().Close();
+  Run(1);
+  const auto& countries = Data::BaseData::Instance().GetCountries();
+  ASSERT_GT(countries.size(), 14u) << "the shipped country table";
+  User().UserInfoData().country = countries[2].first;
+  FakeSetNameOpener opener;
+  opener.OnClickCountry();
+  Run(1);
+  auto& choice = *dynamic_cast<SelectLanguageScene*>(Stack().GetController(SelectLanguageScene::kCountryName));
+  EXPECT_EQ(choice.GetNumberOfCells(), static_cast<int>((countries.size() + 6) / 7));
+  for (size_t i = 0; i < 14; ++i) {
+    const std::string path = "Panel/List/Content/Row_" + std::to_string(i / 7) + "/Entry_" + std::to_string(i % 7);
+    engine::GameObject* entry = Find(SelectLanguageScene::kCountryName, path);
+    ASSERT_NE(entry, nullptr) << path;
+    std::string code = countries[i].first;
+    for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(entry->GetComponent<LanguageItemItemUI>()->_flagCode->text(), code) << "in the table's order";
+  }
+  Tap(SelectLanguageScene::kCountryName, "Panel/List/Content/Row_1/Entry_2");
+  Run(1);
+  EXPECT_FALSE(Stack().IsSceneActive(SelectLanguageScene::kCountryName));
+  EXPECT_EQ(opener.flag, "CountryImage/" + countries[9].first);
+
+  opener.OnClickCountry();
+  Run(1);
+  Key(engine::KeyCode::Escape);
+  Run(1);
+  EXPECT_EQ(opener.handed, (std::vector<std::string>{countries[9].first, countries[2].first}))
+      << "the back key hands back the stored country";
+  EXPECT_EQ(opener.flag, "CountryImage/" + countries[2].first);
+  EXPECT_EQ(Settings().GetLanguageType(), Language::LanguageType::en) << "a country is no language";
+}
+
+class MaintenanceTest : public SettingsTest {
+ protected:
+  void Spoil() {
+    Data::FacebookData& social = User().SocialData().Facebook();
+    social.like = social.join = 1;
+    social.received_like = social.received_join = true;
+    Data::DailyFacebook& day = User().Daily().Facebook();
+    day.invite = day.share = 2;
+    day.received_invite = day.received_share = true;
+    Data::RollupData& calendar = User().Daily().Rollup();
+    calendar.day_rollup = 5;
+    calendar.received = true;
+  }
+  bool SocialCleared() {
+    const Data::FacebookData& social = User().SocialData().Facebook();
+    const Data::DailyFacebook& day = User().Daily().Facebook();
+    return social.like == 0 && !social.received_like && social.join == 0 && !social.received_join &&
+           day.invite == 0 && !day.received_invite && day.share == 0 && !day.received_share;
+  }
+  void TapMaintenance(const char* button) {
+    Tap(SettingPopupScene::kName, std::string("Panel/") + button);
+    Run(0.5);
+  }
+};
+
+TEST_F(MaintenanceTest, ATestBuildClearsTheSocialAndCheckInRecordsAndStoresThem) {
+  OpenSettings();
+  ASSERT_TRUE(Entry("ButtonMaintenance")->activeSelf());
+  Tap(kSettings, "Panel/ButtonMaintenance");
+  ASSERT_TRUE(RunUntil([this] { return Stack().IsSceneActive(SettingPopupScene::kName); }, 3));
+  Spoil();
+  TapMaintenance("ButtonClearSocial");
+  EXPECT_TRUE(SocialCleared());
+  EXPECT_EQ(User().Daily().Rollup().day_rollup, 5) << "the calendar is a button of its own";
+  const std::string social = PlayerPrefs::GetString(PlayerPrefsConstants::SOCIAL_DATA);
+  EXPECT_NE(social.find("\"lr\":false"), std::string::npos) << social;
+  TapMaintenance("ButtonClearCheckIn");
+  EXPECT_EQ(User().Daily().Rollup().day_rollup, 0);
+  EXPECT_FALSE(User().Daily().Rollup().received);
+  const std::string daily = PlayerPrefs::GetString(PlayerPrefsConstants::DAILY_DATA);
+  EXPECT_NE(daily.find("\"ir\":false"), std::string::npos) << daily;
+  EXPECT_NE(daily.find("\"d\":0"), std::string::npos) << daily;
+
+  TapMaintenance("ButtonAchievement");
+  EXPECT_EQ(links.achievements, 0);
+  EXPECT_TRUE(Stack().IsSceneActive("NotifyPopupScene")) << "not signed in: the notice";
+  Stack().Close();
+  Run(1);
+  links.signedIn = true;
+  TapMaintenance("ButtonAchievement");
+  EXPECT_EQ(links.achievements, 1);
+  const int refused = LinesWith("No scene named BackupRestorePopupScene");
+  TapMaintenance("ButtonBackup");
+  EXPECT_EQ(LinesWith("No scene named BackupRestorePopupScene"), refused + 1) << "the backup popup is asked for";
+}
+
+TEST_F(MaintenanceTest, AnyOtherBuildNeitherShowsNorRunsIt) {
+  build_.IsTest = false;
+  OpenSettings();
+  EXPECT_FALSE(Entry("ButtonMaintenance")->activeSelf());
+  Spoil();
+  Stack().PopUp(SettingPopupScene::kName);
+  Run(1);
+  EXPECT_FALSE(Stack().IsSceneActive(SettingPopupScene::kName)) << "it closes itself";
+  auto* popup = dynamic_cast<SettingPopupScene*>(Stack().GetController(SettingPopupScene::kName));
+  ASSERT_NE(popup, nullptr);
+  popup->OnClickClearFacebookData();
+  popup->OnClickClearDailyGift();
+  popup->OnClickShowAchievement();
+  EXPECT_FALSE(SocialCleared());
+  EXPECT_EQ(User().Daily().Rollup().day_rollup, 5);
+  EXPECT_EQ(links.achievements, 0);
+  EXPECT_EQ(LinesWith("for test builds only"), 4);
 }
 
 }  // namespace

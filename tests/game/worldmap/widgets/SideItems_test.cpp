@@ -62,10 +62,10 @@ TEST_F(SideItemsTest, TheDropDownClosesOnAPressElsewhereButNotOnItsOwnButtons) {
   ASSERT_TRUE(Other().isShow);
   EXPECT_TRUE(Other().otherGo->activeSelf());
   EXPECT_FALSE(Other().btnDownGo->activeSelf());
-  // Its own button answers (the guide is a later screen, refused) and it stays open.
-  Tap(WorldMapController::kName, "Bottom/More/OtherPanel/ButtonEncyclopedia");
+  // Its own button answers (the crystal mine is a later popup, refused) and it stays open.
+  Tap(WorldMapController::kName, "Bottom/More/OtherPanel/ButtonMine");
   EXPECT_TRUE(Other().isShow);
-  EXPECT_GE(LinesWith("No scene named EncyclopediaScene"), 1);
+  EXPECT_GE(LinesWith("No scene named CrystalMinePopUp"), 1);
   // A press on the map closes it; the flag follows 0.1 s later.
   engine_.Service<engine::InputSystem>().Tap({640, 360});
   engine_.RunFrames(2, kFrame);
