@@ -307,8 +307,8 @@ SOUND = {"Sounds/bow": "bow.ogg", "Sounds/sword": "sword-1.ogg", "Sounds/fire": 
 
 # The rune screen: one piece of jewellery per rune kind (the cell draws the star strip), a soft halo for the
 # empty sell slot and the enhance and compose glow, and its sounds.
-RUNE_KINDS = ["items/ring-red.png", "items/ring-silver.png", "icons/stone_ring.png", "icons/jewelry_necklace_amber.png",
-              "icons/jewelry_butterfly_pin.png", "icons/skull_ring.png", "items/ring-gold.png", "items/necklace-bone.png",
+RUNE_KINDS = ["icons/ring_gold.png", "icons/circlet_winged.png", "icons/stone_ring.png", "icons/jewelry_necklace_amber.png",
+              "icons/jewelry_butterfly_pin.png", "icons/skull_ring.png", "items/necklace-stone.png", "items/necklace-bone.png",
               "icons/ankh_necklace.png", "icons/jewelry_ring_prismatic.png"]
 RUNE_STARS = 5
 RUNE_HALO = "halo/holy/halo1.png"

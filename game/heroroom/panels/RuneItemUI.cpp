@@ -12,6 +12,7 @@
 #include "game/config/names/BuildLimits.h"
 #include "game/foundation/PathUtils.h"
 #include "game/heroroom/HeroRoomWidgets.h"
+#include "game/heroroom/runes/RuneIcons.h"
 
 namespace HeroRoom {
 
@@ -38,10 +39,14 @@ void RuneItemUI::SetData(const Data::RuneItemRef& rune, std::function<void(const
   if (!rune) {
     if (icon) icon->gameObject().SetActive(false);
     if (engine::Image* stars = imgStar.Get()) stars->SetFillAmount(0);
+    // An empty cell (a free slot) keeps nothing of the rune it showed before.
+    if (engine::Text* level = enhanceLb.Get())
+      if (engine::GameObject* parent = level->gameObject().parent()) parent->SetActive(false);
+    if (engine::GameObject* worn = runeEquipGo.Get()) worn->SetActive(false);
     return;
   }
   if (icon) {
-    icon->SetSprite(PathUtils::LoadPicture(PathUtils::RuneIcon(rune->Id, rune->Star), true));
+    icon->SetSprite(RuneIcons::Icon(rune->Id, rune->Star));
     icon->gameObject().SetActive(true);
   }
   const int top = std::max(BuildLimits().LimitMaxStarRune, 0);

@@ -13,6 +13,7 @@
 #include "game/config/names/BuildLimits.h"
 #include "game/foundation/PathUtils.h"
 #include "game/heroroom/HeroRoomWidgets.h"
+#include "game/heroroom/runes/RuneIcons.h"
 #include "game/heroroom/runes/RuneListItem.h"
 
 namespace HeroRoom {
@@ -48,14 +49,17 @@ void RuneComposeItemUI::SetData(const Data::RuneItemRef& rune,
   Tint(stars, rune ? Widgets::kGold : engine::Color{0.5f, 0.5f, 0.5f, 0.6f});
   engine::Text* level = enhanceLb.Get();
   if (!shown) {
-    if (level) level->SetEnabled(false);
+    if (level) {
+      level->SetEnabled(false);
+      if (engine::GameObject* parent = level->gameObject().parent()) parent->SetActive(false);
+    }
     if (icon) icon->SetEnabled(false);
     if (stars) stars->SetFillAmount(0);
     return;
   }
   if (stars) stars->SetFillAmount(StarFill(*shown));
   if (icon) {
-    icon->SetSprite(PathUtils::LoadPicture(PathUtils::RuneIcon(shown->Id, shown->Star), true));
+    icon->SetSprite(RuneIcons::Icon(shown->Id, shown->Star));
     icon->SetEnabled(true);
   }
   if (level) {

@@ -375,10 +375,13 @@ void RuneScene::RegisterScene(engine::Engine& engine) {
     Widgets::Button(e, "ButtonExpand", bagPanel, {120, 275}, {80, 40}, "+", Widgets::kGreen, [bagHandle] {
       if (bagHandle) bagHandle->OnClickExpandBtn();
     });
-    Widgets::Button(e, "ButtonBuyRune", bagPanel, {210, 275}, {90, 40}, LocalizeUtils::GetText("rune/buy_name"),
+    engine::Text* buyCaption = nullptr;
+    Widgets::Button(e, "ButtonBuyRune", bagPanel, {205, 275}, {110, 40}, LocalizeUtils::GetText("rune/buy_name"),
                     Widgets::kGold, [self] {
                       if (self) self->OnClickBuyRuneBtn();
-                    });
+                    },
+                    &buyCaption);
+    if (buyCaption) buyCaption->SetFontSize(18);
     scene.runeContent = &bag;
 
     // The four panels, in RuneCallbackType order, under the set tabs.

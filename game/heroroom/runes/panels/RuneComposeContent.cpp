@@ -158,7 +158,7 @@ void RuneComposeContent::UpdateComposeUI(const Data::RuneItemRef& result, bool) 
   if (SoundManager* sound = SoundManager::Instance) sound->PlaySound(s_compose_star);
   if (engine::Button* compose = button.Get()) Widgets::SetState(*compose, false);
   if (SSSceneManager* stack = SSSceneManager::Instance(); stack && !loading_) {
-    stack->ShowLoading();
+    stack->ShowLoading(0, 0, false);  // input blocked, no loading sign over the animation
     loading_ = true;
   }
   Report(RuneCallbackType::ComposeComplete, result);

@@ -285,9 +285,9 @@ RuneEnhanceContent& RuneEnhanceContent::Build(engine::Engine& e, engine::GameObj
   for (int i = 0; i < 2; ++i) {
     engine::GameObject& line = PW::Part(e, RuneScreenData::Numbered("Bonus", i).c_str(), panel, {0, 50 - 34.0f * i}, {540, 32});
     auto& item = line.AddComponent<RuneEnhanceDetailsItemUI>();
-    item.preValueLb = &PW::Label(e, std::string("Now"), line, {-140, 0}, {260, 32}, 20);
+    item.preValueLb = &PW::Label(e, std::string("Now"), line, {-140, 0}, {270, 32}, 18);
     PW::Label(e, "Arrow", line, {0, 0}, {20, 32}, ">", 20);
-    item.nextValueLb = &PW::Label(e, std::string("Next"), line, {140, 0}, {260, 32}, 20);
+    item.nextValueLb = &PW::Label(e, std::string("Next"), line, {140, 0}, {270, 32}, 18);
     line.SetActive(false);
     ui.detailsItem.emplace_back(&item);
   }

@@ -100,6 +100,9 @@ RuneHeroContent& RuneHeroContent::Build(engine::Engine& e, engine::GameObject& p
   for (int i = 0; i < kSlots; ++i) {
     RuneItemUI& cell = RuneItemUI::Build(e, panel, {-220 + 88.0f * i, -235}, {80, 80});
     cell.gameObject().SetName(RuneScreenData::Numbered("Slot", i));
+    // Every rune in a slot is worn: the badge is for the bag.
+    cell.runeEquipGo->SetActive(false);
+    cell.runeEquipGo = nullptr;
     ui.RunesUI[static_cast<size_t>(i)] = &cell;
   }
   // After the slots, so the menu's slot picker lies over them.

@@ -136,6 +136,10 @@ TEST_F(RunePanelsTest, ThreeTwoStarRunesComposeIntoOneThreeStarRuneAtTheNewStars
   EXPECT_EQ(BagCell(a), nullptr);
   EXPECT_EQ(BagCell(b), nullptr);
   EXPECT_FALSE(Enabled("Panels/ComposePanel/ButtonCompose"));
+  // A tap that came before the redraw finds the materials gone and the star raised.
+  Screen().composeController->Items[1]->As<HeroRoom::RuneComposeContent>()->OnClickComposeBtn();
+  EXPECT_EQ(kept->Star, 2);
+  EXPECT_FLOAT_EQ(Money().Crystal(), 800.0f);
   engine::SkeletonTrackEntry entry;
   ASSERT_TRUE(Screen().composeController->Items[1]->gameObject().GetComponentInChildren<engine::SkeletonAnimation>()->GetCurrent(0, entry));
   EXPECT_EQ(entry.animationName, "compose_3_star");

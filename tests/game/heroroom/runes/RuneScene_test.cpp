@@ -144,6 +144,20 @@ TEST_F(RuneSceneTest, BagListsEmptyTextOrderBadgesAndLevels) {
   EXPECT_FLOAT_EQ(Find(kScene, "Bag/ButtonReverse/Arrow")->transform().localRotation(), 180.0f);
 }
 
+TEST_F(RuneSceneTest, AReloadReselectsTheRuneBeforeTheOneLastTapped) {
+  for (int kind = 0; kind < 6; ++kind) Add(kind, 1, 0);
+  Open();
+  const std::vector<RuneItemRef> shown = BagList().listData;
+  TapRune(shown[3]);
+  Bag().RemoveRune(shown[3].get());
+  BagList().ReloadAndSelectData(nullptr);
+  Run(0.3);
+  auto* menu = Find(kScene, "Panels/HeroPanel/Menu")->GetComponent<HeroRoom::RuneMenuContent>();
+  EXPECT_TRUE(menu->gameObject().activeInHierarchy());
+  EXPECT_EQ(menu->data, shown[2]);
+  EXPECT_TRUE(BagCell(shown[2])->checkGo->activeSelf());
+}
+
 TEST_F(RuneSceneTest, TheBagExpansionButtonAddsSlotsAtTheRowPrice) {
   Money().SetGem(100);
   Open();
@@ -185,6 +199,7 @@ TEST_F(RuneSceneTest, SwitchingSetsSavesAndShowsTheNewSetsSlotsAndALockedSetIsRe
   EXPECT_EQ(Bag().SetsIndex(), 1);
   EXPECT_TRUE(store_.Has("assetsory_data")) << "saved at once";
   EXPECT_EQ(SlotRune(0), nullptr) << "set 1 was never used";
+  EXPECT_FALSE(Shown("Panels/HeroPanel/Slot0/Level")) << "an empty slot keeps no level of the rune it showed";
   EXPECT_NE(BagCell(rune), nullptr);
 
   Tap("Sets/Tab3");
@@ -221,6 +236,30 @@ TEST_F(RuneSceneTest, ARestoreReloadsTheHeroListAndSelectsHeroZero) {
   TapHero(2);
   EXPECT_EQ(Screen().heroId, 2);
   EXPECT_NE(Text("Panels/HeroPanel/Details/Level").find("9"), std::string::npos);
+}
+
+TEST_F(RuneSceneTest, AKindWithoutItsRowKeepsTheTextsAndIsNeitherEnhancedNorWorthAnything) {
+  auto rows = *Data::BaseData::Instance().GetAllLocalData<LocalData::RuneItemData>(LocalDataType::RuneItem);
+  rows.pop_back();  // no row for kind 9
+  Data::BaseData::Instance().SetLocalData(MakeLocalTable(rows), LocalDataType::RuneItem);
+  RuneItemRef known = Add(0, 1, 0), orphan = Add(9, 2, 3);
+  Money().SetGem(1000);
+  Money().SetCrystal(1000);
+  Open();
+  TapRune(known);
+  const std::string name = Text("Panels/HeroPanel/Menu/Name");
+  TapRune(orphan);
+  EXPECT_EQ(Text("Panels/HeroPanel/Menu/Name"), name) << "the texts stay";
+  EXPECT_TRUE(Shown("Panels/HeroPanel/Menu/ButtonEquip")) << "the buttons follow the rune";
+  Tap("Panels/HeroPanel/Menu/ButtonEnhance");
+  Tap("Panels/EnhancePanel/ButtonEnhance");
+  EXPECT_EQ(orphan->Level, 3);
+  EXPECT_FLOAT_EQ(Money().Crystal(), 1000.0f);
+  Tap("Panels/EnhancePanel/ButtonExit");
+  Tap("Panels/HeroPanel/Menu/ButtonSell");
+  EXPECT_EQ(Text("Panels/SellPanel/Total"), "0");
+  Tap("Panels/SellPanel/ButtonSell");
+  EXPECT_EQ(Bag().NumberBagCurrent(), 2) << "nothing to be paid: nothing sold";
 }
 
 TEST_F(RuneSceneTest, TestPanelAddsOnlyWholeNumbersAndOnlyInTestBuilds) {
