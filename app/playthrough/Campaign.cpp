@@ -207,6 +207,16 @@ class Driver {
   // Closes the popup on top by the first of its buttons a player would take
   // to go on; true when one was tapped.
   bool AnswerPopup() {
+    // The rate-the-app question stands inside the world map, not on the
+    // stack: a player who is busy playing answers Later.
+    static const std::string kRatingLater = "RatingPrompt/RatingPanel/Panel/ButtonLater";
+    if (WorldMapShown() && Shown(WorldMapController::kName, kRatingLater)) {
+      Run(0.3);
+      Shot(map_, "rating");
+      Tap(WorldMapController::kName, kRatingLater, 0.5);
+      ++popups_;
+      return true;
+    }
     const std::string top = Foreign();
     if (top.empty()) return false;
     engine::GameObject* root = Stack().GetRoot(top);
