@@ -101,6 +101,11 @@ bool HeroSkillPointWaits() {
 
 void HintBase::OnEnable() { StartCoroutine(WaitThenAct()); }
 
+void HintBase::OnDisable() {
+  for (TutorialOverlay* overlay : Overlays())
+    if (overlay) overlay->gameObject().SetActive(false);
+}
+
 engine::Routine HintBase::WaitThenAct() {
   // The screen's own opening (its data, its show) comes first.
   co_await engine::NextFrame{};

@@ -34,11 +34,14 @@ namespace Tutorial {
 
 class TutorialOverlay;
 
-// Acts once its screen has become active and the screen stack is idle.
+// Acts once its screen has become active and the screen stack is idle. A
+// screen left by the back key takes its overlays down without their callbacks.
 class HintBase : public engine::Component {
  public:
   void OnEnable() override;
+  void OnDisable() override;
   virtual void Act() = 0;
+  virtual std::vector<TutorialOverlay*> Overlays() const = 0;
 
  private:
   engine::Routine WaitThenAct();
@@ -51,6 +54,7 @@ class WorldmapEvent final : public engine::ComponentT<WorldmapEvent, HintBase> {
   std::vector<DialogPopupData> tournamentData;
 
   void Act() override;
+  std::vector<TutorialOverlay*> Overlays() const override { return {tutorialOverlay.Get(), tournamentOverlay.Get()}; }
   void HandleOnClick();
   void HandlePopupDialogClosed();
 
@@ -64,6 +68,9 @@ class HeroRoomEvent final : public engine::ComponentT<HeroRoomEvent, HintBase> {
   engine::Handle<TutorialOverlay> selectSkill, upgradeSkill, selectHero, unlockHero;
 
   void Act() override;
+  std::vector<TutorialOverlay*> Overlays() const override {
+    return {selectSkill.Get(), upgradeSkill.Get(), selectHero.Get(), unlockHero.Get()};
+  }
   void OnCloseSelectSkillTutorial();
   void OnCloseUpgradeSkillTutorial();
   void OnCloseSelectHeroTutorial();
@@ -74,6 +81,7 @@ class SelectHeroEvent final : public engine::ComponentT<SelectHeroEvent, HintBas
   engine::Handle<TutorialOverlay> selectHeroTutorial;
 
   void Act() override;
+  std::vector<TutorialOverlay*> Overlays() const override { return {selectHeroTutorial.Get()}; }
 };
 
 class TournamentEvent final : public engine::ComponentT<TournamentEvent, HintBase> {
@@ -81,6 +89,7 @@ class TournamentEvent final : public engine::ComponentT<TournamentEvent, HintBas
   engine::Handle<TutorialOverlay> tournamentOverlay;
 
   void Act() override { CheckTutorialTournament(); }
+  std::vector<TutorialOverlay*> Overlays() const override { return {tournamentOverlay.Get()}; }
   void CheckTutorialTournament();
   void HandleOnComplete();
 };

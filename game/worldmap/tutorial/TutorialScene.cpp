@@ -297,15 +297,17 @@ void TutorialOverlay::Place() {
   } else {
     placedAt_ = self->worldCenter();
   }
-  // The text above the control, kept on screen by its edge.
+  // The text above the control (below one near the top edge), kept on screen by its side edges.
   if (engine::GameObject* box = guideBox.Get())
     if (auto* rect = box->GetComponent<engine::RectTransform>()) {
       const engine::Vec2 centre = self->worldCenter();
       const float scale = Gameplay::PopupWidgets::ScaleOf(gameObject());
       const float half = (kBoxWidth / 2 + 10) * scale;
       const float width = static_cast<float>(engine().app().screenWidth);
+      const float height = static_cast<float>(engine().app().screenHeight);
+      const float above = centre.y + kBoxAbove * scale;
       rect->SetScreenPosition({width > 2 * half ? std::clamp(centre.x, half, width - half) : width / 2,
-                               centre.y + kBoxAbove * scale});
+                               above + (kBoxHeight / 2 + 10) * scale <= height ? above : centre.y - kBoxAbove * scale});
     }
 }
 
@@ -350,7 +352,7 @@ TutorialOverlay& TutorialOverlay::Build(engine::Engine& e, engine::GameObject& o
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
   overlay.arrow = &a;
-  engine::GameObject& box = Part(e, "GuideBox", object, {0, kBoxAbove}, {kBoxWidth, 64});
+  engine::GameObject& box = Part(e, "GuideBox", object, {0, kBoxAbove}, {kBoxWidth, kBoxHeight});
   overlay.guideBox = &box;
   box.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
   box.GetComponent<engine::Image>()->SetRaycastTarget(false);

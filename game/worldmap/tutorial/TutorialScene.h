@@ -106,7 +106,7 @@ class TutorialScene : public engine::ComponentT<TutorialScene, SSController>,
 class TutorialOverlay : public engine::ComponentT<TutorialOverlay> {
  public:
   static constexpr int kOverlaySortingOrder = 15;
-  static constexpr float kBoxAbove = 170, kBoxWidth = 460;  // the text's box, above the control
+  static constexpr float kBoxAbove = 170, kBoxWidth = 460, kBoxHeight = 64;  // the text's box, above the control
   engine::Handle<engine::Text> guideText;
   engine::Handle<engine::GameObject> guideBox;
   engine::Handle<engine::GameObject> arrow;
