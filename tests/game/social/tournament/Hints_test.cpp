@@ -142,6 +142,21 @@ TEST_F(HintsTest, TheSelectionPointsAtTheFirstHeroOnceEverAndAFlagOfAnotherTypeR
   EXPECT_FALSE(On(SelectHeroScene::kName, "SelectHeroHint"));
 }
 
+TEST_F(HintsTest, TheBackKeyLeavesTheSelectionWithItsHintAndTakesTheHintDown) {
+  BootToMenu([](Data::BaseUser& u) { StarMaps(u, 1); });
+  PressPlay();
+  TapNode(1);
+  Settle();
+  ASSERT_TRUE(On(SelectHeroScene::kName, "SelectHeroHint"));
+  Key(engine::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([this] { return !SelectionShown() && !Stack().IsBusy(); }, 5)) << "the back key is blocked";
+  TapNode(1);
+  Settle();
+  EXPECT_FALSE(On(SelectHeroScene::kName, "SelectHeroHint")) << "the hint left up comes back with the popup";
+  Tap(SelectHeroScene::kName, "Panel/ButtonClose");  // not blocked
+  EXPECT_TRUE(RunUntil([this] { return !SelectionShown() && !Stack().IsBusy(); }, 5));
+}
+
 TEST_F(HintsTest, NoTournamentLessonBeforeMapTwo) {
   BootToMenu([](Data::BaseUser& u) { AfterTheLesson(u, 2); });
   PlayerPrefs::SetInt(PlayerPrefsConstants::TUTORIAL_HERO_ROOM, 1);
