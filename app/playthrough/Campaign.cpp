@@ -47,6 +47,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kStallSeconds = 30 * 60;   // battle time without a change that fails a battle
 constexpr int kBattleSeconds = 4 * 3600;  // battle time after which a changing battle fails too
 constexpr int kHeroCount = 10;
+constexpr const char* kTournament = "TournamentScene";
 
 // A step that did not come: which map and which step.
 struct StepFailed : std::runtime_error {
@@ -151,13 +152,18 @@ class Driver {
     return Stack().IsSceneActive(DialogPopupScene::kName) || Stack().IsSceneActive(Tutorial::TutorialScene::kName) ||
            ActiveOverlay() != nullptr;
   }
+  // An overlay shown on the battle or on a screen with a hint.
   Tutorial::TutorialOverlay* ActiveOverlay() {
-    engine::GameObject* root = Stack().GetRoot(Gameplay::GamePlayScene::kName);
-    if (!root) return nullptr;
-    overlays_.clear();
-    root->GetComponentsInChildren(overlays_, true);
-    for (Tutorial::TutorialOverlay* o : overlays_)
-      if (o->gameObject().activeInHierarchy()) return o;
+    static const char* const kWithOverlays[] = {Gameplay::GamePlayScene::kName, WorldMapController::kName,
+                                                SelectHeroScene::kName, HeroRoom::HeroScene::kName, kTournament};
+    for (const char* scene : kWithOverlays) {
+      engine::GameObject* root = Stack().GetRoot(scene);
+      if (!root || !root->activeInHierarchy()) continue;
+      overlays_.clear();
+      root->GetComponentsInChildren(overlays_, true);
+      for (Tutorial::TutorialOverlay* o : overlays_)
+        if (o->gameObject().activeInHierarchy()) return o;
+    }
     return nullptr;
   }
 
@@ -263,13 +269,28 @@ class Driver {
            "the world map did not come back");
     for (int i = 0; i < 40; ++i) {
       Run(0.5);
-      if (AnswerGuide() || AnswerPopup()) continue;
+      if (AnswerGuide() || AnswerPopup() || LeaveHintedScreen()) continue;
       if (Stack().StackPopUp().empty() && !Stack().IsBusy()) {
         Shot(map_, "worldmap");
         return;
       }
     }
     Expect(false, "popups keep coming on the world map");
+  }
+
+  // A world-map hint's tap opened the hero room or the tournament: once its
+  // own hints are answered, back to the map as a player would.
+  bool LeaveHintedScreen() {
+    if (Stack().IsBusy() || !Stack().StackPopUp().empty()) return false;
+    for (auto [scene, back] : {std::pair{HeroRoom::HeroScene::kName, "ButtonBack"}, std::pair{kTournament, "ButtonExit"}})
+      if (Stack().IsSceneActive(scene)) {
+        Shot(map_, "hinted");
+        if (Shown(scene, back)) Tap(scene, back, 0.6);
+        else e_.Service<engine::InputSystem>().PressKey(engine::KeyCode::Escape);
+        Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 10), std::string(scene) + " did not close");
+        return true;
+      }
+    return false;
   }
 
   // ---- between maps ----
@@ -502,6 +523,8 @@ class Driver {
     }
     Expect(Stack().IsSceneActive(SelectHeroScene::kName), "the selection did not open from its node");
     Run(0.3);
+    while (AnswerGuide()) {  // the first selection's hint
+    }
   }
   SelectHeroScene& Selection() {
     Expect(SelectHeroScene::Instance != nullptr, "no selection screen");

@@ -868,6 +868,7 @@ void TournamentScene::RegisterScene(engine::Engine& engine) {
     PW::Label(e, "Text", waiting, {0, 0}, {900, 80}, Text("social/connect_internet"), 32);
     scene.checkWaitConnect = &waiting.AddComponent<CheckWaitConnect>();
     waiting.SetActive(false);
+    WorldMap::WorldMapHooks::BuildHints(e, kName, root);
   });
 }
 
