@@ -171,7 +171,8 @@ HUD_DRAWN = {"Battle/range_circle": ("hud/range_circle.png", [6.6348, 6.6348], N
              "UI/Battle/panel": ("hud/panel.png", None, [14, 14, 14, 14]),
              "UI/Battle/highlight": ("hud/highlight.png", None, None),
              "UI/Battle/hero_frame_selected": ("hud/highlight.png", None, None),
-             "UI/Battle/wave_arrow": ("hud/wave_arrow.png", None, None)}
+             "UI/Battle/wave_arrow": ("hud/wave_arrow.png", None, None),
+             "effects/speech_bubble": ("hud/speech_bubble.png", [2.4, 1.2], None)}
 HUD_BUTTONS = {"UI/Battle/speed_x1": "button_square/button_square_60.png",
                "UI/Battle/speed_x2": "button_square/button_square_60-active.png"}
 UI_ICONS = "/usr/share/games/wesnoth/1.16/images/icons"  # the package's interface icons
@@ -234,7 +235,19 @@ WORLD = {"Bullets/arrow_ground": ("projectiles/missile-n.png", 0.5),
          "Maps/hawk": ("units/monsters/falcon/falcon.png", 0.8),
          "Maps/combat_soldier": ("units/human-loyalists/swordsman.png", 1.0),
          "Maps/combat_enemy": ("units/orcs/grunt.png", 1.0),
-         "effects/meteor_warning": ("scenery/circle-magic-glow.png", 1.2)}
+         "Maps/indoor_roof": ("scenery/leanto.png", 2.2),  # the roofed passage over the road
+         "Maps/toxic_area": ("terrain/swamp/mud.png", 2.4),  # the poisoned bog across the road
+         "Bullets/sense_circle": ("scenery/circle-magic.png", 2.0),
+         "Bullets/skill_field": ("scenery/summoning-circle1.png", 2.0),
+         "effects/bleed_drops": ("projectiles/mud-glob.png", 0.4),
+         "effects/egg_throw": ("projectiles/mud-glob.png", 0.5),
+         "effects/silk_cocoon": ("projectiles/web.png", 1.2),
+         "effects/silk_break": ("projectiles/web.png", 1.0),
+         "effects/final_wave_banner": ("items/orcish-flag.png", 1.5),
+         "effects/meteor_warning": ("scenery/circle-magic-glow.png", 1.2),
+         # The ent's roots round the unit they hold, and as they fall away.
+         "effects/root_rope": ("projectiles/entangle.png", 1.0),
+         "effects/root_rope_break": ("projectiles/entangle.png", 1.0)}
 # Effects played as frame lists: the pattern of their frames, the size and the rate.
 ANIMATED = {"effects/death_puff": ("projectiles/whitemissile-impact-[0-9]*.png", 1.2, 16),
             "effects/hit_spark": ("projectiles/misfire-spark-[0-9]*.png", 0.6, 16),
@@ -272,7 +285,21 @@ ANIMATED = {"effects/death_puff": ("projectiles/whitemissile-impact-[0-9]*.png",
             "Bullets/cleanse_circle": ("halo/holy/halo[0-9]*.png", 2.0, 10),
             "Bullets/damage_circle": ("halo/undead/dark-magic-[0-9]*.png", 2.0, 10),
             "Bullets/shock_wave": ("halo/saurian-magic-halo-[0-9]*.png", 2.5, 14),
-            "effects/tower_dust": ("halo/saurian-magic-halo-[0-9]*.png", 1.6, 14)}
+            "effects/tower_dust": ("halo/saurian-magic-halo-[0-9]*.png", 1.6, 14),
+            "effects/yeti_roar": ("halo/saurian-magic-halo-[0-9]*.png", 2.0, 14),
+            "Bullets/roar": ("halo/saurian-magic-halo-[0-9]*.png", 2.5, 14),
+            "Bullets/fright": ("halo/undead/dark-magic-[0-9]*.png", 1.5, 10),
+            "effects/soul_chain": ("halo/undead/dark-magic-[0-9]*.png", 1.2, 10),
+            "effects/slow_ring": ("halo/elven/ice-halo[0-9]*.png", 1.0, 14),
+            "effects/poison_bubbles": ("halo/woses/shaman-stationary-halo[0-9]*.png", 0.8, 10),
+            "Bullets/armor_cut": ("projectiles/misfire-spark-[0-9]*.png", 1.0, 16),
+            "effects/armour_crack": ("projectiles/misfire-spark-[0-9]*.png", 0.8, 16),
+            "Bullets/fan_slash": ("projectiles/whitemissile-impact-[0-9]*.png", 1.5, 16),
+            "Bullets/slash_glow": ("projectiles/whitemissile-impact-[0-9]*.png", 1.2, 16),
+            "Bullets/slash_other_0": ("projectiles/whitemissile-impact-[0-9]*.png", 1.0, 16),
+            "effects/charge_dust": ("projectiles/whitemissile-impact-[0-9]*.png", 1.0, 16),
+            "effects/charge_trail": ("projectiles/whitemissile-impact-[0-9]*.png", 0.8, 16),
+            "effects/egg_hatch": ("projectiles/whitemissile-impact-[0-9]*.png", 1.0, 16)}
 # Hero portraits in the battle's hero buttons, by hero id; the skill buttons show weapon icons.
 PORTRAITS = ["humans/lieutenant.png", "elves/hero.png", "humans/mage-red.png", "humans/mage-white.png",
              "dwarves/lord.png", "elves/shaman.png", "woses/wose.png", "drakes/burner.png",
