@@ -220,15 +220,8 @@ void CollectSprites(const nlohmann::json& node, std::set<std::string>& named) {
 
 }  // namespace
 
-TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOut) {
-  // The package has nothing that fits these; they stay placeholders on purpose.
-  const std::set<std::string> leftOut = {
-      "Bullets/armor_cut", "Bullets/fan_slash", "Bullets/fright", "Bullets/roar", "Bullets/sense_circle",
-      "Bullets/skill_field", "Bullets/slash_glow", "Bullets/slash_other_0", "Maps/indoor_roof", "Maps/toxic_area",
-      "effects/armour_crack", "effects/bleed_drops", "effects/charge_dust", "effects/charge_trail",
-      "effects/egg_hatch", "effects/egg_throw", "effects/final_wave_banner", "effects/poison_bubbles",
-      "effects/root_rope", "effects/root_rope_break", "effects/silk_break", "effects/silk_cocoon",
-      "effects/slow_ring", "effects/soul_chain", "effects/speech_bubble", "effects/yeti_roar"};
+TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMapped) {
+  // Nothing a battle shows is left to a placeholder square.
   const std::filesystem::path data(TD_DATA_DIR);
   // The manifest's rows, read as written: whether the package is installed here does not matter.
   std::ifstream in(data / "art" / "manifest.json");
@@ -245,8 +238,7 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
   ASSERT_FALSE(named.empty());
   for (const std::string& path : named) {
     if (path.empty()) continue;  // a renderer whose picture the code sets
-    const bool mapped = manifest["pictures"].contains(path);
-    EXPECT_NE(mapped, leftOut.count(path) > 0) << path << (mapped ? " is mapped yet listed as left out" : " has no picture");
+    EXPECT_TRUE(manifest["pictures"].contains(path)) << path << " has no picture";
   }
   // The HUD's and the battle popups' own pictures, named in code: every one mapped, none left out, and no
   // widget drawn as a bare white box.
