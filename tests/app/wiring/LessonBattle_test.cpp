@@ -171,7 +171,12 @@ TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
     }
     if (Answer()) continue;
     // Nothing to answer: the battle plays on, the player calling waves early once the lesson lets them.
+    // While a pointer holds time still, nothing may earn or cost gold.
+    const bool still = engine().time().timeScale() == 0;
+    const int goldBefore = Gameplay::GameData::Instance().Gold();
     Seconds(0.5);
+    if (still && engine().time().timeScale() == 0)
+      EXPECT_EQ(Gameplay::GameData::Instance().Gold(), goldBefore) << "gold moved while time stood, step " << Script()->count;
     if (Script()->count >= 6 && !TutorialScene::Instance) StartNextWave();
     if (Script()->count < 8 && Script()->goldKillEnemy > 0) {
       withheldSeen = true;
