@@ -73,8 +73,11 @@ void RatingService::BuildRewardVideoPanel(engine::GameObject& screenRoot) {
 
 // Off until the popup opens with its kind; no delay, since the popup stops the game's time.
 engine::GameObject* RatingService::BuildLevelUpPanel(engine::GameObject& parent, bool rune) {
-  return &RatingController::Build(parent, rune ? RatingType::RUNE_ENHANCE : RatingType::HERO_UP_LEVEL, 0, false)
-              .gameObject();
+  engine::GameObject& holder =
+      RatingController::Build(parent, rune ? RatingType::RUNE_ENHANCE : RatingType::HERO_UP_LEVEL, 0, false)
+          .gameObject();
+  holder.SetName(rune ? "RatingPromptRune" : "RatingPromptHero");
+  return &holder;
 }
 
 void RatingService::HandleFinishGame(engine::Component*, const std::any& param) {

@@ -757,7 +757,8 @@ void TournamentScene::OnClickComments() {
   item.Callback = [self] {
     if (self) self->ReloadUI();
   };
-  if (SSSceneManager* stack = SSSceneManager::Instance()) stack->AddScreen(std::string(SceneNameConstants::TACTICS_ROOM), std::any(item));
+  if (SSSceneManager* stack = SSSceneManager::Instance())
+    stack->AddScreen(std::string(SceneNameConstants::TACTICS_ROOM), std::any(item));
 }
 
 void TournamentScene::ReloadUI() {
