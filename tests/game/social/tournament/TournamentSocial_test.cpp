@@ -1,7 +1,8 @@
 // The tournament screen's social parts by taps against the loopback server:
 // the rate-the-app panel after a tournament battle that reached wave 20, and
 // the Comments button opening the tournament map's comments (or the group
-// page when the network's app is installed).
+// page when the network's app is installed). The rating service listens from
+// the main menu's start-up chain, as in the game.
 #include "TournamentWorld.h"
 
 #include "game/foundation/events/EventManager.h"
@@ -90,8 +91,7 @@ class TournamentSocialTest : public TournamentWorld {
 };
 
 TEST_F(TournamentSocialTest, TheRatingPanelShowsASecondAfterABattleThatReachedWaveTwentyAndLaterZeroesOnlyItsCount) {
-  Open();
-  RatingService::Instance().Init();
+  Open();  // the main menu's start-up chain set the rating service listening
   ASSERT_NE(Panel(), nullptr);
   EXPECT_EQ(Panel()->ratingType, RatingType::TOURNAMENT_RESULT);
   Battle(19);
@@ -105,6 +105,7 @@ TEST_F(TournamentSocialTest, TheRatingPanelShowsASecondAfterABattleThatReachedWa
   EXPECT_EQ(RatingService::Instance().tournamentNumberWave, 20);
   Reopen();
   ASSERT_TRUE(RunUntil([this] { return PanelShown(); }, 1.5)) << "a second after the screen shows";
+  ASSERT_TRUE(WaitReplies([this] { return !Stack().IsShowLoading(); })) << "the player record's overlay";
   Tap(TournamentScene::kName, "RatingPrompt/RatingPanel/Panel/ButtonLater");
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(RatingService::Instance().tournamentNumberWave, 0);
