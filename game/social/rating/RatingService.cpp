@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/battle/state/RewardGamePlayData.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/state/RewardGamePlayData.h"
 #include "game/config/meta/ShopData.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/platform/LockScene.h"
