@@ -144,9 +144,9 @@ TOURNAMENT = {"TournamentRanksIcons/rank_0": "misc/laurel-bronze.png", "Tourname
               "TournamentRanksIcons/rank_4": "items/ball-blue.png", "TournamentRanksIcons/rank_5": "items/ring-red.png",
               "TournamentRanksIcons/rank_6": "items/armor-golden.png", "TournamentRanksIcons/rank_7": "items/sceptre-of-fire.png",
               "SpentsIcons/tournament_energy": "items/potion-yellow.png"}
-# The social rewards' rows: invite, share and join.
+# The social rewards' rows: like, invite, share and join.
 SOCIAL_ICONS = {"SocialIcons/invite": "icons/letter_and_ale.png", "SocialIcons/share": "icons/scroll_red.png",
-                "SocialIcons/join": "icons/crossed_sword_and_hammer.png"}
+                "SocialIcons/join": "icons/crossed_sword_and_hammer.png", "SocialIcons/like": "icons/potion_red_medium.png"}
 # The battle HUD's pictures: stat rows, stars, wave and tower-menu icons, the bag and shop rewards.
 HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold.png",
        "UI/Battle/hud_lives": "icons/potion_red_small.png", "UI/Battle/hud_wave": "misc/new-battle.png",
