@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 #include "support/gameserver/GameServer.h"
