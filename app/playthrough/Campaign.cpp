@@ -210,6 +210,13 @@ class Driver {
       if (top == driven) return {};
     return top;
   }
+  // Answers popups until none is left; one that keeps coming back fails the
+  // run with its name instead of hanging it.
+  void AnswerPopups() {
+    static constexpr int kMostPopups = 40;
+    for (int answered = 0; AnswerPopup(); ++answered)
+      Expect(answered < kMostPopups, "a popup that does not close: " + (Foreign().empty() ? "the rating question" : Foreign()));
+  }
   // Closes the popup on top by the first of its buttons a player would take
   // to go on; true when one was tapped.
   bool AnswerPopup() {
@@ -235,7 +242,9 @@ class Driver {
       ++popups_;
       return true;
     }
-    static const char* const kOrder[] = {"ButtonContinue", "ButtonOk", "ButtonOK", "ButtonClaim", "ButtonClose",
+    // A rate-the-app question inside a popup (the level-up's) stands over its
+    // buttons: Later first, as on the world map.
+    static const char* const kOrder[] = {"ButtonLater", "ButtonContinue", "ButtonOk", "ButtonOK", "ButtonClaim", "ButtonClose",
                                          "ButtonExit", "ButtonNo", "ButtonBack", "ButtonYes", "Panel"};
     buttons_.clear();
     root->GetComponentsInChildren(buttons_);
@@ -325,8 +334,7 @@ class Driver {
       if (level >= 5 || !Shown("UpgradeScene", cell)) return false;
       Tap("UpgradeScene", cell);
       if (Shown("UpgradeScene", "Details/ButtonUpgrade")) Tap("UpgradeScene", "Details/ButtonUpgrade", 0.4);
-      while (AnswerPopup()) {
-      }
+      AnswerPopups();
       if (ResearchLevel(line) <= level) return false;
       ++researchBought_;
       return true;
@@ -374,8 +382,7 @@ class Driver {
         if (!ready) break;
         TapObject(ready->gameObject(), 0.6);
         ++questsClaimed_;
-        while (AnswerPopup()) {
-        }
+        AnswerPopups();
       }
     }
     Shot(map_, "quests");
@@ -428,8 +435,7 @@ class Driver {
           Tap("RequirePopupScene", "Panel/ButtonYes", 0.5);
         }
         const bool rose = Info().GetHeroItem(hero)->Level > before;
-        while (AnswerPopup()) {  // the shop's question when short, a level-up popup
-        }
+        AnswerPopups();  // the shop's question when short, a level-up popup
         if (!rose) break;
         ++levelsBought_;
       }
@@ -456,8 +462,7 @@ class Driver {
         Run(0.4);
         Tap("RequirePopupScene", "Panel/ButtonYes", 0.5);
       }
-      while (AnswerPopup()) {
-      }
+      AnswerPopups();
       if (Owned(hero)) {
         ++unlocked_;
         if (o_.trace) std::printf("  bought hero %d for %d gems\n", hero, cost);
@@ -476,8 +481,7 @@ class Driver {
         const int before = Info().GetHeroItem(hero)->GetPointSkill();
         Tap(HeroRoom::HeroScene::kName, cell, 0.2);
         Tap(HeroRoom::HeroScene::kName, panel + "/ButtonTrain", 0.3);
-        while (AnswerPopup()) {  // the skill's level or the hero's level is at its limit
-        }
+        AnswerPopups();  // the skill's level or the hero's level is at its limit
         if (Info().GetHeroItem(hero)->GetPointSkill() < before) {
           trained = true;
           ++skillsTrained_;
@@ -518,8 +522,7 @@ class Driver {
       }
       TapObject(node->gameObject(), 0.3);
       if (RunUntil([this] { return Stack().IsSceneActive(SelectHeroScene::kName) && !Stack().IsBusy(); }, 3)) break;
-      while (AnswerPopup()) {
-      }
+      AnswerPopups();
     }
     Expect(Stack().IsSceneActive(SelectHeroScene::kName), "the selection did not open from its node");
     Run(0.3);
@@ -559,8 +562,7 @@ class Driver {
       const size_t before = SlotHeroes().size();
       if (before >= Selection().listChoiceGo.size()) break;
       TapSelectionHero(hero);
-      while (AnswerPopup()) {
-      }
+      AnswerPopups();
       if (SlotHeroes().size() == before) std::printf("  hero %d did not take a slot\n", hero);
     }
   }
@@ -569,8 +571,7 @@ class Driver {
     const size_t index = static_cast<size_t>(d);
     Expect(index < modes.size() && modes[index], "no difficulty button");
     TapObject(modes[index]->gameObject(), 0.3);
-    while (AnswerPopup()) {
-    }
+    AnswerPopups();
   }
   // Taps Play and waits for the battle to be set up and its loading bar gone.
   void StartBattle() {
