@@ -421,7 +421,7 @@ class Driver {
            "the hero room did not open");
     Unlock();
     // Gems go to levels once the team is whole (or always, with buyLevels).
-    const bool levels = strategy_.buyLevels || static_cast<int>(OwnedHeroes().size()) >= strategy_.team;
+    const bool levels = strategy_.buyLevels || TeamWhole();
     for (int hero : OwnedHeroes()) {
       if (!SelectInRoom(hero)) {
         std::printf("  hero %d is not in the hero room's list\n", hero);
@@ -444,6 +444,16 @@ class Driver {
     Shot(map_, "heroroom");
     Tap(HeroRoom::HeroScene::kName, "ButtonBack", 0.6);
     Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 5), "the hero room did not close");
+  }
+  // The team the strategy wants is owned, or with a hero set every hero of
+  // it the room lists (the guardian never is): gems go to levels from then.
+  bool TeamWhole() {
+    if (static_cast<int>(OwnedHeroes().size()) >= strategy_.team) return true;
+    auto* room = dynamic_cast<HeroRoom::HeroScene*>(Stack().GetController(HeroRoom::HeroScene::kName));
+    if (allowed_.empty() || !room) return false;
+    for (int hero : allowed_)
+      if (!Owned(hero) && std::find(room->datas.begin(), room->datas.end(), hero) != room->datas.end()) return false;
+    return true;
   }
   // While the team is short, the preferred heroes the player lacks, bought
   // when the price on the button is in hand.
