@@ -175,8 +175,9 @@ TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
     const bool still = engine().time().timeScale() == 0;
     const int goldBefore = Gameplay::GameData::Instance().Gold();
     Seconds(0.5);
-    if (still && engine().time().timeScale() == 0)
+    if (still && engine().time().timeScale() == 0) {
       EXPECT_EQ(Gameplay::GameData::Instance().Gold(), goldBefore) << "gold moved while time stood, step " << Script()->count;
+    }
     if (Script()->count >= 6 && !TutorialScene::Instance) StartNextWave();
     if (Script()->count < 8 && Script()->goldKillEnemy > 0) {
       withheldSeen = true;
