@@ -346,8 +346,9 @@ struct GameServer::Impl {
   }
 
   void RouteAll() {
-    const auto tournament = TournamentRoutes::Attach(loopback.Url(), [this] { return Now(); },
-                                                     [this](const std::string& token) { return players.Name(token); });
+    const auto tournament = TournamentRoutes::Attach(
+        loopback.Url(), [this] { return Now(); }, [this](const std::string& token) { return players.Name(token); },
+        &database);
     Route("GET", "region", Family::Region, [this](const RecordedRequest&) { return Region(); });
     for (const char* base : {"version", "version-test"})
       Route("GET", base, Family::Version, [this](const RecordedRequest& r) { return Version(r); });
