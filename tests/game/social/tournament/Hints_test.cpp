@@ -10,7 +10,6 @@
 #include "game/profile/PlayerPrefs.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
 #include "game/worldmap/tutorial/Hints.h"
-#include "game/worldmap/tutorial/TutorialScene.h"
 
 namespace {
 
