@@ -21,6 +21,7 @@
 #include "game/heroroom/upgrades/UpgradeItemUI.h"
 #include "game/heroroom/upgrades/UpgradePanels.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
 #include "game/towers/upgrades/UpgradeManager.h"
@@ -123,9 +124,16 @@ void UpgradeScene::ShowUnlock(int price) {
 
 void UpgradeScene::OnCLickBtnUpgrade() {
   UpgradePanel* panel = SelectedPanel();
-  if (!panel || !panel->OnClickUpgrade()) return;
-  BaseUser::Instance().InfoData().SaveData();
-  BaseUser::Instance().MoneyData().SaveData();
+  if (!panel) return;
+  // The stars spent and the level bought in one write.
+  bool bought = false;
+  ProfileClaim::Run("research upgrade", [&](ProfileClaim&) {
+    bought = panel->OnClickUpgrade();
+    if (!bought) return;
+    BaseUser::Instance().InfoData().SaveData();
+    BaseUser::Instance().MoneyData().SaveData();
+  });
+  if (!bought) return;
   panel->SetData();
   ++countClick;
 }
@@ -133,10 +141,12 @@ void UpgradeScene::OnCLickBtnUpgrade() {
 void UpgradeScene::OnClickBtnReset() {
   UpgradePanel* panel = SelectedPanel();
   if (!panel || !panel->IsUpgradeAtLeastOne()) return;
-  panel->OnClickReset();
-  BaseUser::Instance().MoneyData().RefreshData();
-  BaseUser::Instance().InfoData().SaveData();
-  BaseUser::Instance().MoneyData().SaveData();
+  ProfileClaim::Run("research reset", [&](ProfileClaim&) {
+    panel->OnClickReset();
+    BaseUser::Instance().MoneyData().RefreshData();
+    BaseUser::Instance().InfoData().SaveData();
+    BaseUser::Instance().MoneyData().SaveData();
+  });
   panel->SetData();
   ++countClick;
 }
