@@ -224,6 +224,16 @@ class Driver {
   // Closes the popup on top by the first of its buttons a player would take
   // to go on; true when one was tapped.
   bool AnswerPopup() {
+    // The rate-the-app question stands inside the world map, not on the
+    // stack: a player who is busy playing answers Later.
+    static const std::string kRatingLater = "RatingPrompt/RatingPanel/Panel/ButtonLater";
+    if (WorldMapShown() && Shown(WorldMapController::kName, kRatingLater)) {
+      Run(0.3);
+      Shot(map_, "rating");
+      Tap(WorldMapController::kName, kRatingLater, 0.5);
+      ++popups_;
+      return true;
+    }
     const std::string top = Foreign();
     if (top.empty()) return false;
     engine::GameObject* root = Stack().GetRoot(top);
@@ -560,9 +570,14 @@ class Driver {
   void StartBattle() {
     where_ = where_.substr(0, where_.find(',')) + ", Play";
     Shot(map_, "selection");
+    SeedFor(map_);
     Tap(SelectHeroScene::kName, "Panel/ButtonPlay", 0.3);
     WaitForBattle();
   }
+  // The battle's set-up draws random numbers too (spawn spots, first
+  // timers): seeded before the tap that starts it, the same map plays the
+  // same battle on every run.
+  void SeedFor(int map) { RandomUtils::Seed(2029 + 1000ull * o_.seed + static_cast<unsigned>(std::max(map, 0))); }
   void WaitForBattle() {
     Expect(RunUntil([] { return Battle() && (Battle()->IsSetUp() || !Battle()->refusedReason.empty()); }, 30),
            "the battle never set up");
@@ -589,7 +604,7 @@ class Driver {
       won = victory ? 1 : 0;
     });
     EventManager::FinishGame.Add(onEnd);
-    RandomUtils::Seed(2029 + 1000ull * o_.seed + static_cast<unsigned>(map));
+    SeedFor(map);
     // The guided start (a lesson) comes before the player's own plan.
     for (int i = 0; i < 600 && !ended && (Guided() || Stack().IsSceneActive("BlockPanelScene")); ++i)
       if (!AnswerGuide()) Run(0.2);
@@ -722,6 +737,7 @@ int Driver::Run() {
     Expect(Stack().StackPopUp().empty(), "the menu's popups do not close");
     Run(0.5);
     Shot(-1, "menu");
+    SeedFor(0);  // Play may lead a new player straight into the first battle
     Tap("MainMenu", "ReadyGo", 0.5);
     Expect(RunUntil([this] { return WorldMapShown() || BattleUp(); }, 30), "Play led nowhere");
     map_ = 0;
