@@ -112,18 +112,7 @@ class Driver {
     Run(settle);
   }
   void TapObject(engine::GameObject& target, double settle = 0.2) {
-    AnswerRatingPrompt();
     TapAt(target.GetComponent<engine::RectTransform>()->worldCenter(), settle);
-  }
-  // The world map's rate-the-game prompt comes a moment after the map settles, over the whole
-  // screen and off the popup stack: a player takes Later.
-  void AnswerRatingPrompt() {
-    static const std::string kLater = "RatingPrompt/RatingPanel/Panel/ButtonLater";
-    engine::GameObject* later = Find(WorldMapController::kName, kLater);
-    if (!later || !later->activeInHierarchy()) return;
-    TapAt(later->GetComponent<engine::RectTransform>()->worldCenter(), 0.3);
-    ++popups_;
-    if (o_.trace) std::printf("  answered the rating prompt with Later\n");
   }
   void Tap(std::string_view scene, const std::string& path, double settle = 0.2) {
     engine::GameObject* target = Find(scene, path);
