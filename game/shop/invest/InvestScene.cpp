@@ -25,6 +25,7 @@
 #include "game/profile/startup/CloseButton.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/daily/RollupScene.h"
+#include "game/shop/store/StorePriceText.h"
 #include "game/shop/store/StoreService.h"
 
 namespace {
@@ -183,7 +184,7 @@ void RequireBuyInvestScene::Update() {
 
 void RequireBuyInvestScene::OnShow() {
   bought = false;
-  if (const auto row = PlanRow(); row && priceLb) priceLb->SetText(StoreService::Instance().PriceText(*row));
+  if (const auto row = PlanRow()) StorePriceText::Show(priceLb.Get(), *row);
 }
 
 void RequireBuyInvestScene::OnClickBuy() {
