@@ -50,6 +50,10 @@ TEST_F(VipScreenTest, WithinALevelAndAtTheLimit) {
   EXPECT_EQ(screen.chargeLb->text(), "300 more points to the next VIP level");
   EXPECT_FLOAT_EQ(screen.fillAmountImg->transform().localScale().x, 0.7f);  // the absolute points against the next threshold
   EXPECT_EQ(screen.vipInfo->VipLb->text(), "3");
+  // Under the ring the 3 of a level-2 player is captioned as the level to reach, not as "VIP".
+  engine::GameObject* caption = Find(VipScene::kName, "Top/NextName");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->GetComponent<engine::Text>()->text(), "Next VIP level");
   EXPECT_EQ(Status(1), "Reached");
   EXPECT_EQ(Status(2), "Reached");
   EXPECT_EQ(Status(3), "Reach 1000 points to unlock");
