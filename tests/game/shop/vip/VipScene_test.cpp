@@ -35,7 +35,7 @@ TEST_F(VipScreenTest, ALevelZeroPlayerSeesEveryLevelToReach) {
   // The bonus list: one "* " line per bonus, an empty line between them, then the mine's line.
   EXPECT_EQ(Details(1),
             "* Campaign gems +5%\n\n* Daily gift gems +10%\n\n* Daily gift crystals +10%\n\n"
-            "* 1 free tournament battles a day\n\n* Crystal mine +5%\n");
+            "* Free tournament battles +1 a day\n\n* Crystal mine +5%\n");
   EXPECT_NE(Details(2).find("* Crystal mine +10%\n"), std::string::npos);  // level 2 reads the mine's position 1
   EXPECT_NE(Details(2).find("* Hero revive time -1 s\n"), std::string::npos);
 }
