@@ -280,6 +280,6 @@ void VipScene::RegisterScene(engine::Engine& engine) {
     VipItemUI& cell = BuildCell(e, root);
     cell.gameObject().SetActive(false);
     scene.cellTemplate = &cell;
-    AddCloseButton(e, root, {510, -316}, {200, 70});  // under the cells, in line with their right edge
+    AddCloseButton(e, root, {540, -318});
   });
 }
