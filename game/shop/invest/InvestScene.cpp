@@ -167,7 +167,7 @@ void InvestScene::RegisterScene(engine::Engine& engine) {
         const float x = (static_cast<float>(k) - static_cast<float>(tiles - 1) / 2) * (size + 6);
         cell.ItemsUI.emplace_back(&Tile(e, layout, "Gift" + std::to_string(k), {x, 0}, size));
       }
-      engine::Image& check = ShopWidgets::Picture(e, "Check", cellObject, {44, 20}, {44, 44}, "ShopIcons/achieved");
+      engine::Image& check = ShopWidgets::Picture(e, "Check", cellObject, {50, 16}, {36, 36}, "ShopIcons/achieved");  // below the day's name, not over it
       check.SetRaycastTarget(false);
       cell.checkGo = &check.gameObject();
       scene.cells.emplace_back(&cell);
