@@ -102,6 +102,8 @@ void UpgradeScene::UpdateShowStar() {
   const int left = selectedTab == 0 ? money.StarUpgrade() : money.NightmareStarUpgrade();
   const int earned = selectedTab == 0 ? money.Star() : money.NightmareStar();
   if (engine::Text* label = totalStarLb.Get()) label->SetText(std::to_string(left) + " / " + std::to_string(earned));
+  if (engine::Text* label = starSourceLb.Get())
+    label->SetText(LocalizeUtils::GetText(selectedTab == 0 ? "upgrade/stars_normal" : "upgrade/stars_nightmare"));
 }
 
 void UpgradeScene::HideUnlock() {
@@ -203,9 +205,12 @@ void UpgradeScene::RegisterScene(engine::Engine& engine) {
                                               });
       (t.tab == 0 ? scene.towerTab : scene.powerTab) = &button.gameObject();
     }
-    engine::GameObject& stars = PW::Panel(e, "Stars", root, {-5, 264}, {200, 54}, {0, 0, 0, 0.5f});
+    // Right of the tabs, clear of the power-ups tab.
+    engine::GameObject& stars = PW::Panel(e, "Stars", root, {30, 264}, {200, 54}, {0, 0, 0, 0.5f});
     scene.totalStarIcon = &Widgets::Picture(e, "Star", stars, {-70, 0}, {40, 40}, silverStar);
     scene.totalStarLb = &PW::Label(e, std::string("Count"), stars, {20, 0}, {140, 50}, 28);
+    // Which victories the count is of: the power-ups' "0 / 0" beside three normal stars won reads as lost stars.
+    scene.starSourceLb = &PW::Label(e, std::string("StarSource"), root, {320, 264}, {360, 54}, 20);
 
     engine::GameObject& board = PW::Panel(e, "Board", root, {-290, -55}, {620, 570}, Widgets::kPanel);
     scene.upgradeTowerPanel = &BuildPanel<UpgradeTowerPanel>(e, board, "Towers", scene, false);
