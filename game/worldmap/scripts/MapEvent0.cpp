@@ -33,6 +33,7 @@
 #include "game/profile/sections/TutorialData.h"
 #include "game/projectiles/mapobjects/Creatures.h"
 #include "game/social/AnalyticsEvents.h"
+#include "game/towers/soldiers/Soldier.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
 
 namespace MapScripts {
@@ -134,7 +135,26 @@ void MapEvent0::ReadLists() {
   }
 }
 
+void MapEvent0::ReadyGuards() {
+  engine::GameObject* guards = royalGuards.Get();
+  if (!guards) return;
+  guards->SetActive(true);
+  auto row = Data::BaseData::Instance().GetLocalData<BarrackTowerData>(LocalDataType::Barrack, guardRow);
+  if (!row) Log::Warning("[Lesson] no barracks row " + std::to_string(guardRow) + " for the royal guards");
+  std::vector<Soldier*> soldiers;
+  guards->GetComponentsInChildren(soldiers);
+  for (Soldier* s : soldiers) {
+    if (row) {
+      const int kind = s->id;  // the soldier's own kind, which the row would overwrite
+      s->InitBaseTowerData(row.get(), 0);
+      s->id = kind;
+    }
+    s->Init(nullptr, s->transform().position() + kGuardPost, kGuardSlot);
+  }
+}
+
 void MapEvent0::Init() {
+  ReadyGuards();
   if (LessonDone()) {
     engine().time().SetTimeScale(1);
     if (engine::GameObject* staging = tutorial.Get()) engine().Destroy(*staging);

@@ -43,6 +43,12 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   std::vector<engine::Vec3> stepPositions;
   engine::Handle<engine::GameObject> tutorial;
   engine::Vec3 startPoint, endPoint;
+  // The royal guards: the soldiers under this object, with the numbers of barracks row `guardRow`.
+  engine::Handle<engine::GameObject> royalGuards;
+  int guardRow = 0;
+  // From where a guard stands to its post, and its rally slot there (the post itself).
+  static constexpr engine::Vec3 kGuardPost{2.17f, -2.31f, -0.231f};
+  static constexpr int kGuardSlot = 3;
 
   std::vector<DialogPopupData> d_data;
   std::vector<Tutorial::TutorialData> t_data;
@@ -53,6 +59,8 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   bool running = false;
 
   void Init() override;
+  // Sends the royal guards to their posts; on every play of the map.
+  void ReadyGuards();
   void OnDestroy() override;
   void SkipTutorial();
   void HandlePopupDialogClosed();
@@ -80,6 +88,8 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
     v.Field("startPoint", startPoint);
     v.Field("endPoint", endPoint);
     v.Field("tutorial", tutorial);
+    v.Field("royalGuards", royalGuards);
+    v.Field("guardRow", guardRow);
   }
 
  private:
