@@ -162,6 +162,7 @@ void MapEvent0::Init() {
     return;
   }
   running = true;
+  HoldVictory(true);
   if (engine::GameObject* staging = tutorial.Get()) staging->SetActive(true);
   if (CameraController* camera = CameraController::Instance) camera->SetCanZoomCamera(false);
   WorldMap::WorldMapHooks::LogEvent(AnalyticsEvents::TutorialStart);
@@ -265,6 +266,7 @@ void MapEvent0::HandlePopupDialogClosed() {
       SetCamera(CameraState::FREE);
       SetUpLevelHero();
       running = false;
+      HoldVictory(false);
       break;
     default:
       if (count >= 2 && count <= 7) OpenPointer(count);
@@ -406,6 +408,17 @@ void MapEvent0::HandleFinishGame(bool) {
   SetCamera(CameraState::FREE);
 }
 
+void MapEvent0::HoldVictory(bool hold) {
+  if (hold == holdingVictory_) return;
+  Gameplay::GameController* controller = Gameplay::GameController::Instance;
+  if (!controller) return;
+  holdingVictory_ = hold;
+  if (hold)
+    controller->HoldVictory();
+  else
+    controller->ReleaseVictory();
+}
+
 void MapEvent0::Stop() {
   EventManager::FinishGame.Remove(this, &MapEvent0::HandleFinishGame);
   EventManager::UnitKillAnEnemy.Remove(this, &MapEvent0::EventManager_UnitKillAnEnemy);
@@ -424,6 +437,7 @@ void MapEvent0::SkipTutorial() {
 
 void MapEvent0::OnDestroy() {
   Stop();
+  HoldVictory(false);
   if (CameraController* camera = CameraController::Instance) camera->SetCanZoomCamera(true);
 }
 

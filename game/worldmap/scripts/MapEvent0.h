@@ -3,9 +3,11 @@
 // step going on in the close callback of the one before. It doles out the
 // gold each lesson needs, withholds kill gold until the golem lesson, keeps
 // every tower built unsellable, hands out three guardians for the last
-// lesson and raises hero 0 to level 2. Any dialog can skip it: the withheld
-// gold comes back and the battle is won. Once the lesson counts as done the
-// map is an ordinary battle.
+// lesson and raises hero 0 to level 2. It holds the battle's victory until
+// its closing dialog is read, so that a field cleared early never cuts the
+// last lessons short. Any dialog can skip it: the withheld gold comes back
+// and the battle is won. Once the lesson counts as done the map is an
+// ordinary battle.
 //
 // Layout fields, flattened: the ten dialogs share `characters`; the nine
 // pointer lists are `stepCounts` long each, their steps read in order from
@@ -98,11 +100,14 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   void OpenPointer(int k);
   void TurnOn(int overlay, const char* key, Tutorial::DIRECTION d);
   void Stop();
+  void HoldVictory(bool hold);
   void LessonGold(int tableKind);
   engine::Routine Opening();
   engine::Routine AfterSkill();
   engine::Routine AfterWave(int wave);
   engine::Routine AfterGuardian();
+
+  bool holdingVictory_ = false;
 };
 
 }  // namespace MapScripts
