@@ -65,6 +65,7 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   void ReadyGuards();
   void OnDestroy() override;
   void SkipTutorial();
+  void ShowSpeedButton();
   void HandlePopupDialogClosed();
   void OnPopUpTutorialClosed();
   void HandlePopupTutorClosed();
