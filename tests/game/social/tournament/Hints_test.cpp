@@ -9,6 +9,7 @@
 #include "game/heroroom/panels/ContentSkillHero.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
+#include "game/worldmap/tutorial/Hints.h"
 
 namespace {
 
