@@ -22,6 +22,7 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
+#include "game/foundation/text/LocalizeUtils.h"
 #include "game/projectiles/mapobjects/MeteorCaller.h"
 #include "game/units/effects/EffectSpawner.h"
 #include "game/units/effects/VisualEffects.h"
@@ -166,7 +167,7 @@ void MapEvent9::StartAppear() {
   engine().routines().Run(BossAppear(), Tag());
 }
 
-DialogEffect* MapEvent9::Bubble(engine::Vec3 at, const char* text, int position) {
+DialogEffect* MapEvent9::Bubble(engine::Vec3 at, const std::string& text, int position) {
   BaseEffect* effect = EffectSpawner::Instance ? EffectSpawner::Instance->GetEffect(kDialogEffect) : nullptr;
   auto* bubble = dynamic_cast<DialogEffect*>(effect);
   if (!bubble) {
@@ -193,7 +194,7 @@ engine::Routine MapEvent9::BossAppear() {
   if (figure) {
     UnscaledAnimator(figure->myAnim.Get(), true);
     bubble = engine::Handle<DialogEffect>(
-        Bubble(figureAt, "I will kill you all myself!", static_cast<int>(DialogEffect::DIALOG_POSITION::BOTTOM_RIGHT)));
+        Bubble(figureAt, LocalizeUtils::GetText("boss/landing"), static_cast<int>(DialogEffect::DIALOG_POSITION::BOTTOM_RIGHT)));
     co_await engine::WaitRealSeconds(2);
     if (DialogEffect* b = bubble.Get()) b->PushEffect();
     if ((figure = boss.Get())) figure->StartJumpDown();
@@ -277,10 +278,10 @@ engine::Routine MapEvent9::BossVanish(LifeHandle<BaseEnemy> target) {
   co_await engine::WaitRealSeconds(2);
   engine().time().SetTimeScale(0);
   const int upLeft = static_cast<int>(DialogEffect::DIALOG_POSITION::UP_LEFT);
-  engine::Handle<DialogEffect> bubble(Bubble(head, "Fools... This is not the end.", upLeft));
+  engine::Handle<DialogEffect> bubble(Bubble(head, LocalizeUtils::GetText("boss/fallen_0"), upLeft));
   co_await engine::WaitRealSeconds(2);
-  for (const char* line : {"We will be back and destroy you all!", "MWAHAHAHAHAHA!"}) {
-    if (DialogEffect* b = bubble.Get()) b->Init(line, textColor, textColor, DialogEffect::DIALOG_POSITION::UP_LEFT);
+  for (const char* key : {"boss/fallen_1", "boss/fallen_2"}) {
+    if (DialogEffect* b = bubble.Get()) b->Init(LocalizeUtils::GetText(key), textColor, textColor, DialogEffect::DIALOG_POSITION::UP_LEFT);
     co_await engine::WaitRealSeconds(2);
   }
   if (DialogEffect* b = bubble.Get()) b->PushEffect();

@@ -69,7 +69,7 @@ class MapEvent9 : public engine::ComponentT<MapEvent9, Map::MapEvent> {
   void StartAppear();
   void Release();
   void Unsubscribe();
-  DialogEffect* Bubble(engine::Vec3 at, const char* text, int position);
+  DialogEffect* Bubble(engine::Vec3 at, const std::string& text, int position);
   engine::Routine BossAppear();
   engine::Routine BossVanish(LifeHandle<BaseEnemy> target);
 
