@@ -134,7 +134,7 @@ TEST_F(TournamentSocialTest, CommentsOpenTheTournamentMapsPageOrTheGroupPageWhen
   ASSERT_EQ(comments->comments.size(), 2u) << "the tournament's one and the show-more entry";
   EXPECT_EQ(comments->comments[0]->player_name, "Arena Fan");
   ASSERT_TRUE(comments->dataType && comments->dataType->Callback) << "the tournament's reload on closing";
-  Tap(scene.c_str(), "ButtonExit");
+  Tap(scene.c_str(), "Panel/ButtonExit");
   ASSERT_TRUE(WaitReplies([&] { return Stack().IsSceneActive(TournamentScene::kName); }));
   EXPECT_TRUE(comments->comments.empty()) << "closing drops the page";
 
