@@ -226,4 +226,41 @@ TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
   EXPECT_GT(startGold, 0);
 }
 
+// Skipped at the seventh dialog, with kills already withheld: won at once,
+// the withheld gold handed back, hero 0 at level 2, the bag on, and the
+// skip kept so the lesson never comes back.
+TEST_F(LessonBattleTest, SkippedAtTheSeventhDialogItIsWonWithTheWithheldGoldBackAndTheBagOn) {
+  OpenMapZero();
+  auto atSeventhDialog = [this] {
+    DialogPopupScene* dialog = DialogPopupScene::Instance;
+    return Script()->count == 7 && dialog && stack->IsSceneActive(DialogPopupScene::kName) && !dialog->isClosing;
+  };
+  for (int i = 0; i < 6000 && ends.empty() && !atSeventhDialog(); ++i) {
+    if (Answer()) continue;
+    Seconds(0.5);
+    if (Script()->count >= 6 && !TutorialScene::Instance) StartNextWave();
+  }
+  ASSERT_TRUE(atSeventhDialog()) << "lesson step " << Script()->count;
+  const int withheld = Script()->goldKillEnemy;
+  const int given = Script()->gold;
+  EXPECT_GT(withheld, 0) << "the waves' kills so far were withheld";
+  Gameplay::InventoryButton* bag = Gameplay::GamePlayScene::Instance->inventory.Get();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_FALSE(bag->button->interactable()) << "the bag waits for its own lesson";
+  Frames(40);
+  PressIn(DialogPopupScene::kName, "GamePlayGo/ButtonSkip");
+  ASSERT_TRUE(stack->IsSceneActive("RequirePopupScene"));
+  PressIn("RequirePopupScene", "Panel/ButtonYes");
+  for (int i = 0; i < 900 && ends.empty(); ++i) Frames(1);
+  ASSERT_EQ(ends, std::vector<bool>{true}) << "won at once";
+  EXPECT_EQ(Gameplay::GameData::Instance().Gold(), given + withheld) << given << " + " << withheld;
+  EXPECT_TRUE(bag->button->interactable());
+  EXPECT_FALSE(Script()->running);
+  Settle();
+  Data::BaseUser& user = Data::BaseUser::Instance();
+  EXPECT_TRUE(user.TutorialData().IsSkipMap0());
+  EXPECT_EQ(user.InfoData().GetHeroItem(0)->Level, 2);
+  EXPECT_GE(user.InfoData().GetMap(0)->Star, 1);
+}
+
 }  // namespace
