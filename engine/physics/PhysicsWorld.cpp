@@ -281,6 +281,19 @@ struct PhysicsWorld::Impl {
 
 namespace {
 
+void CircleShape(const CircleCollider2D& circle, const Transform& t, WorldShape& out) {
+  const Vec3 s = t.lossyScale();
+  out.circle = true;
+  out.center = t.TransformPoint(circle.offset()).xy();
+  out.radius = std::max(0.0f, circle.radius()) * std::max(std::fabs(s.x), std::fabs(s.y));
+  out.bounds = {out.center.x - out.radius, out.center.y - out.radius, out.center.x + out.radius,
+                out.center.y + out.radius};
+}
+
+bool FiniteBounds(const Aabb& b) {
+  return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+}
+
 // The collider's world shape now, its pieces appended to `pieces`; false when
 // it has no area to speak of (zero size or scale).
 bool BuildShapeUnchecked(const Collider2D& collider, WorldShape& out, std::vector<b2PolygonShape>& pieces) {
@@ -289,16 +302,9 @@ bool BuildShapeUnchecked(const Collider2D& collider, WorldShape& out, std::vecto
   out.firstPiece = static_cast<uint32_t>(pieces.size());
   out.pieceCount = 0;
   switch (collider.shape()) {
-    case ColliderShape::Circle: {
-      const auto& circle = static_cast<const CircleCollider2D&>(collider);
-      const Vec3 s = t.lossyScale();
-      out.circle = true;
-      out.center = t.TransformPoint(offset).xy();
-      out.radius = std::max(0.0f, circle.radius()) * std::max(std::fabs(s.x), std::fabs(s.y));
-      out.bounds = {out.center.x - out.radius, out.center.y - out.radius, out.center.x + out.radius,
-                    out.center.y + out.radius};
+    case ColliderShape::Circle:
+      CircleShape(static_cast<const CircleCollider2D&>(collider), t, out);
       return true;
-    }
     case ColliderShape::Box: {
       const auto& box = static_cast<const BoxCollider2D&>(collider);
       const Vec2 h{std::fabs(box.size().x) * 0.5f, std::fabs(box.size().y) * 0.5f};
@@ -346,8 +352,7 @@ bool BuildShapeUnchecked(const Collider2D& collider, WorldShape& out, std::vecto
 bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2PolygonShape>& pieces) {
   const size_t before = pieces.size();
   if (!BuildShapeUnchecked(collider, out, pieces)) return false;
-  const Aabb& b = out.bounds;
-  if (std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY)) return true;
+  if (FiniteBounds(out.bounds)) return true;
   pieces.resize(before);
   return false;
 }
@@ -380,10 +385,13 @@ bool PhysicsWorld::Impl::StepShape(uint32_t slot, WorldShape& out, bool& kept) {
 
 namespace {
 
+bool SameCircle(const WorldShape& a, const WorldShape& b) {
+  return SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) && SameBits(a.radius, b.radius);
+}
+
 bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldShape& b, const b2PolygonShape& pieceB) {
   if (a.circle != b.circle) return false;
-  if (a.circle)
-    return SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) && SameBits(a.radius, b.radius);
+  if (a.circle) return SameCircle(a, b);
   if (pieceA.m_count != pieceB.m_count) return false;
   for (int i = 0; i < pieceA.m_count; ++i)
     if (!SameBits(pieceA.m_vertices[i].x, pieceB.m_vertices[i].x) ||
@@ -410,6 +418,18 @@ bool PhysicsWorld::Impl::GridShape(uint32_t slot, bool& changed) {
   }
   if (same) return c.has;
   // The transform was worked out afresh, which may still give the same shape.
+  if (p.kind == ColliderShape::Circle) {
+    // Most moving colliders are circles: no pieces, no copy of the cache.
+    WorldShape shape;
+    CircleShape(static_cast<const CircleCollider2D&>(*p.collider), *p.transform, shape);
+    const bool has = FiniteBounds(shape.bounds);
+    if (has != c.has || (has && !SameCircle(shape, c.shape))) {
+      changed = true;
+      c.has = has;
+      if (has) c.shape = shape;
+    }
+    return has;
+  }
   const size_t mark = pieces.size();
   WorldShape shape;
   const bool has = BuildShape(*p.collider, shape, pieces);
@@ -762,12 +782,21 @@ void PhysicsWorld::FindOverlapsInGrid() {
     Proxy& p = m.proxies[i];
     p.rank = rank++;
     bool changed = std::exchange(p.changed, false) || all;
-    if (p.suppressed) {
+    // Suppressed, or on a layer that meets none: no pairs, no shape, out of
+    // the grid. Every way into or out of this (a layer, body or matrix
+    // change, a new collider) comes marked as changed.
+    if (p.suppressed || !m.matrix[static_cast<size_t>(p.layer)]) {
+      if (!changed) continue;
       m.shapes[i].valid = m.shapes[i].has = false;
-      if (changed) p.movedAt = step;
+      p.movedAt = step;
       m.grid.Remove(i);
       continue;
     }
+    // A collider whose transform and settings stay as they were: its shape stands.
+    const Impl::ShapeCache& cache = m.shapes[i];
+    if (!changed && p.kind != ColliderShape::Polygon && cache.valid &&
+        cache.transformVersion == p.transform->worldVersion())
+      continue;
     const bool has = m.GridShape(i, changed);
     if (!changed) continue;
     p.movedAt = step;

@@ -179,6 +179,20 @@ TEST(TriggerGrid, CellsFollowTheirCollidersAndAreGivenBackWhenTheyLeave) {
   grid.Place(1, 11, 0, Aabb{1.8f, 1.2f, 2.2f, 1.4f});  // across an edge, into a new cell outside the first four
   EXPECT_EQ(grid.cellEntryCount(), 7u);
   EXPECT_EQ(younger(0), std::vector<uint32_t>{1});
+  // Crossing any one edge alone moves it, on either side of zero (cells are floors).
+  for (const Aabb& across : {Aabb{0.9f, 1.2f, 1.4f, 1.4f}, Aabb{1.2f, 0.9f, 1.4f, 1.4f},
+                             Aabb{1.2f, 1.2f, 2.1f, 1.4f}, Aabb{1.2f, 1.2f, 1.4f, 2.1f}}) {
+    grid.Place(1, 11, 0, Aabb{1.2f, 1.2f, 1.4f, 1.4f});
+    EXPECT_EQ(grid.cellEntryCount(), 6u);
+    grid.Place(1, 11, 0, across);
+    EXPECT_EQ(grid.cellEntryCount(), 7u) << across.minX << " " << across.minY << " " << across.maxX;
+  }
+  grid.Place(2, 9, 0, Aabb{-0.3f, 0.1f, -0.1f, 0.3f});  // cell -1: off the four
+  EXPECT_EQ(younger(2), std::vector<uint32_t>{});
+  grid.Place(2, 9, 0, Aabb{-0.3f, 0.1f, 0.6f, 0.3f});  // back over the edge into cell 0
+  EXPECT_EQ(younger(2), std::vector<uint32_t>{0});
+  grid.Place(2, 9, 0, Aabb{1.1f, 0.1f, 1.3f, 0.3f});
+  grid.Place(1, 11, 0, Aabb{1.8f, 1.2f, 2.2f, 1.4f});
   grid.Place(1, 11, 0, Aabb{3e8f, 0, 3e8f + 1, 1});  // too far out for the cells: still met
   EXPECT_TRUE(grid.IsOutsize(1));
   EXPECT_EQ(grid.cellEntryCount(), 5u);
