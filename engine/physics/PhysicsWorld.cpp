@@ -177,6 +177,7 @@ struct PhysicsWorld::Impl {
   std::vector<uint32_t> moved;   // slots
   std::vector<Pair> fresh;       // their pairs found this step
   std::vector<uint64_t> freshOrder;  // the fresh pairs' keys as ranks, each with its index
+  std::vector<uint32_t> rankStart;   // by older rank: where its fresh pairs go in the order
   std::vector<uint32_t> seenBy;  // by slot: the mark of the last search that met it
   uint32_t mark = 0;
 
@@ -460,6 +461,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   m.moved.reserve(kColliders);
   m.fresh.reserve(kPairs);
   m.freshOrder.reserve(kPairs);
+  m.rankStart.reserve(kColliders + 1);
   m.pairs.reserve(kPairs);
   m.next.reserve(kPairs);
   m.enters.reserve(kPairs);
@@ -815,20 +817,25 @@ void PhysicsWorld::CollectPairs() {
   Impl& m = *impl_;
   const int64_t step = m.steps;
   m.fresh.clear();
+  // The search adds to the fresh pairs only: the lists it reads are read
+  // through pointers taken once, not reloaded after every pair added.
+  const Proxy* proxies = m.proxies.data();
+  const Impl::ShapeCache* shapes = m.shapes.data();
+  uint32_t* seenBy = m.seenBy.data();
   for (uint32_t i : m.moved) {
-    const Proxy& a = m.proxies[i];
+    const Proxy& a = proxies[i];
     const uint32_t layers = m.matrix[static_cast<size_t>(a.layer)];
     if (!layers) continue;
     const uint32_t mark = m.NextMark();
-    const WorldShape& sa = m.shapes[i].shape;
+    const WorldShape& sa = shapes[i].shape;
     const b2PolygonShape* piecesA = m.PiecesOf(i);
     auto consider = [&](uint32_t j) {
-      if (m.seenBy[j] == mark) return;
-      m.seenBy[j] = mark;
-      const Proxy& b = m.proxies[j];
+      if (seenBy[j] == mark) return;
+      seenBy[j] = mark;
+      const Proxy& b = proxies[j];
       if (b.movedAt == step && b.id < a.id) return;  // its own search finds the pair
       if (!(LayerBit(b.layer) & layers) || b.object == a.object || (a.body && a.body == b.body)) return;
-      const WorldShape& sb = m.shapes[j].shape;
+      const WorldShape& sb = shapes[j].shape;
       if (!sa.bounds.Overlaps(sb.bounds) || !physics_detail::ShapesOverlap(sa, piecesA, sb, m.PiecesOf(j))) return;
       if (a.id < b.id) {
         m.fresh.push_back(Pair{a.id, b.id, a.collider, b.collider, i, j, 0, false});
@@ -844,17 +851,39 @@ void PhysicsWorld::CollectPairs() {
     }
   }
   // Into key order. Ranks follow ids, so (older rank, younger rank, index)
-  // packed in one number sorts as the keys do, and cheaper than the pairs.
+  // packed in one number sorts as the keys do, and cheaper than the pairs:
+  // counted into place by the older rank, then the few that share one put
+  // in order by an insertion sort that moves them within their run only.
   constexpr uint64_t kBits = 20, kMask = (uint64_t{1} << kBits) - 1;
-  m.freshOrder.clear();
-  const bool packed = m.order.size() <= kMask && m.fresh.size() <= kMask;
+  const size_t fresh = m.fresh.size();
+  const bool packed = m.order.size() <= kMask && fresh <= kMask;
   if (packed) {
-    for (size_t k = 0; k < m.fresh.size(); ++k) {
+    std::vector<uint32_t>& start = m.rankStart;
+    start.assign(m.order.size() + 1, 0);
+    for (const Pair& p : m.fresh) ++start[m.proxies[p.slotA].rank + 1];
+    for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    m.freshOrder.resize(fresh);
+    for (size_t k = 0; k < fresh; ++k) {
       const Pair& p = m.fresh[k];
-      m.freshOrder.push_back(uint64_t{m.proxies[p.slotA].rank} << (2 * kBits) |
-                             uint64_t{m.proxies[p.slotB].rank} << kBits | k);
+      const uint32_t older = m.proxies[p.slotA].rank;
+      m.freshOrder[start[older]++] =
+          uint64_t{older} << (2 * kBits) | uint64_t{m.proxies[p.slotB].rank} << kBits | k;
     }
-    std::sort(m.freshOrder.begin(), m.freshOrder.end());
+    // Moves stay within runs; a run met out of order at length (a collider
+    // meeting a crowd) would cost its square, so past a bound the rest is
+    // left to a sort.
+    uint64_t* keys = m.freshOrder.data();
+    size_t budget = 8 * fresh;
+    for (size_t k = 1; k < fresh; ++k) {
+      const uint64_t key = keys[k];
+      size_t at = k;
+      for (; at > 0 && keys[at - 1] > key; --at) keys[at] = keys[at - 1];
+      keys[at] = key;
+      if ((budget -= std::min(budget, k - at)) == 0) {
+        std::sort(keys, keys + fresh);
+        break;
+      }
+    }
   } else {
     std::sort(m.fresh.begin(), m.fresh.end(), KeyLess);
   }
@@ -863,10 +892,10 @@ void PhysicsWorld::CollectPairs() {
   auto nextFresh = [&m, packed](size_t k) -> const Pair& { return m.fresh[packed ? m.freshOrder[k] & kMask : k]; };
   for (const Pair& p : m.pairs) {
     if (p.dead || m.proxies[p.slotA].movedAt == step || m.proxies[p.slotB].movedAt == step) continue;
-    while (f < m.fresh.size() && KeyLess(nextFresh(f), p)) m.next.push_back(nextFresh(f++));
+    while (f < fresh && KeyLess(nextFresh(f), p)) m.next.push_back(nextFresh(f++));
     m.next.push_back(p);
   }
-  for (; f < m.fresh.size(); ++f) m.next.push_back(nextFresh(f));
+  for (; f < fresh; ++f) m.next.push_back(nextFresh(f));
 }
 
 // Every collider's pairs, with Box2D's dynamic AABB tree finding the

@@ -20,9 +20,6 @@ bool CellOf(float v, int32_t& out) {
   out = i - (v < static_cast<float>(i) ? 1 : 0);
   return true;
 }
-// Whether bounds at `v` (a coordinate times the inverse cell size) still
-// start or end in cell `cell`: floor(v) == cell, NaN never.
-bool InCell(float v, int32_t cell) { return v >= static_cast<float>(cell) && v < static_cast<float>(cell + 1); }
 
 // Room added on each side when the region grows, so a crowd drifting outward
 // does not grow it step after step: from a battle's first collider it covers
@@ -120,15 +117,7 @@ void TriggerGrid::Unlink(size_t cell, int layer, uint32_t slot) {
   }
 }
 
-void TriggerGrid::Place(uint32_t slot, Id id, int layer, const Aabb& bounds, bool sameBounds) {
-  if (slot < slots_.size()) {
-    // Most moves stay inside the cells the collider is listed in.
-    const Slot& s = slots_[slot];
-    if (s.where == kInCells && s.id == id && s.layer == layer && InCell(bounds.minX * inverse_, s.range.x0) &&
-        InCell(bounds.minY * inverse_, s.range.y0) && InCell(bounds.maxX * inverse_, s.range.x1) &&
-        InCell(bounds.maxY * inverse_, s.range.y1))
-      return;
-  }
+void TriggerGrid::Move(uint32_t slot, Id id, int layer, const Aabb& bounds, bool sameBounds) {
   if (slot >= slots_.size()) slots_.resize(static_cast<size_t>(slot) + 1);
   if (sameBounds && slots_[slot].where != kNowhere && slots_[slot].id == id && slots_[slot].layer == layer) return;
   Range range;
