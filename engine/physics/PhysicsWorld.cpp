@@ -68,7 +68,10 @@ struct Pair {
   bool dead;        // ended outside a step; dropped at the next one
 };
 
-bool KeyLess(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
+// Called in every step's walks over the pairs: always inline.
+[[gnu::always_inline]] inline bool KeyLess(const Pair& x, const Pair& y) {
+  return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
+}
 
 struct Event {
   bool enter;
@@ -949,22 +952,27 @@ void PhysicsWorld::CollectPairsInTree() {
 void PhysicsWorld::DiffPairs() {
   Impl& m = *impl_;
   m.enters.clear();
+  // Only the events and enters grow in the walk: the two lists are read
+  // through pointers taken once.
+  const Pair* live = m.pairs.data();
+  Pair* next = m.next.data();
+  const size_t liveCount = m.pairs.size(), nextCount = m.next.size();
   size_t i = 0, j = 0;
-  while (i < m.pairs.size() || j < m.next.size()) {
-    if (j == m.next.size() || (i < m.pairs.size() && KeyLess(m.pairs[i], m.next[j]))) {
-      const Pair& gone = m.pairs[i++];
+  while (i < liveCount || j < nextCount) {
+    if (j == nextCount || (i < liveCount && KeyLess(live[i], next[j]))) {
+      const Pair& gone = live[i++];
       if (!gone.dead && gone.entered) m.events.push_back(Event{false, 0, gone.a, gone.b, gone.entered});
       continue;
     }
-    if (i == m.pairs.size() || KeyLess(m.next[j], m.pairs[i])) {
+    if (i == liveCount || KeyLess(next[j], live[i])) {
       m.enters.push_back(static_cast<uint32_t>(j++));
       continue;
     }
-    const Pair& kept = m.pairs[i++];
+    const Pair& kept = live[i++];
     if (kept.dead || !kept.entered) {
       m.enters.push_back(static_cast<uint32_t>(j));
     } else {
-      m.next[j].entered = kept.entered;
+      next[j].entered = kept.entered;
     }
     ++j;
   }
