@@ -839,7 +839,10 @@ void PhysicsWorld::CollectPairs() {
       if (b.movedAt == step && b.id < a.id) return;  // its own search finds the pair
       if (!(LayerBit(b.layer) & layers) || b.object == a.object || (a.body && a.body == b.body)) return;
       const WorldShape& sb = shapes[j].shape;
-      if (!sa.bounds.Overlaps(sb.bounds) || !physics_detail::ShapesOverlap(sa, piecesA, sb, m.PiecesOf(j))) return;
+      if (!sa.bounds.Overlaps(sb.bounds)) return;
+      if (sa.circle && sb.circle ? !physics_detail::CirclesOverlap(sa.center, sa.radius, sb.center, sb.radius)
+                                 : !physics_detail::ShapesOverlap(sa, piecesA, sb, m.PiecesOf(j)))
+        return;
       if (a.id < b.id) {
         m.fresh.push_back(Pair{a.id, b.id, a.collider, b.collider, i, j, 0, false});
       } else {
