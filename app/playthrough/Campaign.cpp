@@ -47,6 +47,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kStallSeconds = 30 * 60;   // battle time without a change that fails a battle
 constexpr int kBattleSeconds = 4 * 3600;  // battle time after which a changing battle fails too
 constexpr int kHeroCount = 10;
+constexpr const char* kTournament = "TournamentScene";
 
 // A step that did not come: which map and which step.
 struct StepFailed : std::runtime_error {
@@ -151,13 +152,18 @@ class Driver {
     return Stack().IsSceneActive(DialogPopupScene::kName) || Stack().IsSceneActive(Tutorial::TutorialScene::kName) ||
            ActiveOverlay() != nullptr;
   }
+  // An overlay shown on the battle or on a screen with a hint.
   Tutorial::TutorialOverlay* ActiveOverlay() {
-    engine::GameObject* root = Stack().GetRoot(Gameplay::GamePlayScene::kName);
-    if (!root) return nullptr;
-    overlays_.clear();
-    root->GetComponentsInChildren(overlays_, true);
-    for (Tutorial::TutorialOverlay* o : overlays_)
-      if (o->gameObject().activeInHierarchy()) return o;
+    static const char* const kWithOverlays[] = {Gameplay::GamePlayScene::kName, WorldMapController::kName,
+                                                SelectHeroScene::kName, HeroRoom::HeroScene::kName, kTournament};
+    for (const char* scene : kWithOverlays) {
+      engine::GameObject* root = Stack().GetRoot(scene);
+      if (!root || !root->activeInHierarchy()) continue;
+      overlays_.clear();
+      root->GetComponentsInChildren(overlays_, true);
+      for (Tutorial::TutorialOverlay* o : overlays_)
+        if (o->gameObject().activeInHierarchy()) return o;
+    }
     return nullptr;
   }
 
@@ -204,9 +210,26 @@ class Driver {
       if (top == driven) return {};
     return top;
   }
+  // Answers popups until none is left; one that keeps coming back fails the
+  // run with its name instead of hanging it.
+  void AnswerPopups() {
+    static constexpr int kMostPopups = 40;
+    for (int answered = 0; AnswerPopup(); ++answered)
+      Expect(answered < kMostPopups, "a popup that does not close: " + (Foreign().empty() ? "the rating question" : Foreign()));
+  }
   // Closes the popup on top by the first of its buttons a player would take
   // to go on; true when one was tapped.
   bool AnswerPopup() {
+    // The rate-the-app question stands inside the world map, not on the
+    // stack: a player who is busy playing answers Later.
+    static const std::string kRatingLater = "RatingPrompt/RatingPanel/Panel/ButtonLater";
+    if (WorldMapShown() && Shown(WorldMapController::kName, kRatingLater)) {
+      Run(0.3);
+      Shot(map_, "rating");
+      Tap(WorldMapController::kName, kRatingLater, 0.5);
+      ++popups_;
+      return true;
+    }
     const std::string top = Foreign();
     if (top.empty()) return false;
     engine::GameObject* root = Stack().GetRoot(top);
@@ -219,7 +242,9 @@ class Driver {
       ++popups_;
       return true;
     }
-    static const char* const kOrder[] = {"ButtonContinue", "ButtonOk", "ButtonOK", "ButtonClaim", "ButtonClose",
+    // A rate-the-app question inside a popup (the level-up's) stands over its
+    // buttons: Later first, as on the world map.
+    static const char* const kOrder[] = {"ButtonLater", "ButtonContinue", "ButtonOk", "ButtonOK", "ButtonClaim", "ButtonClose",
                                          "ButtonExit", "ButtonNo", "ButtonBack", "ButtonYes", "Panel"};
     buttons_.clear();
     root->GetComponentsInChildren(buttons_);
@@ -253,13 +278,28 @@ class Driver {
            "the world map did not come back");
     for (int i = 0; i < 40; ++i) {
       Run(0.5);
-      if (AnswerGuide() || AnswerPopup()) continue;
+      if (AnswerGuide() || AnswerPopup() || LeaveHintedScreen()) continue;
       if (Stack().StackPopUp().empty() && !Stack().IsBusy()) {
         Shot(map_, "worldmap");
         return;
       }
     }
     Expect(false, "popups keep coming on the world map");
+  }
+
+  // A world-map hint's tap opened the hero room or the tournament: once its
+  // own hints are answered, back to the map as a player would.
+  bool LeaveHintedScreen() {
+    if (Stack().IsBusy() || !Stack().StackPopUp().empty()) return false;
+    for (auto [scene, back] : {std::pair{HeroRoom::HeroScene::kName, "ButtonBack"}, std::pair{kTournament, "ButtonExit"}})
+      if (Stack().IsSceneActive(scene)) {
+        Shot(map_, "hinted");
+        if (Shown(scene, back)) Tap(scene, back, 0.6);
+        else e_.Service<engine::InputSystem>().PressKey(engine::KeyCode::Escape);
+        Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 10), std::string(scene) + " did not close");
+        return true;
+      }
+    return false;
   }
 
   // ---- between maps ----
@@ -294,8 +334,7 @@ class Driver {
       if (level >= 5 || !Shown("UpgradeScene", cell)) return false;
       Tap("UpgradeScene", cell);
       if (Shown("UpgradeScene", "Details/ButtonUpgrade")) Tap("UpgradeScene", "Details/ButtonUpgrade", 0.4);
-      while (AnswerPopup()) {
-      }
+      AnswerPopups();
       if (ResearchLevel(line) <= level) return false;
       ++researchBought_;
       return true;
@@ -343,8 +382,7 @@ class Driver {
         if (!ready) break;
         TapObject(ready->gameObject(), 0.6);
         ++questsClaimed_;
-        while (AnswerPopup()) {
-        }
+        AnswerPopups();
       }
     }
     Shot(map_, "quests");
@@ -383,7 +421,7 @@ class Driver {
            "the hero room did not open");
     Unlock();
     // Gems go to levels once the team is whole (or always, with buyLevels).
-    const bool levels = strategy_.buyLevels || static_cast<int>(OwnedHeroes().size()) >= strategy_.team;
+    const bool levels = strategy_.buyLevels || TeamWhole();
     for (int hero : OwnedHeroes()) {
       if (!SelectInRoom(hero)) {
         std::printf("  hero %d is not in the hero room's list\n", hero);
@@ -397,8 +435,7 @@ class Driver {
           Tap("RequirePopupScene", "Panel/ButtonYes", 0.5);
         }
         const bool rose = Info().GetHeroItem(hero)->Level > before;
-        while (AnswerPopup()) {  // the shop's question when short, a level-up popup
-        }
+        AnswerPopups();  // the shop's question when short, a level-up popup
         if (!rose) break;
         ++levelsBought_;
       }
@@ -407,6 +444,16 @@ class Driver {
     Shot(map_, "heroroom");
     Tap(HeroRoom::HeroScene::kName, "ButtonBack", 0.6);
     Expect(RunUntil([this] { return WorldMapShown() && !Stack().IsBusy(); }, 5), "the hero room did not close");
+  }
+  // The team the strategy wants is owned, or with a hero set every hero of
+  // it the room lists (the guardian never is): gems go to levels from then.
+  bool TeamWhole() {
+    if (static_cast<int>(OwnedHeroes().size()) >= strategy_.team) return true;
+    auto* room = dynamic_cast<HeroRoom::HeroScene*>(Stack().GetController(HeroRoom::HeroScene::kName));
+    if (allowed_.empty() || !room) return false;
+    for (int hero : allowed_)
+      if (!Owned(hero) && std::find(room->datas.begin(), room->datas.end(), hero) != room->datas.end()) return false;
+    return true;
   }
   // While the team is short, the preferred heroes the player lacks, bought
   // when the price on the button is in hand.
@@ -425,8 +472,7 @@ class Driver {
         Run(0.4);
         Tap("RequirePopupScene", "Panel/ButtonYes", 0.5);
       }
-      while (AnswerPopup()) {
-      }
+      AnswerPopups();
       if (Owned(hero)) {
         ++unlocked_;
         if (o_.trace) std::printf("  bought hero %d for %d gems\n", hero, cost);
@@ -445,8 +491,7 @@ class Driver {
         const int before = Info().GetHeroItem(hero)->GetPointSkill();
         Tap(HeroRoom::HeroScene::kName, cell, 0.2);
         Tap(HeroRoom::HeroScene::kName, panel + "/ButtonTrain", 0.3);
-        while (AnswerPopup()) {  // the skill's level or the hero's level is at its limit
-        }
+        AnswerPopups();  // the skill's level or the hero's level is at its limit
         if (Info().GetHeroItem(hero)->GetPointSkill() < before) {
           trained = true;
           ++skillsTrained_;
@@ -487,11 +532,12 @@ class Driver {
       }
       TapObject(node->gameObject(), 0.3);
       if (RunUntil([this] { return Stack().IsSceneActive(SelectHeroScene::kName) && !Stack().IsBusy(); }, 3)) break;
-      while (AnswerPopup()) {
-      }
+      AnswerPopups();
     }
     Expect(Stack().IsSceneActive(SelectHeroScene::kName), "the selection did not open from its node");
     Run(0.3);
+    while (AnswerGuide()) {  // the first selection's hint
+    }
   }
   SelectHeroScene& Selection() {
     Expect(SelectHeroScene::Instance != nullptr, "no selection screen");
@@ -526,8 +572,7 @@ class Driver {
       const size_t before = SlotHeroes().size();
       if (before >= Selection().listChoiceGo.size()) break;
       TapSelectionHero(hero);
-      while (AnswerPopup()) {
-      }
+      AnswerPopups();
       if (SlotHeroes().size() == before) std::printf("  hero %d did not take a slot\n", hero);
     }
   }
@@ -536,16 +581,20 @@ class Driver {
     const size_t index = static_cast<size_t>(d);
     Expect(index < modes.size() && modes[index], "no difficulty button");
     TapObject(modes[index]->gameObject(), 0.3);
-    while (AnswerPopup()) {
-    }
+    AnswerPopups();
   }
   // Taps Play and waits for the battle to be set up and its loading bar gone.
   void StartBattle() {
     where_ = where_.substr(0, where_.find(',')) + ", Play";
     Shot(map_, "selection");
+    SeedFor(map_);
     Tap(SelectHeroScene::kName, "Panel/ButtonPlay", 0.3);
     WaitForBattle();
   }
+  // The battle's set-up draws random numbers too (spawn spots, first
+  // timers): seeded before the tap that starts it, the same map plays the
+  // same battle on every run.
+  void SeedFor(int map) { RandomUtils::Seed(2029 + 1000ull * o_.seed + static_cast<unsigned>(std::max(map, 0))); }
   void WaitForBattle() {
     Expect(RunUntil([] { return Battle() && (Battle()->IsSetUp() || !Battle()->refusedReason.empty()); }, 30),
            "the battle never set up");
@@ -572,7 +621,7 @@ class Driver {
       won = victory ? 1 : 0;
     });
     EventManager::FinishGame.Add(onEnd);
-    RandomUtils::Seed(2029 + 1000ull * o_.seed + static_cast<unsigned>(map));
+    SeedFor(map);
     // The guided start (a lesson) comes before the player's own plan.
     for (int i = 0; i < 600 && !ended && (Guided() || Stack().IsSceneActive("BlockPanelScene")); ++i)
       if (!AnswerGuide()) Run(0.2);
@@ -704,6 +753,7 @@ int Driver::Run() {
     Expect(Stack().StackPopUp().empty(), "the menu's popups do not close");
     Run(0.5);
     Shot(-1, "menu");
+    SeedFor(0);  // Play may lead a new player straight into the first battle
     Tap("MainMenu", "ReadyGo", 0.5);
     Expect(RunUntil([this] { return WorldMapShown() || BattleUp(); }, 30), "Play led nowhere");
     map_ = 0;

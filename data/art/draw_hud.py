@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the battle HUD's own pictures into hud/ (PNG, RGBA): the reach circle,
-the panel frame, the selection highlight, the start button's arrow and the
-confirm tick. The art package has nothing that fits these; they are ours, made
+the panel frame, the selection highlight, the start button's arrow, the
+confirm tick and the speech bubble. The art package has nothing that fits these; they are ours, made
 here from distance functions (4 x 4 samples a pixel), so rerunning the script
 gives the same files. The manifest names them as "hud/<name>.png"."""
 import math
@@ -122,8 +122,20 @@ def tick(x, y):
     return (0.18 * shade, 0.62 * shade, 0.22 * shade, 1)
 
 
+def speech_bubble(x, y):
+    # A light rounded box with a dark rim and a tail down-left, for dark text said over the map.
+    body = rounded_box(x, y, 192, 80, 18)
+    tail = segment(x, y, 40, 66, 28, 90) - 6 if y > 60 else 1.0
+    d = min(body, tail)
+    if d > 0:
+        return CLEAR
+    if d > -3:
+        return (0.15, 0.12, 0.1, 1)
+    return (0.97, 0.95, 0.88, 0.96)
+
+
 PICTURES = {"range_circle": (256, 256, range_circle), "panel": (48, 48, panel), "highlight": (96, 96, highlight),
-            "wave_arrow": (128, 32, wave_arrow), "tick": (96, 96, tick)}
+            "wave_arrow": (128, 32, wave_arrow), "tick": (96, 96, tick), "speech_bubble": (192, 96, speech_bubble)}
 
 
 def main():

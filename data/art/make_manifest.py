@@ -22,8 +22,11 @@ TROOPS = ["human-loyalists/spearman", "human-loyalists/swordsman", "human-loyali
 HEROES = ["human-loyalists/lieutenant", "elves-wood/hero", "human-magi/red-mage", "human-magi/white-mage",
           "dwarves/lord", "elves-wood/shaman", "woses/wose", "drakes/burner", "human-magi/silver-mage",
           "elves-wood/archer"]
-TOWERS = ["human-loyalists/bowman", "human-loyalists/spearman", "human-magi/mage", "dwarves/thunderer/thunderer",
+# Golems are the rock-throwing brute (no dwarf: dwarves are the barracks' fighters and a hero); the thorn-throwing
+# last branch is the ancient tree-man (TOWER_UNIT_ROWS).
+TOWERS = ["human-loyalists/bowman", "human-loyalists/spearman", "human-magi/mage", "trolls/lobber",
           "elves-wood/marksman"]
+TOWER_UNIT_ROWS = {"3_3_1": "woses/wose-ancient"}
 # The battle maps, written by scripts/make-map-layouts from the rows below (run this first). Each land
 # has ground hexes, road stamps and a darker verge under them, props along the map's edge, scenery
 # and flat decals; props are (file, size).
@@ -141,9 +144,9 @@ TOURNAMENT = {"TournamentRanksIcons/rank_0": "misc/laurel-bronze.png", "Tourname
               "TournamentRanksIcons/rank_4": "items/ball-blue.png", "TournamentRanksIcons/rank_5": "items/ring-red.png",
               "TournamentRanksIcons/rank_6": "items/armor-golden.png", "TournamentRanksIcons/rank_7": "items/sceptre-of-fire.png",
               "SpentsIcons/tournament_energy": "items/potion-yellow.png"}
-# The social rewards' rows: invite, share and join.
+# The social rewards' rows: like, invite, share and join.
 SOCIAL_ICONS = {"SocialIcons/invite": "icons/letter_and_ale.png", "SocialIcons/share": "icons/scroll_red.png",
-                "SocialIcons/join": "icons/crossed_sword_and_hammer.png"}
+                "SocialIcons/join": "icons/crossed_sword_and_hammer.png", "SocialIcons/like": "icons/potion_red_medium.png"}
 # The battle HUD's pictures: stat rows, stars, wave and tower-menu icons, the bag and shop rewards.
 HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold.png",
        "UI/Battle/hud_lives": "icons/potion_red_small.png", "UI/Battle/hud_wave": "misc/new-battle.png",
@@ -157,9 +160,7 @@ HUD = {"UI/Battle/item_bag": "icons/bag.png", "UI/Battle/hud_gold": "themes/gold
        "UI/Battle/stat_magic_damage": "attacks/magic-missile.png", "UI/Battle/stat_attack_speed": "attacks/bow.png",
        "UI/Battle/stat_range": "attacks/bow-elven.png", "UI/Battle/stat_armor": "icons/breastplate.png",
        "UI/Battle/stat_magic_armor": "icons/shield_polished.png", "UI/Battle/stat_move_speed": "icons/boots_elven.png",
-       "UI/Battle/item_meteor": "attacks/fireball.png", "UI/Battle/item_frost": "attacks/iceball.png",
-       "UI/Battle/item_guardian": "icons/shield_tower.png", "UI/Battle/item_healing_ward": "icons/potion_red_medium.png",
-       "UI/Battle/item_land_mine": "items/bomb.png", "SpentsIcons/gem_large": "items/ball-blue.png",
+       "SpentsIcons/gem_large": "items/ball-blue.png",
        "Tournament/elo": "misc/laurel.png", "effects/gold_icon": "items/gold-coins-small.png",
        "effects/gem_icon": "items/ball-blue.png"}
 # The battle HUD's and popups' own pictures beyond HUD: drawn ones of ours (hud/, see draw_hud.py), the package's
@@ -170,7 +171,8 @@ HUD_DRAWN = {"Battle/range_circle": ("hud/range_circle.png", [6.6348, 6.6348], N
              "UI/Battle/panel": ("hud/panel.png", None, [14, 14, 14, 14]),
              "UI/Battle/highlight": ("hud/highlight.png", None, None),
              "UI/Battle/hero_frame_selected": ("hud/highlight.png", None, None),
-             "UI/Battle/wave_arrow": ("hud/wave_arrow.png", None, None)}
+             "UI/Battle/wave_arrow": ("hud/wave_arrow.png", None, None),
+             "effects/speech_bubble": ("hud/speech_bubble.png", [2.4, 1.2], None)}
 HUD_BUTTONS = {"UI/Battle/speed_x1": "button_square/button_square_60.png",
                "UI/Battle/speed_x2": "button_square/button_square_60-active.png"}
 UI_ICONS = "/usr/share/games/wesnoth/1.16/images/icons"  # the package's interface icons
@@ -197,8 +199,11 @@ SKILLS = {"berserk": "attacks/frenzy.png", "big_fire_ball": "attacks/fireball.pn
           "summon_dragon": "attacks/fire-breath-drake.png", "trueshot_aura": "attacks/bow-elven-magic.png"}
 SHOP = ["items/ball-blue.png", "items/ball-green.png", "items/ball-magenta.png", "items/gold-coins-small.png",
         "items/gold-coins-medium.png", "items/gold-coins-large.png"]
-POWER_UPS = ["attacks/fireball.png", "attacks/iceball.png", "icons/shield_tower.png", "icons/potion_red_medium.png",
-             "items/bomb.png"]
+# The power-ups by item id (meteor, frost, healing ward, guardian, land mine): the bag's buttons, the shop's and the
+# research screen's cells show the same picture of each.
+POWER_UPS = [("item_meteor", "attacks/fireball.png"), ("item_frost", "attacks/iceball.png"),
+             ("item_healing_ward", "icons/potion_red_medium.png"), ("item_guardian", "icons/shield_tower.png"),
+             ("item_land_mine", "items/bomb.png")]
 # Bullets and map objects the templates name beyond the table above: a still picture and its size.
 WORLD = {"Bullets/arrow_ground": ("projectiles/missile-n.png", 0.5),
          "Bullets/arrow_dead_ground": ("projectiles/missile-n.png", 0.5),
@@ -230,7 +235,19 @@ WORLD = {"Bullets/arrow_ground": ("projectiles/missile-n.png", 0.5),
          "Maps/hawk": ("units/monsters/falcon/falcon.png", 0.8),
          "Maps/combat_soldier": ("units/human-loyalists/swordsman.png", 1.0),
          "Maps/combat_enemy": ("units/orcs/grunt.png", 1.0),
-         "effects/meteor_warning": ("scenery/circle-magic-glow.png", 1.2)}
+         "Maps/indoor_roof": ("scenery/leanto.png", 2.2),  # the roofed passage over the road
+         "Maps/toxic_area": ("terrain/swamp/mud.png", 2.4),  # the poisoned bog across the road
+         "Bullets/sense_circle": ("scenery/circle-magic.png", 2.0),
+         "Bullets/skill_field": ("scenery/summoning-circle1.png", 2.0),
+         "effects/bleed_drops": ("projectiles/mud-glob.png", 0.4),
+         "effects/egg_throw": ("projectiles/mud-glob.png", 0.5),
+         "effects/silk_cocoon": ("projectiles/web.png", 1.2),
+         "effects/silk_break": ("projectiles/web.png", 1.0),
+         "effects/final_wave_banner": ("items/orcish-flag.png", 1.5),
+         "effects/meteor_warning": ("scenery/circle-magic-glow.png", 1.2),
+         # The ent's roots round the unit they hold, and as they fall away.
+         "effects/root_rope": ("projectiles/entangle.png", 1.0),
+         "effects/root_rope_break": ("projectiles/entangle.png", 1.0)}
 # Effects played as frame lists: the pattern of their frames, the size and the rate.
 ANIMATED = {"effects/death_puff": ("projectiles/whitemissile-impact-[0-9]*.png", 1.2, 16),
             "effects/hit_spark": ("projectiles/misfire-spark-[0-9]*.png", 0.6, 16),
@@ -268,15 +285,38 @@ ANIMATED = {"effects/death_puff": ("projectiles/whitemissile-impact-[0-9]*.png",
             "Bullets/cleanse_circle": ("halo/holy/halo[0-9]*.png", 2.0, 10),
             "Bullets/damage_circle": ("halo/undead/dark-magic-[0-9]*.png", 2.0, 10),
             "Bullets/shock_wave": ("halo/saurian-magic-halo-[0-9]*.png", 2.5, 14),
-            "effects/tower_dust": ("halo/saurian-magic-halo-[0-9]*.png", 1.6, 14)}
+            "effects/tower_dust": ("halo/saurian-magic-halo-[0-9]*.png", 1.6, 14),
+            "effects/yeti_roar": ("halo/saurian-magic-halo-[0-9]*.png", 2.0, 14),
+            "Bullets/roar": ("halo/saurian-magic-halo-[0-9]*.png", 2.5, 14),
+            "Bullets/fright": ("halo/undead/dark-magic-[0-9]*.png", 1.5, 10),
+            "effects/soul_chain": ("halo/undead/dark-magic-[0-9]*.png", 1.2, 10),
+            "effects/slow_ring": ("halo/elven/ice-halo[0-9]*.png", 1.0, 14),
+            "effects/poison_bubbles": ("halo/woses/shaman-stationary-halo[0-9]*.png", 0.8, 10),
+            "Bullets/armor_cut": ("projectiles/misfire-spark-[0-9]*.png", 1.0, 16),
+            "effects/armour_crack": ("projectiles/misfire-spark-[0-9]*.png", 0.8, 16),
+            "Bullets/fan_slash": ("projectiles/whitemissile-impact-[0-9]*.png", 1.5, 16),
+            "Bullets/slash_glow": ("projectiles/whitemissile-impact-[0-9]*.png", 1.2, 16),
+            "Bullets/slash_other_0": ("projectiles/whitemissile-impact-[0-9]*.png", 1.0, 16),
+            "effects/charge_dust": ("projectiles/whitemissile-impact-[0-9]*.png", 1.0, 16),
+            "effects/charge_trail": ("projectiles/whitemissile-impact-[0-9]*.png", 0.8, 16),
+            "effects/egg_hatch": ("projectiles/whitemissile-impact-[0-9]*.png", 1.0, 16)}
 # Hero portraits in the battle's hero buttons, by hero id; the skill buttons show weapon icons.
 PORTRAITS = ["humans/lieutenant.png", "elves/hero.png", "humans/mage-red.png", "humans/mage-white.png",
              "dwarves/lord.png", "elves/shaman.png", "woses/wose.png", "drakes/burner.png",
              "humans/mage-silver.png", "elves/archer.png"]
-HERO_SKILL_ICONS = ["attacks/sword-human.png", "attacks/bow-elven.png", "attacks/fireball.png",
-                    "attacks/lightbeam.png", "attacks/hammer-dwarven.png", "attacks/entangle.png",
-                    "attacks/crush-wose.png", "attacks/fire-breath-drake.png", "attacks/magic-missile.png",
-                    "attacks/bow-elven-magic.png"]
+# Each hero's four skills (0 cast from the button, 1 to 3 passive), by hero id: the battle's skill button and the
+# hero room's skill cells.
+HERO_SKILL_ICONS = [
+    ["attacks/greatsword-human.png", "attacks/battleaxe.png", "attacks/baneblade.png", "attacks/frenzy.png"],
+    ["attacks/rock_thrown.png", "attacks/fist-troll.png", "attacks/hammer-dwarven-runic.png", "attacks/hammer-troll.png"],
+    ["attacks/bow-elven-magic.png", "attacks/gaze.png", "attacks/bow-short-reinforced.png", "attacks/bow.png"],
+    ["attacks/faerie-fire.png", "attacks/touch-faerie.png", "attacks/heater-shield.png", "attacks/quarterstaff.png"],
+    ["attacks/touch-undead.png", "attacks/staff-necromantic.png", "attacks/dark-missile.png", "attacks/scythe.png"],
+    ["attacks/staff-elven-star.png", "attacks/magic-missile.png", "attacks/curse.png", "attacks/iceball.png"],
+    ["attacks/halberd.png", "attacks/rectangular-shield.png", "attacks/axe.png", "attacks/mace-spiked.png"],
+    ["attacks/claws-flaming.png", "attacks/fire-breath-drake.png", "attacks/claws-drake.png", "attacks/slam-drake.png"],
+    ["attacks/greatsword-elven.png", "attacks/staff-magic.png", "attacks/sword-holy.png", "attacks/lightning.png"],
+    ["attacks/lightbeam.png", "attacks/druidstaff.png", "attacks/staff-green.png", "attacks/staff-ruby.png"]]
 # The shop's screens: currencies, the VIP ring, the mine, the calendar and the video gifts' chests.
 SHOP_SCREENS = {"SpentsIcons/crystal_large": "items/ball-magenta.png", "SpentsIcons/crystal_key_open_large": "items/key2.png",
                 "SpentsIcons/vip_point_icon": "icons/ring_gold.png",
@@ -450,8 +490,11 @@ def tower_rows(pictures):
             for branch in range(2):
                 key = "%d_%d_%d" % (i, level, branch)
                 building = TOWER_BUILDINGS.get(key) or TOWER_BUILDINGS.get("%d_%d_0" % (i, level))
+                own = unit(TOWER_UNIT_ROWS[key], [1.4, 1.4], [0.5, 0.2]).get("") if key in TOWER_UNIT_ROWS else None
                 if building and os.path.exists(IMAGES + "/" + building):
                     pictures["Towers/tower_" + key] = picture(building, PLOT[1])
+                elif own:
+                    pictures["Towers/tower_" + key] = own
                 elif row:
                     pictures["Towers/tower_" + key] = row
     for key, base in TOWER_UNITS.items():
@@ -549,9 +592,10 @@ def main():
     for i, file in enumerate(SHOP):
         if os.path.exists(IMAGES + "/" + file):
             pictures["Shop/gem_%d" % i] = {"file": pkg(IMAGES + "/" + file)}
-    for i, file in enumerate(POWER_UPS):
+    for i, (name, file) in enumerate(POWER_UPS):
         if os.path.exists(IMAGES + "/" + file):
             pictures["Shop/power_up_%d" % i] = {"file": pkg(IMAGES + "/" + file)}
+            pictures["UI/Battle/" + name] = {"file": pkg(IMAGES + "/" + file)}
     for path, (file, size) in WORLD.items():
         if os.path.exists(IMAGES + "/" + file):
             pictures[path] = {"file": pkg(IMAGES + "/" + file), "size": [size, size]}
@@ -576,11 +620,11 @@ def main():
             pictures[path + suffix] = row
     for suffix, row in unit("woses/wose", [1.0, 1.0], [0.5, 0.2]).items():
         pictures["Towers/tree_minion" + suffix] = row
-    for i, (portrait, icon) in enumerate(zip(PORTRAITS, HERO_SKILL_ICONS)):
+    for i, (portrait, icons) in enumerate(zip(PORTRAITS, HERO_SKILL_ICONS)):
         if os.path.exists(IMAGES + "/portraits/" + portrait):
             pictures["HerosIcons/Hero_%d/hero_icon_%d" % (i, i)] = {"file": pkg(IMAGES + "/portraits/" + portrait)}
-        if os.path.exists(IMAGES + "/" + icon):
-            for k in range(4):
+        for k, icon in enumerate(icons):
+            if os.path.exists(IMAGES + "/" + icon):
                 pictures["HerosIcons/Hero_%d/hero_skill_icon%d_%d" % (i, k, i)] = {"file": pkg(IMAGES + "/" + icon)}
     # The combat words: the package has no such pictures, so the window draws them in its own font.
     for path, (word, color) in WORDS.items():

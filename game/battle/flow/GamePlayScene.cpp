@@ -312,8 +312,12 @@ void BuildHud(engine::Engine& e, const BattleSceneSettings& s, GameController& c
   ui.textGold = &HudLabel(e, "Gold", hud, {120, 690}, {160, 40});
   ui.textHealthStatus = &HudLabel(e, "Lives", hud, {280, 690}, {120, 40});
   ui.textWaveStatus = &HudLabel(e, "Wave", hud, {440, 690}, {160, 40});
-  engine::GameObject& scoreHolder = Hud(e, "Score", hud, {640, 690}, {200, 40});
-  ui.scoreLb = &Label(e, "ScoreText", scoreHolder, {100, 20}, {200, 40});
+  // The tournament's score: under the speed and pause buttons, above the new-enemy column, where no
+  // start-wave button can stand (those slide along the top edge's middle and the sides).
+  engine::GameObject& scoreHolder = Hud(e, "Score", hud, {1190, 595}, {170, 48});
+  PanelPicture(scoreHolder);
+  Picture(Place(e, "Icon", scoreHolder, {28, 24}, {36, 36}), "Tournament/elo").SetPreserveAspect(true);
+  ui.scoreLb = &Label(e, "ScoreText", scoreHolder, {102, 24}, {124, 40});
   engine::GameObject& info = Hud(e, "UnitInfo", hud, {1100, 80}, {340, 140});
   PanelPicture(info);
   ui.unitName = &Label(e, "Name", info, {170, 118}, {320, 30});

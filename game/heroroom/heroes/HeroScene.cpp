@@ -47,6 +47,7 @@
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/sections/Money.h"
 #include "game/profile/sections/Quest.h"
+#include "game/worldmap/hooks/WorldMapHooks.h"
 
 namespace HeroRoom {
 
@@ -486,6 +487,7 @@ void HeroScene::RegisterScene(engine::Engine& engine) {
     for (engine::GameObject* listener : {&info.gameObject(), &skills.gameObject(), &skins.gameObject()})
       tabbar.OnTabClickedListeners.emplace_back(listener);
     scene.tabbar = &tabbar;
+    WorldMap::WorldMapHooks::BuildHints(e, kName, root);
   });
 }
 

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace engine {
+class GameObject;
+}
+
 namespace HeroRoom {
 
 // Confirms a purchase paid in gems; the caller grants and charges in the callback.
@@ -25,6 +29,10 @@ class IRatingPrompt {
   virtual bool IsDueAfterHeroTopLevel() = 0;
   // The same after a rune reached its top enhance level.
   virtual bool IsDueAfterRuneTopLevel() { return false; }
+  // The prompt's panel on the level-up popup (`parent` its root), for the
+  // heroes' or the runes' trigger: an inactive holder that asks when it is
+  // switched on. None: the popup only congratulates.
+  virtual engine::GameObject* BuildLevelUpPanel(engine::GameObject& /*parent*/, bool /*rune*/) { return nullptr; }
 };
 
 struct HeroRoomHooks {
@@ -57,6 +65,9 @@ struct HeroRoomHooks {
   }
   static bool IsRatingDue() { return rating && rating->IsDueAfterHeroTopLevel(); }
   static bool IsRatingDueAfterRune() { return rating && rating->IsDueAfterRuneTopLevel(); }
+  static engine::GameObject* BuildLevelUpRatingPanel(engine::GameObject& parent, bool rune) {
+    return rating ? rating->BuildLevelUpPanel(parent, rune) : nullptr;
+  }
 };
 
 }  // namespace HeroRoom

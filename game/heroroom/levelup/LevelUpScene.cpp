@@ -17,6 +17,7 @@
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/heroroom/HeroRoomWidgets.h"
+#include "game/heroroom/hooks/HeroRoomHooks.h"
 #include "game/heroroom/panels/RuneItemUI.h"
 #include "game/profile/BaseUser.h"
 
@@ -49,6 +50,8 @@ void LevelUpScene::OnSet(const std::any& data) {
   SSController::OnSet(data);
   if (engine::GameObject* heroes = heroGo.Get()) heroes->SetActive(false);
   if (engine::GameObject* runes = runeGo.Get()) runes->SetActive(false);
+  for (engine::GameObject* panel : {ratingHeroGo.Get(), ratingRuneGo.Get()})
+    if (panel) panel->SetActive(false);
   if (!data.has_value()) return;
   if (const auto* heroes = std::any_cast<HeroLevelUpData>(&data)) {
     SetData(heroes);
@@ -75,6 +78,7 @@ void LevelUpScene::OnSet(const std::any& data) {
 void LevelUpScene::SetData(const HeroLevelUpData* data) {
   if (engine::GameObject* heroes = heroGo.Get()) heroes->SetActive(true);
   if (!data) return;
+  ShowRatingPanel(false);
   const size_t shownCount = std::min(ItemsUI.size(), data->heroes.size());
   for (size_t i = 0; i < ItemsUI.size(); ++i) {
     HeroLevelUpItemUI* slot = ItemsUI[i].Get();
@@ -91,6 +95,7 @@ void LevelUpScene::SetData(const HeroLevelUpData* data) {
 void LevelUpScene::SetData(const RuneLevelUpData* data) {
   if (engine::GameObject* runes = runeGo.Get()) runes->SetActive(true);
   if (!data) return;
+  ShowRatingPanel(true);
   const size_t shownCount = std::min(RunesUI.size(), data->Runes.size());
   for (size_t i = 0; i < RunesUI.size(); ++i) {
     RuneItemUI* slot = RunesUI[i].Get();
@@ -109,7 +114,14 @@ void LevelUpScene::OnEnable() {
   engine().time().SetTimeScale(0);
 }
 
+void LevelUpScene::ShowRatingPanel(bool rune) {
+  if (engine::GameObject* panel = (rune ? ratingRuneGo : ratingHeroGo).Get()) panel->SetActive(true);
+}
+
 void LevelUpScene::OnDisable() {
+  // Off with the popup, so that the next opening switches on only its own kind.
+  for (engine::GameObject* panel : {ratingHeroGo.Get(), ratingRuneGo.Get()})
+    if (panel) panel->SetActive(false);
   engine().time().SetTimeScale(timeScale);
   // Taken before it runs: the action may open a popup that closes this one again.
   std::function<void()> action = std::move(callback);
@@ -126,6 +138,8 @@ void LevelUpScene::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("RunesUI", RunesUI);
   visitor.Field("heroGo", heroGo);
   visitor.Field("runeGo", runeGo);
+  visitor.Field("ratingHeroGo", ratingHeroGo);
+  visitor.Field("ratingRuneGo", ratingRuneGo);
   visitor.Field("timeScale", timeScale);
 }
 
@@ -169,6 +183,9 @@ void LevelUpScene::RegisterScene(engine::Engine& engine) {
                     [self] {
                       if (self) self->OnClickBtnOk();
                     });
+    // Over the panel; each stays off until an opening of its kind.
+    popup.ratingHeroGo = HeroRoomHooks::BuildLevelUpRatingPanel(root, false);
+    popup.ratingRuneGo = HeroRoomHooks::BuildLevelUpRatingPanel(root, true);
   });
 }
 

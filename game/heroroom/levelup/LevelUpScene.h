@@ -5,6 +5,8 @@
 // later closing, or an opening without argument, never runs it again. The
 // battle's end opens it with its own pair (the heroes' progress and the
 // action that opens the result popup); a hero the profile lacks is left out.
+// It may hold the rate-the-app panel for heroes or runes, switched on only
+// with its own kind of argument.
 #pragma once
 
 #include <any>
@@ -40,6 +42,8 @@ class LevelUpScene final : public engine::ComponentT<LevelUpScene, SSController>
   std::vector<engine::Handle<HeroLevelUpItemUI>> ItemsUI;
   std::vector<engine::Handle<RuneItemUI>> RunesUI;
   engine::Handle<engine::GameObject> heroGo, runeGo;
+  // The rate-the-app panels for each trigger (HeroRoomHooks), or none.
+  engine::Handle<engine::GameObject> ratingHeroGo, ratingRuneGo;
   std::function<void()> callback;
   float timeScale = 1;
 
@@ -49,6 +53,8 @@ class LevelUpScene final : public engine::ComponentT<LevelUpScene, SSController>
   void OnEnable() override;
   void OnDisable() override;
   void OnClickBtnOk();
+  // Switches on the panel of the shown trigger, which asks if its prompt is due.
+  void ShowRatingPanel(bool rune);
   void VisitFields(engine::FieldVisitor& visitor) override;
 
   static void RegisterScene(engine::Engine& engine);

@@ -194,7 +194,7 @@ void RuneOpenMultiItemUI::SetData(const LocalData::BaseItemDataRef& row) {
   if (engine::GameObject* star = starImg.Get()) star->transform().SetLocalScale({std::clamp(fill, 0.0f, 1.0f), 1, 1});
   if (!TryKey(*chest)) {
     runeOpenType = RuneOpenType::Gem;
-    price = VipReduced(chest->price);
+    price = VipReduced(std::abs(chest->price));
     itemType = chest->ItemBuyType();
   }
   ShowPrice();
@@ -205,7 +205,8 @@ void RuneOpenMultiItemUI::SetData(const LocalData::BaseItemDataRef& row) {
 std::shared_ptr<RewardItemData> ContentRune::GemPrice(const RuneSummomItemData& row) {
   std::shared_ptr<RewardItemData> spent = row.SummonSpent();
   if (!spent) return nullptr;
-  const float reduced = VipReduced(static_cast<float>(spent->Quantity()));
+  // A row may write its price as a spend (negative): the charge is its size either way.
+  const float reduced = VipReduced(static_cast<float>(std::abs(spent->Quantity())));
   return std::make_shared<RewardItemData>(spent->Id(), static_cast<int>(std::nearbyint(reduced)), spent->Type());
 }
 

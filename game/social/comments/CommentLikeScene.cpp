@@ -370,7 +370,7 @@ CommentItemUI& BuildCell(engine::Engine& e, engine::GameObject& parent) {
   cell.TimeLb->SetColor(kMuted);
   cell.CommentLb = &PlainLabel(e, "Text", body, {-60, -14}, {840, 56}, 18, engine::TextAnchor::UpperLeft);
   cell.LikeBtn = &ShopWidgets::Button(e, "ButtonLike", body, {440, 10}, {90, 50}, "", kLikeColor, [] {});
-  ShopWidgets::Picture(e, "Heart", cell.LikeBtn->gameObject(), {0, 0}, {56, 56}, "Icons/heart");
+  ShopWidgets::Picture(e, "Heart", cell.LikeBtn->gameObject(), {0, 0}, {42, 42}, "SocialIcons/like");
   cell.LikeLb = &PlainLabel(e, "Likes", body, {440, -30}, {90, 26}, 20, engine::TextAnchor::MiddleCenter);
   engine::Button& more = ShopWidgets::Button(e, "ButtonShowMore", row, {0, 0}, {420, 64},
                                              LocalizeUtils::GetText("comment/show_more"), ShopWidgets::kBlue, [] {});

@@ -22,7 +22,7 @@ namespace PW = Gameplay::PopupWidgets;
 
 }  // namespace
 
-RatingController& RatingController::Build(engine::GameObject& parent, RatingType type, float delay) {
+RatingController& RatingController::Build(engine::GameObject& parent, RatingType type, float delay, bool switchOn) {
   engine::Engine& e = parent.engine();
   engine::GameObject& holder = PW::Part(e, "RatingPrompt", parent, {0, 0}, {1280, 720});
   holder.SetActive(false);  // enabled once its panel is there
@@ -53,7 +53,7 @@ RatingController& RatingController::Build(engine::GameObject& parent, RatingType
                       });
   veil.SetActive(false);
   rating.go = &veil;
-  holder.SetActive(true);
+  holder.SetActive(switchOn);
   return rating;
 }
 

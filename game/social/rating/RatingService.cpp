@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/battle/state/RewardGamePlayData.h"
 #include "game/config/meta/ShopData.h"
 #include "game/foundation/events/EventDispatcher.h"
@@ -9,7 +10,9 @@
 #include "game/profile/runes/RuneItem.h"
 #include "game/profile/sections/Info.h"
 #include "game/quests/events/EventRecords.h"
+#include "game/quests/kinds/QuestKinds.h"
 #include "game/social/rating/RatingController.h"
+#include "game/social/tournament/records/TournamentRecords.h"
 
 void RatingService::Init() {
   if (LockScene::Instance) {
@@ -68,6 +71,15 @@ void RatingService::BuildRewardVideoPanel(engine::GameObject& screenRoot) {
   RatingController::Build(screenRoot, RatingType::REWARD_VIDEO, 0);
 }
 
+// Off until the popup opens with its kind; no delay, since the popup stops the game's time.
+engine::GameObject* RatingService::BuildLevelUpPanel(engine::GameObject& parent, bool rune) {
+  engine::GameObject& holder =
+      RatingController::Build(parent, rune ? RatingType::RUNE_ENHANCE : RatingType::HERO_UP_LEVEL, 0, false)
+          .gameObject();
+  holder.SetName(rune ? "RatingPromptRune" : "RatingPromptHero");
+  return &holder;
+}
+
 void RatingService::HandleFinishGame(engine::Component*, const std::any& param) {
   const auto* result = std::any_cast<Gameplay::RewardGamePlayData>(&param);
   if (!result) return;
@@ -83,12 +95,12 @@ void RatingService::HandleHeroLevelUp(engine::Component*, const std::any& param)
   if (const auto* hero = std::any_cast<Data::HeroItem>(&param)) levelHeroCount = std::max(levelHeroCount, hero->Level);
 }
 
+// The rune screen posts the bag's shared rune; the quests read the same forms.
 void RatingService::HandleRuneEnhance(engine::Component*, const std::any& param) {
-  if (const auto* rune = std::any_cast<Data::RuneItem>(&param))
-    runeEnhanceLevel = std::max(runeEnhanceLevel, rune->Level);
+  if (const Data::RuneItem* rune = Quest::RuneParam(param)) runeEnhanceLevel = std::max(runeEnhanceLevel, rune->Level);
 }
 
 void RatingService::HandleTournamentResult(engine::Component*, const std::any& param) {
-  if (!tournamentWaveOf) return;
-  if (std::optional<int> wave = tournamentWaveOf(param)) tournamentNumberWave = std::max(tournamentNumberWave, *wave);
+  if (const auto* result = std::any_cast<Tournament::GamePlayData>(&param))
+    tournamentNumberWave = std::max(tournamentNumberWave, result->wave);
 }

@@ -7,8 +7,6 @@
 #pragma once
 
 #include <any>
-#include <functional>
-#include <optional>
 
 #include "game/foundation/Singleton.h"
 #include "game/heroroom/hooks/HeroRoomHooks.h"
@@ -38,10 +36,6 @@ class RatingService final : public Singleton<RatingService>,
   int tournamentNumberWave = 0;
   bool isShowGiftRewardVideo = false;
 
-  // The wave a tournament result reached, read by the tournament's records
-  // (which come later); unset, or none for another parameter: ignored.
-  static inline std::function<std::optional<int>(const std::any&)> tournamentWaveOf;
-
   // Stops listening to the bus.
   ~RatingService() override;
 
@@ -55,7 +49,9 @@ class RatingService final : public Singleton<RatingService>,
   bool IsShowPopupGiftRewardVideo() const { return isShowGiftRewardVideo; }
   void SetShowPopupRewardVideo(bool show) override { isShowGiftRewardVideo = show; }
   bool IsDueAfterHeroTopLevel() override { return CheckShowPopup(RatingType::HERO_UP_LEVEL); }
+  bool IsDueAfterRuneTopLevel() override { return CheckShowPopup(RatingType::RUNE_ENHANCE); }
   void BuildRewardVideoPanel(engine::GameObject& screenRoot) override;
+  engine::GameObject* BuildLevelUpPanel(engine::GameObject& parent, bool rune) override;
 
   void HandleFinishGame(engine::Component* sender, const std::any& param);
   void HandleRewardVideo(engine::Component* sender, const std::any& param);

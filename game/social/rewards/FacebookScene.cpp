@@ -465,7 +465,7 @@ void FacebookScene::RegisterScene(engine::Engine& engine) {
                         });
     // Rows in FBType order, drawn like, join, share, invite from the top.
     const RowLook looks[] = {
-        {FBType::LIKE, "facebook/like", "facebook/btn_like", "Icons/heart", 0},
+        {FBType::LIKE, "facebook/like", "facebook/btn_like", "SocialIcons/like", 0},
         {FBType::INVITE, "facebook/invite", "facebook/btn_invite", "SocialIcons/invite", 5},
         {FBType::SHARE, "facebook/share", "facebook/btn_share", "SocialIcons/share", 3},
         {FBType::JOIN, "facebook/join", "facebook/btn_join", "SocialIcons/join", 0},

@@ -22,6 +22,7 @@
 #include "game/battle/state/StartGameData.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 }
 
@@ -99,6 +100,12 @@ struct WorldMapHooks {
   static inline ISocialLinks* social = nullptr;
   // None: the map holds no rate-the-app panel. Else it places one on the map's root as the scene is built.
   static inline void (*buildRatingPanel)(engine::GameObject& mapRoot) = nullptr;
+  // None: no screen holds a hint. Else it adds the hint of a screen (by its scene name) to the
+  // screen's root as the scene is built: the world map, the hero selection, the hero room, the tournament.
+  static inline void (*buildHints)(engine::Engine& e, std::string_view screen, engine::GameObject& root) = nullptr;
+  static void BuildHints(engine::Engine& e, std::string_view screen, engine::GameObject& root) {
+    if (buildHints) buildHints(e, screen, root);
+  }
 
   static void Clear() {
     quests = nullptr;
@@ -106,6 +113,7 @@ struct WorldMapHooks {
     shop = nullptr;
     social = nullptr;
     buildRatingPanel = nullptr;
+    buildHints = nullptr;
   }
 
   // ---- the least forms ----

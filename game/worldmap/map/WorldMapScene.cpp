@@ -296,5 +296,6 @@ void WorldMapController::RegisterScene(engine::Engine& engine) {
       if (closeOther) closeOther->OnScrollValueChanged(position);
     });
     if (WorldMap::WorldMapHooks::buildRatingPanel) WorldMap::WorldMapHooks::buildRatingPanel(root);
+    WorldMap::WorldMapHooks::BuildHints(e, kName, root);
   });
 }

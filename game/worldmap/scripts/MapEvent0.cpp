@@ -245,6 +245,7 @@ void MapEvent0::HandlePopupDialogClosed() {
       SetCamera(CameraState::FREE);
       SetUpLevelHero();
       running = false;
+      ShowSpeedButton();
       break;
     default:
       if (count >= 2 && count <= 7) OpenPointer(count);
@@ -395,8 +396,14 @@ void MapEvent0::Stop() {
   engine().time().SetTimeScale(1);
 }
 
+// The lesson plays at its own speed; once it is over or skipped the player has the button back.
+void MapEvent0::ShowSpeedButton() {
+  if (Gameplay::UIManager* hud = Gameplay::UIManager::Instance) hud->SetHideBtnSpeedUp(true);
+}
+
 void MapEvent0::SkipTutorial() {
   Gameplay::GameData::Instance().SetGold(goldKillEnemy + gold);
+  ShowSpeedButton();
   Stop();
   SetCamera(CameraState::FREE);
   WorldMap::WorldMapHooks::LogEvent(AnalyticsEvents::TutorialSkipMap0);

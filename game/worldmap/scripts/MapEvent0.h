@@ -55,6 +55,7 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   void Init() override;
   void OnDestroy() override;
   void SkipTutorial();
+  void ShowSpeedButton();
   void HandlePopupDialogClosed();
   void OnPopUpTutorialClosed();
   void HandlePopupTutorClosed();

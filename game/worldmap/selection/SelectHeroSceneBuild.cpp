@@ -15,6 +15,7 @@
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/ScrollWidgets.h"
 #include "game/worldmap/selection/HeroButtons.h"
+#include "game/worldmap/hooks/WorldMapHooks.h"
 #include "game/worldmap/selection/SelectHeroScene.h"
 #include "game/worldmap/widgets/WorldMapWidgets.h"
 
@@ -161,5 +162,6 @@ void SelectHeroScene::RegisterScene(engine::Engine& engine) {
                     if (self) self->OnClickBtnComment();
                   }, 18);
     W::TextButton<UI::ButtonExit>(e, "ButtonClose", panel, {540, 290}, {54, 54}, "X", W::kRed, {}, 28);
+    WorldMap::WorldMapHooks::BuildHints(e, kName, root);
   });
 }

@@ -249,29 +249,66 @@ void TutorialScene::RegisterScene(engine::Engine& engine) {
 // ---- overlay ----
 
 void TutorialOverlay::TurnOn(const std::string& message, DIRECTION d, std::function<void()> then) {
-  // Over the HUD, under every popup; set here because the screen stack renumbers its screens' canvases.
-  if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kOverlaySortingOrder);
-  gameObject().SetActive(true);
-  // Over its control, wherever the control's screen put it.
-  if (engine::Button* control = target.Get())
-    if (auto* at = control->gameObject().GetComponent<engine::RectTransform>())
-      if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetScreenPosition(at->worldCenter());
-  if (guideText) guideText->SetText(message);
-  // The text above the control, kept on screen by its edge.
-  if (engine::GameObject* box = guideBox.Get())
-    if (auto* rect = box->GetComponent<engine::RectTransform>(); rect && GetComponent<engine::RectTransform>()) {
-      const engine::Vec2 at = GetComponent<engine::RectTransform>()->worldCenter();
-      const float scale = Gameplay::PopupWidgets::ScaleOf(gameObject());
-      const float half = (kBoxWidth / 2 + 10) * scale;
-      const float width = static_cast<float>(engine().app().screenWidth);
-      rect->SetScreenPosition({width > 2 * half ? std::clamp(at.x, half, width - half) : width / 2, at.y + kBoxAbove * scale});
+  // Set here because the screen stack renumbers its screens' canvases.
+  if (auto* canvas = GetComponent<engine::Canvas>()) {
+    int order = kOverlaySortingOrder;  // over the battle's HUD, under every popup
+    if (engine::GameObject* root = screen.Get()) {
+      std::vector<engine::Canvas*> canvases;
+      root->GetComponentsInChildren<engine::Canvas>(canvases, true);
+      order = 0;
+      for (engine::Canvas* other : canvases)
+        if (other != canvas) order = std::max(order, other->sortingOrder() + 1);
     }
+    canvas->SetSortingOrder(order);
+  }
+  gameObject().SetActive(true);
+  if (guideText) guideText->SetText(message);
   direction = d;
   if (engine::GameObject* a = arrow.Get()) {
     if (auto* rect = a->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(ArrowOffset(d));
     a->transform().SetLocalRotation(ArrowAngle(d));
   }
+  placedAt_ = {-1e9f, -1e9f};
+  Place();
   callback = std::move(then);
+}
+
+engine::GameObject* TutorialOverlay::Ringed() const {
+  if (engine::Button* control = target.Get()) return &control->gameObject();
+  if (engine::Toggle* control = targetToggle.Get()) return &control->gameObject();
+  return nullptr;
+}
+
+void TutorialOverlay::LateUpdate() { Place(); }
+
+void TutorialOverlay::Place() {
+  auto* self = GetComponent<engine::RectTransform>();
+  engine::GameObject* ringed = Ringed();
+  auto* at = ringed ? ringed->GetComponent<engine::RectTransform>() : nullptr;
+  if (!self) return;
+  // Over its control, wherever the control's screen put it (a side menu may still slide in).
+  if (at) {
+    const engine::Vec2 centre = at->worldCenter();
+    if (centre.x == placedAt_.x && centre.y == placedAt_.y) return;
+    placedAt_ = centre;
+    self->SetScreenPosition(centre);
+  } else if (placedAt_.x > -1e8f) {
+    return;
+  } else {
+    placedAt_ = self->worldCenter();
+  }
+  // The text above the control (below one near the top edge), kept on screen by its side edges.
+  if (engine::GameObject* box = guideBox.Get())
+    if (auto* rect = box->GetComponent<engine::RectTransform>()) {
+      const engine::Vec2 centre = self->worldCenter();
+      const float scale = Gameplay::PopupWidgets::ScaleOf(gameObject());
+      const float half = (kBoxWidth / 2 + 10) * scale;
+      const float width = static_cast<float>(engine().app().screenWidth);
+      const float height = static_cast<float>(engine().app().screenHeight);
+      const float above = centre.y + kBoxAbove * scale;
+      rect->SetScreenPosition({width > 2 * half ? std::clamp(centre.x, half, width - half) : width / 2,
+                               above + (kBoxHeight / 2 + 10) * scale <= height ? above : centre.y - kBoxAbove * scale});
+    }
 }
 
 void TutorialOverlay::TurnOff() {
@@ -285,8 +322,13 @@ void TutorialOverlay::TurnOff() {
 
 void TutorialOverlay::OnClickSpot() {
   // The ringed control takes the tap it asked for, then the lesson goes on.
-  if (engine::Button* control = target.Get(); control && control->gameObject().activeInHierarchy())
+  if (engine::Button* control = target.Get(); control && control->gameObject().activeInHierarchy()) {
     control->onClick().Invoke();
+  } else if (engine::Toggle* toggle = targetToggle.Get(); toggle && toggle->gameObject().activeInHierarchy()) {
+    // Off first when on, so the change is always reported.
+    if (toggle->isOn()) toggle->SetIsOn(false);
+    toggle->SetIsOn(true);
+  }
   TurnOff();
 }
 
@@ -310,7 +352,7 @@ TutorialOverlay& TutorialOverlay::Build(engine::Engine& e, engine::GameObject& o
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
   overlay.arrow = &a;
-  engine::GameObject& box = Part(e, "GuideBox", object, {0, kBoxAbove}, {kBoxWidth, 64});
+  engine::GameObject& box = Part(e, "GuideBox", object, {0, kBoxAbove}, {kBoxWidth, kBoxHeight});
   overlay.guideBox = &box;
   box.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.9f});
   box.GetComponent<engine::Image>()->SetRaycastTarget(false);

@@ -24,10 +24,12 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class GameObject;
 class GraphicRaycaster;
 class Image;
 class Text;
+class Toggle;
 }  // namespace engine
 
 namespace Tutorial {
@@ -104,23 +106,33 @@ class TutorialScene : public engine::ComponentT<TutorialScene, SSController>,
 class TutorialOverlay : public engine::ComponentT<TutorialOverlay> {
  public:
   static constexpr int kOverlaySortingOrder = 15;
-  static constexpr float kBoxAbove = 170, kBoxWidth = 460;  // the text's box, above the control
+  static constexpr float kBoxAbove = 170, kBoxWidth = 460, kBoxHeight = 64;  // the text's box, above the control
   engine::Handle<engine::Text> guideText;
   engine::Handle<engine::GameObject> guideBox;
   engine::Handle<engine::GameObject> arrow;
   DIRECTION direction = DIRECTION::DOWN;
   std::function<void()> callback;
-  // The control it rings: the overlay sits over it and passes its tap on.
+  // The control it rings (a button or a toggle): the overlay sits over it,
+  // follows it while it moves, and passes its tap on.
   engine::Handle<engine::Button> target;
+  engine::Handle<engine::Toggle> targetToggle;
+  // A screen's hint sits over that screen's canvases; without one, at the battle's order.
+  engine::Handle<engine::GameObject> screen;
 
   void TurnOn(const std::string& message, DIRECTION direction, std::function<void()> callback);
   // An overlay already off ignores it, so a held callback runs once per TurnOn.
   void TurnOff();
   void OnClickSpot();
+  void LateUpdate() override;
 
   // Gives `object` (a control's highlight, placed over it) the blocker, text,
   // arrow and the button that turns it off; leaves it inactive.
   static TutorialOverlay& Build(engine::Engine& e, engine::GameObject& object);
+
+ private:
+  engine::GameObject* Ringed() const;
+  void Place();
+  engine::Vec2 placedAt_{-1e9f, -1e9f};
 };
 
 }  // namespace Tutorial

@@ -15,9 +15,11 @@
 #include "game/config/names/GameConstants.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
+#include "game/worldmap/hooks/WorldMapHooks.h"
 #include "game/worldmap/scripts/MapEvent0.h"
 #include "game/worldmap/scripts/MapEvents.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
+#include "game/worldmap/tutorial/Hints.h"
 #include "game/worldmap/tutorial/TutorialScene.h"
 
 namespace Tutorial {
@@ -87,8 +89,12 @@ void Install(engine::Engine& engine) {
   if (!engine.scenes().IsRegistered(block)) engine.scenes().Register(block, BuildBlockPanel);
   Gameplay::ScreenHooks::RemoveSceneBuilders(&kOwner);
   Gameplay::ScreenHooks::AddSceneBuilder(&kOwner, BuildOverlays);
+  WorldMap::WorldMapHooks::buildHints = &BuildHints;
 }
 
-void Uninstall() { Gameplay::ScreenHooks::RemoveSceneBuilders(&kOwner); }
+void Uninstall() {
+  Gameplay::ScreenHooks::RemoveSceneBuilders(&kOwner);
+  if (WorldMap::WorldMapHooks::buildHints == &BuildHints) WorldMap::WorldMapHooks::buildHints = nullptr;
+}
 
 }  // namespace Tutorial

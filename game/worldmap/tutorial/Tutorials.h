@@ -1,5 +1,6 @@
 // The guided sequences' screens: "DialogPopupScene", "TutorialPointScene",
-// "BlockPanelScene", and the battle screen's four highlight overlays.
+// "BlockPanelScene", the battle screen's four highlight overlays, and the
+// hints of the world map, the hero selection, the hero room and the tournament.
 #pragma once
 
 namespace engine {

@@ -18,7 +18,9 @@
 #include "game/battle/hooks/PlayerBattleProfile.h"
 #include "game/battle/hooks/PlayerBattleSession.h"
 #include "game/battle/hooks/ScreenHooks.h"
+#include "engine/ui/Image.h"
 #include "game/battle/hud/InventoryButton.h"
+#include "game/battle/hud/UIManager.h"
 #include "game/battle/map/TowerPointController.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/profile/sections/TutorialData.h"
@@ -156,10 +158,26 @@ TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
   EXPECT_EQ(Script()->Combats().size(), 2u) << "the opening's staged fights";
   const int startGold = Script()->gold;
   bool withheldSeen = false;
+  auto speedShown = [] {
+    engine::Image* speed = Gameplay::UIManager::Instance ? Gameplay::UIManager::Instance->ImgSpeedUp.Get() : nullptr;
+    return speed && speed->gameObject().activeInHierarchy();
+  };
+  EXPECT_FALSE(speedShown()) << "the lesson plays at its own speed";
+  bool speedAfterLesson = false, lessonOverSeen = false;
   for (int i = 0; i < 6000 && ends.empty(); ++i) {
+    if (!Script()->running && Script()->count == 9 && !lessonOverSeen) {
+      lessonOverSeen = true;
+      speedAfterLesson = speedShown();
+    }
     if (Answer()) continue;
     // Nothing to answer: the battle plays on, the player calling waves early once the lesson lets them.
+    // While a pointer holds time still, nothing may earn or cost gold.
+    const bool still = engine().time().timeScale() == 0;
+    const int goldBefore = Gameplay::GameData::Instance().Gold();
     Seconds(0.5);
+    if (still && engine().time().timeScale() == 0) {
+      EXPECT_EQ(Gameplay::GameData::Instance().Gold(), goldBefore) << "gold moved while time stood, step " << Script()->count;
+    }
     if (Script()->count >= 6 && !TutorialScene::Instance) StartNextWave();
     if (Script()->count < 8 && Script()->goldKillEnemy > 0) {
       withheldSeen = true;
@@ -172,6 +190,8 @@ TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
   EXPECT_EQ(Script()->count, 9);
   EXPECT_FALSE(Script()->running);
   EXPECT_TRUE(withheldSeen);
+  EXPECT_TRUE(lessonOverSeen) << "the battle went on after the lesson";
+  EXPECT_TRUE(speedAfterLesson) << "the speed button is back once the lesson is over";
   EXPECT_EQ(Script()->tutorial.Get(), nullptr) << "the opening's staging is gone";
   EXPECT_EQ(overlays, 4) << "skill, portrait, bag and guardian";
   EXPECT_EQ(pointed.size(), 20u) << "every step of the nine lists";

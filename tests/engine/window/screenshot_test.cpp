@@ -1,5 +1,9 @@
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
+#include <string>
 
 #include "BattleScreenSprites.h"
 #include "WindowFixture.h"
@@ -216,15 +220,8 @@ void CollectSprites(const nlohmann::json& node, std::set<std::string>& named) {
 
 }  // namespace
 
-TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOut) {
-  // The package has nothing that fits these; they stay placeholders on purpose.
-  const std::set<std::string> leftOut = {
-      "Bullets/armor_cut", "Bullets/fan_slash", "Bullets/fright", "Bullets/roar", "Bullets/sense_circle",
-      "Bullets/skill_field", "Bullets/slash_glow", "Bullets/slash_other_0", "Maps/indoor_roof", "Maps/toxic_area",
-      "effects/armour_crack", "effects/bleed_drops", "effects/charge_dust", "effects/charge_trail",
-      "effects/egg_hatch", "effects/egg_throw", "effects/final_wave_banner", "effects/poison_bubbles",
-      "effects/root_rope", "effects/root_rope_break", "effects/silk_break", "effects/silk_cocoon",
-      "effects/slow_ring", "effects/soul_chain", "effects/speech_bubble", "effects/yeti_roar"};
+TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMapped) {
+  // Nothing a battle shows is left to a placeholder square.
   const std::filesystem::path data(TD_DATA_DIR);
   // The manifest's rows, read as written: whether the package is installed here does not matter.
   std::ifstream in(data / "art" / "manifest.json");
@@ -241,8 +238,7 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
   ASSERT_FALSE(named.empty());
   for (const std::string& path : named) {
     if (path.empty()) continue;  // a renderer whose picture the code sets
-    const bool mapped = manifest["pictures"].contains(path);
-    EXPECT_NE(mapped, leftOut.count(path) > 0) << path << (mapped ? " is mapped yet listed as left out" : " has no picture");
+    EXPECT_TRUE(manifest["pictures"].contains(path)) << path << " has no picture";
   }
   // The HUD's and the battle popups' own pictures, named in code: every one mapped, none left out, and no
   // widget drawn as a bare white box.
@@ -252,6 +248,52 @@ TEST_F(ScreenshotTest, EverySpriteAShippedTemplateNamesIsMappedOrKnownToBeLeftOu
   for (const std::string& path : battle.paths)
     EXPECT_TRUE(manifest["pictures"].contains(path)) << path << " on a battle screen has no picture";
   EXPECT_TRUE(battle.whiteBoxes.empty()) << ::testing::PrintToString(battle.whiteBoxes);
+}
+
+TEST_F(ScreenshotTest, EachHeroSkillPowerUpAndGolemShowsAPictureOfItsOwn) {
+  const std::filesystem::path data(TD_DATA_DIR);
+  std::ifstream in(data / "art" / "manifest.json");
+  const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(manifest.is_object() && manifest.contains("pictures"));
+  const nlohmann::json& pictures = manifest["pictures"];
+  auto fileOf = [&](const std::string& path) -> std::string {
+    return pictures.contains(path) && pictures[path].contains("file") ? pictures[path]["file"].get<std::string>() : "";
+  };
+  // Hero skills: the battle's skill button and the hero room's cells; no two skills share a picture.
+  std::map<std::string, std::string> skillOf;
+  for (int hero = 0; hero < 10; ++hero)
+    for (int skill = 0; skill < 4; ++skill) {
+      const std::string path = "HerosIcons/Hero_" + std::to_string(hero) + "/hero_skill_icon" + std::to_string(skill) +
+                               "_" + std::to_string(hero);
+      const std::string file = fileOf(path);
+      EXPECT_FALSE(file.empty()) << path << " has no picture";
+      if (file.empty()) continue;
+      const auto [at, fresh] = skillOf.emplace(file, path);
+      EXPECT_TRUE(fresh) << path << " shows the picture of " << at->second << ": " << file;
+    }
+  // Power-ups: the bag's button (the item template's icon) and the research and shop cells show the same
+  // picture, and no two power-ups share one.
+  std::set<std::string> powerUps;
+  for (int id = 0; id < 5; ++id) {
+    std::ifstream file(data / "templates" / "Items" / ("item_" + std::to_string(id) + ".json"));
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t key = text.find("\"myIcon\"");
+    ASSERT_NE(key, std::string::npos) << "item " << id;
+    const size_t open = text.find('"', text.find(':', key)) + 1;
+    const std::string icon = text.substr(open, text.find('"', open) - open);
+    const std::string cell = fileOf("Shop/power_up_" + std::to_string(id));
+    EXPECT_FALSE(cell.empty()) << "power-up " << id;
+    EXPECT_EQ(fileOf(icon), cell) << "power-up " << id << ": the bag shows " << icon;
+    powerUps.insert(cell);
+  }
+  EXPECT_EQ(powerUps.size(), 5u);
+  // Golems: the menu's, the guide's and the map's picture is no dwarf (dwarves are soldiers and a hero).
+  for (int row = 0; row < 5; ++row)
+    for (const std::string prefix : {"TowerIcons/tower_3_", "GuideTowers/tower_3_", "towers/tower_3_"}) {
+      const std::string file = fileOf(prefix + std::to_string(row));
+      EXPECT_FALSE(file.empty()) << prefix << row;
+      EXPECT_EQ(file.find("units/dwarves/"), std::string::npos) << prefix << row << " shows " << file;
+    }
 }
 
 TEST_F(ScreenshotTest, SlicedImageKeepsItsBorderAndTiledImageRepeats) {

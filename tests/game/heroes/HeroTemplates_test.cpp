@@ -5,6 +5,7 @@
 #include "HeroesFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Templates.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/PathUtils.h"
 #include "game/heroes/HeroClasses.h"
 #include "game/heroes/data/BaseHeroDataModule.h"
@@ -118,6 +119,20 @@ TEST_F(HeroTemplatesTest, MiriaAndWukongCarryTheirOwnModules) {
     unit->skillModule->LoadSkill();
     EXPECT_EQ(unit->skillModule->ActiveCount(), 1u);
     EXPECT_EQ(unit->skillModule->PassiveCount(), 3u);
+  }
+}
+
+// A hero whose template names no picture walks the map unseen.
+TEST_F(HeroTemplatesTest, EveryHeroIsDrawnByItsOwnPictureAmongTheUnits) {
+  for (int id = 0; id < 10; ++id) {
+    const std::string path = PrefabPathUtils::Hero(id);
+    SCOPED_TRACE(path);
+    engine::GameObject* original = engine().templates().Load(path);
+    ASSERT_NE(original, nullptr);
+    auto* picture = original->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->spritePath(), path);
+    EXPECT_EQ(picture->sortingLayerName(), "unit");
   }
 }
 

@@ -13,7 +13,10 @@
 #include "game/shop/ads/RewardVideoScene.h"
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/mine/CrystalMineScene.h"
+#include "game/profile/runes/Accessory.h"
+#include "game/profile/runes/RuneData.h"
 #include "game/profile/sections/Info.h"
+#include "game/profile/sections/ShopData.h"
 #include "game/shop/shop/ShopScene.h"
 #include "support/StoreWrites.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -218,6 +221,32 @@ TEST_F(ClaimKillTest, APowerItemAndTheLandMinesUnlockArePaidOnceWhereverTheGameD
         EXPECT_EQ(Money().Crystal(), 0);
       });
   EXPECT_EQ(unlockWrites, 1);
+}
+
+TEST_F(ClaimKillTest, ARuneChestIsPaidOnceWhereverTheGameDies) {
+  int runes = 0;
+  auto bag = [&] { return User().Accessories().RuneData().NumberBagCurrent(); };
+  auto open = [&] {
+    Open("ButtonShop", ShopScene::kName);
+    Tap(ShopScene::kName, "Tabbar/Tab2");
+    Run(0.3);
+    Tap(ShopScene::kName, "Content2/ChestMulti/ButtonOpen");
+  };
+  const int writes = Sweep(
+      [&] {
+        Money().SetRuneKeyNumber(0);
+        Money().SetGem(950);
+        runes = bag();
+      },
+      open,
+      [&] {
+        if (Money().Gem() > 900) open();
+      },
+      [&](int) {
+        EXPECT_EQ(Money().Gem(), 50);
+        EXPECT_EQ(bag(), runes + 11);
+      });
+  EXPECT_EQ(writes, 1);  // the runes and their price: one write
 }
 
 TEST_F(ClaimKillTest, TheVideoGiftIsHeldOnceWhereverTheGameDies) {

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Templates.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/units/BattleUnits.h"
 #include "game/units/PhysicsLayers.h"
 #include "game/units/enemies/BaseEnemy.h"
@@ -151,6 +152,11 @@ TEST_F(UnitTemplatesTest, EveryEnemyTemplateIsItsKindWithItsSkillsAndACompleteCo
     EXPECT_TRUE(c.isKind(*kind));
     EXPECT_EQ(kind->id, c.id);
     EXPECT_EQ(kind->HasType(UnitType::FLY), c.flies);
+    // It is seen: its own picture, drawn among the units rather than under the ground.
+    auto* picture = prefab->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->spritePath(), path);
+    EXPECT_EQ(picture->sortingLayerName(), "unit");
     ASSERT_TRUE(kind->myAnim && kind->healthBarModule);
     auto controller = engine().Service<engine::AnimatorSystem>().LoadController(kind->myAnim->controllerPath());
     ASSERT_NE(controller, nullptr);

@@ -118,6 +118,7 @@ void CommentRoutes::SeedLocal() {
   if (Count() > 0) return;
   const std::int64_t now = now_();
   struct Seed {
+    int mode;
     int map;
     const char* language;
     const char* name;
@@ -126,15 +127,19 @@ void CommentRoutes::SeedLocal() {
     std::int64_t likes;
   };
   static constexpr Seed kSeeds[] = {
-      {0, "en", "Rowan", "Archers on the first bend, then a barracks by the bridge.", 86400 * 3, 12},
-      {0, "de", "Lotte", "Die Magier erst ab der dritten Welle bauen, vorher Bogenschützen.", 86400 * 2, 5},
-      {0, "en", "Kestrel", "Call the last wave early for the bonus gold, it is safe here.", 3600 * 5, 2},
-      {0, "ru", "Mira", "Герой у моста держит всех, башни ставьте за ним.", 3600, 0},
-      {1, "en", "Rowan", "The flyers come from the left: keep one mage tower near the top.", 86400, 7},
-      {1, "en", "Tamsin", "Save the reinforcements for the big wave at the end.", 7200, 1},
-      {2, "en", "Kestrel", "Upgrade the artillery first; the armoured ones shrug off arrows.", 1800, 3},
+      {0, 0, "en", "Rowan", "Archers on the first bend, then a barracks by the bridge.", 86400 * 3, 12},
+      {0, 0, "de", "Lotte", "Die Magier erst ab der dritten Welle bauen, vorher Bogenschützen.", 86400 * 2, 5},
+      {0, 0, "en", "Kestrel", "Call the last wave early for the bonus gold, it is safe here.", 3600 * 5, 2},
+      {0, 0, "ru", "Mira", "Герой у моста держит всех, башни ставьте за ним.", 3600, 0},
+      {0, 1, "en", "Rowan", "The flyers come from the left: keep one mage tower near the top.", 86400, 7},
+      {0, 1, "en", "Tamsin", "Save the reinforcements for the big wave at the end.", 7200, 1},
+      {0, 2, "en", "Kestrel", "Upgrade the artillery first; the armoured ones shrug off arrows.", 1800, 3},
+      // The tournament's arena (mode 1).
+      {1, 0, "en", "Aldric", "Wave 20 with three heroes and no power-ups: mages on the inner ring.", 86400 * 2, 9},
+      {1, 0, "de", "Brenna", "Früh rufen lohnt sich nur bis Welle 10, danach wird es eng.", 3600 * 8, 4},
+      {1, 0, "en", "Corvin", "Keep gold for the fliers after wave 15.", 3600 * 2, 1},
   };
-  for (const Seed& s : kSeeds) Add(0, s.map, s.language, s.name, s.message, now - s.age, s.likes);
+  for (const Seed& s : kSeeds) Add(s.mode, s.map, s.language, s.name, s.message, now - s.age, s.likes);
 }
 
 Reply CommentRoutes::Get(const RecordedRequest& r) {

@@ -37,7 +37,7 @@ class CommentRoutes {
                 std::function<std::string(const std::string&)> nameOf);
   CommentRoutes(const CommentRoutes&) = delete;
   CommentRoutes& operator=(const CommentRoutes&) = delete;
-  // A few comments on the first campaign maps, when the store holds none (local play).
+  // A few comments on the first campaign maps and the arena, when the store holds none (local play).
   void SeedLocal();
   // Adds a comment as it stands, bypassing the checks (tests and seeds); its id.
   std::string Add(int gameMode, int mapId, const std::string& language, const std::string& name,

@@ -357,7 +357,7 @@ struct GameServer::Impl {
       std::lock_guard lock(mutex);
       auto found = names.find(token);
       return found == names.end() ? std::string() : found->second;
-    });
+    }, &database);
     Route("GET", "region", Family::Region, [this](const RecordedRequest&) { return Region(); });
     for (const char* base : {"version", "version-test"})
       Route("GET", base, Family::Version, [this](const RecordedRequest& r) { return Version(r); });

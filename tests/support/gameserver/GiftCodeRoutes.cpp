@@ -96,7 +96,12 @@ void GiftCodeRoutes::AddCode(const ServerGiftCode& code) {
   });
 }
 
-void GiftCodeRoutes::SeedFromFile(const std::string& path) {
+void GiftCodeRoutes::Issue(const std::string& code, int provider, const std::string& userId) {
+  database_.Run("INSERT OR IGNORE INTO giftcode_issued(code, provider, user_id) VALUES (?, ?, ?)",
+                {code, static_cast<std::int64_t>(provider), userId});
+}
+
+void GiftCodeRoutes::SeedFromFile(const std::string& path, const std::string& localPlayer) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("gift codes: cannot open " + path);
   std::stringstream text;
@@ -108,6 +113,12 @@ void GiftCodeRoutes::SeedFromFile(const std::string& path) {
       throw std::runtime_error("gift codes: an entry of " + path + " has no code");
     ServerGiftCode code;
     code.code = entry["code"].get<std::string>();
+    // Every start: the player of this data folder may be new.
+    if (!localPlayer.empty() && entry.value("local_player", false)) {
+      const bool known = !database_.Rows("SELECT 1 FROM giftcode_codes WHERE code = ?", {code.code}).empty();
+      if (!known) code.issuedTo.emplace_back(0, localPlayer);
+      else Issue(code.code, 0, localPlayer);
+    }
     if (!database_.Rows("SELECT 1 FROM giftcode_codes WHERE code = ?", {code.code}).empty()) continue;
     code.itemsJson = entry.value("items", json::array()).dump();
     code.rule = RuleNamed(entry.value("rule", std::string("per_player")));

@@ -68,8 +68,12 @@ class GiftCodeRoutes {
   void AddCode(const ServerGiftCode& code);
   // Adds the codes of a JSON file (an array of {"code", "items", "rule":
   // "per_player"|"once"|"issued", "ends_at_ms", "issued_to": [[provider, "user"]]})
-  // that are not there yet; throws std::runtime_error on a bad file.
-  void SeedFromFile(const std::string& path);
+  // that are not there yet; throws std::runtime_error on a bad file. A code
+  // marked "local_player": true is also issued to `localPlayer` (provider 0,
+  // the guest login of local play) when one is given.
+  void SeedFromFile(const std::string& path, const std::string& localPlayer = {});
+  // Issues a known code to one more player (kept with the code's list).
+  void Issue(const std::string& code, int provider, const std::string& userId);
   // Records a claim as if it had been made (for tests of the search).
   void RecordClaim(const GiftCodeClaim& claim);
   std::vector<GiftCodeClaim> Claims() const;

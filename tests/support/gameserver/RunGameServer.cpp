@@ -5,11 +5,13 @@
 // the timed events of local-events.json (start and end in seconds from its
 // own start), keeps its records in the database file (by default
 // game-server.sqlite in the game's data folder, so a restart finds them) and
-// adds the gift codes of local-giftcodes.json that the file lacks and a few
-// comments on the first maps when it holds none.
+// adds the gift codes of local-giftcodes.json that the file lacks (the triple
+// event's codes issued to the data folder's player) and a few comments on
+// the first maps when it holds none.
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,6 +30,16 @@ std::atomic<bool> stop{false};
 
 void OnSignal(int) { stop = true; }
 
+// The guest login's id of the game's data folder (its games-service stand-in), or empty before the first start.
+std::string LocalPlayer(const std::filesystem::path& folder) {
+  std::ifstream in(folder / "games-service.json");
+  if (!in) return {};
+  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+  if (!state.is_object() || !state.contains("player") || !state["player"].is_object()) return {};
+  const nlohmann::json& id = state["player"].value("id", nlohmann::json());
+  return id.is_string() ? id.get<std::string>() : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +50,10 @@ int main(int argc, char** argv) {
     serverSettings.databaseFile =
         argc > 4 ? argv[4] : (engine::ResolveDataFolder("lanedefence") / "game-server.sqlite").string();
     test_support::GameServer server(serverSettings);
-    server.GiftCodes().SeedFromFile(TD_GAMESERVER_DIR "/local-giftcodes.json");
+    const std::string localPlayer = LocalPlayer(engine::ResolveDataFolder("lanedefence"));
+    server.GiftCodes().SeedFromFile(TD_GAMESERVER_DIR "/local-giftcodes.json", localPlayer);
+    if (localPlayer.empty())
+      std::cout << "No local player yet (start the game once): the triple event's codes are issued to nobody.\n";
     const std::string eventsPath = argc > 3 ? argv[3] : TD_GAMESERVER_DIR "/local-events.json";
     std::ifstream eventsFile(eventsPath);
     if (eventsFile) {

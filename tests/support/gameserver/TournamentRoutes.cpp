@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include "support/gameserver/GameServer.h"
+#include "support/gameserver/ServerDatabase.h"
 
 namespace test_support {
 
@@ -117,13 +119,14 @@ TournamentRoutes::TournamentRoutes(Clock clock, NameOf nameOf)
   startedAt_ = NowSeconds();
 }
 
-std::shared_ptr<TournamentRoutes> TournamentRoutes::Attach(const std::string& root, Clock clock, NameOf nameOf) {
+std::shared_ptr<TournamentRoutes> TournamentRoutes::Attach(const std::string& root, Clock clock, NameOf nameOf,
+                                                           ServerDatabase* database) {
   auto routes = std::make_shared<TournamentRoutes>(std::move(clock), std::move(nameOf));
   if (const char* file = std::getenv("TD_TOURNAMENT_SERVER"); file && *file) {
     std::string error;
     if (auto settings = TournamentServerSettings::FromFile(file, error)) routes->Configure(std::move(*settings));
-    if (const char* state = std::getenv("TD_TOURNAMENT_STATE"); state && *state) routes->SetStateFile(state);
   }
+  if (database) routes->SetDatabase(database);
   Registry& registry = Routes();
   std::lock_guard lock(registry.mutex);
   registry.byRoot[root] = routes;
@@ -153,9 +156,11 @@ void TournamentRoutes::SetConfigBareTime(bool bare) {
   bareTime_ = bare;
 }
 
-void TournamentRoutes::SetStateFile(std::string path) {
+void TournamentRoutes::SetDatabase(ServerDatabase* database) {
   std::lock_guard lock(mutex_);
-  stateFile_ = std::move(path);
+  database_ = database;
+  if (!database_) return;
+  database_->Run("CREATE TABLE IF NOT EXISTS tournament_players (token TEXT PRIMARY KEY, state TEXT NOT NULL)");
   Load();
 }
 
@@ -424,37 +429,33 @@ Reply TournamentRoutes::SetVip(const std::string& token, const RecordedRequest& 
 }
 
 void TournamentRoutes::Save() const {
-  if (stateFile_.empty()) return;
-  json players = json::object();
-  for (const auto& [token, p] : players_) {
-    if (token.starts_with("seed-")) continue;
-    json seasons = json::object();
-    for (const auto& [s, score] : p.seasons)
-      seasons[std::to_string(s)] = {{"score", score.score}, {"wave", score.wave}, {"heroes", score.heroes}};
-    players[token] = {{"name", p.name},   {"country", p.country},     {"energy", p.energy},
-                      {"vip", p.vip},     {"tier", p.tier},           {"elo", p.elo},
-                      {"other", p.otherAccount}, {"open", p.open ? p.open->season : 0},
-                      {"last", p.lastClosedBody}, {"seasons", seasons}, {"claimed", p.claimed},
-                      {"claims", p.claims}, {"battles", p.scoredBattles}};
-  }
-  const std::string temp = stateFile_ + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << players.dump(1);
-    if (!out) return;
-  }
-  std::rename(temp.c_str(), stateFile_.c_str());
+  if (!database_) return;
+  // One row a player, written over in place: a row this server cannot read is never dropped by a save.
+  database_->InTransaction([&] {
+    for (const auto& [token, p] : players_) {
+      if (token.starts_with("seed-")) continue;
+      json seasons = json::object();
+      for (const auto& [s, score] : p.seasons)
+        seasons[std::to_string(s)] = {{"score", score.score}, {"wave", score.wave}, {"heroes", score.heroes}};
+      const json state = {{"name", p.name},   {"country", p.country},     {"energy", p.energy},
+                          {"vip", p.vip},     {"tier", p.tier},           {"elo", p.elo},
+                          {"other", p.otherAccount}, {"open", p.open ? p.open->season : 0},
+                          {"last", p.lastClosedBody}, {"seasons", seasons}, {"claimed", p.claimed},
+                          {"claims", p.claims}, {"battles", p.scoredBattles}};
+      database_->Run(
+          "INSERT INTO tournament_players (token, state) VALUES (?, ?) "
+          "ON CONFLICT(token) DO UPDATE SET state = excluded.state",
+          {token, state.dump()});
+    }
+  });
 }
 
 void TournamentRoutes::Load() {
-  std::ifstream in(stateFile_);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
-  const json players = json::parse(text.str(), nullptr, false);
-  if (!players.is_object()) return;
-  try {
-    for (const auto& [token, j] : players.items()) {
+  for (const ServerDatabase::Row& row : database_->Rows("SELECT token, state FROM tournament_players ORDER BY token")) {
+    const std::string token = ServerDatabase::Text(row.at(0));
+    const json j = json::parse(ServerDatabase::Text(row.at(1)), nullptr, false);
+    try {
+      if (!j.is_object()) throw std::runtime_error("not an object");
       Player p;
       p.name = j.value("name", "");
       p.country = j.value("country", "vn");
@@ -474,9 +475,10 @@ void TournamentRoutes::Load() {
       p.claims = j.value("claims", std::map<std::string, std::string>{});
       p.scoredBattles = j.value("battles", 0);
       players_[token] = std::move(p);
+    } catch (const std::exception& e) {
+      // Left as stored: the player starts afresh here, and the row is written over only once they play.
+      std::fprintf(stderr, "tournament server: the stored player %s is unreadable (%s)\n", token.c_str(), e.what());
     }
-  } catch (const std::exception&) {
-    // A damaged state file starts the players afresh; the file is rewritten at the next change.
   }
 }
 

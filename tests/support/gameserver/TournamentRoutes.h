@@ -21,7 +21,8 @@
 //
 // Settings come from a JSON file (TD_TOURNAMENT_SERVER names one for local
 // play; local-tournament.json beside this file is the shipped one) or from
-// the test; with a state file the players' state outlives a restart.
+// the test; the players' state is kept in the server's database, so it
+// outlives a restart on the same file.
 // Every method may be called from any thread.
 #pragma once
 
@@ -38,6 +39,8 @@
 #include "support/LoopbackServer.h"
 
 namespace test_support {
+
+class ServerDatabase;
 
 class GameServer;
 
@@ -82,7 +85,8 @@ class TournamentRoutes {
   TournamentRoutes(Clock clock, NameOf nameOf);
 
   // Made by the game server for its routes, found by tests through the server.
-  static std::shared_ptr<TournamentRoutes> Attach(const std::string& root, Clock clock, NameOf nameOf);
+  static std::shared_ptr<TournamentRoutes> Attach(const std::string& root, Clock clock, NameOf nameOf,
+                                                  ServerDatabase* database = nullptr);
   static std::shared_ptr<TournamentRoutes> Of(const GameServer& server);
 
   Reply Handle(const std::string& path, const RecordedRequest& request);
@@ -91,8 +95,9 @@ class TournamentRoutes {
   void Configure(TournamentServerSettings settings);
   TournamentServerSettings Settings() const;
   void SetConfigBareTime(bool bare);
-  // Loads the players from the file when it exists, and writes them there after every change.
-  void SetStateFile(std::string path);
+  // Loads the players kept in the database and writes each change there; null keeps them in memory only.
+  // The database outlives these routes.
+  void SetDatabase(ServerDatabase* database);
 
   // ---- state ----
   struct Battle {
@@ -148,7 +153,7 @@ class TournamentRoutes {
   TournamentServerSettings settings_;
   std::int64_t startedAt_ = 0;  // for a start counted back from now
   bool bareTime_ = false;
-  std::string stateFile_;
+  ServerDatabase* database_ = nullptr;
   std::map<std::string, Player> players_;
 };
 

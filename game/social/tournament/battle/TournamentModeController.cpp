@@ -140,7 +140,8 @@ void TournamentModeController::HandleNextWave(int secondsLeft) {
   if (isEndGame) return;
   timeNextWaveCalledEarly += secondsLeft;
   wave += 1;
-  score += static_cast<float>(secondsLeft) * scoreCallWaveEarly;
+  // Shown at once: a label that waited for the next kill told the player a stale total.
+  SetScore(score + static_cast<float>(secondsLeft) * scoreCallWaveEarly);
 }
 
 void TournamentModeController::HandleKill(BaseEnemy* enemy, BaseUnit*) {

@@ -44,6 +44,7 @@
 #include "game/social/SocialManager.h"
 #include "game/social/SocialUtils.h"
 #include "game/social/DravLogin.h"
+#include "game/social/rating/RatingController.h"
 #include "game/social/tournament/screens/TournamentPopups.h"
 #include "game/social/tournament/service/TournamentReplies.h"
 #include "game/social/tournament/service/TournamentService.h"
@@ -756,7 +757,8 @@ void TournamentScene::OnClickComments() {
   item.Callback = [self] {
     if (self) self->ReloadUI();
   };
-  if (SSSceneManager* stack = SSSceneManager::Instance()) stack->AddScreen("CommentLikeScene", std::any(item));
+  if (SSSceneManager* stack = SSSceneManager::Instance())
+    stack->AddScreen(std::string(SceneNameConstants::TACTICS_ROOM), std::any(item));
 }
 
 void TournamentScene::ReloadUI() {
@@ -860,6 +862,7 @@ void TournamentScene::RegisterScene(engine::Engine& engine) {
     }
     tabsBar.SetActive(true);
     AddCloseButton(e, root, {590, 318});
+    RatingController::BuildTournamentPanel(root);  // after a battle that reached its wave
 
     // The no-connection overlay, over everything.
     engine::GameObject& waiting = engine::CreateUiObject(e, "CheckWait", &root);
@@ -868,6 +871,7 @@ void TournamentScene::RegisterScene(engine::Engine& engine) {
     PW::Label(e, "Text", waiting, {0, 0}, {900, 80}, Text("social/connect_internet"), 32);
     scene.checkWaitConnect = &waiting.AddComponent<CheckWaitConnect>();
     waiting.SetActive(false);
+    WorldMap::WorldMapHooks::BuildHints(e, kName, root);
   });
 }
 

@@ -55,6 +55,11 @@ TEST_F(ScriptedBattleTest, Map0IsWonByTapsAndTheResultShowsOnce) {
       // A pause mid-battle comes back at x2.
       Press("ButtonPause");
       EXPECT_FLOAT_EQ(TimeScale(), 0);
+      // Time stands: no gold, no countdown, no spawn while the popup is open.
+      const int goldPaused = Data().Gold(), leftPaused = Waves().timeRemain;
+      Frames(600);
+      EXPECT_EQ(Data().Gold(), goldPaused);
+      EXPECT_EQ(Waves().timeRemain, leftPaused);
       Press("ButtonResume");
       EXPECT_FLOAT_EQ(TimeScale(), 2);
     }

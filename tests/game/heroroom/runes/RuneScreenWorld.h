@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "HeroRoomWorld.h"
+#include "game/heroroom/HeroRoomWorld.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/config/units/RuneRows.h"
 #include "game/heroroom/heroes/HeroItemUI.h"

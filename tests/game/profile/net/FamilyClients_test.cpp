@@ -14,6 +14,7 @@
 #include "net/GameServerFixture.h"
 #include "support/gameserver/CommentRoutes.h"
 #include "support/gameserver/GiftCodeRoutes.h"
+#include "support/gameserver/TournamentRoutes.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ std::vector<PathCase> Cases() {
       {"unclaimed ranking", [](GameClient& c, auto cb) { c.tournamentClient().GetUnclaimedRankingReward(cb, false); },
        "GET", "game/tournament/get-unclaimed-ranking", "game-test/tournament/get-unclaimed-ranking", &kSecured, {},
        nullptr, nullptr},
-      {"claim reward", [](GameClient& c, auto cb) { c.tournamentClient().ClaimRankingReward(R"({"s":3})", cb, false); },
-       "POST", "game/tournament/claim-reward", "game-test/tournament/claim-reward", &kSecured, {}, R"({"s":3})",
+      {"claim reward", [](GameClient& c, auto cb) { c.tournamentClient().ClaimRankingReward(R"({"0":[3]})", cb, false); },
+       "POST", "game/tournament/claim-reward", "game-test/tournament/claim-reward", &kSecured, {}, R"({"0":[3]})",
        "Can't claim ranking reward: fake user is turned on"},
       {"ranking", [](GameClient& c, auto cb) { c.tournamentClient().GetRanking(2, cb, false); }, "GET",
        "game/tournament/get-ranking", "game-test/tournament/get-ranking", &kSecured, {{"type", "2"}}, nullptr, nullptr},
@@ -143,6 +144,10 @@ TEST_F(FamilyClientsTest, EveryPathGoesOutAsTheServerExpects) {
     server_.Comments().Clear();
     server_.Comments().Add(0, 0, "en", "Rowan", "A tip for the first map", 0);
     server_.SetPlayerName("player-token-0001", "Tester");
+    // A tournament battle open, so its score is taken.
+    test_support::TournamentRoutes::Player player;
+    player.open = test_support::TournamentRoutes::Battle{1};
+    test_support::TournamentRoutes::Of(server_)->SetPlayer("player-token-0001", player);
     StartClient();
     for (const PathCase& c : Cases()) {
       SCOPED_TRACE(std::string(c.name) + (isTest ? " (test twin)" : ""));
@@ -284,8 +289,9 @@ TEST_F(FamilyClientsTest, TheServerWeighsAnyRequestTimeAgainstItsClockWithoutOve
     header["data"] = client().dataEncryption().Encrypt(sealed.ToJsonText()).value_or("");
     header["time"] = c.time;
     Answer answer;
-    client().CreateGET(client().GetServerUrl() + "tournament/get-ranking", header, OrderedJson(), answer.Callback(),
-                       false);
+    OrderedJson query = OrderedJson::object();
+    query["type"] = 0;
+    client().CreateGET(client().GetServerUrl() + "tournament/get-ranking", header, query, answer.Callback(), false);
     ASSERT_TRUE(PumpUntil([&] { return answer.calls > 0; }));
     EXPECT_EQ(answer.code, c.status);
   }

@@ -111,6 +111,32 @@ TEST_F(RuneChestTest, TheElevenChestBooksItsFirstRuneAtStarTwoAndShowsAllEleven)
   EXPECT_EQ(Bag().NumberBagCurrent(), runes + 11);
 }
 
+TEST_F(RuneChestTest, APriceWrittenAsASpendShowsAndChargesItsSize) {
+  NoKeys();
+  FreeUsed();
+  Row(0)->price = -100;
+  Row(1)->price = -900;
+  Money().SetGem(1000);
+  Money().SaveData();
+  OpenRuneTab();
+  Cell("ChestOnce").ReloadData();
+  Cell("ChestMulti").ReloadData();
+  EXPECT_EQ(TextOf(ShopScene::kName, "Content2/ChestOnce/ButtonOpen"), "100");
+  EXPECT_EQ(TextOf(ShopScene::kName, "Content2/ChestMulti/ButtonOpen"), "900");
+  const int runes = Bag().NumberBagCurrent();
+  TapChest("ChestMulti");
+  ASSERT_EQ(Bag().NumberBagCurrent(), runes + 11);
+  EXPECT_FLOAT_EQ(Money().Gem(), 100);
+  FinishAndClose();
+  // Too few gems for the once chest's size: nothing drawn, nothing paid.
+  Money().SetGem(99);
+  Money().SaveData();
+  TapChest("ChestOnce");
+  Run(0.5);
+  EXPECT_EQ(Bag().NumberBagCurrent(), runes + 11);
+  EXPECT_FLOAT_EQ(Money().Gem(), 99);
+}
+
 TEST_F(RuneChestTest, AFullBagDrawsNothingAndTapsUnderTheShieldAreIgnored) {
   NoKeys();
   Money().SetGem(5000);

@@ -176,4 +176,41 @@ TEST(GiftCodeServerRestart, ARestartedServerOnTheSameFileKnowsEveryCodeAndClaim)
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
+TEST(GiftCodeServerRestart, LocalPlayIssuesTheEventCodesToThePlayerOfEachStart) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("giftcodes-local-" + std::to_string(::getpid()) + ".sqlite");
+  std::filesystem::remove(file);
+  test_support::GameServerSettings settings = test_support::GameServerSettings::FromDataRoot(TD_DATA_DIR);
+  settings.databaseFile = file.string();
+  const std::string shipped = TD_DATA_DIR "/../tests/support/gameserver/local-giftcodes.json";
+  auto claim = [&](test_support::GameServer& server, const std::string& code, const std::string& user) {
+    test_support::RecordedRequest r;
+    r.method = "POST";
+    r.body = "game_id=" + std::to_string(settings.giftCodeGameId) + "&code=" + code + "&login_provider=0&user_id=" + user;
+    return server.GiftCodes().Claim(r);
+  };
+  {
+    test_support::GameServer server(settings);
+    server.GiftCodes().SeedFromFile(shipped, "guest-a");
+    const test_support::Reply paid = claim(server, "RUNETRIO01", "guest-a");
+    EXPECT_EQ(paid.status, 200);
+    EXPECT_NE(paid.body.find(R"("type":18)"), std::string::npos) << paid.body;
+    EXPECT_EQ(claim(server, "RUNETRIO01", "guest-b").body, R"({"code":1104})");
+    EXPECT_EQ(claim(server, "LANE100", "guest-b").status, 200);  // an ordinary code is anyone's
+  }
+  {
+    // Another data folder's player starts the server on the same file.
+    test_support::GameServer server(settings);
+    server.GiftCodes().SeedFromFile(shipped, "guest-b");
+    EXPECT_EQ(claim(server, "LANEWINS01", "guest-b").status, 200);
+    EXPECT_EQ(claim(server, "RUNETRIO01", "guest-a").body, R"({"code":1105})");  // claimed before the restart
+  }
+  {
+    test_support::GameServer server(settings);
+    server.GiftCodes().SeedFromFile(shipped);  // no player yet: nobody new
+    EXPECT_EQ(claim(server, "RUNESTAR01", "guest-c").body, R"({"code":1104})");
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+}
+
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(CommentLikeSceneTest, SendingChecksTheLengthThePaceAndBlankTextAndShowsTh
   EXPECT_EQ(theirs->NameLb->text(), "<b>Bold</b>");
   EXPECT_EQ(theirs->CommentLb->text(), "two\nlines <color=red>red</color>");
   EXPECT_FALSE(theirs->CommentLb->richText());
-  const std::string lengthNotice = "A name needs 10 to 500 characters.";
+  const std::string lengthNotice = "Please write 10 to 500 characters.";
   for (int n : {9, 501}) {
     SCOPED_TRACE(n);
     Type(std::string(static_cast<size_t>(n), 'a'));

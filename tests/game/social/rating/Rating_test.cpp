@@ -21,6 +21,7 @@
 #include "game/social/rating/RatingController.h"
 #include "game/social/rating/RatingService.h"
 #include "game/social/rewards/SocialScreens.h"
+#include "game/social/tournament/records/TournamentRecords.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
 
 namespace {
@@ -31,7 +32,6 @@ class RatingTest : public ProfileTest {
     ProfileServices::Install();
     ProfileHooks::events = &factory_;
     RatingService::Reset();
-    RatingService::tournamentWaveOf = nullptr;
     build_.LimitMaxLevelHero = 30;
     build_.LimitMaxEnhanceRune = 15;
     engine::GameObject& holder = engine_.CreateObject("Managers");
@@ -40,10 +40,7 @@ class RatingTest : public ProfileTest {
     Load();
     Frame();
   }
-  ~RatingTest() override {
-    RatingService::Reset();
-    RatingService::tournamentWaveOf = nullptr;
-  }
+  ~RatingTest() override { RatingService::Reset(); }
   void Frame(double dt = 1.0 / 60) { engine_.Step(dt); }
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
@@ -94,11 +91,12 @@ TEST_F(RatingTest, EachTriggerIsDueAtItsCountAndOtherParametersAreIgnored) {
   Post(EventID::REWARD_VIDEO, std::any(RewardVideoType::WorldMapReward2));
   EXPECT_TRUE(Service().CheckShowPopup(RatingType::REWARD_VIDEO)) << "the day's third";
 
-  Data::RuneItem rune;
-  rune.Level = 14;
+  // The rune screen posts the bag's shared rune.
+  auto rune = std::make_shared<Data::RuneItem>();
+  rune->Level = 14;
   Post(EventID::RUNE_ENHANCE, std::any(rune));
   EXPECT_FALSE(Service().CheckShowPopup(RatingType::RUNE_ENHANCE));
-  rune.Level = 15;
+  rune->Level = 15;
   Post(EventID::RUNE_ENHANCE, std::any(rune));
   EXPECT_TRUE(Service().CheckShowPopup(RatingType::RUNE_ENHANCE)) << "the top enhance level";
 
@@ -110,20 +108,22 @@ TEST_F(RatingTest, EachTriggerIsDueAtItsCountAndOtherParametersAreIgnored) {
   Post(EventID::HERO_LEVEL_UP, std::any(hero));
   EXPECT_TRUE(Service().CheckShowPopup(RatingType::HERO_UP_LEVEL));
 
-  RatingService::tournamentWaveOf = [](const std::any& p) -> std::optional<int> {
-    if (const int* wave = std::any_cast<int>(&p)) return *wave;
-    return std::nullopt;
-  };
-  Post(EventID::TOURNAMENT_RESULT, std::any(19));
+  Tournament::GamePlayData result;
+  result.SetWave(19);
+  Post(EventID::TOURNAMENT_RESULT, std::any(result));
   EXPECT_FALSE(Service().CheckShowPopup(RatingType::TOURNAMENT_RESULT));
-  Post(EventID::TOURNAMENT_RESULT, std::any(20));
+  result.SetWave(20);
+  Post(EventID::TOURNAMENT_RESULT, std::any(result));
   EXPECT_TRUE(Service().CheckShowPopup(RatingType::TOURNAMENT_RESULT));
 
   // Parameters of another type change nothing.
   Service().ResetEvent(RatingType::VICTORY);
-  for (EventID id : {EventID::FINISH_CAMPAIGN, EventID::REWARD_VIDEO, EventID::RUNE_ENHANCE, EventID::HERO_LEVEL_UP})
+  Service().ResetEvent(RatingType::TOURNAMENT_RESULT);
+  for (EventID id : {EventID::FINISH_CAMPAIGN, EventID::REWARD_VIDEO, EventID::RUNE_ENHANCE, EventID::HERO_LEVEL_UP,
+                     EventID::TOURNAMENT_RESULT})
     Post(id, std::any(std::string("other")));
   EXPECT_EQ(Service().victoryCount, 0);
+  EXPECT_EQ(Service().tournamentNumberWave, 0);
   Service().Init();  // again: still one listener each
   Battle(true);
   EXPECT_EQ(Service().victoryCount, 1);

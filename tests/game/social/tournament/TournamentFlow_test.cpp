@@ -3,6 +3,7 @@
 // claimed once across repeated and lost replies, a refused battle start,
 // and the server restarted on its file.
 #include "TournamentWorld.h"
+#include "support/gameserver/ServerDatabase.h"
 
 #include "game/foundation/shell/CommonPopups.h"
 #include "game/profile/sections/Info.h"
@@ -191,20 +192,31 @@ TEST_F(TournamentFlowTest, ARefusedVipUploadIsMarkedForTheNextRefresh) {
 
 TEST_F(TournamentFlowTest, TheServerRestartedOnItsFileKeepsEnergyRanksAndClaims) {
   engine::TempFolder folder;
-  const std::string file = (folder.path() / "tournament.json").string();
-  Routes().SetStateFile(file);
-  EndedSeason(2);
-  Routes().SetPlayer(kToken, {.name = "Mai Tran", .energy = 6, .tier = 2, .elo = 1400,
-                              .seasons = {{1, {400, 9, {0}}}}, .claimed = {1}});
-  test_support::TournamentRoutes restarted([] { return 0; }, [](const std::string&) { return std::string(); });
-  restarted.SetStateFile(file);
-  const auto player = restarted.GetPlayer(kToken);
+  test_support::GameServerSettings settings = test_support::GameServerSettings::FromDataRoot(TD_DATA_DIR);
+  settings.databaseFile = (folder.path() / "game-server.sqlite").string();
+  {
+    test_support::GameServer first(settings);
+    test_support::TournamentRoutes::Of(first)->SetPlayer(
+        kToken, {.name = "Mai Tran", .energy = 6, .tier = 2, .elo = 1400, .seasons = {{1, {400, 9, {0}}}}, .claimed = {1}});
+    // A row this server cannot read: kept as stored, whatever the others' saves do.
+    test_support::ServerDatabase(settings.databaseFile)
+        .Run("INSERT INTO tournament_players (token, state) VALUES ('broken', '{not json')");
+  }
+  test_support::GameServer restarted(settings);
+  const auto routes = test_support::TournamentRoutes::Of(restarted);
+  const auto player = routes->GetPlayer(kToken);
   ASSERT_TRUE(player);
   EXPECT_EQ(player->energy, 6);
   EXPECT_EQ(player->tier, 2);
   EXPECT_EQ(player->elo, 1400);
   EXPECT_EQ(player->claimed, (std::set<int>{1}));
   EXPECT_EQ(player->seasons.at(1).score, 400);
+  EXPECT_FALSE(routes->GetPlayer("broken"));
+  routes->SetPlayer("another-token", {.name = "Lan", .energy = 1});
+  const auto rows = test_support::ServerDatabase(settings.databaseFile)
+                        .Rows("SELECT state FROM tournament_players WHERE token = 'broken'");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(test_support::ServerDatabase::Text(rows[0][0]), "{not json");
 }
 
 }  // namespace

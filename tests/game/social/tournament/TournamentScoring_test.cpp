@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Text.h"
 #include "game/battle/state/StartGameData.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/ServiceHooks.h"
@@ -92,6 +95,23 @@ TEST_F(TournamentScoringTest, AScriptedBattleGivesItsRecordAtEachGameSpeed) {
     EXPECT_EQ(result.EnemyKill(), 4);
   }
   EXPECT_EQ(LinesWith("[TOURNAMENT] End game tournament time: "), 3) << "one end a battle";
+}
+
+TEST_F(TournamentScoringTest, TheHudsScoreShowsEveryChangeAsItHappens) {
+  engine::GameObject& holder = engine_.CreateObject("Score");
+  engine::Text& label = engine_.CreateObject("ScoreText", &holder).AddComponent<engine::Text>();
+  battle_.ListenerEvent(true);
+  battle_.Current()->scoreLabel = &label;
+  EventManager::OnStartGame();
+  battle_.Init(true);
+  EXPECT_TRUE(holder.activeSelf());
+  EXPECT_EQ(label.text(), "0");
+  EventManager::OnIsNextWaveCalledEarly(7);  // an early call scores at once, not at the next kill
+  EXPECT_EQ(label.text(), "70");
+  battle_.Current()->HandleKillOfId(5);
+  EXPECT_EQ(label.text(), "95");
+  EventManager::OnIsNextWaveCalledEarly(0);
+  EXPECT_EQ(label.text(), "95");
 }
 
 TEST_F(TournamentScoringTest, AKillOutsideTheTableScoresNothingAndIsLoggedOnce) {

@@ -35,9 +35,19 @@ class TournamentScreenTest : public TournamentWorld {
 
 TEST_F(TournamentScreenTest, TheWorldMapsButtonOpensTheScreenWithTheSeasonHeaderAndTheGroupTab) {
   Routes().SetPlayer("seed-a", {.name = "Aldric", .country = "de", .tier = 0});
+  std::vector<std::string> lines;
+  const auto sink = engine_.log().AddSink([&lines](const engine::LogLine& l) { lines.push_back(l.text); });
   OpenTournament();
   ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
   Settle();
+  engine_.log().RemoveSink(sink);
+  // The login id is the player's token with the servers: the opening logs it masked, never whole.
+  int idLines = 0;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("player-token-0001"), std::string::npos) << line;
+    idLines += line.find("[Tournament] TournamentUserId: ") != std::string::npos;
+  }
+  EXPECT_EQ(idLines, 1);
   EXPECT_TRUE(Shown(TournamentScene::kName, "Title"));
   EXPECT_TRUE(Shown(TournamentScene::kName, "Header/Rank"));
   EXPECT_EQ(TextAt(TournamentScene::kName, "Header/Season"), "Current season : 1");

@@ -68,8 +68,10 @@ class TournamentWorld : public WorldMapWorld {
     server_.SetClock(clock_.ms);
   }
 
-  // A player signed in with a name, maps 0 to 2 won.
+  // A player signed in with a name, maps 0 to 2 won, the world map's tournament lesson done.
   static void Player(Data::BaseUser& user, const std::string& name = "Mai Tran") {
+    user.TutorialData().completeTournament = 1;
+    user.TutorialData().SaveData();
     Data::UserInfo& info = user.UserInfoData();
     info.token_id = "player-token-0001";
     info.auth_provider = 1;
