@@ -412,7 +412,12 @@ void Animator::Tick(double deltaTime) {
   // Exit points of a state just entered are met by its first advance instead.
   bool withExitTime = !entered_;
   for (int step = 0; step < kMaxStepsPerTick; ++step) {
-    if (TryTransitions(withExitTime)) {
+    // TryTransitions' own first check, here too: most ticks nothing changed
+    // since the state's ways out last failed, and they cost no call.
+    const AnimatorState& now = controller_->states()[state_];
+    const bool settled = failedState_ == state_ && failedVersion_ == valuesVersion_ &&
+                         !(withExitTime && (now.anyExitTime || controller_->anyStateExitTime()));
+    if (!settled && TryTransitions(withExitTime)) {
       withExitTime = false;
       if (++hops >= kMaxTransitionsPerTick) {
         Warn(kHopsWarning, "[Animator] \"" + name() + "\": more than " + std::to_string(kMaxTransitionsPerTick) +
@@ -445,7 +450,8 @@ void Animator::Tick(double deltaTime) {
     const double until = from + budget * rate;
     const double point = NextExitPoint(s, from, inclusive, until);
     const double to = std::min(until, point);
-    if (!FireEvents(s, from, inclusive, to, serial, keep)) return;
+    // Most states have no events: no call for them, every tick.
+    if (!s.events.empty() && !FireEvents(s, from, inclusive, to, serial, keep)) return;
     entered_ = false;
     time_ = to;
     Wrap(s);
