@@ -285,7 +285,8 @@ struct PhysicsWorld::Impl {
 
 namespace {
 
-void CircleShape(const CircleCollider2D& circle, const Transform& t, WorldShape& out) {
+// Worked out for every moving circle in every step: inline.
+[[gnu::always_inline]] inline void CircleShape(const CircleCollider2D& circle, const Transform& t, WorldShape& out) {
   const Vec3 s = t.lossyScale();
   out.circle = true;
   out.center = t.TransformPoint(circle.offset()).xy();
@@ -406,7 +407,8 @@ bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldSha
 
 }  // namespace
 
-bool PhysicsWorld::Impl::GridShape(uint32_t slot, bool& changed) {
+// Called for every collider whose transform was worked out afresh, each step: inline.
+[[gnu::always_inline]] inline bool PhysicsWorld::Impl::GridShape(uint32_t slot, bool& changed) {
   ShapeCache& c = shapes[slot];
   const Proxy& p = proxies[slot];
   const uint32_t version = p.transform->worldVersion();
