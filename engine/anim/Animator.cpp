@@ -89,7 +89,8 @@ void Animator::SampleVisuals() {
     if (!target) target = gameObject().GetComponentInChildren<SpriteRenderer>(true);
     visuals_.Bind(engine(), controller_, clipFrames_, target);
   }
-  visuals_.Sample(controller_->states()[state_], state_, time_);
+  // Many animators only drive logic (no frames, no curves): no call for them.
+  if (visuals_.showsAnything()) visuals_.Sample(controller_->states()[state_], state_, time_);
 }
 
 void Animator::SetControllerPath(std::string path) {
