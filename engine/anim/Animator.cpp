@@ -80,8 +80,9 @@ void Animator::SetClipFrames(std::vector<std::string> stateAndListNames) {
   visuals_.Unbind();
 }
 
-// Binds the visuals again whenever the controller changed since.
-void Animator::SampleVisuals() {
+// Binds the visuals again whenever the controller changed since. Every
+// animator's every frame: inline.
+[[gnu::always_inline]] inline void Animator::SampleVisuals() {
   if (!controller_ || state_ < 0 || !IsAlive()) return;
   if (visuals_.boundTo() != controller_.get()) {
     SpriteRenderer* target = spriteRenderer_.Get();
@@ -403,7 +404,8 @@ void Animator::Advance(double deltaTime) {
   SampleVisuals();
 }
 
-void Animator::Tick(double deltaTime) {
+// Only Advance calls it, for every animator every frame: inline there.
+[[gnu::always_inline]] inline void Animator::Tick(double deltaTime) {
   if (!controller_ || state_ < 0 || !slot_.system) return;
   double budget = deltaTime * speed_;  // animator seconds left in this tick
   if (!(budget > 0) || !std::isfinite(budget)) return;
