@@ -867,6 +867,9 @@ void PhysicsWorld::CollectPairs() {
   const bool packed = m.order.size() <= kMask && fresh <= kMask;
   if (packed) {
     std::vector<uint32_t>& start = m.rankStart;
+    // assign() past the capacity allocates the exact size: a crowd creeping
+    // past its peak would allocate in step after step. Room is made ahead.
+    if (const size_t need = m.order.size() + 1; start.capacity() < need) start.reserve(2 * need);
     start.assign(m.order.size() + 1, 0);
     for (const Pair& p : m.fresh) ++start[m.proxies[p.slotA].rank + 1];
     for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
