@@ -121,19 +121,25 @@ class Driver {
     TapObject(*target, settle);
   }
 
+  // The offscreen window for the pictures, opened before the game reads its tables: pictures looked
+  // up earlier would stay without art (blank boxes in the shots, "missing picture" in the log).
+  bool OpenShotWindow() {
+    if (window_) return true;
+    if (o_.shots.empty()) return false;
+    engine::WindowSettings settings;
+    settings.offscreen = true;
+    window_ = engine::Window::Open(e_, settings);
+    if (!window_) return false;
+    std::filesystem::create_directories(o_.shots);
+    return true;
+  }
   // A picture of the screen as it stands, for the maps in `kShotMaps` (all with --last-map below 5).
   void Shot(int map, const std::string& what) {
     static constexpr int kShotMaps[] = {0, 1, 5, 11, 19, 24};
     if (o_.shots.empty() || !shooting_) return;
     if (map >= 0 && o_.lastMap >= 5 && std::find(std::begin(kShotMaps), std::end(kShotMaps), map) == std::end(kShotMaps))
       return;
-    if (!window_) {
-      engine::WindowSettings settings;
-      settings.offscreen = true;
-      window_ = engine::Window::Open(e_, settings);
-      if (!window_) return;
-      std::filesystem::create_directories(o_.shots);
-    }
+    if (!OpenShotWindow()) return;
     char name[96];
     std::snprintf(name, sizeof name, "%02d-%03d-%s.png", map < 0 ? 0 : map, shotIndex_++, what.c_str());
     window_->Draw();
@@ -742,6 +748,7 @@ int Driver::Run() {
   if (std::getenv("TD_CAMPAIGN_LOG")) e_.log().SetEcho(true);  // the game's log beside the lines
   try {
     where_ = "the start, the main menu";
+    OpenShotWindow();
     Expect(RunUntil([this] { return PlayShown(); }, 60), "the play button never showed");
     if (!o_.heroes.empty()) {
       for (int hero : o_.heroes)

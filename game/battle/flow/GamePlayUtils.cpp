@@ -9,6 +9,7 @@
 #include "game/battle/hooks/BattleScreens.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/Log.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/startup/FeedbackBetaScene.h"
 
 namespace Gameplay {
@@ -49,22 +50,27 @@ void GamePlayUtils::SetData(RewardGamePlayData* data) {
     return;
   }
   const GameMode mode = StartGameData::selectedMode();
-  switch (mode) {
-    case GameMode::CAMPAIGN:
-      AddGems(*profile, *data);
-      RaiseMapStars(*profile, *data, false);
-      break;
-    case GameMode::HERO_TRIAL:
-      AddGems(*profile, *data);
-      profile->GiveTrialGifts();
-      break;
-    case GameMode::CHALLENGE:
-      AddGems(*profile, *data);
-      RaiseMapStars(*profile, *data, true);
-      break;
-    default: break;
-  }
-  profile->SaveSections();
+  // Gems, stars, the trial's gifts and its day mark in one write: a kill
+  // between them would keep stars without their gems or gifts without the
+  // mark that stops them being paid again.
+  ProfileClaim::Run("battle result", [&](ProfileClaim&) {
+    switch (mode) {
+      case GameMode::CAMPAIGN:
+        AddGems(*profile, *data);
+        RaiseMapStars(*profile, *data, false);
+        break;
+      case GameMode::HERO_TRIAL:
+        AddGems(*profile, *data);
+        profile->GiveTrialGifts();
+        break;
+      case GameMode::CHALLENGE:
+        AddGems(*profile, *data);
+        RaiseMapStars(*profile, *data, true);
+        break;
+      default: break;
+    }
+    profile->SaveSections();
+  });
   if (StartGameData::selectedMapId() > 0 && CheckCanAutoSave(mode))
     profile->AutoSaveToCloud("Auto save when complete map " + std::to_string(StartGameData::selectedMapId()));
 }

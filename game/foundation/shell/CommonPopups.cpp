@@ -231,7 +231,8 @@ PopupParts AddPopupRoot(engine::Engine& e, const std::string& name, engine::Vec2
   parts.root = &canvas.gameObject();
   parts.root->AddComponent<SSRoot>();
   parts.panel = &engine::CreateUiObject(e, "Panel", parts.root, panelSize);
-  parts.panel->AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+  // Opaque: the veil dims the screen below, and what the panel covers must not show through its words.
+  parts.panel->AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 1});
   parts.panel->AddComponent<SSuGUIScaleAnimation>();
   return parts;
 }

@@ -160,12 +160,25 @@ void RootScene::HandleOnRestoreData() { LocalizeUtils::ClearCachedLocalize(); }
 void RootScene::HandleOnNewVipChange() {
   IRootServices* services = ShellHooks::rootServices;
   const float vip = services ? services->VipCurrent() : 0;
-  PopUpUtils::ShowNotifyRequirePopup(LocalizeUtils::GetText("mainmenu/new_vip_title"),
-                                     LocalizeUtils::GetFormattedText("mainmenu/new_vip_details", {vip}));
+  if (!vipNoticeWaiting_) {
+    vipNoticeWaiting_ = true;
+    StartCoroutine(ShowVipNoticeInTurn());
+  }
   if (!services) return;
   // Rounded half to even, as the free plays of the day are stored.
   services->SetNumberFreeTournament(static_cast<int>(std::nearbyint(services->FreeTournamentPlaysBonus())));
   services->SendVipToTournament(static_cast<int>(vip));
+}
+
+engine::Routine RootScene::ShowVipNoticeInTurn() {
+  // The frame of the change first: the purchase that raised the level opens its popup in it.
+  co_await engine::NextFrame();
+  while (!StackPopUp().empty() || IsBusy()) co_await engine::NextFrame();
+  vipNoticeWaiting_ = false;
+  IRootServices* services = ShellHooks::rootServices;
+  const float vip = services ? services->VipCurrent() : 0;  // the level reached by then
+  PopUpUtils::ShowNotifyRequirePopup(LocalizeUtils::GetText("mainmenu/new_vip_title"),
+                                     LocalizeUtils::GetFormattedText("mainmenu/new_vip_details", {vip}));
 }
 
 void RootScene::ShowNotifyPopup(const std::string& text) { PopUpUtils::ShowNotifyPopup(text); }

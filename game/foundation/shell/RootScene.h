@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/shell/SSSceneManager.h"
 #include "game/foundation/ServiceHooks.h"
@@ -74,6 +75,10 @@ class RootScene final : public engine::ComponentT<RootScene, SSSceneManager>, pu
 
  private:
   void CreateKeptComponents();
+  // The new level's notice waits its turn: a purchase that raised the level shows its goods
+  // first, so the notice opens once no other popup is up.
+  engine::Routine ShowVipNoticeInTurn();
+  bool vipNoticeWaiting_ = false;
 };
 
 // Starts the social-network client and sets the device up.

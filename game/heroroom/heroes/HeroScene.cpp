@@ -44,6 +44,7 @@
 #include "game/heroroom/panels/ContentSkillHero.h"
 #include "game/heroroom/panels/ContentSkinHero.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/sections/Money.h"
 #include "game/profile/sections/Quest.h"
@@ -252,13 +253,19 @@ void HeroScene::BuyLevel(int id) {
     Data::HeroItem* bought = Info().GetHeroItem(id);
     if (!bought) return;
     const int before = bought->Level;
-    RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(id, 1, ItemType::UpLevelHero), true);
+    // The level and its price in one write; a level not gained charges nothing.
+    bool levelled = false;
+    levelled = ProfileClaim::Run("hero level", [&](ProfileClaim&) {
+      RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(id, 1, ItemType::UpLevelHero), true);
+      const Data::HeroItem* gained = Info().GetHeroItem(id);
+      levelled = gained && gained->Level > before;
+      if (levelled) RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -price, currency), true);
+    }) && levelled;
     bought = Info().GetHeroItem(id);
-    if (!bought || bought->Level <= before) {
+    if (!levelled || !bought) {
       Log::Warning("[HeroRoom] hero " + std::to_string(id) + " gained no level; nothing charged");
       return;
     }
-    RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -price, currency), true);
     EventDispatcherExtension::PostEvent(self.Get(), EventID::HERO_LEVEL_UP, std::any(*bought));
     self->UpdatePointSkill(id);
     Data::BaseData::Instance().UpdateCacheHero(id);
@@ -322,19 +329,26 @@ void HeroScene::UnlockHero(int id) {
     if (!ok || !self) return;
     auto reward = std::make_shared<LocalData::RewardItemData>();
     reward->ParseData(row.get());
-    RewardUtils::AddData(reward, true);
-    const Data::HeroItem* owned = Info().GetHeroItem(id);
-    if (!owned || !owned->IsUnlocked()) {
+    // The hero, its price and the quests' count of it in one write; a hero not
+    // unlocked charges nothing.
+    bool unlocked = false;
+    unlocked = ProfileClaim::Run("hero unlock", [&](ProfileClaim&) {
+      RewardUtils::AddData(reward, true);
+      const Data::HeroItem* owned = Info().GetHeroItem(id);
+      unlocked = owned && owned->IsUnlocked();
+      if (!unlocked) return;
+      RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -price, currency), true);
+      EventManager::OnBuyHero(id, 1);
+      BaseUser::Instance().QuestData().SaveData();
+    }) && unlocked;
+    if (!unlocked) {
       Log::Warning("[HeroRoom] hero " + std::to_string(id) + " was not unlocked; nothing charged");
       return;
     }
-    RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -price, currency), true);
-    EventManager::OnBuyHero(id, 1);
     self->UpdatePointSkill(id);
     Data::BaseData::Instance().UpdateCacheHero(id);
     self->Select(id);
     self->UpdateUIUnlockHero();
-    BaseUser::Instance().QuestData().SaveData();
   });
 }
 

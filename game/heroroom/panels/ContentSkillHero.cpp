@@ -30,6 +30,7 @@
 #include "game/heroroom/heroes/HeroScene.h"
 #include "game/heroroom/hooks/HeroRoomHooks.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
@@ -217,13 +218,18 @@ void ContentSkillHero::OnClickBtnResetSkill() {
     if (!ok || !self) return;
     Data::HeroItem* reset = BaseUser::Instance().InfoData().GetHeroItem(id);
     if (!reset) return;
-    reset->ResetAllLevelSkill();
+    // The points back and the gems in one write.
+    ProfileClaim::Run("hero skill reset", [&](ProfileClaim&) {
+      reset->ResetAllLevelSkill();
+      RewardUtils::AddData(
+          std::make_shared<LocalData::RewardItemData>(0, -static_cast<int>(gemResetSkill), ItemType::Gem), false);
+      BaseUser::Instance().InfoData().SaveData();
+      BaseUser::Instance().MoneyData().SaveData();
+    });
+    reset = BaseUser::Instance().InfoData().GetHeroItem(id);
+    if (!reset) return;
     self->SetData(reset);
-    RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -static_cast<int>(gemResetSkill), ItemType::Gem),
-                         false);
     if (HeroScene* scene = self->heroScene.Get()) scene->RefreshHeroItem(id);
-    BaseUser::Instance().InfoData().SaveData();
-    BaseUser::Instance().MoneyData().SaveData();
     Data::BaseData::Instance().UpdateCacheHero(-1);
     NotificationCenter::PostNotificationBadge(BadgeType::HeroSkill, reset->GetPointSkill());
   });

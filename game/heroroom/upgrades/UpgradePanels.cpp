@@ -21,6 +21,7 @@
 #include "game/heroroom/upgrades/UpgradeItemUI.h"
 #include "game/heroroom/upgrades/UpgradeScene.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
@@ -193,11 +194,14 @@ void UpgradePowerUpPanel::OnClickUnlock() {
   const LocalData::RewardItemData cost(0, price, ItemType::Crystal);
   if (!Money().CheckCanBuyItem(&cost, true)) return;
   if (SoundManager* sound = SoundManager::Instance) sound->PlayUISound(SoundManager::UI_SOUND::PURCHASE);
-  flags[static_cast<size_t>(selectedCategory)] = true;
-  RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -price, ItemType::Crystal), true);
-  if (HudTextManager* hud = HudTextManager::Instance)
+  // The open line and its price in one write.
+  const bool stored = ProfileClaim::Run("power-up line unlock", [&](ProfileClaim& claim) {
+    flags[static_cast<size_t>(selectedCategory)] = true;
+    claim.Write(Info());
+    RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -price, ItemType::Crystal), true);
+  });
+  if (HudTextManager* hud = HudTextManager::Instance; hud && stored)
     hud->ShowGiftText(LocalizeUtils::GetText("worldmap/unlock") + " " + LocalizeUtils::GetText("default/success"));
-  BaseUser::Instance().SaveData();
   SetData();
 }
 

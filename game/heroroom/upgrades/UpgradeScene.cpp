@@ -21,6 +21,7 @@
 #include "game/heroroom/upgrades/UpgradeItemUI.h"
 #include "game/heroroom/upgrades/UpgradePanels.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
 #include "game/towers/upgrades/UpgradeManager.h"
@@ -101,6 +102,8 @@ void UpgradeScene::UpdateShowStar() {
   const int left = selectedTab == 0 ? money.StarUpgrade() : money.NightmareStarUpgrade();
   const int earned = selectedTab == 0 ? money.Star() : money.NightmareStar();
   if (engine::Text* label = totalStarLb.Get()) label->SetText(std::to_string(left) + " / " + std::to_string(earned));
+  if (engine::Text* label = starSourceLb.Get())
+    label->SetText(LocalizeUtils::GetText(selectedTab == 0 ? "upgrade/stars_normal" : "upgrade/stars_nightmare"));
 }
 
 void UpgradeScene::HideUnlock() {
@@ -123,9 +126,16 @@ void UpgradeScene::ShowUnlock(int price) {
 
 void UpgradeScene::OnCLickBtnUpgrade() {
   UpgradePanel* panel = SelectedPanel();
-  if (!panel || !panel->OnClickUpgrade()) return;
-  BaseUser::Instance().InfoData().SaveData();
-  BaseUser::Instance().MoneyData().SaveData();
+  if (!panel) return;
+  // The stars spent and the level bought in one write.
+  bool bought = false;
+  ProfileClaim::Run("research upgrade", [&](ProfileClaim&) {
+    bought = panel->OnClickUpgrade();
+    if (!bought) return;
+    BaseUser::Instance().InfoData().SaveData();
+    BaseUser::Instance().MoneyData().SaveData();
+  });
+  if (!bought) return;
   panel->SetData();
   ++countClick;
 }
@@ -133,10 +143,12 @@ void UpgradeScene::OnCLickBtnUpgrade() {
 void UpgradeScene::OnClickBtnReset() {
   UpgradePanel* panel = SelectedPanel();
   if (!panel || !panel->IsUpgradeAtLeastOne()) return;
-  panel->OnClickReset();
-  BaseUser::Instance().MoneyData().RefreshData();
-  BaseUser::Instance().InfoData().SaveData();
-  BaseUser::Instance().MoneyData().SaveData();
+  ProfileClaim::Run("research reset", [&](ProfileClaim&) {
+    panel->OnClickReset();
+    BaseUser::Instance().MoneyData().RefreshData();
+    BaseUser::Instance().InfoData().SaveData();
+    BaseUser::Instance().MoneyData().SaveData();
+  });
   panel->SetData();
   ++countClick;
 }
@@ -193,9 +205,12 @@ void UpgradeScene::RegisterScene(engine::Engine& engine) {
                                               });
       (t.tab == 0 ? scene.towerTab : scene.powerTab) = &button.gameObject();
     }
-    engine::GameObject& stars = PW::Panel(e, "Stars", root, {-5, 264}, {200, 54}, {0, 0, 0, 0.5f});
+    // Right of the tabs, clear of the power-ups tab.
+    engine::GameObject& stars = PW::Panel(e, "Stars", root, {30, 264}, {200, 54}, {0, 0, 0, 0.5f});
     scene.totalStarIcon = &Widgets::Picture(e, "Star", stars, {-70, 0}, {40, 40}, silverStar);
     scene.totalStarLb = &PW::Label(e, std::string("Count"), stars, {20, 0}, {140, 50}, 28);
+    // Which victories the count is of: the power-ups' "0 / 0" beside three normal stars won reads as lost stars.
+    scene.starSourceLb = &PW::Label(e, std::string("StarSource"), root, {320, 264}, {360, 54}, 20);
 
     engine::GameObject& board = PW::Panel(e, "Board", root, {-290, -55}, {620, 570}, Widgets::kPanel);
     scene.upgradeTowerPanel = &BuildPanel<UpgradeTowerPanel>(e, board, "Towers", scene, false);

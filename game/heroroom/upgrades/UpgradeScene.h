@@ -38,6 +38,7 @@ class UpgradeScene final : public engine::ComponentT<UpgradeScene, SSController>
   engine::Handle<engine::ToggleGroup> toggleGroup;
   engine::Handle<engine::Image> upgradeIcon, totalStarIcon, upgradeStarIcon;
   engine::Handle<engine::Text> upgradeStarLb, upgradeNameLb, upgradeDetailLb, totalStarLb, unlockPriceLb, crystalLb;
+  engine::Handle<engine::Text> starSourceLb;  // what victories the star count is of
   engine::Handle<engine::Button> btnUpgrade, btnReset, btnUnlock;
   engine::Handle<engine::GameObject> starPanel, crystalPanel;
   engine::Handle<UpgradeTowerPanel> upgradeTowerPanel;

@@ -16,6 +16,7 @@
 #include "game/foundation/shell/PopUpUtils.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/profile/BaseUser.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/runes/Accessory.h"
 #include "game/profile/sections/Money.h"
@@ -82,9 +83,12 @@ void BuyExpansion(const std::function<void(bool)>& callback) {
     const int slots = row->ExpandReward()->Quantity();
     const int largest = BuildLimits().LimitMaxInventory;
     const int64_t grown = static_cast<int64_t>(bag.LimitNumber()) + slots;
-    bag.SetLimitNumber(static_cast<int>(std::min<int64_t>(grown, largest)));
-    RewardUtils::AddData(price, true);
-    Data::BaseUser::Instance().Accessories().SaveData();
+    // The slots and their price in one write.
+    ProfileClaim::Run("rune bag expansion", [&](ProfileClaim&) {
+      bag.SetLimitNumber(static_cast<int>(std::min<int64_t>(grown, largest)));
+      RewardUtils::AddData(price, true);
+      Data::BaseUser::Instance().Accessories().SaveData();
+    });
     if (EventDispatcher::Instance) EventDispatcherExtension::PostEvent(EventDispatcher::Instance, EventID::OnReloadLimitNumberRune);
   }
   Call(callback, affordable);

@@ -271,7 +271,7 @@ void BackupRestorePopupScene::RegisterScene(engine::Engine& engine) {
     engine::GameObject& root = canvas.gameObject();
     root.AddComponent<SSRoot>();
     engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, {680, 560});
-    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 1});
     panel.AddComponent<SSuGUIScaleAnimation>();
     auto& popup = root.AddComponent<BackupRestorePopupScene>();
     popup.NameUserlb = &AddText(e, panel, "Name", {60, 220});
@@ -326,7 +326,7 @@ void RestorePopupScene::RegisterScene(engine::Engine& engine) {
     engine::GameObject& root = canvas.gameObject();
     root.AddComponent<SSRoot>();
     engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, {680, 460});
-    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 1});
     panel.AddComponent<SSuGUIScaleAnimation>();
     auto& popup = root.AddComponent<RestorePopupScene>();
     popup._userNameText = &AddText(e, panel, "Name", {60, 160});

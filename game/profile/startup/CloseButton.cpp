@@ -4,8 +4,9 @@
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/UiBuild.h"
 
-engine::GameObject& AddCloseButton(engine::Engine& e, engine::GameObject& parent, engine::Vec2 position) {
-  return UiBuild::AddButton(e, parent, "ButtonExit", position, {200, 80}, UiBuild::ButtonRole::Exit,
-                            LocalizeUtils::GetText("mainmenu/close"), nullptr, 30)
+engine::GameObject& AddCloseButton(engine::Engine& e, engine::GameObject& parent, engine::Vec2 position,
+                                   engine::Vec2 size) {
+  return UiBuild::AddButton(e, parent, "ButtonExit", position, size, UiBuild::ButtonRole::Exit,
+                            LocalizeUtils::GetText("mainmenu/close"), nullptr, size.y < 80 ? 26 : 30)
       .gameObject();
 }

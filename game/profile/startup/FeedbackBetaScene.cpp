@@ -52,7 +52,7 @@ void FeedbackBetaScene::RegisterScene(engine::Engine& engine) {
     engine::GameObject& root = canvas.gameObject();
     root.AddComponent<SSRoot>();
     engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, {640, 420});
-    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 1});
     panel.AddComponent<SSuGUIScaleAnimation>();
     auto& popup = root.AddComponent<FeedbackBetaScene>();
     popup.versionLabel = &AddLabel(e, panel, "Version", {0, 120});

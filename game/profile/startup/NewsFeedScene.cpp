@@ -47,7 +47,7 @@ void NewsFeedScene::RegisterScene(engine::Engine& engine) {
     engine::GameObject& root = canvas.gameObject();
     root.AddComponent<SSRoot>();
     engine::GameObject& panel = engine::CreateUiObject(e, "Panel", &root, {760, 560});
-    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 0.95f});
+    panel.AddComponent<engine::Image>().SetColor({0.12f, 0.12f, 0.16f, 1});
     panel.AddComponent<SSuGUIScaleAnimation>();
     engine::GameObject& content = engine::CreateUiObject(e, "Content", &panel, {720, 440});
     content.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 40});

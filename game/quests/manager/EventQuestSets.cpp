@@ -135,6 +135,7 @@ void QuestManager::ResetNewDayOnlineCheckIn() {
 void QuestManager::UpdateOnlineEventData() {
   Data::GameEventData* events = Events();
   if (!events) return;
+  onlineBound_ = true;
   Log::Info("[Quest] Read online event quest data");
   UpdateEventData(&events->OnlineEvent().Quest(), mapOnlineEvent);
   int highest = -1;

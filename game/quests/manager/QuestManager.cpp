@@ -145,6 +145,10 @@ void QuestManager::Init() {
   ReadQuestChallengeSevenEvent();
   ReadQuestOnlineEvent();
   ReadQuestActivityEvent();
+  // A rebuild once the steps ran this session (a restore, a profile read again)
+  // binds them at once: else the day's step would stop counting until the next
+  // event fetch or new day.
+  if (onlineBound_) UpdateOnlineEventData();
 }
 
 void QuestManager::ReadQuestData() {

@@ -3,7 +3,9 @@
 // achievements, and the quests of the four timed events), each in table row
 // order; a later row of an id replaces the earlier quest in its place, after
 // cleaning it. It rebuilds on a language change's texts, on a profile
-// restore and binds the day's event quests on a new day.
+// restore and binds the day's event quests on a new day. The online steps are
+// first bound by the event fetch (or a new day); a rebuild after that binds
+// them again at once.
 //
 // A component on a kept object; Instance is set when it wakes. Every Init
 // cleans the quests it throws away, so only the newest listen. A repeating
@@ -120,6 +122,7 @@ class QuestManager : public engine::ComponentT<QuestManager> {
   void ReadEventSet(QuestList& set, int questTable, int giftTable, bool init);
   void RebuildAfterReload();
   bool rebuildPending_ = false;
+  bool onlineBound_ = false;  // the online steps were bound this session
   // Achievement id -> the progress last handed to the platform.
   std::map<std::string, int> reported_;
 };

@@ -25,6 +25,7 @@
 #include "game/profile/startup/CloseButton.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/daily/RollupScene.h"
+#include "game/shop/store/StorePriceText.h"
 #include "game/shop/store/StoreService.h"
 
 namespace {
@@ -166,7 +167,7 @@ void InvestScene::RegisterScene(engine::Engine& engine) {
         const float x = (static_cast<float>(k) - static_cast<float>(tiles - 1) / 2) * (size + 6);
         cell.ItemsUI.emplace_back(&Tile(e, layout, "Gift" + std::to_string(k), {x, 0}, size));
       }
-      engine::Image& check = ShopWidgets::Picture(e, "Check", cellObject, {44, 20}, {44, 44}, "ShopIcons/achieved");
+      engine::Image& check = ShopWidgets::Picture(e, "Check", cellObject, {50, 16}, {36, 36}, "ShopIcons/achieved");  // below the day's name, not over it
       check.SetRaycastTarget(false);
       cell.checkGo = &check.gameObject();
       scene.cells.emplace_back(&cell);
@@ -183,7 +184,7 @@ void RequireBuyInvestScene::Update() {
 
 void RequireBuyInvestScene::OnShow() {
   bought = false;
-  if (const auto row = PlanRow(); row && priceLb) priceLb->SetText(StoreService::Instance().PriceText(*row));
+  if (const auto row = PlanRow()) StorePriceText::Show(priceLb.Get(), *row);
 }
 
 void RequireBuyInvestScene::OnClickBuy() {

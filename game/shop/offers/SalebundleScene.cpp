@@ -19,6 +19,7 @@
 #include "game/profile/startup/CloseButton.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/shop/ShopCells.h"
+#include "game/shop/store/StorePriceText.h"
 #include "game/shop/store/StoreService.h"
 
 namespace {
@@ -54,7 +55,7 @@ void ShopSalebundleScene::Refresh() {
                             : row->isChampion ? LocalizeUtils::GetText("worldmap/btn_champion")
                                               : LocalizeUtils::GetText("shop/salebundle_name");
   if (engine::Text* t = titleLb.Get()) t->SetText(title);
-  if (engine::Text* p = priceLb.Get()) p->SetText(StoreService::Instance().PriceText(*row));
+  StorePriceText::Show(priceLb.Get(), *row);
   if (engine::Text* p = pricePreviousLb.Get())
     p->SetText(row->price_previous > row->price
                    ? LocalizeUtils::GetFormattedText("offer/price_before", {ShopCells::PriceText(row->price_previous)})

@@ -1,5 +1,4 @@
 #include "game/shop/shop/ShopCells.h"
-#include "game/shop/store/StoreService.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,6 +27,8 @@
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/daily/RollupScene.h"
 #include "game/shop/hooks/ShopHooks.h"
+#include "game/shop/store/StorePriceText.h"
+#include "game/shop/store/StoreService.h"
 
 namespace PW = Gameplay::PopupWidgets;
 using LocalData::BaseItemDataRef;
@@ -155,7 +156,7 @@ void GemItemUI::SetData(const BaseItemDataRef& row) {
   ShopCells::Set(parts.quantity, std::to_string(gems));
   const int bonus = pack->quantity_previous > 0 ? (pack->Quantity() - pack->quantity_previous) * 100 / pack->quantity_previous : 0;
   ShopCells::Set(parts.details, bonus > 0 ? LocalizeUtils::GetFormattedText("shop/bonus_name", {bonus}) : std::string());
-  ShopCells::Set(parts.price, StoreService::Instance().PriceText(*pack));
+  StorePriceText::Show(parts.price, *pack);
   if (parts.picture) parts.picture->SetSpritePath("Shop/gem_" + std::to_string(std::clamp(pack->Id(), 0, 5)));
 }
 
@@ -189,7 +190,7 @@ void SaleBundleItemUI::SetData(const BaseItemDataRef& row) {
   }
   ShopCells::Set(parts.details, contents);
   if (parts.details) parts.details->SetFontSize(22);
-  ShopCells::Set(parts.price, StoreService::Instance().PriceText(*bundle));
+  StorePriceText::Show(parts.price, *bundle);
   if (parts.picture) parts.picture->SetSpritePath("ShopIcons/daily_chest");
 }
 

@@ -306,6 +306,6 @@ void ShopScene::RegisterScene(engine::Engine& engine) {
     scene.shopTabbar = &tabbar;
     scene.saleBundleTab = &bar.child(4);
     scene.saleBundleTabContent = &scene.listContent[4]->gameObject();
-    AddCloseButton(e, root, {590, 310});
+    AddCloseButton(e, root, {530, 310});  // in the header, inside the screen, clear of the crystals
   });
 }

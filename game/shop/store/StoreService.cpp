@@ -8,6 +8,7 @@
 #include "game/config/meta/ItemType.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/Log.h"
+#include "game/foundation/events/NotificationCenter.h"
 #include "game/foundation/shell/PopUpUtils.h"
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/widgets/RewardItemUI.h"
@@ -23,6 +24,7 @@
 #include "game/shop/hooks/ShopHooks.h"
 #include "game/shop/shop/ShopCells.h"
 #include "game/shop/store/StoreHttpClient.h"
+#include "game/shop/store/StorePriceText.h"
 
 namespace {
 
@@ -99,6 +101,9 @@ void StoreService::QueryPrices() const {
   queried_ = true;
   Platform->QueryProducts(ids, [](std::vector<engine::StoreProduct> products) {
     for (const engine::StoreProduct& p : products) Instance().prices_[p.productId] = p.priceText;
+    // Labels already shown hold the table's price.
+    if (NotificationCenter* centre = NotificationCenter::DefaultCenter())
+      centre->PostNotification(nullptr, StorePriceText::kPricesArrived);
   });
 }
 
@@ -112,9 +117,13 @@ void StoreService::Stop() {
 }
 
 std::string StoreService::PriceText(const LocalData::ShopItemData& row) const {
+  return PriceText(row.productID, row.price);
+}
+
+std::string StoreService::PriceText(const std::string& productId, float tablePrice) const {
   QueryPrices();
-  const auto found = prices_.find(row.productID);
-  return found != prices_.end() ? found->second : ShopCells::PriceText(row.price);
+  const auto found = prices_.find(productId);
+  return found != prices_.end() ? found->second : ShopCells::PriceText(tablePrice);
 }
 
 bool StoreService::IsGranted(const std::string& transactionId) const {

@@ -46,6 +46,7 @@ class StoreService {
   void Stop();
   // The store's price text of the row's product; the table's price as "$0.99" until the store answered.
   std::string PriceText(const LocalData::ShopItemData& row) const;
+  std::string PriceText(const std::string& productId, float tablePrice) const;
   // Buys the row through the store; `done` when the purchase was granted or ended without.
   void Buy(const LocalData::ShopItemData& row, Callback done = {});
   // A transaction the store delivered: checked, granted once, acknowledged.

@@ -242,8 +242,9 @@ void VipScene::RegisterScene(engine::Engine& engine) {
 
     engine::GameObject& top = PW::Panel(e, "Top", root, {0, 262}, {1220, 160}, ShopWidgets::kPanel);
     ShopWidgets::Picture(e, "VipRing", top, {-540, 10}, {110, 110}, "ShopIcons/vip_ring");
-    PW::Label(e, "NextName", top, {-420, 40}, {160, 44}, LocalizeUtils::GetText("mainmenu/vip_name"), 30);
-    engine::Text& next = PW::Label(e, std::string("NextLevel"), top, {-420, -20}, {160, 70}, 56);
+    // The number is the level to reach, not the one held: its caption says so.
+    PW::Label(e, "NextName", top, {-390, 40}, {180, 44}, LocalizeUtils::GetText("vip/next_level"), 22);
+    engine::Text& next = PW::Label(e, std::string("NextLevel"), top, {-390, -20}, {160, 70}, 56);
     next.SetColor(ShopWidgets::kGold);
     scene.vipInfo = &next.gameObject().AddComponent<VipInfo>();
     scene.vipInfo->VipLb = &next;

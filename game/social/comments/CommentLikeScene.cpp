@@ -407,7 +407,7 @@ void CommentLikeScene::RegisterScene(engine::Engine& engine) {
         .SetColor(ShopWidgets::kGold);
 
     // Clear of the close button at the top right.
-    engine::GameObject& sorts = PW::Part(e, "Sorts", panel, {110, 288}, {640, 60});
+    engine::GameObject& sorts = PW::Part(e, "Sorts", panel, {50, 288}, {640, 60});
     auto& group = sorts.AddComponent<engine::ToggleGroup>();
     scene.LikeToggle = &BuildToggle(e, sorts, group, "ToggleLike", {-210, 0}, "comment/sort_like", SortType::Like);
     scene.LanguageToggle =
@@ -446,7 +446,7 @@ void CommentLikeScene::RegisterScene(engine::Engine& engine) {
     CommentItemUI& cell = BuildCell(e, root);
     cell.gameObject().SetActive(false);
     scene.CellView = &cell;
-    AddCloseButton(e, root, {540, 318});
+    AddCloseButton(e, panel, {460, 288}, {180, 56});  // in the header: the panel fills the corner
   });
 }
 

@@ -459,7 +459,7 @@ void FacebookScene::RegisterScene(engine::Engine& engine) {
     PW::Label(e, "Title", panel, {-200, 262}, {600, 60}, LocalizeUtils::GetText("facebook/title"), 38)
         .SetColor(ShopWidgets::kGold);
     engine::Handle<FacebookScene> self(&scene);
-    ShopWidgets::Button(e, "ButtonLogin", panel, {250, 262}, {220, 56}, LocalizeUtils::GetText("facebook/login"),
+    ShopWidgets::Button(e, "ButtonLogin", panel, {220, 262}, {220, 56}, LocalizeUtils::GetText("facebook/login"),
                         {0.23f, 0.35f, 0.6f, 1}, [self] {
                           if (self) self->OnClickLoginFacebook();
                         });
@@ -472,6 +472,6 @@ void FacebookScene::RegisterScene(engine::Engine& engine) {
     };
     const float rowY[] = {160, -200, -80, 40};
     for (int i = 0; i < 4; ++i) scene.Items.emplace_back(&BuildRow(e, panel, scene, looks[i], rowY[i]));
-    AddCloseButton(e, root, {540, 318});
+    AddCloseButton(e, panel, {450, 262}, {180, 56});  // in the header: the panel fills the corner
   });
 }

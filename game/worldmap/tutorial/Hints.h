@@ -24,6 +24,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
+#include "game/worldmap/tutorial/TutorialScene.h"
 
 namespace engine {
 class Engine;
@@ -31,8 +32,6 @@ class GameObject;
 }  // namespace engine
 
 namespace Tutorial {
-
-class TutorialOverlay;
 
 // Acts once its screen has become active and the screen stack is idle. A
 // screen left by the back key takes its overlays down without their callbacks.

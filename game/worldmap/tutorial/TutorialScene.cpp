@@ -321,7 +321,10 @@ void TutorialOverlay::TurnOff() {
 }
 
 void TutorialOverlay::OnClickSpot() {
-  // The ringed control takes the tap it asked for, then the lesson goes on.
+  // The ringed control takes the tap it asked for, then the lesson goes on,
+  // also when that tap left the screen and took its hints down with it.
+  const bool on = gameObject().activeSelf();
+  const std::function<void()> then = callback;
   if (engine::Button* control = target.Get(); control && control->gameObject().activeInHierarchy()) {
     control->onClick().Invoke();
   } else if (engine::Toggle* toggle = targetToggle.Get(); toggle && toggle->gameObject().activeInHierarchy()) {
@@ -329,7 +332,11 @@ void TutorialOverlay::OnClickSpot() {
     if (toggle->isOn()) toggle->SetIsOn(false);
     toggle->SetIsOn(true);
   }
-  TurnOff();
+  if (gameObject().activeSelf()) {
+    TurnOff();
+  } else if (on && then) {
+    then();
+  }
 }
 
 TutorialOverlay& TutorialOverlay::Build(engine::Engine& e, engine::GameObject& object) {

@@ -81,7 +81,10 @@ TEST_F(UpgradeSceneTest, TowerLevelsByTapsThenResetLeavesThePowerUpTab) {
 
   Tap("UpgradeScene", "TabPowerUp");
   EXPECT_EQ(Label(), "11 / 12");
+  // The power-ups' count is of nightmare stars only; the caption beside it says so on each tab.
+  EXPECT_EQ(TextOf("UpgradeScene", "StarSource"), LocalizeUtils::GetText("upgrade/stars_nightmare"));
   Tap("UpgradeScene", "TabTower");
+  EXPECT_EQ(TextOf("UpgradeScene", "StarSource"), LocalizeUtils::GetText("upgrade/stars_normal"));
   ASSERT_TRUE(ResetEnabled());
   Tap("UpgradeScene", "Details/ButtonReset");
   EXPECT_EQ(Label(), "27 / 27");

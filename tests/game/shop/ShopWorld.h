@@ -206,10 +206,15 @@ class ShopWorld : public ProfileTest {
            TextOf("NotifyPopupScene", "Panel/Text").find(LocalizeUtils::GetText(key)) != std::string::npos;
   }
   // Closes every popup (notices, gifts, questions) left open.
+  // A new VIP level's notice waits for the popups above it, so it may open only once they are closed.
   void CloseNotices() {
     if (!SSSceneManager::Instance()) return;
-    Stack().CloseAllPopUp();
-    Run(0.3);
+    for (int round = 0; round < 3; ++round) {
+      Run(0.1);
+      if (Stack().StackPopUp().empty()) return;
+      Stack().CloseAllPopUp();
+      Run(0.3);
+    }
   }
 
   // Mine level rows: storage, crystals an hour, gems and seconds to upgrade to the level.

@@ -33,7 +33,9 @@ class WorldMapShopTest : public WorldMapWorld {
       StarMaps(user, 1);
       if (edit) edit(user);
     });
-    Stack().CloseAllPopUp();  // a notice the edit raised
+    // A notice the edit raised: it opens once the boot's own popups and loads are done.
+    Run(0.5);
+    Stack().CloseAllPopUp();
     Run(0.5);
     SyncClock(true);
     PressPlay();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comments/CommentWorld.h"
 #include "engine/input/Input.h"
@@ -113,6 +114,30 @@ class SocialScreenWorld : public CommentWorld {
     Run(0.25);
   }
   void TapOnMap(const char* button) { Tap(Stack().GetRoot("WorldMap")->Find(button)); }
+  // The screen's Close lies inside its panel (not over the panel's corner) and on no other button.
+  void ExpectCloseInsideThePanelAndClearOfButtons(const std::string& scene) {
+    engine::GameObject* root = Stack().GetRoot(scene);
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* panel = root->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    std::vector<engine::Button*> buttons;
+    root->GetComponentsInChildren(buttons);
+    engine::Button* close = nullptr;
+    for (engine::Button* b : buttons)
+      if (b->gameObject().name() == "ButtonExit") close = b;
+    ASSERT_NE(close, nullptr);
+    const engine::Rect c = close->GetComponent<engine::RectTransform>()->worldRect();
+    const engine::Rect p = panel->GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_TRUE(p.Contains({c.x, c.y}) && p.Contains({c.x + c.width, c.y + c.height}))
+        << "Close at " << c.x << "," << c.y << " " << c.width << "x" << c.height << " sticks out of the panel at "
+        << p.x << "," << p.y << " " << p.width << "x" << p.height;
+    for (engine::Button* b : buttons) {
+      if (b == close || !b->gameObject().activeInHierarchy()) continue;
+      const engine::Rect o = b->GetComponent<engine::RectTransform>()->worldRect();
+      const bool apart = o.x >= c.x + c.width || c.x >= o.x + o.width || o.y >= c.y + c.height || c.y >= o.y + o.height;
+      EXPECT_TRUE(apart) << "Close lies on " << b->gameObject().name();
+    }
+  }
   // Closes the top popup.
   void CloseTop() {
     Stack().Close();

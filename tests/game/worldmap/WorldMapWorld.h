@@ -37,6 +37,7 @@
 #include "game/foundation/widgets/RewardItemUI.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/sections/Info.h"
+#include "game/profile/PlayerPrefs.h"
 #include "game/profile/sections/Setting.h"
 #include "game/profile/sections/TutorialData.h"
 #include "game/profile/startup/StartupWorld.h"
@@ -71,6 +72,10 @@ class WorldMapWorld : public ProfileTest {
     Gameplay::BattleProfile::profile = &battleProfile;
     Gameplay::ScreenHooks::session = &session;
     SetOnline(false);
+    // The one-time hints around the battles count as seen: they would ring
+    // one control and hold every other tap. The hints' own tests undo this.
+    PlayerPrefs::SetInt(PlayerPrefsConstants::TUTORIAL_HERO_ROOM, 1);
+    PlayerPrefs::SetInt(PlayerPrefsConstants::TUTORIAL_HERO_SELECT, 1);
     if (std::getenv("TD_ECHO")) engine_.log().SetEcho(true);
   }
   ~WorldMapWorld() override {
@@ -105,6 +110,9 @@ class WorldMapWorld : public ProfileTest {
     RootScene::RegisterBootScene(engine_);
     engine_.scenes().LoadScene(RootScene::kBootScene);
     ASSERT_TRUE(RunUntil([this] { return PlayShown(); }, 20)) << "the play button never showed";
+    // The world map's tournament lesson is done too, unless a test's edit reopens it.
+    User().TutorialData().completeTournament = 1;
+    User().TutorialData().SaveData();
     if (edit) edit(User());
   }
   // Stars on maps 0 .. count - 1 (`star` each), saved.

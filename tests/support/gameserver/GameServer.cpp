@@ -19,6 +19,7 @@
 #include "support/gameserver/ClockSkew.h"
 #include "support/gameserver/CommentRoutes.h"
 #include "support/gameserver/GiftCodeRoutes.h"
+#include "support/gameserver/PlayerRecords.h"
 #include "support/gameserver/ServerDatabase.h"
 #include "support/gameserver/StoreRoutes.h"
 #include "support/gameserver/TournamentRoutes.h"
@@ -131,20 +132,15 @@ struct GameServer::Impl {
   std::optional<std::string> regionPlain;
   bool regionCorrupt = false;
   std::map<std::string, std::deque<PendingFailure>> failures;
-  std::map<std::pair<int, std::string>, std::string> saves;
-  std::map<std::string, std::string> names;  // token -> name
   std::vector<ExceptionReport> reports;
   std::vector<ServerEvent> events;
   std::optional<std::string> eventsBody;
   ServerDatabase database;
+  PlayerRecords players{database};
   GiftCodeRoutes giftCodes;
   StoreRoutes store;
   CommentRoutes comments{database, [this] { return Now() / 1000; },
-                         [this](const std::string& token) {
-                           std::lock_guard lock(mutex);
-                           auto found = names.find(token);
-                           return found == names.end() ? std::string() : found->second;
-                         }};
+                         [this](const std::string& token) { return players.Name(token); }};
   // Last, so it is destroyed first: its handler threads end while the state
   // they use is still there.
   LoopbackServer loopback;
@@ -294,15 +290,16 @@ struct GameServer::Impl {
   Reply Save(const RecordedRequest& r) {
     const std::optional<std::string> plain = DecodeCloudText(r.body);
     if (!plain || !json::accept(*plain)) return Code(400, 1001);
-    std::lock_guard lock(mutex);
-    saves[Owner(r)] = *plain;
+    const auto [provider, token] = Owner(r);
+    players.Save(provider, token, *plain);
     return Reply{.status = 200, .body = "{}"};
   }
 
   Reply Load(const RecordedRequest& r) const {
+    const auto [provider, token] = Owner(r);
+    const std::optional<std::string> saved = players.Load(provider, token);
+    if (saved) return Reply{.status = 200, .body = EncodeCloudText(*saved), .contentType = "text/plain"};
     std::lock_guard lock(mutex);
-    auto found = saves.find(Owner(r));
-    if (found != saves.end()) return Reply{.status = 200, .body = EncodeCloudText(found->second), .contentType = "text/plain"};
     if (loadNotFound) return Code(404, 1004);
     return Reply{.status = 200, .body = {}};
   }
@@ -317,11 +314,7 @@ struct GameServer::Impl {
     const NameValues form = r.Form();
     const std::string name = FormValue(form, "name");
     if (name.empty()) return Code(400, 1026);
-    const std::string token = r.Header("auth_token");
-    std::lock_guard lock(mutex);
-    for (const auto& [holder, held] : names)
-      if (held == name && holder != token) return Code(400, 1029);
-    names[token] = name;
+    if (!players.SetName(r.Header("auth_token"), name)) return Code(400, 1029);
     return Reply{.status = 200, .body = "{}"};
   }
 
@@ -353,11 +346,9 @@ struct GameServer::Impl {
   }
 
   void RouteAll() {
-    const auto tournament = TournamentRoutes::Attach(loopback.Url(), [this] { return Now(); }, [this](const std::string& token) {
-      std::lock_guard lock(mutex);
-      auto found = names.find(token);
-      return found == names.end() ? std::string() : found->second;
-    }, &database);
+    const auto tournament = TournamentRoutes::Attach(
+        loopback.Url(), [this] { return Now(); }, [this](const std::string& token) { return players.Name(token); },
+        &database);
     Route("GET", "region", Family::Region, [this](const RecordedRequest&) { return Region(); });
     for (const char* base : {"version", "version-test"})
       Route("GET", base, Family::Version, [this](const RecordedRequest& r) { return Version(r); });
@@ -467,20 +458,15 @@ void GameServer::FailNext(std::string path, Failure failure, FailureOptions opti
 }
 
 void GameServer::StoreProfile(int provider, const std::string& token, std::string plainJson) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->saves[{provider, token}] = std::move(plainJson);
+  impl_->players.Save(provider, token, plainJson);
 }
 
 std::optional<std::string> GameServer::SavedProfile(int provider, const std::string& token) const {
-  std::lock_guard lock(impl_->mutex);
-  auto found = impl_->saves.find({provider, token});
-  if (found == impl_->saves.end()) return std::nullopt;
-  return found->second;
+  return impl_->players.Load(provider, token);
 }
 
 void GameServer::SetPlayerName(const std::string& token, std::string name) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->names[token] = std::move(name);
+  impl_->players.ForceName(token, name);
 }
 
 CommentRoutes& GameServer::Comments() { return impl_->comments; }

@@ -10,7 +10,8 @@
 // minutes of its clock, "3" pass phrase) and the backup headers, answering
 // 400 or 403 with a table code: 1007 wrong key, 1008 wrong API version,
 // 1012 bad login or header, 1001 bad body. It stores cloud saves per
-// (provider, token), decoding them strictly, keeps player names, records
+// (provider, token), decoding them strictly, and player names in its database
+// (PlayerRecords.h, kept across a restart on the same file), records
 // exception reports and every request, and fails on demand per path.
 //
 //   GameServer server(GameServerSettings::FromDataRoot(TD_DATA_DIR));

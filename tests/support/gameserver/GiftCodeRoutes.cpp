@@ -205,6 +205,8 @@ Reply GiftCodeRoutes::Search(const RecordedRequest& request) const {
   const std::string query = request.Query("query");
   if (Integer(request.Query("game_id")) != gameId_ || query.empty() || request.Query("type") != "1")
     return Code(400, 1001);
+  // A login reads its own claims only: another player's codes are not its business.
+  if (query != request.Header("auth_token")) return Code(403, kNotThisLogin);
   json list = json::array();
   for (const ServerDatabase::Row& row : database_.Rows(
            "SELECT code, provider, user_id, claimed_at_ms FROM giftcode_claims WHERE user_id = ? ORDER BY id", {query}))

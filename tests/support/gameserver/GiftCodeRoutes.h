@@ -16,7 +16,8 @@
 // "?game_id=<id>&query=<user id>&type=1" answers 200 with a JSON array, in
 // claim order, of {"code", "login_provider", "user_id", "claimed_at"} for the
 // claims whose user id is the query, whatever the provider; a wrong game id,
-// an empty query or another type: 400 {"code":1001}.
+// an empty query or another type: 400 {"code":1001}; a query that is not the
+// request's own login ("auth_token"): 403 {"code":1030}.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +61,7 @@ class GiftCodeRoutes {
   static constexpr int kExpired = 1103;
   static constexpr int kNotIssued = 1104;
   static constexpr int kClaimedBefore = 1105;
+  static constexpr int kNotThisLogin = 1030;
   static constexpr std::size_t kMaxUserIdCharacters = 128;
 
   GiftCodeRoutes(ServerDatabase& database, int gameId, std::function<std::int64_t()> nowMs);

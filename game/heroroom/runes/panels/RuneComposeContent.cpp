@@ -24,6 +24,7 @@
 #include "game/heroroom/runes/RuneCells.h"
 #include "game/heroroom/runes/RuneScreenData.h"
 #include "game/heroroom/runes/panels/RuneAnimationGlow.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/sections/Money.h"
 
@@ -118,9 +119,13 @@ void RuneComposeContent::OnClickComposeBtn() {
 }
 
 Data::RuneItemRef RuneComposeContent::UpdateComposeData(bool) {
-  const Data::RuneItemRef composed = Bag().ComposeRune(resultCompose, listCompose);
-  RuneScreenData::SaveRunes();
-  RewardUtils::AddData(spentItem, true);
+  // The materials gone, the new rune and its price in one write.
+  Data::RuneItemRef composed;
+  ProfileClaim::Run("rune compose", [&](ProfileClaim&) {
+    composed = Bag().ComposeRune(resultCompose, listCompose);
+    RuneScreenData::SaveRunes();
+    RewardUtils::AddData(spentItem, true);
+  });
   if (EventDispatcher::Instance && composed)
     EventDispatcherExtension::PostEvent(this, EventID::COMPOSE_RUNE, std::any(composed));
   listCompose.clear();

@@ -31,6 +31,7 @@
 #include "game/heroroom/runes/panels/RuneAnimationGlow.h"
 #include "game/heroroom/runes/panels/RuneHeroContent.h"
 #include "game/heroroom/runes/panels/RuneMenuContent.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/runes/RuneUtils.h"
 #include "game/profile/sections/Money.h"
@@ -138,8 +139,11 @@ void RuneEnhanceContent::Enhance(bool) {
   const auto paid = spentItem;  // the price shown before the attempt
   isSuccess = RandomEnhanceResult();
   const bool success = isSuccess;
-  UpdateEnhanceData(success, rune);
-  UpdateEnhanceSpentData(paid);
+  // The new level and its price in one write.
+  ProfileClaim::Run("rune enhance", [&](ProfileClaim&) {
+    UpdateEnhanceData(success, rune);
+    UpdateEnhanceSpentData(paid);
+  });
   SetData(rune, callback, heroId);
   PlayAnimationEnhance(success);
 }
@@ -148,7 +152,8 @@ void RuneEnhanceContent::UpdateEnhanceData(bool success, const Data::RuneItemRef
   rune->Enhance(success);
   RuneScreenData::SaveRunes();
   if (EventDispatcher::Instance) EventDispatcherExtension::PostEvent(this, EventID::RUNE_ENHANCE, std::any(rune));
-  CheckShowRate(rune);
+  // The rating prompt only for a level that was stored.
+  ProfileClaim::AfterCommitOrNow([this, rune] { CheckShowRate(rune); });
 }
 
 void RuneEnhanceContent::UpdateEnhanceSpentData(const std::vector<std::shared_ptr<LocalData::RewardItemData>>& price) {

@@ -16,6 +16,7 @@
 #include "game/heroroom/HeroRoomWidgets.h"
 #include "game/heroroom/panels/RuneItemUI.h"
 #include "game/heroroom/runes/RuneScreenData.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/runes/RuneUtils.h"
 #include "game/profile/sections/Money.h"
@@ -141,9 +142,12 @@ void RuneMenuContent::OnClickSlotEquip(int slot) {
     RuneUtils::ExpandRuneBag(nullptr, false);
     return;
   }
-  Bag().EquipRune(rune, heroId, slot);
-  RuneScreenData::SaveRunes();
-  EventManager::RuneEquip(heroId, slot, rune.get());
+  // The rune worn, the one it replaced back in the bag and the quests' count in one write.
+  ProfileClaim::Run("rune equip", [&](ProfileClaim&) {
+    Bag().EquipRune(rune, heroId, slot);
+    RuneScreenData::SaveRunes();
+    EventManager::RuneEquip(heroId, slot, rune.get());
+  });
   Report(RuneCallbackType::UnEquip, rune);
 }
 
@@ -160,9 +164,12 @@ void RuneMenuContent::UnEquipItem(const Data::RuneItemRef& rune) {
     return;
   }
   if (!CheckCanBuyUnEquip(price.get())) return;
-  Bag().UnEquipRune(rune.get(), heroId);
-  RuneScreenData::SaveRunes();
-  RewardUtils::AddData(price, true);
+  // The rune back in the bag and its price in one write.
+  ProfileClaim::Run("rune unequip", [&](ProfileClaim&) {
+    Bag().UnEquipRune(rune.get(), heroId);
+    RuneScreenData::SaveRunes();
+    RewardUtils::AddData(price, true);
+  });
   Report(RuneCallbackType::Equip, rune);
 }
 

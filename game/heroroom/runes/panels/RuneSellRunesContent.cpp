@@ -16,6 +16,7 @@
 #include "game/heroroom/runes/RuneCells.h"
 #include "game/heroroom/runes/RuneListItem.h"
 #include "game/heroroom/runes/RuneScreenData.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 
 namespace HeroRoom {
@@ -161,9 +162,12 @@ void RuneSellRunesContent::SellRune() {
 }
 
 void RuneSellRunesContent::UpdateSellCompleteData(int total, const std::vector<Data::RuneItemRef>& list) {
-  Bag().RemoveRune(list);
-  RuneScreenData::SaveRunes();
-  RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, total, ItemType::Crystal), true);
+  // The runes gone and their worth in one write.
+  ProfileClaim::Run("rune sale", [&](ProfileClaim&) {
+    Bag().RemoveRune(list);
+    RuneScreenData::SaveRunes();
+    RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, total, ItemType::Crystal), true);
+  });
 }
 
 void RuneSellRunesContent::UpdateSellCompleteUI() {

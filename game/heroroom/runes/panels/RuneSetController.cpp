@@ -19,6 +19,7 @@
 #include "game/heroroom/runes/RuneListHero.h"
 #include "game/heroroom/runes/RuneListItem.h"
 #include "game/heroroom/runes/RuneScreenData.h"
+#include "game/profile/rewards/ProfileClaim.h"
 #include "game/profile/rewards/RewardUtils.h"
 #include "game/profile/sections/Money.h"
 
@@ -139,8 +140,11 @@ void RuneSetController::Unlock(int setIndex) {
   if (Bag().CheckUnlockRuneSet(setIndex) || setIndex != Bag().GetSetIndexUnlockCurrent() + 1) return;
   const auto price = UnlockPrice(setIndex);
   if (!price || !Data::BaseUser::Instance().MoneyData().CheckCanBuyItem(price.get(), true)) return;
-  RewardUtils::AddData(price, true);
-  Bag().SetUnlockSet(setIndex);
+  // The set and its price in one write.
+  ProfileClaim::Run("rune set unlock", [&](ProfileClaim&) {
+    RewardUtils::AddData(price, true);
+    Bag().SetUnlockSet(setIndex);
+  });
   CheckShowRuneSetUI();
 }
 

@@ -57,7 +57,9 @@ void EventService::CheckReceivedTripleEvent(TripleEventType type, int gameId, co
   GameClient::Instance->eventClient().GetAllGiftCodeReceived(
       [type, answer](const std::string& text, int status) {
         if (status != 200) {
-          PopUpUtils::ShowNotifyError(status);
+          // The client made the text the message of the reply's code (a refused
+          // login's "not allowed" included); the goal stays claimable.
+          PopUpUtils::ShowNotifyPopup(text);
           return answer(false, status);
         }
         const GiftCodeSearchReply reply = ReadGiftCodeSearchReply(text);

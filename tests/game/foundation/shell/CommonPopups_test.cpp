@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +170,32 @@ TEST(CommonPopupsTest, EveryButtonOfThePopupsCarriesItsWordAndTheRewardsHaveATit
     engine::GameObject* label = root->Find(c.path);
     ASSERT_NE(label, nullptr) << c.scene << " " << c.path;
     EXPECT_EQ(label->GetComponent<engine::Text>()->text(), LocalizeUtils::GetText(c.key)) << c.scene << " " << c.path;
+  }
+}
+
+// The screen below shows only through the veil, dimmed: a panel letting it through mixes its
+// labels with the popup's words.
+TEST(CommonPopupsTest, EveryPopupPanelHidesWhatIsBelowIt) {
+  PopupWorld w;
+  const struct {
+    const char* scene;
+    std::function<void()> open;
+  } cases[] = {
+      {"NotifyPopupScene", [] { PopUpUtils::ShowNotifyPopup("Saved"); }},
+      {"RewardGiftPopupScene", [] { PopUpUtils::ShowGiftPopup(std::vector<RewardEntry>{{0, 5, Kind(ItemKind::Gem)}}); }},
+      {"NotifyRequirePopupScene", [] { PopUpUtils::ShowNotifyRequirePopup("", "Welcome", {}, {}); }},
+      {"RequirePopupScene", [] { PopUpUtils::ShowRequirePopup("Quit?", [](bool) {}); }},
+  };
+  for (const auto& c : cases) {
+    c.open();
+    w.Frames(30);
+    engine::GameObject* root = w.stack().GetRoot(c.scene);
+    ASSERT_NE(root, nullptr) << c.scene;
+    engine::GameObject* panel = root->Find("Panel");
+    ASSERT_NE(panel, nullptr) << c.scene;
+    EXPECT_EQ(panel->GetComponent<engine::Image>()->color().a, 1.0f) << c.scene;
+    w.stack().Close();
+    w.Settle();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game/foundation/text/LocalizeUtils.h"
 #include "game/foundation/platform/LockScene.h"
 #include "game/foundation/events/NotificationCenter.h"
+#include "game/foundation/shell/PopUpUtils.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/ShellHooks.h"
 #include "game/foundation/SoundManager.h"
@@ -102,6 +103,32 @@ TEST_F(RootSceneTest, NewVipLevelShowsItsNoticeOnceAndResendsTheLevel) {
   EventManager::NewVipChange();
   engine().RunFrames(30, 1.0 / 60);
   EXPECT_EQ(services.calls, "plays 2;vip 3;plays 2;vip 3;");
+}
+
+// A purchase raises the level inside its grant and then shows its goods: the level's notice
+// waits until that popup is closed instead of opening under it.
+TEST_F(RootSceneTest, TheNewVipNoticeWaitsForThePopupOfThePurchaseThatRaisedIt) {
+  RootScene& root = Boot();
+  engine().RunFrames(30, 1.0 / 60);
+  services.calls.clear();
+  EventManager::NewVipChange();
+  PopUpUtils::ShowNotifyPopup("60 gems");
+  engine().RunFrames(30, 1.0 / 60);
+  EXPECT_EQ(services.calls, "plays 2;vip 3;") << "the level's own steps do not wait";
+  EXPECT_EQ(root.StackPopUp(), SSSceneManager::Stack{"NotifyPopupScene"});
+  root.Close();
+  engine().RunFrames(30, 1.0 / 60);
+  EXPECT_EQ(root.StackPopUp(), SSSceneManager::Stack{"NotifyRequirePopupScene"});
+  // Two changes while it waits: one notice.
+  root.Close();
+  engine().RunFrames(30, 1.0 / 60);
+  PopUpUtils::ShowNotifyPopup("a chest");
+  EventManager::NewVipChange();
+  EventManager::NewVipChange();
+  engine().RunFrames(30, 1.0 / 60);
+  root.Close();
+  engine().RunFrames(60, 1.0 / 60);
+  EXPECT_EQ(root.StackPopUp(), SSSceneManager::Stack{"NotifyRequirePopupScene"});
 }
 
 TEST_F(RootSceneTest, InitReadsTheDataAgainThenTheQuests) {

@@ -1,13 +1,17 @@
-// Cloud backup and download against the loopback server, and the exception
-// reports taken from the engine's log.
+// Cloud backup and download against the loopback server (kept across its
+// restart), and the exception reports taken from the engine's log.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <thread>
 
 #include "engine/compress/Gzip.h"
 #include "engine/crypto/Crypto.h"
 #include "game/config/names/GameConstants.h"
 #include "game/profile/net/BackUpHttpClient.h"
+#include "game/profile/net/FamilyClients.h"
 #include "net/GameServerFixture.h"
 
 namespace {
@@ -208,4 +212,55 @@ TEST_F(BackUpTest, AFailedReportMakesNoOtherReport) {
   Settle();
   EXPECT_EQ(server_.RequestCount(), 1u);
   EXPECT_TRUE(server_.ExceptionReports().empty());
+}
+
+TEST_F(BackUpTest, AServerRestartedOnItsFileKeepsCloudSavesAndPlayerNames) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("players-" + std::to_string(::getpid()) + ".sqlite");
+  auto removeFile = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  };
+  removeFile();
+  test_support::GameServerSettings settings = test_support::GameServerSettings::FromDataRoot(TD_DATA_DIR);
+  settings.databaseFile = file.string();
+  auto pointAt = [&](test_support::GameServer& server) {
+    GameClientSettings client = GameClientSettings::Load(engine_.resources());
+    ASSERT_TRUE(client.Read(server.AddressesJson(), "loopback"));
+    client_ = std::make_unique<GameClient>(std::move(client));
+  };
+  auto name = [&](const std::string& wanted) {
+    Answer answer;
+    client().playerClient().UpdateUserInfo(wanted, "VN", "EN", answer.Callback(), false);
+    EXPECT_TRUE(PumpUntil([&] { return answer.calls > 0; }));
+    return answer;
+  };
+  const std::string profile = CloudJson();
+  {
+    test_support::GameServer first(settings);
+    pointAt(first);
+    Answer saved;
+    backUp().SaveToCloud(BackUpType::MANUAL, "by hand", saved.Callback(), false);
+    ASSERT_TRUE(PumpUntil([&] { return saved.calls > 0; }));
+    ASSERT_EQ(saved.code, 200);
+    ASSERT_EQ(name("Mai").code, 200);
+    client_.reset();
+  }
+  {
+    test_support::GameServer second(settings);
+    pointAt(second);
+    EXPECT_EQ(second.SavedProfile(1, "player-token-0001"), profile);
+    const Answer loaded = Load();
+    EXPECT_EQ(loaded.code, 200);
+    EXPECT_EQ(loaded.text, profile);
+    // The name is still held: its owner keeps it, another login is refused it.
+    EXPECT_EQ(name("Mai").code, 200);
+    SignIn(1, "player-token-0002");
+    const Answer taken = name("Mai");
+    EXPECT_EQ(taken.code, 400);
+    EXPECT_EQ(taken.text, "This name is already taken.");
+    // And the other login's own save is not the first one's.
+    EXPECT_EQ(Load().text, "");
+    client_.reset();
+  }
+  removeFile();
 }

@@ -105,11 +105,12 @@ std::vector<PathCase> Cases() {
       {"gift code search", [](GameClient& c, auto cb) {
          OrderedJson query = OrderedJson::object();
          query["game_id"] = 7;
-         query["query"] = "u-1";
+         // The server answers a login's own claims only: the query is the signed-in token.
+         query["query"] = "player-token-0001";
          query["type"] = 1;
          c.eventClient().GetAllGiftCodeReceived(cb, query, false);
        }, "GET", "giftcode/giftcode/admin/search", "giftcode/giftcode/admin/search", &kSecured,
-       {{"game_id", "7"}, {"query", "u-1"}, {"type", "1"}}, nullptr, nullptr},
+       {{"game_id", "7"}, {"query", "player-token-0001"}, {"type", "1"}}, nullptr, nullptr},
       {"claim gift code", [](GameClient& c, auto cb) { c.giftCodeClient().ClaimGiftCode("  SPRING-24 \t", cb, false); },
        "POST", "giftcode/giftcode/claim", "giftcode/giftcode/claim", &kFormOnly,
        {{"game_id", "7"}, {"code", "SPRING-24"}, {"login_provider", "1"}, {"user_id", "player-token-0001"}}, nullptr,

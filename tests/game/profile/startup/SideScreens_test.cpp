@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/platform/TimeManager.h"
 #include "game/profile/sections/Daily.h"
@@ -36,6 +37,8 @@ TEST_F(NewsFeedSceneTest, NewsFadesInWithItsTextAndOutWhenClosed) {
   EXPECT_LT(label->color().a, 0.5f) << "fades in from transparent";
   Run(1.5);
   EXPECT_FLOAT_EQ(label->color().a, 1);
+  // The menu's title and buttons must not show through the news.
+  EXPECT_FLOAT_EQ(Find("NewsFeedScene", "Panel")->GetComponent<engine::Image>()->color().a, 1);
   Tap("NewsFeedScene", "Panel/ButtonExit");
   Run(0.2);
   EXPECT_LT(label->color().a, 1) << "fading out";

@@ -125,6 +125,39 @@ TEST_F(OnlineStepTest, StepZeroFirstTheNextOnlyOnALaterDayAndFromZero) {
   EXPECT_EQ(Step(1).currentCount(), 0);
 }
 
+TEST_F(OnlineStepTest, AProfileReloadedOrRestoredKeepsTheDaysStepCounting) {
+  // Not bound before the first fetch: the set is built idle.
+  manager_->Init();
+  Seconds(1);
+  EXPECT_EQ(Step(0).currentCount(), 0);
+  manager_->UpdateEventQuestData();
+  Seconds(1);
+  ASSERT_EQ(Step(0).currentCount(), 1);
+  struct Case {
+    const char* name;
+    std::function<void()> reload;
+  };
+  const Case cases[] = {
+      {"a restore", [] { EventManager::OnRestoreData.Invoke(); }},
+      {"a profile read again", [this] {
+         Events().SaveData();
+         User().ReloadFromStore();
+         Seconds(1);  // the quests notice their records are old, and drop this second
+         Frame();
+         Frame();
+       }},
+  };
+  int expected = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.reload();
+    EXPECT_EQ(Step(0).currentCount(), expected) << "bound to the saved record";
+    Seconds(1);
+    EXPECT_EQ(Step(0).currentCount(), ++expected) << "the step still counts";
+    EXPECT_EQ(Events().OnlineEvent().Quest()[0].Count, expected);
+  }
+}
+
 TEST_F(OnlineStepTest, TheCounterIsNoStepAndCompletesOnlyForVip) {
   Events().OnlineEvent().Quest()[3].Count = 5;
   manager_->UpdateEventQuestData();

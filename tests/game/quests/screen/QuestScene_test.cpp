@@ -264,6 +264,27 @@ TEST_F(QuestSceneTest, AClaimKilledAtEachWritePaysOnce) {
   EXPECT_GE(kills, 1);
 }
 
+// The hero quest counts recruited heroes, not the one every player starts with: its row says so,
+// with hero 0 alone at 0/1 and a bought hero at 1/1.
+class QuestSceneHeroTest : public QuestSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuestSceneHeroTest, TheHeroQuestCountsRecruitedHeroesAndSaysSo) {
+  const bool bought = GetParam();
+  ASSERT_TRUE(User().InfoData().GetHeroItem(0)->IsUnlocked()) << "every player owns hero 0";
+  User().InfoData().GetHeroItem(2)->Unlock = bought ? 1 : 0;
+  Boot();
+  Open();
+  TapObject(Scene().tabbar->gameObject().Find("Tab3"));
+  int row = -1;
+  for (int i = 0; i < static_cast<int>(Scene().questList.size()); ++i)
+    if (Scene().questList[i]->id == 21) row = i;
+  ASSERT_GE(row, 0) << "the recruit quest is on the heroes tab";
+  EXPECT_EQ(RowText(row, "Description"), "Recruit new heroes: 1");
+  EXPECT_EQ(RowText(row, "Track/Count"), bought ? "1/1" : "0/1");
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroZeroAloneOrOneBought, QuestSceneHeroTest, ::testing::Bool());
+
 TEST_F(QuestSceneTest, EveryQuestTextKeyExistsInEveryShippedLanguage) {
   const char* keys[] = {"quest/quest_title", "quest/tab_battle", "quest/tab_map", "quest/tab_item", "quest/tab_hero",
                         "quest/claim_state_0", "quest/claim_state_1"};

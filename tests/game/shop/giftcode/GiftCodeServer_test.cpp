@@ -23,7 +23,7 @@ class GiftCodeServerTest : public GameServerFixture {
   GiftCodeServerTest() {
     // The client reads a refusal's code into its message.
     std::vector<ServerMessageModel> rows = Messages();
-    for (int code : {1001, 1101, 1102, 1103, 1104, 1105}) {
+    for (int code : {1001, 1030, 1101, 1102, 1103, 1104, 1105}) {
       ServerMessageModel row;
       row.code = code;
       row.message = "message " + std::to_string(code);
@@ -126,7 +126,7 @@ TEST_F(GiftCodeServerTest, AFormThatIsNotWholeOrWellFormedIsRefusedAndRecordsNot
   EXPECT_TRUE(server_.GiftCodes().Claims().empty());
 }
 
-TEST_F(GiftCodeServerTest, TheSearchListsThePlayersClaimsInOrderWhateverTheProvider) {
+TEST_F(GiftCodeServerTest, TheSearchListsTheLoginsOwnClaimsInOrderWhateverTheProviderAndRefusesAnothers) {
   EXPECT_EQ(Claim("LANE100").code, 200);
   server_.GiftCodes().RecordClaim({"LANEWINS02", 3, "player-token-0001", 5});
   server_.GiftCodes().RecordClaim({"LANEWINS03", 1, "someone-else", 6});
@@ -140,7 +140,15 @@ TEST_F(GiftCodeServerTest, TheSearchListsThePlayersClaimsInOrderWhateverTheProvi
   EXPECT_EQ(list[1]["code"], "LANEWINS02");
   EXPECT_EQ(list[1]["login_provider"], 3);
 
-  EXPECT_EQ(Search("nobody").text, "[]");
+  // Another login's claims are refused whole, whether it has any or not.
+  for (const char* other : {"someone-else", "nobody", "player-token-000"}) {
+    SCOPED_TRACE(other);
+    const Answer refused = Search(other);
+    EXPECT_EQ(refused.code, 403);
+    EXPECT_EQ(refused.text, CodeOf(GiftCodeRoutes::kNotThisLogin));
+  }
+  server_.GiftCodes().ClearClaims();
+  EXPECT_EQ(Search("player-token-0001").text, "[]");
   EXPECT_EQ(Search("player-token-0001", client().GetGiftCodeGameId() + 1).code, 400);
   EXPECT_EQ(Search("player-token-0001", -1, 2).code, 400);
   EXPECT_EQ(Search("").code, 400);

@@ -6,6 +6,8 @@
 #include "engine/net/UrlEncode.h"
 #include "game/profile/sections/Daily.h"
 #include "game/profile/sections/Info.h"
+#include "game/shop/shop/ShopCells.h"
+#include "game/shop/shop/ShopScene.h"
 
 namespace {
 
@@ -13,6 +15,25 @@ class StoreTest : public StoreWorld {
  protected:
   StoreTest() { Boot(); }
 };
+
+// The store answers the price question a moment after the first cell asks: the gem packs already
+// on screen then show the table's price, and must change to the store's own once it answers.
+TEST_F(StoreTest, CellsShownBeforeTheStoreAnsweredTakeItsPrices) {
+  Open("ButtonShop", ShopScene::kName);
+  ShopScene* shop = Controller<ShopScene>(ShopScene::kName);
+  ASSERT_NE(shop, nullptr);
+  ASSERT_FALSE(shop->listContent.empty());
+  ContentShopTab* gems = shop->listContent[0].Get();
+  ASSERT_NE(gems, nullptr);
+  ASSERT_GE(gems->listItemUI.size(), 5u);
+  auto price = [&](size_t cell) {
+    auto* ui = dynamic_cast<GemItemUI*>(gems->listItemUI[cell].Get());
+    return ui && ui->parts.price ? ui->parts.price->text() : std::string("<none>");
+  };
+  ASSERT_TRUE(RunUntil([&] { return price(0) == "$1.99"; }, 2)) << "pack 0 still shows " << price(0);
+  EXPECT_EQ(price(4), "$1.99");
+  EXPECT_EQ(price(1), "$4.99") << "a product the store does not price keeps the table's";
+}
 
 TEST_F(StoreTest, EachProductGivesItsGoodsPointsAndCountOnce) {
   const float gems = Money().Gem();

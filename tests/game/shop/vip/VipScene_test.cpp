@@ -35,7 +35,7 @@ TEST_F(VipScreenTest, ALevelZeroPlayerSeesEveryLevelToReach) {
   // The bonus list: one "* " line per bonus, an empty line between them, then the mine's line.
   EXPECT_EQ(Details(1),
             "* Campaign gems +5%\n\n* Daily gift gems +10%\n\n* Daily gift crystals +10%\n\n"
-            "* 1 free tournament battles a day\n\n* Crystal mine +5%\n");
+            "* Free tournament battles +1 a day\n\n* Crystal mine +5%\n");
   EXPECT_NE(Details(2).find("* Crystal mine +10%\n"), std::string::npos);  // level 2 reads the mine's position 1
   EXPECT_NE(Details(2).find("* Hero revive time -1 s\n"), std::string::npos);
 }
@@ -50,6 +50,10 @@ TEST_F(VipScreenTest, WithinALevelAndAtTheLimit) {
   EXPECT_EQ(screen.chargeLb->text(), "300 more points to the next VIP level");
   EXPECT_FLOAT_EQ(screen.fillAmountImg->transform().localScale().x, 0.7f);  // the absolute points against the next threshold
   EXPECT_EQ(screen.vipInfo->VipLb->text(), "3");
+  // Under the ring the 3 of a level-2 player is captioned as the level to reach, not as "VIP".
+  engine::GameObject* caption = Find(VipScene::kName, "Top/NextName");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->GetComponent<engine::Text>()->text(), "Next VIP level");
   EXPECT_EQ(Status(1), "Reached");
   EXPECT_EQ(Status(2), "Reached");
   EXPECT_EQ(Status(3), "Reach 1000 points to unlock");

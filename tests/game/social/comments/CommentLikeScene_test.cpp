@@ -84,6 +84,13 @@ class CommentLikeSceneTest : public SocialScreenWorld {
   }
 };
 
+TEST_F(CommentLikeSceneTest, CloseSitsInThePanelsHeaderClearOfTheSorts) {
+  Seed(3);
+  Boot();
+  Open();
+  ExpectCloseInsideThePanelAndClearOfButtons(kScene);
+}
+
 TEST_F(CommentLikeSceneTest, PagesOfTwentyFromTheServerWithTheShowMoreEntryAtTheEnd) {
   Seed(45);
   Boot();

@@ -62,6 +62,13 @@ class FacebookSceneTest : public SocialScreenWorld {
   float Crystals() { return User().MoneyData().Crystal(); }
 };
 
+TEST_F(FacebookSceneTest, CloseSitsInThePanelsHeaderClearOfLogIn) {
+  Table("0;2;0;5@10\n");
+  Boot();
+  Open();
+  ExpectCloseInsideThePanelAndClearOfButtons(kScene);
+}
+
 TEST_F(FacebookSceneTest, LikesPayOnComingBackUpToTheLimitThenCountWithTheDoneSign) {
   Table("0;2;0;5@10\n");
   Boot();

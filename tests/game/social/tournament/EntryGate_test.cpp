@@ -3,7 +3,11 @@
 // purchases sent.
 #include "TournamentWorld.h"
 
+#include "engine/platform/AdClients.h"
+#include "engine/platform/AnswerQueue.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/text/LocalizeUtils.h"
+#include "game/shop/ads/AdsManager.h"
 
 namespace {
 
@@ -79,6 +83,101 @@ TEST_F(EntryGateTest, EachWayThroughTheGate) {
     Stack().CloseAllPopUp();
     Run(0.6);
   }
+}
+
+// The video side of the gate, over the rewarded-video manager and a scripted
+// video network: a video watched to its end buys one energy from the server,
+// one closed early or failed buys nothing and says why.
+class EntryGateVideoTest : public EntryGateTest {
+ protected:
+  EntryGateVideoTest() : placement_(engine_.log(), answers_, Ads()), adUnit_(engine_.log(), answers_, Ads()) {}
+  ~EntryGateVideoTest() override {
+    // Now, before the scripted networks it talks to go.
+    if (engine::GameObject* holder = manager_.Get()) engine_.DestroyImmediate(*holder);
+    AdsManager::Platform = {};
+  }
+  static engine::AdSettings Ads() {
+    engine::AdSettings settings;
+    settings.showDelay = 0.5;
+    settings.adUnitLoad = "failed";
+    return settings;
+  }
+  // The manager as the shop's install makes it, once the profile is loaded.
+  void StartAds() {
+    AdsManager::Platform = {&placement_, &adUnit_};
+    engine::GameObject& holder = engine_.CreateObject("AdsManager");
+    engine_.scenes().DontDestroyOnLoad(holder);
+    holder.AddComponent<AdsManager>();
+    manager_ = &holder;
+  }
+  // Frames with the video network's answers delivered, on the wall clock for the server's.
+  bool WaitWithAnswers(const std::function<bool()>& done, double seconds = 5) {
+    return WaitReplies([&] {
+      answers_.Pump(kFrame);
+      return done();
+    }, seconds);
+  }
+  std::string Notice() {
+    engine::GameObject* root = Stack().GetRoot("NotifyPopupScene");
+    if (!root || !root->activeInHierarchy()) return "";
+    engine::GameObject* text = root->Find("Panel/Text");
+    return text && text->GetComponent<engine::Text>() ? text->GetComponent<engine::Text>()->text() : "";
+  }
+
+  engine::AnswerQueue answers_;
+  engine::LocalPlacementAds placement_;
+  engine::LocalAdUnitAds adUnit_;
+  engine::Handle<engine::GameObject> manager_;
+};
+
+TEST_F(EntryGateVideoTest, AWatchedVideoBuysOneEnergyAndAClosedOrFailedOneNothing) {
+  Open();
+  StartAds();
+  struct Case {
+    const char* name;
+    engine::PlacementResult result;
+    std::optional<PopupCallbackType> answer;
+    int energyAfter;
+    int purchases;
+    bool selection;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"watched to the end", engine::PlacementResult::Finished, std::nullopt, 1, 1, true, ""},
+      {"closed early", engine::PlacementResult::Skipped, PopupCallbackType::Quit, 0, 0, false, "popup/skip_video"},
+      {"failed to play", engine::PlacementResult::Failed, PopupCallbackType::Quit, 0, 0, false, "popup/no_video"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    placement_.result = c.result;
+    Service().Data().Energy = 0;
+    SetGems(0);
+    Run(1.2);  // past the gap between two shows
+    const int before = Requests("tournament/buy-energy");
+    std::optional<PopupCallbackType> answer;
+    Service().CheckPlayTournament([&](PopupCallbackType type) { answer = type; }, true);
+    ASSERT_TRUE(Up("RequireChoicePopupScene"));
+    Run(0.5);
+    engine::GameObject* video = Find("RequireChoicePopupScene", "Panel/Right");
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(video->GetComponent<engine::Button>()->interactable()) << "a video is ready";
+    Tap("RequireChoicePopupScene", "Panel/Right");
+    ASSERT_TRUE(WaitWithAnswers([&] { return answer.has_value() || SelectionShown(); }));
+    std::string notice;
+    if (*c.notice) WaitWithAnswers([&] { return !(notice = Notice()).empty(); }, 3);
+    Settle();
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(Service().Data().Energy, c.energyAfter);
+    EXPECT_EQ(User().MoneyData().Gem(), 0);
+    EXPECT_EQ(Requests("tournament/buy-energy") - before, c.purchases);
+    EXPECT_EQ(SelectionShown(), c.selection);
+    if (*c.notice) {
+      EXPECT_EQ(notice, LocalizeUtils::GetText(c.notice));
+    }
+    Stack().CloseAllPopUp();
+    Run(0.6);
+  }
+  EXPECT_EQ(placement_.shownPlacements, std::vector<std::string>(3, "tournamentEnergy"));
 }
 
 TEST_F(EntryGateTest, ARefusedGemPurchaseShowsTheServersMessageAndAnswersQuit) {

@@ -9,12 +9,17 @@
 #include "game/heroroom/panels/ContentSkillHero.h"
 #include "game/profile/PlayerPrefs.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
+#include "game/worldmap/tutorial/Hints.h"
 
 namespace {
 
 class HintsTest : public TournamentWorld {
  protected:
-  HintsTest() { HeroRoom::Install(engine_); }
+  HintsTest() {
+    HeroRoom::Install(engine_);
+    PlayerPrefs::DeleteKey(PlayerPrefsConstants::TUTORIAL_HERO_ROOM);
+    PlayerPrefs::DeleteKey(PlayerPrefsConstants::TUTORIAL_HERO_SELECT);
+  }
   ~HintsTest() override { HeroRoom::Uninstall(); }
 
   // After the first map: hero 0 at level 2 with the point the lesson leaves, hero 2 locked.
@@ -175,7 +180,7 @@ TEST_F(HintsTest, TheTournamentLessonIsADialogThenTheTournamentButtonWhoseTapEnd
   EXPECT_FALSE(On(WorldMapController::kName, "TournamentHint")) << "the button is shown before the dialog is read";
   for (int i = 0; i < 10 && Stack().IsSceneActive(DialogPopupScene::kName); ++i) {
     Run(0.6);
-    Tap(DialogPopupScene::kName, "TouchArea");
+    if (Shown(DialogPopupScene::kName, "TouchArea")) Tap(DialogPopupScene::kName, "TouchArea");  // not while it closes
   }
   Settle(1.0);
   ASSERT_TRUE(On(WorldMapController::kName, "TournamentHint"));
@@ -191,8 +196,16 @@ TEST_F(HintsTest, TheTournamentLessonIsADialogThenTheTournamentButtonWhoseTapEnd
 }
 
 TEST_F(HintsTest, TheTournamentReachedWithTheLessonOpenPointsAtPlay) {
-  OpenTournament([](Data::BaseUser& u) { AfterTheLesson(u, 3); });
+  // The world map's lesson ends at its button; a way in that skipped it (the
+  // screen put over the map before the lesson's dialog) finds it still open.
+  BootToMenu([](Data::BaseUser& u) { AfterTheLesson(u, 3); });
+  PlayerPrefs::SetInt(PlayerPrefsConstants::TUTORIAL_HERO_ROOM, 1);
+  Tap("MainMenu", "ReadyGo");
+  ASSERT_TRUE(RunUntil([this] { return WorldMapShown(); }, 5));
+  Stack().AddScreen(Tournament::TournamentScene::kName);
+  ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
   Settle();
+  EXPECT_FALSE(Stack().IsSceneActive(DialogPopupScene::kName)) << "the map's dialog waits for the map";
   const char* screen = Tournament::TournamentScene::kName;
   ASSERT_TRUE(On(screen, "PlayTournamentHint"));
   EXPECT_EQ(TextAt(screen, "PlayTournamentHint/GuideBox/GuideText"), "Tap Play to fight your first tournament battle.");

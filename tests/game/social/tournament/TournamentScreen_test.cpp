@@ -3,6 +3,7 @@
 #include "TournamentWorld.h"
 
 #include "game/foundation/RandomUtils.h"
+#include "game/foundation/text/LocalizeUtils.h"
 #include "game/social/tournament/service/TournamentReplies.h"
 
 namespace {
@@ -32,6 +33,53 @@ class TournamentScreenTest : public TournamentWorld {
   std::string OwnPlace() { return TextAt(TournamentScene::kName, "Own/OwnRow/Place"); }
   bool OwnShown() { return Shown(TournamentScene::kName, "Own/OwnRow"); }
 };
+
+// The opening chain's first two steps: a game the server says must update
+// stops at the world map with a notice and asks the tournament nothing; an
+// offline device opens the screen behind its waiting overlay, sends nothing,
+// and goes on by itself once the connection is back.
+TEST_F(TournamentScreenTest, TheOpeningStopsForAForcedUpdateAndWaitsOfflineUntilTheConnectionIsBack) {
+  auto tournamentRequests = [this] {
+    int n = 0;
+    for (const auto& r : server_.Requests()) n += r.path.find("tournament/") != std::string::npos;
+    return n;
+  };
+  BootToMenu([](Data::BaseUser& u) { Player(u); });
+  PressPlay();
+  ASSERT_TRUE(WorldMapShown());
+  const int version = GameClientSettings::Load(engine_.resources()).VersionForCheck;
+
+  server_.SetMinimumVersions(version + 1, version + 1);
+  DataService::Instance().clientVerifyResponseCode = VerifyResponseCode::None;
+  const int beforeUpdate = tournamentRequests();
+  Tap(WorldMapController::kName, "Right/ButtonTournament");
+  ASSERT_TRUE(WaitReplies([this] { return Stack().IsSceneActive("NotifyPopupScene"); }, 5));
+  Settle();
+  EXPECT_FALSE(Stack().IsSceneActive(TournamentScene::kName));
+  EXPECT_EQ(TextAt("NotifyPopupScene", "Panel/Text"), LocalizeUtils::GetText("social/error"));
+  EXPECT_EQ(DataService::Instance().GameVerifyResponseCode(), VerifyResponseCode::ForceUpdate);
+  EXPECT_EQ(tournamentRequests(), beforeUpdate) << "nothing asked of the tournament";
+  Stack().CloseAllPopUp();
+  Run(0.6);
+
+  server_.SetMinimumVersions(0, 0);
+  DataService::Instance().clientVerifyResponseCode = VerifyResponseCode::None;
+  bool verified = false;
+  DataService::Instance().CheckVerifyVersion([&](bool ok) { verified = ok; });
+  ASSERT_TRUE(WaitReplies([&] { return verified; }));
+  SetOnline(false);
+  const int beforeOffline = tournamentRequests();
+  Tap(WorldMapController::kName, "Right/ButtonTournament");
+  ASSERT_TRUE(WaitReplies([this] { return Screen() != nullptr; }, 3));
+  Settle(1.5);
+  EXPECT_TRUE(Shown(TournamentScene::kName, "CheckWait"));
+  EXPECT_FALSE(Screen()->isOpen);
+  EXPECT_EQ(tournamentRequests(), beforeOffline) << "nothing sent while offline";
+  SetOnline(true);
+  ASSERT_TRUE(WaitReplies([this] { return Screen()->isOpen; }));
+  EXPECT_FALSE(Shown(TournamentScene::kName, "CheckWait"));
+  EXPECT_GT(tournamentRequests(), beforeOffline);
+}
 
 TEST_F(TournamentScreenTest, TheWorldMapsButtonOpensTheScreenWithTheSeasonHeaderAndTheGroupTab) {
   Routes().SetPlayer("seed-a", {.name = "Aldric", .country = "de", .tier = 0});

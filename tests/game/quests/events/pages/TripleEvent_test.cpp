@@ -140,6 +140,34 @@ TEST_F(TripleEventTest, ACodeRedeemedInTheSettingsMarksTheGoalWithoutASecondGift
   EXPECT_EQ(Searches(), searches);
 }
 
+TEST_F(TripleEventTest, ASearchRefusedForAnotherLoginPaysNothingAndShowsTheRefusal) {
+  // The server answers a login's own claims only; one that asks for another's
+  // is refused, and the game takes the refusal as no answer.
+  ServerMessageModel notAllowed;
+  notAllowed.code = test_support::GiftCodeRoutes::kNotThisLogin;
+  notAllowed.message = "You are not allowed to do this.";
+  Data::BaseData::Instance().SetServerMessages({notAllowed});
+  Redeemed("LANEWINS03", "someone-else");
+  OpenWithGoalComplete();
+  const float gems = Gems();
+  std::optional<std::pair<bool, int>> answer;
+  GameEvent::EventService::Instance().CheckReceivedTripleEvent(
+      TripleEventType::COMPLETE_MAP_5_3_STAR, client_->GetGiftCodeGameId(), "someone-else",
+      [&](bool give, int status) { answer = {give, status}; });
+  ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+  Run(0.3);
+  EXPECT_FALSE(answer->first);
+  EXPECT_EQ(answer->second, 403);
+  EXPECT_EQ(Notice(), "You are not allowed to do this.");
+  ClearNotice();
+  // The goal stays claimable and pays through the player's own search.
+  EXPECT_FALSE(Claimed());
+  EXPECT_EQ(Gems(), gems);
+  ClaimAndWait();
+  EXPECT_TRUE(Claimed());
+  EXPECT_EQ(Gems(), gems + 300);
+}
+
 TEST_F(TripleEventTest, ADoubleTapSendsOneSearchAndPaysOnce) {
   OpenWithGoalComplete();
   server_.FailNext(kSearch, test_support::Failure::Delay, {.delay = std::chrono::milliseconds(400)});
