@@ -20,6 +20,7 @@
 #include "engine/window/Window.h"
 #include "game/battle/flow/GameController.h"
 #include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/map/MapController.h"
 #include "game/battle/state/GameData.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/events/EventManager.h"
@@ -32,8 +33,10 @@
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
 #include "game/profile/startup/MainMenuScene.h"
+#include "game/units/enemies/BaseEnemy.h"
 #include "game/worldmap/map/ButtonMapUI.h"
 #include "game/worldmap/map/WorldMapController.h"
+#include "game/worldmap/scripts/MapEvent9.h"
 #include "game/worldmap/selection/HeroButtons.h"
 #include "game/worldmap/selection/SelectHeroScene.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
@@ -135,7 +138,7 @@ class Driver {
   }
   // A picture of the screen as it stands, for the maps in `kShotMaps` (all with --last-map below 5).
   void Shot(int map, const std::string& what) {
-    static constexpr int kShotMaps[] = {0, 1, 5, 11, 19, 24};
+    static constexpr int kShotMaps[] = {0, 1, 5, 9, 11, 19, 24};
     if (o_.shots.empty() || !shooting_) return;
     if (map >= 0 && o_.lastMap >= 5 && std::find(std::begin(kShotMaps), std::end(kShotMaps), map) == std::end(kShotMaps))
       return;
@@ -617,7 +620,19 @@ class Driver {
     return std::to_string(d.CurrentWave()) + "/" + std::to_string(d.CurrentHealth()) + "/" + std::to_string(alive) + "/" +
            std::to_string(static_cast<long long>(BattleBot::HealthAlive())) + "/" + std::to_string(d.Gold());
   }
+  // The boss map's two cut scenes, once each: the boss come down, and its farewell.
+  void ShotBossScenes() {
+    auto* map = Map::MapController::Instance;
+    auto* boss = map ? map->gameObject().GetComponent<MapScripts::MapEvent9>() : nullptr;
+    if (!boss || !boss->appeared || e_.time().timeScale() != 0) return;
+    BaseEnemy* walker = boss->enemy.Get();
+    const int scene = walker && walker->isDead ? 2 : 1;
+    if (bossShots_ >= scene) return;
+    bossShots_ = scene;
+    Shot(map_, scene == 1 ? "boss" : "boss-farewell");
+  }
   Outcome PlayBattle(int map, const BattlePlan& plan) {
+    bossShots_ = 0;
     where_ = where_.substr(0, where_.find(',')) + ", the battle";
     bool ended = false;
     int won = -1;
@@ -640,6 +655,7 @@ class Driver {
     for (int second = 0; !over(); ++second) {
       if (AnswerGuide() || AnswerPopup()) continue;
       if (bot.seconds() == 150) Shot(map_, "battle");
+      ShotBossScenes();
       bot.Second();
       Run(1.0);
       const std::string now = Progress();
@@ -738,6 +754,7 @@ class Driver {
   std::vector<RollupItemUI*> gifts_;
   std::unique_ptr<engine::Window> window_;
   int shotIndex_ = 0;
+  int bossShots_ = 0;  // the boss map's cut scenes shot this battle
   int map_ = -1;          // the map under way, -1 before the first
   bool shooting_ = true;  // pictures in the first pass only
 };

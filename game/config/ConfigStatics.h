@@ -52,8 +52,8 @@ struct ConfigStatics {
   static inline const std::vector<int> listFlyEnemyId = {14};
   // Per campaign map index, the enemy ids that map shows for the first time.
   static inline const std::vector<std::vector<int>> ENEMY_IN_MAP = {
-      {0, 1, 2}, {}, {4, 6}, {3, 10}, {7, 8}, {5}, {}, {}, {}, {9}, {11, 12}, {}, {}, {},
-      {13},      {14}, {15}, {}, {}, {16}, {17}, {18, 19}, {20}, {}, {21},
+      {0, 1, 2}, {}, {4, 6}, {3, 10}, {7, 8}, {5}, {}, {}, {}, {9, 16}, {11, 12}, {}, {}, {},
+      {13},      {14}, {15}, {}, {}, {}, {17}, {18, 19}, {20}, {}, {21},
   };
 };
 

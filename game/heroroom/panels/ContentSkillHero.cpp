@@ -120,7 +120,8 @@ void ContentSkillHero::SetData(Data::HeroItem* hero) {
     cell->SetData(hero->GetSkill(cell->index),
                   PathUtils::LoadPicture(PathUtils::HeroSkillIcon(hero->Id, cell->index), true));
   }
-  pointCurrent = hero->GetPointSkill();
+  // A locked hero has no points to spend (its count is not worked out yet, -1).
+  pointCurrent = std::max(hero->GetPointSkill(), 0);
   if (engine::Text* points = lbSkillPoint.Get()) points->SetText(std::to_string(pointCurrent));
   if (indexSkill >= 0 && indexSkill < static_cast<int>(listSkill.size()))
     if (SkillHeroItemUI* chosen = listSkill[static_cast<size_t>(indexSkill)].Get()) chosen->OnToggleChange(true);
@@ -209,7 +210,7 @@ void ContentSkillHero::TrainSkill() {
 void ContentSkillHero::OnClickBtnResetSkill() {
   Data::HeroItem* hero = Hero();
   // Nothing spent, nothing to reset: a second tap before the redraw pays nothing.
-  if (!hero || hero->GetPointSkill() >= hero->Level - 1) return;
+  if (!hero || !hero->IsUnlocked() || hero->GetPointSkill() >= hero->Level - 1) return;
   const LocalData::RewardItemData cost(0, static_cast<int>(gemResetSkill), ItemType::Gem);
   if (!BaseUser::Instance().MoneyData().CheckCanBuyItem(&cost, true)) return;
   engine::Handle<ContentSkillHero> self(this);

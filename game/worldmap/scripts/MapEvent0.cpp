@@ -33,6 +33,7 @@
 #include "game/profile/sections/TutorialData.h"
 #include "game/projectiles/mapobjects/Creatures.h"
 #include "game/social/AnalyticsEvents.h"
+#include "game/towers/soldiers/Soldier.h"
 #include "game/worldmap/hooks/WorldMapHooks.h"
 
 namespace MapScripts {
@@ -134,7 +135,26 @@ void MapEvent0::ReadLists() {
   }
 }
 
+void MapEvent0::ReadyGuards() {
+  engine::GameObject* guards = royalGuards.Get();
+  if (!guards) return;
+  guards->SetActive(true);
+  auto row = Data::BaseData::Instance().GetLocalData<BarrackTowerData>(LocalDataType::Barrack, guardRow);
+  if (!row) Log::Warning("[Lesson] no barracks row " + std::to_string(guardRow) + " for the royal guards");
+  std::vector<Soldier*> soldiers;
+  guards->GetComponentsInChildren(soldiers);
+  for (Soldier* s : soldiers) {
+    if (row) {
+      const int kind = s->id;  // the soldier's own kind, which the row would overwrite
+      s->InitBaseTowerData(row.get(), 0);
+      s->id = kind;
+    }
+    s->Init(nullptr, s->transform().position() + kGuardPost, kGuardSlot);
+  }
+}
+
 void MapEvent0::Init() {
+  ReadyGuards();
   if (LessonDone()) {
     engine().time().SetTimeScale(1);
     if (engine::GameObject* staging = tutorial.Get()) engine().Destroy(*staging);
@@ -142,6 +162,7 @@ void MapEvent0::Init() {
     return;
   }
   running = true;
+  HoldVictory(true);
   if (engine::GameObject* staging = tutorial.Get()) staging->SetActive(true);
   if (CameraController* camera = CameraController::Instance) camera->SetCanZoomCamera(false);
   WorldMap::WorldMapHooks::LogEvent(AnalyticsEvents::TutorialStart);
@@ -245,6 +266,7 @@ void MapEvent0::HandlePopupDialogClosed() {
       SetCamera(CameraState::FREE);
       SetUpLevelHero();
       running = false;
+      HoldVictory(false);
       ShowSpeedButton();
       break;
     default:
@@ -387,6 +409,17 @@ void MapEvent0::HandleFinishGame(bool) {
   SetCamera(CameraState::FREE);
 }
 
+void MapEvent0::HoldVictory(bool hold) {
+  if (hold == holdingVictory_) return;
+  Gameplay::GameController* controller = Gameplay::GameController::Instance;
+  if (!controller) return;
+  holdingVictory_ = hold;
+  if (hold)
+    controller->HoldVictory();
+  else
+    controller->ReleaseVictory();
+}
+
 void MapEvent0::Stop() {
   EventManager::FinishGame.Remove(this, &MapEvent0::HandleFinishGame);
   EventManager::UnitKillAnEnemy.Remove(this, &MapEvent0::EventManager_UnitKillAnEnemy);
@@ -411,6 +444,7 @@ void MapEvent0::SkipTutorial() {
 
 void MapEvent0::OnDestroy() {
   Stop();
+  HoldVictory(false);
   if (CameraController* camera = CameraController::Instance) camera->SetCanZoomCamera(true);
 }
 

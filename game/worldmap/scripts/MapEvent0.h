@@ -3,9 +3,11 @@
 // step going on in the close callback of the one before. It doles out the
 // gold each lesson needs, withholds kill gold until the golem lesson, keeps
 // every tower built unsellable, hands out three guardians for the last
-// lesson and raises hero 0 to level 2. Any dialog can skip it: the withheld
-// gold comes back and the battle is won. Once the lesson counts as done the
-// map is an ordinary battle.
+// lesson and raises hero 0 to level 2. It holds the battle's victory until
+// its closing dialog is read, so that a field cleared early never cuts the
+// last lessons short. Any dialog can skip it: the withheld gold comes back
+// and the battle is won. Once the lesson counts as done the map is an
+// ordinary battle.
 //
 // Layout fields, flattened: the ten dialogs share `characters`; the nine
 // pointer lists are `stepCounts` long each, their steps read in order from
@@ -43,6 +45,12 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   std::vector<engine::Vec3> stepPositions;
   engine::Handle<engine::GameObject> tutorial;
   engine::Vec3 startPoint, endPoint;
+  // The royal guards: the soldiers under this object, with the numbers of barracks row `guardRow`.
+  engine::Handle<engine::GameObject> royalGuards;
+  int guardRow = 0;
+  // From where a guard stands to its post, and its rally slot there (the post itself).
+  static constexpr engine::Vec3 kGuardPost{2.17f, -2.31f, -0.231f};
+  static constexpr int kGuardSlot = 3;
 
   std::vector<DialogPopupData> d_data;
   std::vector<Tutorial::TutorialData> t_data;
@@ -53,6 +61,8 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   bool running = false;
 
   void Init() override;
+  // Sends the royal guards to their posts; on every play of the map.
+  void ReadyGuards();
   void OnDestroy() override;
   void SkipTutorial();
   void ShowSpeedButton();
@@ -81,6 +91,8 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
     v.Field("startPoint", startPoint);
     v.Field("endPoint", endPoint);
     v.Field("tutorial", tutorial);
+    v.Field("royalGuards", royalGuards);
+    v.Field("guardRow", guardRow);
   }
 
  private:
@@ -89,11 +101,14 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   void OpenPointer(int k);
   void TurnOn(int overlay, const char* key, Tutorial::DIRECTION d);
   void Stop();
+  void HoldVictory(bool hold);
   void LessonGold(int tableKind);
   engine::Routine Opening();
   engine::Routine AfterSkill();
   engine::Routine AfterWave(int wave);
   engine::Routine AfterGuardian();
+
+  bool holdingVictory_ = false;
 };
 
 }  // namespace MapScripts

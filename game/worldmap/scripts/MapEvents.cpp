@@ -12,6 +12,8 @@
 #include "game/battle/state/StartGameData.h"
 #include "game/battle/ui/notices/NewEnemyScene.h"
 #include "game/config/names/GameConstants.h"
+#include "game/config/tables/BaseData.h"
+#include "game/config/units/TowerData.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
@@ -39,11 +41,23 @@ bool NoticeMode() {
 }  // namespace
 
 void NewTowerNotice::Init() {
-  // On every play: the guards hold their post.
+  // On every play: the guards hold their post, with the elf barracks' numbers (a soldier of no
+  // barracks has none of its own, and one with no health falls at its first regeneration).
   if (engine::GameObject* guards = elfGuard.Get()) {
+    guards->SetActive(true);
+    auto row = Data::BaseData::Instance().GetLocalData<ElfSentinelTowerData>(LocalDataType::ElfBarrack, 0);
+    if (!row) Log::Warning("[MapEvent] no elf barracks row for the elf guards");
     std::vector<Soldier*> soldiers;
     guards->GetComponentsInChildren(soldiers);
-    for (Soldier* s : soldiers) s->SetState(Soldier::AI_STATE::NONE);
+    for (Soldier* s : soldiers) {
+      if (row) {
+        const int kind = s->id;  // the row would write its own
+        s->InitBaseTowerData(row.get(), 0);
+        s->id = kind;
+      }
+      s->BaseUnit::Init();
+      s->SetState(Soldier::AI_STATE::NONE);
+    }
   }
   const Data::MapItem* map = Data::BaseUser::Instance().InfoData().GetMap(MapIndex());
   if ((map && map->Star > 0) || !NoticeMode()) return;

@@ -18,6 +18,7 @@
 #include "game/worldmap/hooks/WorldMapHooks.h"
 #include "game/worldmap/scripts/MapEvent0.h"
 #include "game/worldmap/scripts/MapEvents.h"
+#include "game/worldmap/scripts/MapEvent9.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
 #include "game/worldmap/tutorial/Hints.h"
 #include "game/worldmap/tutorial/TutorialScene.h"
@@ -83,6 +84,7 @@ void Install(engine::Engine& engine) {
   components.Register<MapScripts::MapEvent3>("MapEvent3");
   components.Register<MapScripts::MapEvent4>("MapEvent4");
   components.Register<MapScripts::MapEvent7>("MapEvent7");
+  components.Register<MapScripts::MapEvent9>("MapEvent9");
   DialogPopupScene::RegisterScene(engine);
   TutorialScene::RegisterScene(engine);
   const std::string block(SceneNameConstants::BLOCK_PANEL_SCENE);

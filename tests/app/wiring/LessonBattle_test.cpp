@@ -58,6 +58,10 @@ class LessonBattleTest : public LiveStack<HeroTaps> {
     Gameplay::ScreenHooks::session = &session;  // the bag spends from the player's stock
     Tutorial::Install(engine());
     EventManager::UseItem.Add(Delegate<int, int>(this, MethodId::Named("used"), [this](int id, int) { used.push_back(id); }));
+    // Subscribed before the lesson is, so it sees the lesson as the battle ends.
+    EventManager::FinishGame.Add(Delegate<bool>(this, MethodId::Named("lesson-at-end"), [this](bool) {
+      endedMidLesson = Script() && Script()->running;
+    }));
   }
   ~LessonBattleTest() override {
     PlayerPrefs::DeleteAll();
@@ -150,6 +154,7 @@ class LessonBattleTest : public LiveStack<HeroTaps> {
   std::set<int> pointed;
   std::vector<int> used;
   int overlays = 0;
+  bool endedMidLesson = false;
 };
 
 TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
@@ -184,9 +189,8 @@ TEST_F(LessonBattleTest, ANewPlayerPlaysTheLessonByTapsToAVictory) {
       EXPECT_LE(Gameplay::GameData::Instance().Gold(), 200) << "kill gold is withheld";
     }
   }
-  // The guardian's dialog and the closing dialog may still be open when the last enemy falls.
-  for (int i = 0; i < 200 && Answer(); ++i) {}
   ASSERT_EQ(ends, std::vector<bool>{true}) << "lesson step " << Script()->count;
+  EXPECT_FALSE(endedMidLesson) << "won only once the closing dialog was read";
   EXPECT_EQ(Script()->count, 9);
   EXPECT_FALSE(Script()->running);
   EXPECT_TRUE(withheldSeen);

@@ -286,12 +286,22 @@ TEST_F(ShippedWaveDataTest, EveryListedMapHasAWaveFileTheReaderAccepts) {
 
 TEST_F(ShippedWaveDataTest, CampaignWavesIntroduceEnemiesMapByMapAsTheNoticesAnnounce) {
   const std::vector<WaveRecord> maps = ReadCampaign();
+  // The boss map's boss comes through its map's script, not its waves.
+  const std::map<size_t, std::pair<int, std::string>> fromScripts = {{9, {16, "MapEvent9"}}};
   std::set<int> met;
   for (size_t map = 0; map < maps.size(); ++map) {
     const std::vector<int>& fresh = ConfigStatics::ENEMY_IN_MAP[map];
+    const auto script = fromScripts.find(map);
+    if (script != fromScripts.end()) {
+      std::ifstream in(kDataRoot / "templates" / "Maps" / ("map_" + std::to_string(map) + ".json"));
+      const std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_NE(layout.find("\"type\": \"" + script->second.second + "\""), std::string::npos)
+          << "map " << map << "'s layout carries the script that brings enemy " << script->second.first;
+    }
     for (int id : fresh) {
       EXPECT_FALSE(met.contains(id)) << "enemy " << id << " is listed for two maps";
-      EXPECT_TRUE(maps[map].Ids().contains(id)) << "map " << map << " never shows its new enemy " << id;
+      const bool scripted = script != fromScripts.end() && script->second.first == id;
+      EXPECT_TRUE(scripted || maps[map].Ids().contains(id)) << "map " << map << " never shows its new enemy " << id;
     }
     met.insert(fresh.begin(), fresh.end());
     for (int id : maps[map].Ids()) EXPECT_TRUE(met.contains(id)) << "map " << map << " shows enemy " << id << " early";

@@ -126,6 +126,20 @@ TEST_F(HeroPanelsTest, TrainingFollowsThePointsAndTheActiveSkillsLevelGates) {
   EXPECT_EQ(Money().Gem(), 20);
 }
 
+TEST_F(HeroPanelsTest, ALockedHerosSkillsShowNoPointsAndItsResetChargesNothing) {
+  Money().SetGem(120);
+  OpenOn(3, "TabSkill");
+  ASSERT_FALSE(Hero(3).IsUnlocked());
+  EXPECT_EQ(TextOf("HeroScene", std::string(kSkills) + "Points"), "0");
+  EXPECT_FALSE(Enabled(std::string(kSkills) + "ButtonTrain"));
+  EXPECT_FALSE(Enabled(std::string(kSkills) + "ButtonReset"));
+  // Even asked straight, the reset of a hero not owned neither asks nor charges.
+  Find("HeroScene", "Panels/Body/Skills")->GetComponent<HeroRoom::ContentSkillHero>()->OnClickBtnResetSkill();
+  Run(0.5);
+  EXPECT_EQ(Money().Gem(), 120);
+  EXPECT_TRUE(hooks_.calls.empty());
+}
+
 TEST_F(HeroPanelsTest, SkillTextsFillTheirPlaceholdersAndABrokenOneIsReportedOnce) {
   RecordingExceptionLog exceptions;
   ServiceHooks::exceptionLog = &exceptions;

@@ -22,7 +22,9 @@ TEST(ConstantsTest, KeysThatDoNotFollowTheirNames) {
 
 TEST(ConstantsTest, EnemiesPerMapHaveAnEntryForEveryCampaignMap) {
   ASSERT_EQ(ConfigStatics::ENEMY_IN_MAP.size(), 25u);
-  for (size_t map : {1, 6, 7, 8, 11, 12, 13, 17, 18, 23}) EXPECT_TRUE(ConfigStatics::ENEMY_IN_MAP[map].empty()) << map;
+  for (size_t map : {1, 6, 7, 8, 11, 12, 13, 17, 18, 19, 23}) EXPECT_TRUE(ConfigStatics::ENEMY_IN_MAP[map].empty()) << map;
+  // The boss map's boss is met there, though only its script brings it.
+  EXPECT_EQ(ConfigStatics::ENEMY_IN_MAP[9], (std::vector<int>{9, 16}));
   EXPECT_EQ(ConfigStatics::ENEMY_IN_MAP[21], (std::vector<int>{18, 19}));
   EXPECT_EQ(ConfigStatics::ENEMY_IN_MAP[24], std::vector<int>{21});
 }

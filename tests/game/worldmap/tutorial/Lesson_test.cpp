@@ -1,6 +1,7 @@
 // The first map's lesson script on the booted game, entered the way a new
 // player enters it (menu Play goes straight into map 0): the opening, the
-// skip, withheld kill gold, unsellable towers, and the replay after a win.
+// skip, the victory held until the closing dialog, withheld kill gold,
+// unsellable towers, and the replay after a win.
 #include <gtest/gtest.h>
 
 #include "WorldMapWorld.h"
@@ -100,6 +101,24 @@ TEST_F(LessonTest, ABattleEndingMidLessonLeavesNoOverlayOverTheResult) {
   EXPECT_FALSE(Script()->running);
   EXPECT_EQ(engine_.time().timeScale(), 1);
   EXPECT_EQ(Gameplay::CameraController::Instance->cameraState, Gameplay::CameraController::CAMERA_STATE::FREE);
+}
+
+TEST_F(LessonTest, AFieldClearedEarlyWaitsForTheClosingDialog) {
+  EnterMapZero();
+  Gameplay::GameController& battle = *Gameplay::GameController::Instance;
+  // Everything sent and nobody left while the lesson still has steps to show.
+  battle.SetLastEnemy();
+  ASSERT_EQ(battle.activeEnemy, 0);
+  Run(2);
+  EXPECT_FALSE(battle.IsEndGame()) << "won before the lesson's end";
+  EXPECT_TRUE(Script()->running);
+  // The closing dialog read: the lesson ends, then the battle.
+  Script()->count = 9;
+  Script()->HandlePopupDialogClosed();
+  EXPECT_FALSE(Script()->running);
+  ASSERT_TRUE(RunUntil([this] { return Stack().IsSceneActive("RewardPopupScene"); }, 15)) << "won once it ends";
+  EXPECT_TRUE(battle.IsEndGame());
+  EXPECT_EQ(Hero0().Level, 2);
 }
 
 TEST_F(LessonTest, KillGoldIsWithheldAndTowersStayUnsellable) {
