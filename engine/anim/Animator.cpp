@@ -80,8 +80,9 @@ void Animator::SetClipFrames(std::vector<std::string> stateAndListNames) {
   visuals_.Unbind();
 }
 
-// Binds the visuals again whenever the controller changed since.
-void Animator::SampleVisuals() {
+// Binds the visuals again whenever the controller changed since. Every
+// animator's every frame: inline.
+[[gnu::always_inline]] inline void Animator::SampleVisuals() {
   if (!controller_ || state_ < 0 || !IsAlive()) return;
   if (visuals_.boundTo() != controller_.get()) {
     SpriteRenderer* target = spriteRenderer_.Get();
@@ -89,7 +90,8 @@ void Animator::SampleVisuals() {
     if (!target) target = gameObject().GetComponentInChildren<SpriteRenderer>(true);
     visuals_.Bind(engine(), controller_, clipFrames_, target);
   }
-  visuals_.Sample(controller_->states()[state_], state_, time_);
+  // Many animators only drive logic (no frames, no curves): no call for them.
+  if (visuals_.showsAnything()) visuals_.Sample(controller_->states()[state_], state_, time_);
 }
 
 void Animator::SetControllerPath(std::string path) {
@@ -402,7 +404,8 @@ void Animator::Advance(double deltaTime) {
   SampleVisuals();
 }
 
-void Animator::Tick(double deltaTime) {
+// Only Advance calls it, for every animator every frame: inline there.
+[[gnu::always_inline]] inline void Animator::Tick(double deltaTime) {
   if (!controller_ || state_ < 0 || !slot_.system) return;
   double budget = deltaTime * speed_;  // animator seconds left in this tick
   if (!(budget > 0) || !std::isfinite(budget)) return;
@@ -412,7 +415,12 @@ void Animator::Tick(double deltaTime) {
   // Exit points of a state just entered are met by its first advance instead.
   bool withExitTime = !entered_;
   for (int step = 0; step < kMaxStepsPerTick; ++step) {
-    if (TryTransitions(withExitTime)) {
+    // TryTransitions' own first check, here too: most ticks nothing changed
+    // since the state's ways out last failed, and they cost no call.
+    const AnimatorState& now = controller_->states()[state_];
+    const bool settled = failedState_ == state_ && failedVersion_ == valuesVersion_ &&
+                         !(withExitTime && (now.anyExitTime || controller_->anyStateExitTime()));
+    if (!settled && TryTransitions(withExitTime)) {
       withExitTime = false;
       if (++hops >= kMaxTransitionsPerTick) {
         Warn(kHopsWarning, "[Animator] \"" + name() + "\": more than " + std::to_string(kMaxTransitionsPerTick) +
@@ -445,7 +453,8 @@ void Animator::Tick(double deltaTime) {
     const double until = from + budget * rate;
     const double point = NextExitPoint(s, from, inclusive, until);
     const double to = std::min(until, point);
-    if (!FireEvents(s, from, inclusive, to, serial, keep)) return;
+    // Most states have no events: no call for them, every tick.
+    if (!s.events.empty() && !FireEvents(s, from, inclusive, to, serial, keep)) return;
     entered_ = false;
     time_ = to;
     Wrap(s);

@@ -13,12 +13,6 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 }  // namespace
 
-void Transform::SetLocalPosition(Vec3 p) {
-  if (localPosition_ == p) return;  // nothing moves: caches below stay good
-  localPosition_ = p;
-  MarkDirty();
-}
-
 void Transform::SetLocalRotation(float degrees) {
   if (localRotation_ == degrees) return;  // nothing moves: caches below stay good
   localRotation_ = degrees;
@@ -46,8 +40,7 @@ void Transform::MarkDirty() {
   for (const auto& child : owner_->children_) child->transform_.MarkDirty();
 }
 
-void Transform::UpdateWorld() const {
-  if (!dirty_) return;
+void Transform::RecomputeWorld() const {
   const GameObject* parent = owner_->parent_;
   Vec3 position = localPosition_;
   float rotation = localRotation_;
@@ -74,21 +67,6 @@ void Transform::UpdateWorld() const {
   ++version_;
 }
 
-Vec3 Transform::position() const {
-  UpdateWorld();
-  return worldPosition_;
-}
-
-float Transform::rotation() const {
-  UpdateWorld();
-  return worldRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-  UpdateWorld();
-  return worldScale_;
-}
-
 void Transform::SetPosition(Vec3 p) {
   const GameObject* parent = owner_->parent_;
   SetLocalPosition(parent ? parent->transform_.InverseTransformPoint(p) : p);
@@ -97,23 +75,6 @@ void Transform::SetPosition(Vec3 p) {
 void Transform::SetRotation(float degrees) {
   const GameObject* parent = owner_->parent_;
   SetLocalRotation(parent ? degrees - parent->transform_.rotation() : degrees);
-}
-
-Vec3 Transform::right() const {
-  UpdateWorld();
-  return {cos_, sin_, 0};
-}
-
-Vec3 Transform::up() const {
-  UpdateWorld();
-  return {-sin_, cos_, 0};
-}
-
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  UpdateWorld();
-  Vec3 s = Vec3::Scale(worldScale_, local);
-  return {worldPosition_.x + cos_ * s.x - sin_ * s.y, worldPosition_.y + sin_ * s.x + cos_ * s.y,
-          worldPosition_.z + s.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

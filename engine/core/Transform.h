@@ -22,34 +22,58 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p);
+  void SetLocalPosition(Vec3 p) {
+    if (localPosition_ == p) return;  // nothing moves: caches below stay good
+    localPosition_ = p;
+    MarkDirty();
+  }
   float localRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees);
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s);
   void SetLocalScale(float uniform) { SetLocalScale(Vec3{uniform, uniform, uniform}); }
 
-  Vec3 position() const;
+  Vec3 position() const {
+    UpdateWorld();
+    return worldPosition_;
+  }
   void SetPosition(Vec3 p);
-  float rotation() const;
+  float rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+  }
   void SetRotation(float degrees);
   // Product of the scales up the tree.
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    UpdateWorld();
+    return worldScale_;
+  }
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
   // Changes whenever the world values are worked out afresh after a change
   // here or above, so a cache of something derived from them can tell it is
   // still good.
   uint32_t worldVersion() const {
-    if (dirty_) UpdateWorld();
+    UpdateWorld();
     return version_;
   }
 
   // Unit vectors of the local x and y axes in world space.
-  Vec3 right() const;
-  Vec3 up() const;
+  Vec3 right() const {
+    UpdateWorld();
+    return {cos_, sin_, 0};
+  }
+  Vec3 up() const {
+    UpdateWorld();
+    return {-sin_, cos_, 0};
+  }
 
-  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 TransformPoint(Vec3 local) const {
+    UpdateWorld();
+    const Vec3 s = Vec3::Scale(worldScale_, local);
+    return {worldPosition_.x + cos_ * s.x - sin_ * s.y, worldPosition_.y + sin_ * s.x + cos_ * s.y,
+            worldPosition_.z + s.z};
+  }
   Vec3 InverseTransformPoint(Vec3 world) const;
 
   Transform* parent() const;
@@ -73,7 +97,11 @@ class Transform {
   friend class Engine;
   void CopyLocalFrom(const Transform& other);
   void MarkDirty();
-  void UpdateWorld() const;
+  // The world values are read often and worked out rarely: only the check is inline.
+  void UpdateWorld() const {
+    if (dirty_) RecomputeWorld();
+  }
+  void RecomputeWorld() const;
 
   GameObject* owner_;
   Vec3 localPosition_{};

@@ -68,7 +68,10 @@ struct Pair {
   bool dead;        // ended outside a step; dropped at the next one
 };
 
-bool KeyLess(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
+// Called in every step's walks over the pairs: always inline.
+[[gnu::always_inline]] inline bool KeyLess(const Pair& x, const Pair& y) {
+  return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
+}
 
 struct Event {
   bool enter;
@@ -177,6 +180,7 @@ struct PhysicsWorld::Impl {
   std::vector<uint32_t> moved;   // slots
   std::vector<Pair> fresh;       // their pairs found this step
   std::vector<uint64_t> freshOrder;  // the fresh pairs' keys as ranks, each with its index
+  std::vector<uint32_t> rankStart;   // by older rank: where its fresh pairs go in the order
   std::vector<uint32_t> seenBy;  // by slot: the mark of the last search that met it
   uint32_t mark = 0;
 
@@ -281,6 +285,20 @@ struct PhysicsWorld::Impl {
 
 namespace {
 
+// Worked out for every moving circle in every step: inline.
+[[gnu::always_inline]] inline void CircleShape(const CircleCollider2D& circle, const Transform& t, WorldShape& out) {
+  const Vec3 s = t.lossyScale();
+  out.circle = true;
+  out.center = t.TransformPoint(circle.offset()).xy();
+  out.radius = std::max(0.0f, circle.radius()) * std::max(std::fabs(s.x), std::fabs(s.y));
+  out.bounds = {out.center.x - out.radius, out.center.y - out.radius, out.center.x + out.radius,
+                out.center.y + out.radius};
+}
+
+bool FiniteBounds(const Aabb& b) {
+  return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+}
+
 // The collider's world shape now, its pieces appended to `pieces`; false when
 // it has no area to speak of (zero size or scale).
 bool BuildShapeUnchecked(const Collider2D& collider, WorldShape& out, std::vector<b2PolygonShape>& pieces) {
@@ -289,16 +307,9 @@ bool BuildShapeUnchecked(const Collider2D& collider, WorldShape& out, std::vecto
   out.firstPiece = static_cast<uint32_t>(pieces.size());
   out.pieceCount = 0;
   switch (collider.shape()) {
-    case ColliderShape::Circle: {
-      const auto& circle = static_cast<const CircleCollider2D&>(collider);
-      const Vec3 s = t.lossyScale();
-      out.circle = true;
-      out.center = t.TransformPoint(offset).xy();
-      out.radius = std::max(0.0f, circle.radius()) * std::max(std::fabs(s.x), std::fabs(s.y));
-      out.bounds = {out.center.x - out.radius, out.center.y - out.radius, out.center.x + out.radius,
-                    out.center.y + out.radius};
+    case ColliderShape::Circle:
+      CircleShape(static_cast<const CircleCollider2D&>(collider), t, out);
       return true;
-    }
     case ColliderShape::Box: {
       const auto& box = static_cast<const BoxCollider2D&>(collider);
       const Vec2 h{std::fabs(box.size().x) * 0.5f, std::fabs(box.size().y) * 0.5f};
@@ -346,8 +357,7 @@ bool BuildShapeUnchecked(const Collider2D& collider, WorldShape& out, std::vecto
 bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2PolygonShape>& pieces) {
   const size_t before = pieces.size();
   if (!BuildShapeUnchecked(collider, out, pieces)) return false;
-  const Aabb& b = out.bounds;
-  if (std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY)) return true;
+  if (FiniteBounds(out.bounds)) return true;
   pieces.resize(before);
   return false;
 }
@@ -380,10 +390,13 @@ bool PhysicsWorld::Impl::StepShape(uint32_t slot, WorldShape& out, bool& kept) {
 
 namespace {
 
+bool SameCircle(const WorldShape& a, const WorldShape& b) {
+  return SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) && SameBits(a.radius, b.radius);
+}
+
 bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldShape& b, const b2PolygonShape& pieceB) {
   if (a.circle != b.circle) return false;
-  if (a.circle)
-    return SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) && SameBits(a.radius, b.radius);
+  if (a.circle) return SameCircle(a, b);
   if (pieceA.m_count != pieceB.m_count) return false;
   for (int i = 0; i < pieceA.m_count; ++i)
     if (!SameBits(pieceA.m_vertices[i].x, pieceB.m_vertices[i].x) ||
@@ -394,7 +407,8 @@ bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldSha
 
 }  // namespace
 
-bool PhysicsWorld::Impl::GridShape(uint32_t slot, bool& changed) {
+// Called for every collider whose transform was worked out afresh, each step: inline.
+[[gnu::always_inline]] inline bool PhysicsWorld::Impl::GridShape(uint32_t slot, bool& changed) {
   ShapeCache& c = shapes[slot];
   const Proxy& p = proxies[slot];
   const uint32_t version = p.transform->worldVersion();
@@ -410,6 +424,18 @@ bool PhysicsWorld::Impl::GridShape(uint32_t slot, bool& changed) {
   }
   if (same) return c.has;
   // The transform was worked out afresh, which may still give the same shape.
+  if (p.kind == ColliderShape::Circle) {
+    // Most moving colliders are circles: no pieces, no copy of the cache.
+    WorldShape shape;
+    CircleShape(static_cast<const CircleCollider2D&>(*p.collider), *p.transform, shape);
+    const bool has = FiniteBounds(shape.bounds);
+    if (has != c.has || (has && !SameCircle(shape, c.shape))) {
+      changed = true;
+      c.has = has;
+      if (has) c.shape = shape;
+    }
+    return has;
+  }
   const size_t mark = pieces.size();
   WorldShape shape;
   const bool has = BuildShape(*p.collider, shape, pieces);
@@ -440,6 +466,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   m.moved.reserve(kColliders);
   m.fresh.reserve(kPairs);
   m.freshOrder.reserve(kPairs);
+  m.rankStart.reserve(kColliders + 1);
   m.pairs.reserve(kPairs);
   m.next.reserve(kPairs);
   m.enters.reserve(kPairs);
@@ -762,12 +789,21 @@ void PhysicsWorld::FindOverlapsInGrid() {
     Proxy& p = m.proxies[i];
     p.rank = rank++;
     bool changed = std::exchange(p.changed, false) || all;
-    if (p.suppressed) {
+    // Suppressed, or on a layer that meets none: no pairs, no shape, out of
+    // the grid. Every way into or out of this (a layer, body or matrix
+    // change, a new collider) comes marked as changed.
+    if (p.suppressed || !m.matrix[static_cast<size_t>(p.layer)]) {
+      if (!changed) continue;
       m.shapes[i].valid = m.shapes[i].has = false;
-      if (changed) p.movedAt = step;
+      p.movedAt = step;
       m.grid.Remove(i);
       continue;
     }
+    // A collider whose transform and settings stay as they were: its shape stands.
+    const Impl::ShapeCache& cache = m.shapes[i];
+    if (!changed && p.kind != ColliderShape::Polygon && cache.valid &&
+        cache.transformVersion == p.transform->worldVersion())
+      continue;
     const bool has = m.GridShape(i, changed);
     if (!changed) continue;
     p.movedAt = step;
@@ -786,21 +822,29 @@ void PhysicsWorld::CollectPairs() {
   Impl& m = *impl_;
   const int64_t step = m.steps;
   m.fresh.clear();
+  // The search adds to the fresh pairs only: the lists it reads are read
+  // through pointers taken once, not reloaded after every pair added.
+  const Proxy* proxies = m.proxies.data();
+  const Impl::ShapeCache* shapes = m.shapes.data();
+  uint32_t* seenBy = m.seenBy.data();
   for (uint32_t i : m.moved) {
-    const Proxy& a = m.proxies[i];
+    const Proxy& a = proxies[i];
     const uint32_t layers = m.matrix[static_cast<size_t>(a.layer)];
     if (!layers) continue;
     const uint32_t mark = m.NextMark();
-    const WorldShape& sa = m.shapes[i].shape;
+    const WorldShape& sa = shapes[i].shape;
     const b2PolygonShape* piecesA = m.PiecesOf(i);
     auto consider = [&](uint32_t j) {
-      if (m.seenBy[j] == mark) return;
-      m.seenBy[j] = mark;
-      const Proxy& b = m.proxies[j];
+      if (seenBy[j] == mark) return;
+      seenBy[j] = mark;
+      const Proxy& b = proxies[j];
       if (b.movedAt == step && b.id < a.id) return;  // its own search finds the pair
       if (!(LayerBit(b.layer) & layers) || b.object == a.object || (a.body && a.body == b.body)) return;
-      const WorldShape& sb = m.shapes[j].shape;
-      if (!sa.bounds.Overlaps(sb.bounds) || !physics_detail::ShapesOverlap(sa, piecesA, sb, m.PiecesOf(j))) return;
+      const WorldShape& sb = shapes[j].shape;
+      if (!sa.bounds.Overlaps(sb.bounds)) return;
+      if (sa.circle && sb.circle ? !physics_detail::CirclesOverlap(sa.center, sa.radius, sb.center, sb.radius)
+                                 : !physics_detail::ShapesOverlap(sa, piecesA, sb, m.PiecesOf(j)))
+        return;
       if (a.id < b.id) {
         m.fresh.push_back(Pair{a.id, b.id, a.collider, b.collider, i, j, 0, false});
       } else {
@@ -815,17 +859,42 @@ void PhysicsWorld::CollectPairs() {
     }
   }
   // Into key order. Ranks follow ids, so (older rank, younger rank, index)
-  // packed in one number sorts as the keys do, and cheaper than the pairs.
+  // packed in one number sorts as the keys do, and cheaper than the pairs:
+  // counted into place by the older rank, then the few that share one put
+  // in order by an insertion sort that moves them within their run only.
   constexpr uint64_t kBits = 20, kMask = (uint64_t{1} << kBits) - 1;
-  m.freshOrder.clear();
-  const bool packed = m.order.size() <= kMask && m.fresh.size() <= kMask;
+  const size_t fresh = m.fresh.size();
+  const bool packed = m.order.size() <= kMask && fresh <= kMask;
   if (packed) {
-    for (size_t k = 0; k < m.fresh.size(); ++k) {
+    std::vector<uint32_t>& start = m.rankStart;
+    // assign() past the capacity allocates the exact size: a crowd creeping
+    // past its peak would allocate in step after step. Room is made ahead.
+    if (const size_t need = m.order.size() + 1; start.capacity() < need) start.reserve(2 * need);
+    start.assign(m.order.size() + 1, 0);
+    for (const Pair& p : m.fresh) ++start[m.proxies[p.slotA].rank + 1];
+    for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    m.freshOrder.resize(fresh);
+    for (size_t k = 0; k < fresh; ++k) {
       const Pair& p = m.fresh[k];
-      m.freshOrder.push_back(uint64_t{m.proxies[p.slotA].rank} << (2 * kBits) |
-                             uint64_t{m.proxies[p.slotB].rank} << kBits | k);
+      const uint32_t older = m.proxies[p.slotA].rank;
+      m.freshOrder[start[older]++] =
+          uint64_t{older} << (2 * kBits) | uint64_t{m.proxies[p.slotB].rank} << kBits | k;
     }
-    std::sort(m.freshOrder.begin(), m.freshOrder.end());
+    // Moves stay within runs; a run met out of order at length (a collider
+    // meeting a crowd) would cost its square, so past a bound the rest is
+    // left to a sort.
+    uint64_t* keys = m.freshOrder.data();
+    size_t budget = 8 * fresh;
+    for (size_t k = 1; k < fresh; ++k) {
+      const uint64_t key = keys[k];
+      size_t at = k;
+      for (; at > 0 && keys[at - 1] > key; --at) keys[at] = keys[at - 1];
+      keys[at] = key;
+      if ((budget -= std::min(budget, k - at)) == 0) {
+        std::sort(keys, keys + fresh);
+        break;
+      }
+    }
   } else {
     std::sort(m.fresh.begin(), m.fresh.end(), KeyLess);
   }
@@ -834,10 +903,10 @@ void PhysicsWorld::CollectPairs() {
   auto nextFresh = [&m, packed](size_t k) -> const Pair& { return m.fresh[packed ? m.freshOrder[k] & kMask : k]; };
   for (const Pair& p : m.pairs) {
     if (p.dead || m.proxies[p.slotA].movedAt == step || m.proxies[p.slotB].movedAt == step) continue;
-    while (f < m.fresh.size() && KeyLess(nextFresh(f), p)) m.next.push_back(nextFresh(f++));
+    while (f < fresh && KeyLess(nextFresh(f), p)) m.next.push_back(nextFresh(f++));
     m.next.push_back(p);
   }
-  for (; f < m.fresh.size(); ++f) m.next.push_back(nextFresh(f));
+  for (; f < fresh; ++f) m.next.push_back(nextFresh(f));
 }
 
 // Every collider's pairs, with Box2D's dynamic AABB tree finding the
@@ -891,22 +960,27 @@ void PhysicsWorld::CollectPairsInTree() {
 void PhysicsWorld::DiffPairs() {
   Impl& m = *impl_;
   m.enters.clear();
+  // Only the events and enters grow in the walk: the two lists are read
+  // through pointers taken once.
+  const Pair* live = m.pairs.data();
+  Pair* next = m.next.data();
+  const size_t liveCount = m.pairs.size(), nextCount = m.next.size();
   size_t i = 0, j = 0;
-  while (i < m.pairs.size() || j < m.next.size()) {
-    if (j == m.next.size() || (i < m.pairs.size() && KeyLess(m.pairs[i], m.next[j]))) {
-      const Pair& gone = m.pairs[i++];
+  while (i < liveCount || j < nextCount) {
+    if (j == nextCount || (i < liveCount && KeyLess(live[i], next[j]))) {
+      const Pair& gone = live[i++];
       if (!gone.dead && gone.entered) m.events.push_back(Event{false, 0, gone.a, gone.b, gone.entered});
       continue;
     }
-    if (i == m.pairs.size() || KeyLess(m.next[j], m.pairs[i])) {
+    if (i == liveCount || KeyLess(next[j], live[i])) {
       m.enters.push_back(static_cast<uint32_t>(j++));
       continue;
     }
-    const Pair& kept = m.pairs[i++];
+    const Pair& kept = live[i++];
     if (kept.dead || !kept.entered) {
       m.enters.push_back(static_cast<uint32_t>(j));
     } else {
-      m.next[j].entered = kept.entered;
+      next[j].entered = kept.entered;
     }
     ++j;
   }

@@ -43,8 +43,17 @@ Vec2 RectTransform::size() const {
 }
 
 Rect RectTransform::rect() const {
-  Vec2 s = size();
-  Vec2 pivot = DrivingCanvas() ? Vec2{0.5f, 0.5f} : pivot_;
+  // size() worked out here with the driving canvas looked up once for both:
+  // every rect asks its parent's, up to the root.
+  Canvas* canvas = DrivingCanvas();
+  Vec2 s;
+  if (canvas) {
+    s = ScreenSize(engine()) / canvas->scaleFactor();
+  } else {
+    const Rect parent = ParentRect();
+    s = Mul(Vec2{parent.width, parent.height}, anchorMax_ - anchorMin_) + sizeDelta_;
+  }
+  Vec2 pivot = canvas ? Vec2{0.5f, 0.5f} : pivot_;
   return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 

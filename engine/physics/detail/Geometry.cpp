@@ -93,11 +93,6 @@ Aabb PieceBounds(const b2PolygonShape& piece) {
   return box;
 }
 
-bool CirclesOverlap(Vec2 ca, float ra, Vec2 cb, float rb) {
-  float r = ra + rb;
-  return (ca - cb).SqrMagnitude() <= r * r;
-}
-
 bool ShapesOverlap(const WorldShape& a, const b2PolygonShape* piecesA, const WorldShape& b,
                    const b2PolygonShape* piecesB) {
   if (a.circle && b.circle) return CirclesOverlap(a.center, a.radius, b.center, b.radius);

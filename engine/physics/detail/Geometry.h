@@ -36,8 +36,11 @@ struct WorldShape {
 bool MakeConvexPiece(const Vec2* points, int count, b2PolygonShape& out);
 Aabb PieceBounds(const b2PolygonShape& piece);
 
-// Overlap counts touching as overlapping.
-bool CirclesOverlap(Vec2 ca, float ra, Vec2 cb, float rb);
+// Overlap counts touching as overlapping. Inline: most pairs a step looks at are two circles.
+inline bool CirclesOverlap(Vec2 ca, float ra, Vec2 cb, float rb) {
+  const float r = ra + rb;
+  return (ca - cb).SqrMagnitude() <= r * r;
+}
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b, const std::vector<b2PolygonShape>& pieces);
 // The same with each shape's pieces given where they lie (null for a circle).
 bool ShapesOverlap(const WorldShape& a, const b2PolygonShape* piecesA, const WorldShape& b,

@@ -20,6 +20,7 @@ bool CellOf(float v, int32_t& out) {
   out = i - (v < static_cast<float>(i) ? 1 : 0);
   return true;
 }
+
 // Room added on each side when the region grows, so a crowd drifting outward
 // does not grow it step after step: from a battle's first collider it covers
 // the whole map.
@@ -116,7 +117,7 @@ void TriggerGrid::Unlink(size_t cell, int layer, uint32_t slot) {
   }
 }
 
-void TriggerGrid::Place(uint32_t slot, Id id, int layer, const Aabb& bounds, bool sameBounds) {
+void TriggerGrid::Move(uint32_t slot, Id id, int layer, const Aabb& bounds, bool sameBounds) {
   if (slot >= slots_.size()) slots_.resize(static_cast<size_t>(slot) + 1);
   if (sameBounds && slots_[slot].where != kNowhere && slots_[slot].id == id && slots_[slot].layer == layer) return;
   Range range;

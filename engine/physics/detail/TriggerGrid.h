@@ -30,7 +30,17 @@ class TriggerGrid {
   // Lists the collider of `slot` on `layer` (0..31) in the cells its bounds
   // touch; nothing changes when it is listed there already. `sameBounds`
   // says the bounds are those it was last placed with.
-  void Place(uint32_t slot, Id id, int layer, const Aabb& bounds, bool sameBounds = false);
+  void Place(uint32_t slot, Id id, int layer, const Aabb& bounds, bool sameBounds = false) {
+    // Most moves stay inside the cells the collider is listed in: no call.
+    if (slot < slots_.size()) {
+      const Slot& s = slots_[slot];
+      if (s.where == kInCells && s.id == id && s.layer == layer && InCell(bounds.minX * inverse_, s.range.x0) &&
+          InCell(bounds.minY * inverse_, s.range.y0) && InCell(bounds.maxX * inverse_, s.range.x1) &&
+          InCell(bounds.maxY * inverse_, s.range.y1))
+        return;
+    }
+    Move(slot, id, layer, bounds, sameBounds);
+  }
   // Takes the collider of `slot` out (no effect when it is not listed).
   void Remove(uint32_t slot);
 
@@ -80,15 +90,23 @@ class TriggerGrid {
   void Visit(uint32_t slot, uint32_t layers, Found& found) const {
     const Slot& s = slots_[slot];
     if (s.where == kInCells) {
-      for (int32_t y = s.range.y0; y <= s.range.y1; ++y) {
-        for (int32_t x = s.range.x0; x <= s.range.x1; ++x) {
-          const size_t cell = CellIndex(x, y);
-          for (uint32_t bits = occupied_[cell] & layers; bits; bits &= bits - 1) {
+      // `found` never changes the grid: its lists are read through pointers
+      // taken once, not reloaded after every call.
+      const uint32_t* occupied = occupied_.data();
+      const uint32_t* heads = heads_.data();
+      const Node* nodes = nodes_.data();
+      const Id id = s.id;
+      const size_t width = static_cast<size_t>(region_.x1 - region_.x0 + 1);
+      const size_t columns = static_cast<size_t>(s.range.x1 - s.range.x0 + 1);
+      size_t row = CellIndex(s.range.x0, s.range.y0);
+      for (int32_t y = s.range.y0; y <= s.range.y1; ++y, row += width) {
+        for (size_t cell = row; cell < row + columns; ++cell) {
+          for (uint32_t bits = occupied[cell] & layers; bits; bits &= bits - 1) {
             const size_t list = cell * kLayers + static_cast<size_t>(__builtin_ctz(bits));
             // Youngest first: the younger ones end at the first that is not.
-            for (uint32_t n = heads_[list]; n != kNil; n = nodes_[n].next) {
-              if (kYoungerOnly && nodes_[n].id <= s.id) break;
-              if (nodes_[n].slot != slot) found(nodes_[n].slot);
+            for (uint32_t n = heads[list]; n != kNil; n = nodes[n].next) {
+              if (kYoungerOnly && nodes[n].id <= id) break;
+              if (nodes[n].slot != slot) found(nodes[n].slot);
             }
           }
         }
@@ -97,6 +115,13 @@ class TriggerGrid {
     for (uint32_t other : outsize_)
       if (kYoungerOnly ? slots_[other].id > s.id : other != slot) found(other);
   }
+  // Whether bounds at `v` (a coordinate times the inverse cell size) still
+  // start or end in cell `cell`: floor(v) == cell, NaN never.
+  static bool InCell(float v, int32_t cell) {
+    return v >= static_cast<float>(cell) && v < static_cast<float>(cell + 1);
+  }
+  // Place for a collider not listed in the cells its bounds touch now.
+  void Move(uint32_t slot, Id id, int layer, const Aabb& bounds, bool sameBounds);
   bool ToRange(const Aabb& bounds, Range& out) const;
   // Grows the region to hold `range`; false when that would pass the limit.
   bool Cover(const Range& range);

@@ -148,6 +148,37 @@ TEST(Broadphase, GridAndTreeHearTheSameCallbacks) {
   EXPECT_GT(grid.journal.size(), 5000u);
 }
 
+// A crowd packed into one cell, every one over every other: each search meets
+// its partners youngest first, the reverse of the order the pairs are kept
+// in, and many of them; the pairs still come out the same as the tree's, as
+// the crowd shuffles within the cell and a part of it steps out and back.
+TEST(Broadphase, APackedCrowdHearsTheSameAsTheTree) {
+  Crowd grid(engine::TriggerBroadphase::Grid);
+  Crowd tree(engine::TriggerBroadphase::Box2DTree);
+  for (Crowd* crowd : {&grid, &tree}) {
+    for (int i = 0; i < 60; ++i) {
+      GameObject& o = crowd->engine.CreateObject("c" + std::to_string(i));
+      o.transform().SetPosition(Vec2{0.3f + 0.002f * static_cast<float>(i % 7), 0.3f});
+      o.AddComponent<Listener>(&crowd->journal);
+      o.AddComponent<engine::CircleCollider2D>(0.2f);
+      crowd->objects.push_back(&o);
+    }
+  }
+  for (int step = 0; step < 8; ++step) {
+    for (Crowd* crowd : {&grid, &tree}) {
+      for (size_t i = 0; i < crowd->objects.size(); ++i) {
+        const float x = 0.3f + 0.002f * static_cast<float>((i + static_cast<size_t>(step)) % 7);
+        // Every third one leaves for a step now and then.
+        const float y = step % 3 == 1 && i % 3 == 0 ? 5.0f : 0.3f;
+        crowd->objects[i]->transform().SetPosition(Vec2{x, y});
+      }
+      crowd->engine.Step(0.02);
+    }
+    ASSERT_EQ(grid.journal, tree.journal) << "step " << step;
+  }
+  EXPECT_GT(grid.journal.size(), 60u * 59u);
+}
+
 // A collider listed in the cells its bounds touch, on its layer, keeps its
 // entries while it stays in them, moves them when it crosses an edge or
 // changes layer, and gives them all back when it leaves, however often a pool
@@ -179,6 +210,20 @@ TEST(TriggerGrid, CellsFollowTheirCollidersAndAreGivenBackWhenTheyLeave) {
   grid.Place(1, 11, 0, Aabb{1.8f, 1.2f, 2.2f, 1.4f});  // across an edge, into a new cell outside the first four
   EXPECT_EQ(grid.cellEntryCount(), 7u);
   EXPECT_EQ(younger(0), std::vector<uint32_t>{1});
+  // Crossing any one edge alone moves it, on either side of zero (cells are floors).
+  for (const Aabb& across : {Aabb{0.9f, 1.2f, 1.4f, 1.4f}, Aabb{1.2f, 0.9f, 1.4f, 1.4f},
+                             Aabb{1.2f, 1.2f, 2.1f, 1.4f}, Aabb{1.2f, 1.2f, 1.4f, 2.1f}}) {
+    grid.Place(1, 11, 0, Aabb{1.2f, 1.2f, 1.4f, 1.4f});
+    EXPECT_EQ(grid.cellEntryCount(), 6u);
+    grid.Place(1, 11, 0, across);
+    EXPECT_EQ(grid.cellEntryCount(), 7u) << across.minX << " " << across.minY << " " << across.maxX;
+  }
+  grid.Place(2, 9, 0, Aabb{-0.3f, 0.1f, -0.1f, 0.3f});  // cell -1: off the four
+  EXPECT_EQ(younger(2), std::vector<uint32_t>{});
+  grid.Place(2, 9, 0, Aabb{-0.3f, 0.1f, 0.6f, 0.3f});  // back over the edge into cell 0
+  EXPECT_EQ(younger(2), std::vector<uint32_t>{0});
+  grid.Place(2, 9, 0, Aabb{1.1f, 0.1f, 1.3f, 0.3f});
+  grid.Place(1, 11, 0, Aabb{1.8f, 1.2f, 2.2f, 1.4f});
   grid.Place(1, 11, 0, Aabb{3e8f, 0, 3e8f + 1, 1});  // too far out for the cells: still met
   EXPECT_TRUE(grid.IsOutsize(1));
   EXPECT_EQ(grid.cellEntryCount(), 5u);

@@ -265,6 +265,31 @@ TEST_F(PhysicsTest, SwitchingOffAndOnReportsLeaveThenEnterAgain) {
   EXPECT_EQ(TakeJournal(), kBothEnter);
 }
 
+// A layer that meets none is left out of the steps: its colliders' moves in
+// that time still show once it meets again, and leaving the meeting ends the
+// pairs it had.
+TEST_F(PhysicsTest, ALayerThatMeetsNoneIsFoundWhereItStandsWhenItMeetsAgain) {
+  Circle("a", {0, 0}, 1, 8);
+  GameObject& b = Circle("b", {5, 0}, 0.2f, 9);
+  world_.SetLayerCollisionMask(9, 0);
+  StepPhysics();
+  b.transform().SetPosition({0.5f, 0});
+  StepPhysics();
+  EXPECT_EQ(TakeJournal(), Journal{});
+  world_.SetLayersMeet(9, 8, true);
+  StepPhysics();
+  EXPECT_EQ(TakeJournal(), kBothEnter);
+  world_.SetLayerCollisionMask(9, 0);
+  StepPhysics();
+  EXPECT_EQ(TakeJournal(), kBothExit);
+  b.SetLayer(8);  // out of the quiet layer, onto one that meets the other
+  StepPhysics();
+  EXPECT_EQ(TakeJournal(), kBothEnter);
+  b.SetLayer(9);
+  StepPhysics();
+  EXPECT_EQ(TakeJournal(), kBothExit);
+}
+
 TEST_F(PhysicsTest, LayerMatrixIsSymmetricAndIgnoresUnknownLayers) {
   EXPECT_TRUE(world_.LayersMeet(3, 21));
   world_.SetLayersMeet(21, 3, false);
