@@ -36,12 +36,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/playthrough/BattleBot.h"
 #include "app/wiring/BattleWiring.h"
+#include "app/wiring/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -66,15 +66,12 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/events/UpdateManager.h"
 #include "game/foundation/platform/LockScene.h"
-#include "game/foundation/text/LocalizeUtils.h"
 #include "game/heroes/base/BaseHero.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/ProfileServices.h"
 #include "game/profile/sections/Info.h"
-#include "game/profile/startup/MainMenuController.h"
 #include "game/towers/BaseTower.h"
 #include "game/towers/upgrades/UpgradeManager.h"
 #include "game/units/enemies/BaseEnemy.h"
@@ -232,23 +229,7 @@ int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
   engine::Engine e(Config());
   GameEngineBinding binding(e);
-  Log::IsTest = false;
-  Data::BaseData::Reset();
-  BaseUser::ResetInstance();
-  LocalizeUtils::cachedLocalizeTexts.clear();
-  e.Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
-  e.Service<LocalizationService>().store.SetCurrentLanguage("en");
-  ModuleUpdateManager::UpdateManager::Reset();
-  Invoke::InvokeCallbackUtils::EnsureInstance();
-  // The build limits live on the kept root in the game, so every battle loaded later reads them.
-  engine::GameObject& root = e.CreateObject("RootScene");
-  e.scenes().DontDestroyOnLoad(root);
-  root.AddComponent<LockScene>();
-  ProfileServices::Install();
-  Gameplay::GamePlayScene::Register(e);
-  MainMenuController* menu = &MainMenuController::Create(e);
-  BattleWiring::Install(e, &menu->dataStorage);
-  menu->Init();
+  HeadlessGame::Boot(e);
 
   double heroExp = 0;
   int heroLevel = 0;

@@ -26,12 +26,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/wiring/BattleWiring.h"
+#include "app/wiring/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -57,15 +57,11 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/events/UpdateManager.h"
-#include "game/foundation/text/LocalizeUtils.h"
-#include "game/foundation/platform/LockScene.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/ProfileServices.h"
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Guide.h"
-#include "game/profile/startup/MainMenuController.h"
 #include "game/towers/BaseTower.h"
 #include "game/units/enemies/BaseEnemy.h"
 #include "tests/support/AllocationCounter.h"
@@ -260,30 +256,14 @@ std::vector<int> ParseHeroes(const char* list) {
 Figures RunCampaign(int mapId, std::vector<int> heroes, bool powerUps) {
   engine::Engine e(Config());
   GameEngineBinding binding(e);
-  Log::IsTest = false;
   RandomUtils::Seed(kSeed);  // the same battle on every run
-  Data::BaseData::Reset();
-  Data::BaseData::Instance().configGuide.MaxNumberEnemy = 22;
-  BaseUser::ResetInstance();
-  // Every enemy kind met before, as by a player who got this far: no new-enemy notices.
-  auto& met = BaseUser::Instance().GuideData().Enemies();
-  met.clear();
-  for (int id = 0; id < Data::BaseData::Instance().configGuide.MaxNumberEnemy; ++id) met.emplace_back(id, 1, 0);
-  LocalizeUtils::cachedLocalizeTexts.clear();
-  e.Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
-  e.Service<LocalizationService>().store.SetCurrentLanguage("en");
-  ModuleUpdateManager::UpdateManager::Reset();
-  Invoke::InvokeCallbackUtils::EnsureInstance();
-  Gameplay::GamePlayScene::Register(e);
-  // As the app: the root scene's build limits, kept across the battle load, and the profile's
-  // answers to the hero stat caches.
-  engine::GameObject& root = e.CreateObject("RootScene");
-  e.scenes().DontDestroyOnLoad(root);
-  root.AddComponent<LockScene>();
-  ProfileServices::Install();
-  MainMenuController* menu = &MainMenuController::Create(e);
-  BattleWiring::Install(e, &menu->dataStorage);
-  menu->Init();
+  HeadlessGame::Boot(e, [] {
+    // Every enemy kind met before, as by a player who got this far: no new-enemy notices.
+    Data::BaseData::Instance().configGuide.MaxNumberEnemy = 22;
+    auto& met = BaseUser::Instance().GuideData().Enemies();
+    met.clear();
+    for (int id = 0; id < Data::BaseData::Instance().configGuide.MaxNumberEnemy; ++id) met.emplace_back(id, 1, 0);
+  });
 
   Battle b(e);
   bool ended = false;

@@ -10,11 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/wiring/BattleWiring.h"
+#include "app/wiring/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -36,18 +36,14 @@
 #include "game/foundation/Log.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/foundation/events/InvokeCallbackUtils.h"
 #include "game/foundation/ServiceHooks.h"
 #include "game/foundation/events/UpdateManager.h"
-#include "game/foundation/platform/LockScene.h"
 #include "game/foundation/shell/CommonPopups.h"
 #include "game/foundation/shell/SSApplication.h"
 #include "game/foundation/shell/SSSceneManager.h"
-#include "game/foundation/text/LocalizeUtils.h"
 #include "game/profile/BaseUser.h"
 #include "game/profile/ProfileServices.h"
 #include "game/profile/sections/Info.h"
-#include "game/profile/startup/MainMenuController.h"
 #include "game/worldmap/scripts/MapEvent0.h"
 #include "game/worldmap/tutorial/DialogPopupScene.h"
 #include "game/worldmap/tutorial/TutorialScene.h"
@@ -86,15 +82,6 @@ class Player {
     auto* map = Map::MapController::Instance;
     return map ? map->gameObject().GetComponent<MapScripts::MapEvent0>() : nullptr;
   }
-  Tutorial::TutorialOverlay* ShownOverlay() {
-    auto* screen = Gameplay::GamePlayScene::Instance;
-    if (!screen) return nullptr;
-    for (auto* o : {&screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial,
-                    &screen->selectInventoryIconTutorial, &screen->selectGalioIconTutorial})
-      if (engine::GameObject* object = o->Get(); object && object->activeInHierarchy())
-        return object->GetComponent<Tutorial::TutorialOverlay>();
-    return nullptr;
-  }
   // One answer to what the lesson shows; false when it shows nothing.
   bool Answer() {
     if (DialogPopupScene* dialog = DialogPopupScene::Instance; dialog && stack_.IsSceneActive(DialogPopupScene::kName)) {
@@ -110,7 +97,7 @@ class Player {
       Frames(10);
       return true;
     }
-    if (Tutorial::TutorialOverlay* overlay = ShownOverlay()) {
+    if (Tutorial::TutorialOverlay* overlay = MapScripts::MapEvent0::ShownOverlay()) {
       TapObject(overlay->gameObject().Find("Button"));
       Frames(10);
       return true;
@@ -139,23 +126,8 @@ Figures PlayLesson() {
   config.manualClock = true;
   engine::Engine e(config);
   GameEngineBinding binding(e);
-  Log::IsTest = false;
   RandomUtils::Seed(kSeed);
-  Data::BaseData::Reset();
-  BaseUser::ResetInstance();
-  LocalizeUtils::cachedLocalizeTexts.clear();
-  e.Service<LocalizationService>().store.LoadFolder(std::filesystem::path(TD_DATA_DIR) / "texts");
-  e.Service<LocalizationService>().store.SetCurrentLanguage("en");
-  ModuleUpdateManager::UpdateManager::Reset();
-  Invoke::InvokeCallbackUtils::EnsureInstance();
-  Gameplay::GamePlayScene::Register(e);
-  engine::GameObject& lock = e.CreateObject("LockScene");
-  e.scenes().DontDestroyOnLoad(lock);
-  lock.AddComponent<LockScene>();
-  ProfileServices::Install();
-  MainMenuController* menu = &MainMenuController::Create(e);
-  BattleWiring::Install(e, &menu->dataStorage);
-  menu->Init();
+  HeadlessGame::Boot(e);
   Gameplay::PlayerBattleProfile profile;
   Gameplay::PlayerBattleSession session;
   Gameplay::BattleProfile::profile = &profile;

@@ -33,6 +33,7 @@
 #include "game/profile/sections/Info.h"
 #include "game/profile/sections/Money.h"
 #include "game/profile/startup/MainMenuScene.h"
+#include "game/social/tournament/screens/TournamentScene.h"
 #include "game/units/enemies/BaseEnemy.h"
 #include "game/worldmap/map/ButtonMapUI.h"
 #include "game/worldmap/map/WorldMapController.h"
@@ -50,7 +51,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kStallSeconds = 30 * 60;   // battle time without a change that fails a battle
 constexpr int kBattleSeconds = 4 * 3600;  // battle time after which a changing battle fails too
 constexpr int kHeroCount = 10;
-constexpr const char* kTournament = "TournamentScene";
+constexpr const char* kTournament = Tournament::TournamentScene::kName;
 
 // A step that did not come: which map and which step.
 struct StepFailed : std::runtime_error {

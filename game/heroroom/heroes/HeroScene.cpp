@@ -255,14 +255,14 @@ void HeroScene::BuyLevel(int id) {
     const int before = bought->Level;
     // The level and its price in one write; a level not gained charges nothing.
     bool levelled = false;
-    levelled = ProfileClaim::Run("hero level", [&](ProfileClaim&) {
+    const bool stored = ProfileClaim::Run("hero level", [&](ProfileClaim&) {
       RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(id, 1, ItemType::UpLevelHero), true);
       const Data::HeroItem* gained = Info().GetHeroItem(id);
       levelled = gained && gained->Level > before;
       if (levelled) RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -price, currency), true);
-    }) && levelled;
+    });
     bought = Info().GetHeroItem(id);
-    if (!levelled || !bought) {
+    if (!stored || !levelled || !bought) {
       Log::Warning("[HeroRoom] hero " + std::to_string(id) + " gained no level; nothing charged");
       return;
     }
@@ -332,7 +332,7 @@ void HeroScene::UnlockHero(int id) {
     // The hero, its price and the quests' count of it in one write; a hero not
     // unlocked charges nothing.
     bool unlocked = false;
-    unlocked = ProfileClaim::Run("hero unlock", [&](ProfileClaim&) {
+    const bool stored = ProfileClaim::Run("hero unlock", [&](ProfileClaim&) {
       RewardUtils::AddData(reward, true);
       const Data::HeroItem* owned = Info().GetHeroItem(id);
       unlocked = owned && owned->IsUnlocked();
@@ -340,8 +340,8 @@ void HeroScene::UnlockHero(int id) {
       RewardUtils::AddData(std::make_shared<LocalData::RewardItemData>(0, -price, currency), true);
       EventManager::OnBuyHero(id, 1);
       BaseUser::Instance().QuestData().SaveData();
-    }) && unlocked;
-    if (!unlocked) {
+    });
+    if (!stored || !unlocked) {
       Log::Warning("[HeroRoom] hero " + std::to_string(id) + " was not unlocked; nothing charged");
       return;
     }

@@ -50,8 +50,7 @@ void LevelUpScene::OnSet(const std::any& data) {
   SSController::OnSet(data);
   if (engine::GameObject* heroes = heroGo.Get()) heroes->SetActive(false);
   if (engine::GameObject* runes = runeGo.Get()) runes->SetActive(false);
-  for (engine::GameObject* panel : {ratingHeroGo.Get(), ratingRuneGo.Get()})
-    if (panel) panel->SetActive(false);
+  HideRatingPanels();
   if (!data.has_value()) return;
   if (const auto* heroes = std::any_cast<HeroLevelUpData>(&data)) {
     SetData(heroes);
@@ -118,10 +117,14 @@ void LevelUpScene::ShowRatingPanel(bool rune) {
   if (engine::GameObject* panel = (rune ? ratingRuneGo : ratingHeroGo).Get()) panel->SetActive(true);
 }
 
-void LevelUpScene::OnDisable() {
-  // Off with the popup, so that the next opening switches on only its own kind.
+void LevelUpScene::HideRatingPanels() {
   for (engine::GameObject* panel : {ratingHeroGo.Get(), ratingRuneGo.Get()})
     if (panel) panel->SetActive(false);
+}
+
+void LevelUpScene::OnDisable() {
+  // Off with the popup, so that the next opening switches on only its own kind.
+  HideRatingPanels();
   engine().time().SetTimeScale(timeScale);
   // Taken before it runs: the action may open a popup that closes this one again.
   std::function<void()> action = std::move(callback);

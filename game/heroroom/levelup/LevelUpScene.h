@@ -55,6 +55,7 @@ class LevelUpScene final : public engine::ComponentT<LevelUpScene, SSController>
   void OnClickBtnOk();
   // Switches on the panel of the shown trigger, which asks if its prompt is due.
   void ShowRatingPanel(bool rune);
+  void HideRatingPanels();
   void VisitFields(engine::FieldVisitor& visitor) override;
 
   static void RegisterScene(engine::Engine& engine);

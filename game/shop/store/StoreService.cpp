@@ -116,10 +116,6 @@ void StoreService::Stop() {
   queried_ = false;
 }
 
-std::string StoreService::PriceText(const LocalData::ShopItemData& row) const {
-  return PriceText(row.productID, row.price);
-}
-
 std::string StoreService::PriceText(const std::string& productId, float tablePrice) const {
   QueryPrices();
   const auto found = prices_.find(productId);

@@ -44,8 +44,7 @@ class StoreService {
   // the first PriceText.
   void Start();
   void Stop();
-  // The store's price text of the row's product; the table's price as "$0.99" until the store answered.
-  std::string PriceText(const LocalData::ShopItemData& row) const;
+  // The store's price text of a product; the table's price as "$0.99" until the store answered.
   std::string PriceText(const std::string& productId, float tablePrice) const;
   // Buys the row through the store; `done` when the purchase was granted or ended without.
   void Buy(const LocalData::ShopItemData& row, Callback done = {});

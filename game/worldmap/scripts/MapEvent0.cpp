@@ -227,16 +227,25 @@ void MapEvent0::OpenPointer(int k) {
   });
 }
 
-void MapEvent0::TurnOn(int overlay, const char* key, Tutorial::DIRECTION d) {
+engine::GameObject* MapEvent0::OverlayObject(int k) {
   auto* screen = Gameplay::GamePlayScene::Instance;
-  engine::GameObject* objects[4] = {};
-  if (screen) {
-    objects[0] = screen->selectJaveSkillTutorial.Get();
-    objects[1] = screen->selectJaveIconTutorial.Get();
-    objects[2] = screen->selectInventoryIconTutorial.Get();
-    objects[3] = screen->selectGalioIconTutorial.Get();
-  }
-  auto* o = objects[overlay] ? objects[overlay]->GetComponent<Tutorial::TutorialOverlay>() : nullptr;
+  if (!screen || k < 0 || k >= kOverlays) return nullptr;
+  const engine::Handle<engine::GameObject>* objects[kOverlays] = {
+      &screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial, &screen->selectInventoryIconTutorial,
+      &screen->selectGalioIconTutorial};
+  return objects[k]->Get();
+}
+
+Tutorial::TutorialOverlay* MapEvent0::ShownOverlay() {
+  for (int k = 0; k < kOverlays; ++k)
+    if (engine::GameObject* object = OverlayObject(k); object && object->activeInHierarchy())
+      return object->GetComponent<Tutorial::TutorialOverlay>();
+  return nullptr;
+}
+
+void MapEvent0::TurnOn(int overlay, const char* key, Tutorial::DIRECTION d) {
+  engine::GameObject* object = OverlayObject(overlay);
+  auto* o = object ? object->GetComponent<Tutorial::TutorialOverlay>() : nullptr;
   if (!o) {
     Log::Warning("[Lesson] overlay " + std::to_string(overlay) + " missing; its step is skipped");
     OnPopUpTutorialClosed();
@@ -398,13 +407,11 @@ void MapEvent0::HandleFinishGame(bool) {
   if (!running) return;
   // Won or lost mid-lesson: no overlay may stay over the result, no routine go on.
   running = false;
-  if (auto* screen = Gameplay::GamePlayScene::Instance)
-    for (auto* o : {&screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial,
-                    &screen->selectInventoryIconTutorial, &screen->selectGalioIconTutorial})
-      if (engine::GameObject* object = o->Get(); object && object->activeSelf()) {
-        if (auto* overlay = object->GetComponent<Tutorial::TutorialOverlay>()) overlay->callback = nullptr;
-        object->SetActive(false);
-      }
+  for (int k = 0; k < kOverlays; ++k)
+    if (engine::GameObject* object = OverlayObject(k); object && object->activeSelf()) {
+      if (auto* overlay = object->GetComponent<Tutorial::TutorialOverlay>()) overlay->callback = nullptr;
+      object->SetActive(false);
+    }
   Stop();
   SetCamera(CameraState::FREE);
 }

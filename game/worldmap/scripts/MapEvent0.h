@@ -39,6 +39,11 @@ class MapEvent0 : public engine::ComponentT<MapEvent0, Map::MapEvent> {
   static constexpr int kDialogs = 10;
   static constexpr int kPointers = 9;
   static constexpr int kGuardianItem = 3;
+  // The battle screen's four lesson overlays: skill, portrait, bag, guardian.
+  static constexpr int kOverlays = 4;
+  static engine::GameObject* OverlayObject(int k);
+  // The one showing now, if any (what a player answers next).
+  static Tutorial::TutorialOverlay* ShownOverlay();
 
   std::vector<std::string> characters;
   std::vector<int> stepCounts, stepTypes, stepDirections, dontStopTime;

@@ -167,6 +167,20 @@ void MapEvent9::StartAppear() {
   engine().routines().Run(BossAppear(), Tag());
 }
 
+void MapEvent9::BeginCutScene() {
+  CloseHudPanel();
+  SetCamera(CameraState::LOCK);
+  HudTouch(false);
+}
+
+void MapEvent9::EndCutScene() {
+  if (CameraController* camera = CameraController::Instance) camera->SetToDefaultPosition();
+  HudTouch(true);
+  SetCamera(CameraState::FREE);
+  engine().time().SetTimeScale(1);
+  cutScene_ = false;
+}
+
 DialogEffect* MapEvent9::Bubble(engine::Vec3 at, const std::string& text, int position) {
   BaseEffect* effect = EffectSpawner::Instance ? EffectSpawner::Instance->GetEffect(kDialogEffect) : nullptr;
   auto* bubble = dynamic_cast<DialogEffect*>(effect);
@@ -183,9 +197,7 @@ DialogEffect* MapEvent9::Bubble(engine::Vec3 at, const std::string& text, int po
 
 engine::Routine MapEvent9::BossAppear() {
   co_await engine::WaitRealSeconds(3);
-  CloseHudPanel();
-  SetCamera(CameraState::LOCK);
-  HudTouch(false);
+  BeginCutScene();
   Environments::BossNotaria* figure = boss.Get();
   const engine::Vec3 figureAt = figure ? figure->transform().position() : landPoint;
   CameraTo(engine(), CloseView(figureAt), kCloseSize, 1);
@@ -207,11 +219,7 @@ engine::Routine MapEvent9::BossAppear() {
   Map::MapController* map = Map::MapController::Instance;
   if (!spawned || !map) {
     Log::Error("[MapEvent9] no boss enemy " + std::to_string(kBossEnemy) + " to send; the battle goes on without it");
-    HudTouch(true);
-    SetCamera(CameraState::FREE);
-    engine().time().SetTimeScale(1);
-    if (CameraController* camera = CameraController::Instance) camera->SetToDefaultPosition();
-    cutScene_ = false;
+    EndCutScene();
     Release();
     co_return;
   }
@@ -229,11 +237,7 @@ engine::Routine MapEvent9::BossAppear() {
   co_await engine::WaitRealSeconds(1);
   CameraTo(engine(), kHome, kWideSize, 1);
   co_await engine::WaitRealSeconds(1);
-  if (CameraController* camera = CameraController::Instance) camera->SetToDefaultPosition();
-  HudTouch(true);
-  SetCamera(CameraState::FREE);
-  engine().time().SetTimeScale(1);
-  cutScene_ = false;
+  EndCutScene();
   BaseEnemy* walker = enemy.Get();
   if (!walker || walker->isDead) co_return;
   UnscaledAnimator(walker->myAnim.Get(), false);
@@ -267,9 +271,7 @@ void MapEvent9::EventManager_EnemyPassGate(BaseEnemy* passed) {
 }
 
 engine::Routine MapEvent9::BossVanish(LifeHandle<BaseEnemy> target) {
-  CloseHudPanel();
-  SetCamera(CameraState::LOCK);
-  HudTouch(false);
+  BeginCutScene();
   BaseEnemy* t = target.Get();
   const engine::Vec3 at = t ? t->transform().position() : landPoint;
   const engine::Vec3 head = t ? engine::Vec3{at.x + t->effectPoint.x, at.y + t->effectPoint.y, at.z} : at;
@@ -303,11 +305,7 @@ engine::Routine MapEvent9::BossVanish(LifeHandle<BaseEnemy> target) {
   }
   CameraTo(engine(), kHome, kWideSize, 0.5f);
   co_await engine::WaitRealSeconds(1);
-  if (CameraController* camera = CameraController::Instance) camera->SetToDefaultPosition();
-  HudTouch(true);
-  SetCamera(CameraState::FREE);
-  engine().time().SetTimeScale(1);
-  cutScene_ = false;
+  EndCutScene();
   Release();
 }
 

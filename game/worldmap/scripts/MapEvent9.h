@@ -69,6 +69,10 @@ class MapEvent9 : public engine::ComponentT<MapEvent9, Map::MapEvent> {
   void StartAppear();
   void Release();
   void Unsubscribe();
+  // A cut scene takes the HUD's panel and touch and locks the camera; its end
+  // gives them back with the camera at its default place and time at 1.
+  void BeginCutScene();
+  void EndCutScene();
   DialogEffect* Bubble(engine::Vec3 at, const std::string& text, int position);
   engine::Routine BossAppear();
   engine::Routine BossVanish(LifeHandle<BaseEnemy> target);

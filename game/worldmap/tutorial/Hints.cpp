@@ -59,15 +59,12 @@ TutorialOverlay& Overlay(engine::Engine& e, engine::GameObject& root, const char
   return overlay;
 }
 
-// Runs `step` after the overlay's own tap (which presses the ringed control and turns it off).
-template <class Hint>
-void AfterTap(TutorialOverlay& overlay, Hint& hint, void (Hint::*step)()) {
-  engine::Button* spot = Under<engine::Button>(overlay.gameObject(), "Button");
-  if (!spot) return;
-  engine::Handle<Hint> self(&hint);
-  spot->onClick().AddListener([self, step] {
-    if (Hint* h = self.Get()) (h->*step)();
-  });
+// The hero room's next step, run once the overlay's tap pressed its control.
+std::function<void()> Then(HeroRoomEvent& hint, void (HeroRoomEvent::*step)()) {
+  engine::Handle<HeroRoomEvent> self(&hint);
+  return [self, step] {
+    if (HeroRoomEvent* h = self.Get()) (h->*step)();
+  };
 }
 
 // The hero room's list cell now showing `hero`, or none.
@@ -176,7 +173,8 @@ void HeroRoomEvent::Act() {
     if (locked && locked->Unlock <= 0) {
       if (auto* tabs = Under<ShopTabbarWidget>(gameObject(), "Panels/Tabs")) tabs->SetSelected(1);  // the skills
       if (TutorialOverlay* overlay = selectSkill.Get())
-        overlay->TurnOn(Text("tutorial/hroom_select_skill"), DIRECTION::LEFT, nullptr);
+        overlay->TurnOn(Text("tutorial/hroom_select_skill"), DIRECTION::LEFT,
+                        Then(*this, &HeroRoomEvent::OnCloseSelectSkillTutorial));
     }
   }
   PlayerPrefs::SetInt(PlayerPrefsConstants::TUTORIAL_HERO_ROOM, 1);
@@ -184,7 +182,8 @@ void HeroRoomEvent::Act() {
 
 void HeroRoomEvent::OnCloseSelectSkillTutorial() {
   if (TutorialOverlay* overlay = upgradeSkill.Get())
-    overlay->TurnOn(Text("tutorial/hroom_level_skill"), DIRECTION::DOWN, nullptr);
+    overlay->TurnOn(Text("tutorial/hroom_level_skill"), DIRECTION::DOWN,
+                    Then(*this, &HeroRoomEvent::OnCloseUpgradeSkillTutorial));
 }
 
 void HeroRoomEvent::OnCloseUpgradeSkillTutorial() {
@@ -195,7 +194,7 @@ void HeroRoomEvent::OnCloseUpgradeSkillTutorial() {
     Log::Warning("[Hint] hero " + std::to_string(kLockedHero) + " is not in the hero room's list; its steps end");
     return;
   }
-  overlay->TurnOn(Text("tutorial/hroom_select_hero"), DIRECTION::LEFT, nullptr);
+  overlay->TurnOn(Text("tutorial/hroom_select_hero"), DIRECTION::LEFT, Then(*this, &HeroRoomEvent::OnCloseSelectHeroTutorial));
 }
 
 void HeroRoomEvent::OnCloseSelectHeroTutorial() {
@@ -261,10 +260,7 @@ void BuildHints(engine::Engine& e, std::string_view screen, engine::GameObject& 
     hint.upgradeSkill = &train;
     hint.selectHero = &hero;
     hint.unlockHero = &unlock;
-    AfterTap(skill, hint, &HeroRoomEvent::OnCloseSelectSkillTutorial);
-    AfterTap(train, hint, &HeroRoomEvent::OnCloseUpgradeSkillTutorial);
-    AfterTap(hero, hint, &HeroRoomEvent::OnCloseSelectHeroTutorial);
-  } else if (screen == "TournamentScene") {
+  } else if (screen == SceneNameConstants::TOURNAMENT) {
     root.AddComponent<TournamentEvent>().tournamentOverlay =
         &Overlay(e, root, "PlayTournamentHint", Under<engine::Button>(root, "ButtonPlay"));
   }

@@ -86,15 +86,6 @@ class LessonBattleTest : public LiveStack<HeroTaps> {
     auto* map = Map::MapController::Instance;
     return map ? map->gameObject().GetComponent<MapEvent0>() : nullptr;
   }
-  Tutorial::TutorialOverlay* ShownOverlay() {
-    auto* screen = Gameplay::GamePlayScene::Instance;
-    if (!screen) return nullptr;
-    for (auto* o : {&screen->selectJaveSkillTutorial, &screen->selectJaveIconTutorial,
-                    &screen->selectInventoryIconTutorial, &screen->selectGalioIconTutorial})
-      if (engine::GameObject* object = o->Get(); object && object->activeInHierarchy())
-        return object->GetComponent<Tutorial::TutorialOverlay>();
-    return nullptr;
-  }
 
   // What a pointer step lies on: the HUD control its ray finds, else the build point or road under it.
   std::string TargetOf(const Tutorial::TutorialComponent& step, engine::Vec2 screen) {
@@ -140,7 +131,7 @@ class LessonBattleTest : public LiveStack<HeroTaps> {
       Frames(10);
       return true;
     }
-    if (Tutorial::TutorialOverlay* overlay = ShownOverlay()) {
+    if (Tutorial::TutorialOverlay* overlay = MapScripts::MapEvent0::ShownOverlay()) {
       Tap(overlay->gameObject().Find("Button")->GetComponent<engine::RectTransform>()->worldCenter());
       ++overlays;
       Frames(10);
