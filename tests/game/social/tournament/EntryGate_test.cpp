@@ -17,7 +17,7 @@ class EntryGateTest : public TournamentWorld {
  protected:
   void Open() {
     OpenTournament();
-    ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
+    ASSERT_TRUE(WaitOpen());
     Settle();
   }
   void SetGems(float gems) {

@@ -203,7 +203,7 @@ TEST_F(HintsTest, TheTournamentReachedWithTheLessonOpenPointsAtPlay) {
   Tap("MainMenu", "ReadyGo");
   ASSERT_TRUE(RunUntil([this] { return WorldMapShown(); }, 5));
   Stack().AddScreen(Tournament::TournamentScene::kName);
-  ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
+  ASSERT_TRUE(WaitOpen());
   Settle();
   EXPECT_FALSE(Stack().IsSceneActive(DialogPopupScene::kName)) << "the map's dialog waits for the map";
   const char* screen = Tournament::TournamentScene::kName;

@@ -48,7 +48,7 @@ class TournamentFlowTest : public TournamentWorld {
   }
   void Open() {
     OpenTournament();
-    ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
+    ASSERT_TRUE(WaitOpen());
     Settle();
   }
 };
@@ -69,7 +69,7 @@ TEST_F(TournamentFlowTest, TheNamePopupRefusesShortAndTakenNamesAndOpensTheTourn
   EXPECT_EQ(Find(TournamentSetNameScene::kName, "Panel/InputField")->GetComponent<engine::InputField>()->text(), "");
   TypeName("Дмитрий Алексеевич П");  // 20 characters, 38 bytes
   Tap(TournamentSetNameScene::kName, "Panel/ButtonOk");
-  ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
+  ASSERT_TRUE(WaitOpen());
   EXPECT_EQ(User().UserInfoData().name, "Дмитрий Алексеевич П");
   EXPECT_EQ(Requests("tournament/get-config"), 1);
 }

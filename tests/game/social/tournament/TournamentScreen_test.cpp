@@ -14,7 +14,7 @@ class TournamentScreenTest : public TournamentWorld {
  protected:
   void Open() {
     OpenTournament();
-    ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
+    ASSERT_TRUE(WaitOpen());
     Settle();
   }
   Tournament::TournamentContentUI& Tab(int index) {
@@ -76,7 +76,7 @@ TEST_F(TournamentScreenTest, TheOpeningStopsForAForcedUpdateAndWaitsOfflineUntil
   EXPECT_FALSE(Screen()->isOpen);
   EXPECT_EQ(tournamentRequests(), beforeOffline) << "nothing sent while offline";
   SetOnline(true);
-  ASSERT_TRUE(WaitReplies([this] { return Screen()->isOpen; }));
+  ASSERT_TRUE(WaitOpen());
   EXPECT_FALSE(Shown(TournamentScene::kName, "CheckWait"));
   EXPECT_GT(tournamentRequests(), beforeOffline);
 }
@@ -86,7 +86,7 @@ TEST_F(TournamentScreenTest, TheWorldMapsButtonOpensTheScreenWithTheSeasonHeader
   std::vector<std::string> lines;
   const auto sink = engine_.log().AddSink([&lines](const engine::LogLine& l) { lines.push_back(l.text); });
   OpenTournament();
-  ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
+  ASSERT_TRUE(WaitOpen());
   Settle();
   engine_.log().RemoveSink(sink);
   // The login id is the player's token with the servers: the opening logs it masked, never whole.

@@ -33,7 +33,7 @@ class TournamentSocialTest : public TournamentWorld {
   }
   void Open() {
     OpenTournament();
-    ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
+    ASSERT_TRUE(WaitOpen());
     Settle();
   }
   RatingController* Panel() {
@@ -71,7 +71,7 @@ class TournamentSocialTest : public TournamentWorld {
   void Reopen() {
     Tap(WorldMapController::kName, "Right/ButtonTournament");
     ASSERT_TRUE(WaitReplies([this] { return Stack().IsSceneActive(TournamentScene::kName); }));
-    ASSERT_TRUE(WaitReplies([this] { return Screen() && Screen()->isOpen; }));
+    ASSERT_TRUE(WaitOpen());
     Run(0.2);
   }
   void Leave() {

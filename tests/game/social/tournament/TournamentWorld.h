@@ -102,6 +102,11 @@ class TournamentWorld : public WorldMapWorld {
     }
     return true;
   }
+  // The screen open with its loading overlay gone: the overlay swallows taps, and the ranking
+  // reply that lifts it can lag the opening by many frames on a loaded machine.
+  bool WaitOpen(double seconds = 10) {
+    return WaitReplies([this] { return Screen() && Screen()->isOpen && !Stack().IsShowLoading(); }, seconds);
+  }
   // A few frames' worth of wall time, so anything sent has arrived and been handled.
   void Settle(double seconds = 0.4) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
