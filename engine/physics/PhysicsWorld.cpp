@@ -44,7 +44,6 @@ struct Proxy {
   bool changed = true;
   // The last step at which its pairs were looked for afresh.
   int64_t movedAt = -1;
-  uint32_t rank = 0;  // its place in creation order at the last step
 };
 
 // A collider as one step sees it; its index in the step's list is its rank
@@ -59,13 +58,20 @@ struct Entry {
   WorldShape shape;
 };
 
+constexpr uint32_t kNoPair = 0xFFFFFFFFu;
+
+// An overlap, in the world's pool of pairs and in the lists of both its
+// colliders' slots.
 struct Pair {
   InstanceId idA, idB;  // idA < idB
   Collider2D* a;
   Collider2D* b;
   uint32_t slotA, slotB;  // their proxy slots
   uint8_t entered;  // sides that heard the enter
-  bool dead;        // ended outside a step; dropped at the next one
+  bool dead;        // ended: out of the lists, its place free from the next step
+  uint32_t nextOfA = kNoPair;  // the next pair in slotA's list
+  uint32_t nextOfB = kNoPair;  // the next pair in slotB's list
+  int64_t foundAt = -1;        // the last step that found it
 };
 
 // Called in every step's walks over the pairs: always inline.
@@ -75,7 +81,7 @@ struct Pair {
 
 struct Event {
   bool enter;
-  uint32_t pair;  // enter: index into the live pairs
+  uint32_t pair;  // enter: the pair's place in the pool
   Collider2D* a;  // exit: the two sides and those that hear it
   Collider2D* b;
   uint8_t sides;
@@ -177,10 +183,34 @@ struct PhysicsWorld::Impl {
   // The grid's steps look for the pairs of the colliders that moved (or
   // changed) only; pairs of two that stayed as they were stand.
   bool allChanged = true;
-  std::vector<uint32_t> moved;   // slots
-  std::vector<Pair> fresh;       // their pairs found this step
-  std::vector<uint64_t> freshOrder;  // the fresh pairs' keys as ranks, each with its index
-  std::vector<uint32_t> rankStart;   // by older rank: where its fresh pairs go in the order
+  std::vector<uint32_t> moved;    // slots that look for their pairs this step
+  std::vector<uint32_t> changed;  // slots whose pairs are settled this step: the moved and those that lost their shape
+  // This step's moved colliders by layer, circles and the others apart.
+  std::array<uint32_t, kLayerCount> movedCircles{}, movedOthers{};
+
+  // Of a pair of two changed colliders, whether `b`'s search (not `a`'s)
+  // finds it: between circles the one on the layer with fewer colliders
+  // (a body meets the few shots in flight from the shots' side), else the
+  // older.
+  bool SearchesFirst(const Proxy& b, const Proxy& a) const {
+    if (b.kind == ColliderShape::Circle && a.kind == ColliderShape::Circle) {
+      const uint32_t nb = grid.layerMembers(b.layer), na = grid.layerMembers(a.layer);
+      if (nb != na) return nb < na;
+    }
+    return b.id < a.id;
+  }
+  // Whether a moved collider may find a pair its search is to find: one
+  // that stayed, or a moved one it searches before.
+  bool MayFind(const Proxy& a, uint32_t layers) const {
+    const uint32_t own = grid.layerMembers(a.layer);
+    for (uint32_t bits = layers; bits; bits &= bits - 1) {
+      const int layer = __builtin_ctz(bits);
+      const uint32_t moved = movedCircles[static_cast<size_t>(layer)] + movedOthers[static_cast<size_t>(layer)];
+      if (grid.layerMembers(layer) > moved || movedOthers[static_cast<size_t>(layer)]) return true;
+      if (moved && (a.kind != ColliderShape::Circle || grid.layerMembers(layer) >= own)) return true;
+    }
+    return false;
+  }
   std::vector<uint32_t> seenBy;  // by slot: the mark of the last search that met it
   uint32_t mark = 0;
 
@@ -194,9 +224,16 @@ struct PhysicsWorld::Impl {
     p.treeProxy = -1;
   }
 
-  std::vector<Pair> pairs;  // live, in key order
-  std::vector<Pair> next;
+  // The pairs are kept from step to step: a step finds the pairs of the
+  // colliders that changed and settles only theirs.
+  std::vector<Pair> pairs;        // the pool; dead ones are free places
+  std::vector<uint32_t> pairsOf;  // by slot: the first of its pairs
+  std::vector<uint32_t> freePairs;
+  std::vector<uint32_t> ended;    // dead since the last step, free once their events are out
+  std::vector<Pair> next;         // the tree's steps: every pair found, in key order
   std::vector<uint32_t> enters;
+  std::vector<uint32_t> exits;
+  std::vector<uint32_t> ending;   // a leaving collider's pairs
   std::vector<Event> events;
   size_t cursor = 0;
   int delivering = 0;
@@ -204,13 +241,94 @@ struct PhysicsWorld::Impl {
   mutable std::vector<b2PolygonShape> queryPieces;
   mutable std::vector<RaycastHit2D> rayHits;
 
-  // Ends every live pair of the collider; the exits go to the queue.
-  void EndPairsOf(const Collider2D& collider, bool report = true) {
-    for (Pair& p : pairs) {
-      if (p.dead || (p.a != &collider && p.b != &collider)) continue;
-      p.dead = true;
-      if (report && p.entered) events.push_back(Event{false, 0, p.a, p.b, p.entered});
+  uint32_t& NextOf(uint32_t pair, uint32_t slot) {
+    Pair& p = pairs[pair];
+    return p.slotA == slot ? p.nextOfA : p.nextOfB;
+  }
+  // The live pair of the colliders in the two slots, or kNoPair.
+  uint32_t FindPair(uint32_t slot, uint32_t other) const {
+    for (uint32_t n = pairsOf[slot]; n != kNoPair;) {
+      const Pair& p = pairs[n];
+      if (p.slotA == slot) {
+        if (p.slotB == other) return n;
+        n = p.nextOfA;
+      } else {
+        if (p.slotA == other) return n;
+        n = p.nextOfB;
+      }
     }
+    return kNoPair;
+  }
+  uint32_t AddPair(const Pair& pair) {
+    uint32_t n;
+    if (freePairs.empty()) {
+      n = static_cast<uint32_t>(pairs.size());
+      pairs.push_back(pair);
+    } else {
+      n = freePairs.back();
+      freePairs.pop_back();
+      pairs[n] = pair;
+    }
+    Pair& p = pairs[n];
+    p.nextOfA = std::exchange(pairsOf[p.slotA], n);
+    p.nextOfB = std::exchange(pairsOf[p.slotB], n);
+    return n;
+  }
+  void Unlist(uint32_t pair, uint32_t slot) {
+    for (uint32_t* link = &pairsOf[slot]; *link != kNoPair; link = &NextOf(*link, slot))
+      if (*link == pair) {
+        *link = NextOf(pair, slot);
+        return;
+      }
+  }
+  // Out of both lists; its place is taken again once the events that may name it are out.
+  void EndPair(uint32_t pair) {
+    Pair& p = pairs[pair];
+    p.dead = true;
+    Unlist(pair, p.slotA);
+    Unlist(pair, p.slotB);
+    ended.push_back(pair);
+  }
+  void FreeEndedPairs() {
+    if (cursor < events.size()) return;  // an enter waiting in the queue may name one
+    freePairs.insert(freePairs.end(), ended.begin(), ended.end());
+    ended.clear();
+  }
+  void SortByKey(std::vector<uint32_t>& list) const {
+    std::sort(list.begin(), list.end(), [this](uint32_t x, uint32_t y) { return KeyLess(pairs[x], pairs[y]); });
+  }
+  // Ends every live pair of the collider in `slot`, in key order; the exits go to the queue.
+  void EndPairsOf(uint32_t slot, bool report = true) {
+    ending.clear();
+    for (uint32_t n = pairsOf[slot]; n != kNoPair; n = NextOf(n, slot)) ending.push_back(n);
+    SortByKey(ending);
+    for (uint32_t n : ending) {
+      const Pair& p = pairs[n];
+      if (report && p.entered) events.push_back(Event{false, 0, p.a, p.b, p.entered});
+      EndPair(n);
+    }
+  }
+  // A pair the step found: kept, or new (its enter queued).
+  void FoundPair(uint32_t slot, uint32_t other, int64_t step) {
+    if (const uint32_t n = FindPair(slot, other); n != kNoPair) {
+      Pair& p = pairs[n];
+      if (p.foundAt == step) return;
+      p.foundAt = step;
+      if (!p.entered) enters.push_back(n);  // never heard: its enter again
+      return;
+    }
+    const Proxy& a = proxies[slot];
+    const Proxy& b = proxies[other];
+    Pair pair = a.id < b.id ? Pair{a.id, b.id, a.collider, b.collider, slot, other, 0, false}
+                            : Pair{b.id, a.id, b.collider, a.collider, other, slot, 0, false};
+    pair.foundAt = step;
+    enters.push_back(AddPair(pair));
+  }
+  // The pair was not found this step: it ends, its exit queued.
+  void LostPair(uint32_t n) {
+    const Pair& p = pairs[n];
+    if (p.entered) exits.push_back(n);
+    EndPair(n);
   }
 
   uint32_t TakeSlot() {
@@ -218,6 +336,7 @@ struct PhysicsWorld::Impl {
     if (freeSlots.empty()) {
       proxies.push_back(Proxy{});
       shapes.emplace_back();
+      pairsOf.push_back(kNoPair);
       seenBy.push_back(0);
       slot = static_cast<uint32_t>(proxies.size() - 1);
     } else {
@@ -464,10 +583,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   m.pieces.reserve(kColliders);
   m.candidates.reserve(kColliders);
   m.moved.reserve(kColliders);
-  m.fresh.reserve(kPairs);
-  m.freshOrder.reserve(kPairs);
-  m.rankStart.reserve(kColliders + 1);
+  m.changed.reserve(kColliders);
   m.pairs.reserve(kPairs);
+  m.pairsOf.reserve(kColliders);
+  m.freePairs.reserve(kPairs);
+  m.ended.reserve(kPairs);
+  m.exits.reserve(kPairs);
+  m.ending.reserve(kPairs);
   m.next.reserve(kPairs);
   m.enters.reserve(kPairs);
   m.events.reserve(kPairs);
@@ -592,9 +714,9 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   if (collider.run_.proxy < 0) return;
   const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.run_.proxy, -1));
   const bool suppressed = impl_->proxies[slot].suppressed;
+  impl_->EndPairsOf(slot);  // none when suppressed: they ended then
   impl_->ReleaseSlot(slot);
-  if (suppressed) return;  // its pairs ended when it was suppressed
-  impl_->EndPairsOf(collider);
+  if (suppressed) return;
   Deliver();
 }
 
@@ -602,7 +724,7 @@ void PhysicsWorld::Forget(Collider2D& collider) {
   collider.run_.world = nullptr;
   if (collider.run_.proxy >= 0) {
     const uint32_t slot = static_cast<uint32_t>(std::exchange(collider.run_.proxy, -1));
-    impl_->EndPairsOf(collider, false);
+    impl_->EndPairsOf(slot, false);
     impl_->ReleaseSlot(slot);
   }
   for (Event& e : impl_->events)
@@ -648,7 +770,7 @@ void PhysicsWorld::RefreshTree(GameObject& object, bool& ended) {
     p.suppressed = suppressed;
     p.changed = true;
     if (!suppressed) continue;  // meets again at the next step
-    impl_->EndPairsOf(*collider);
+    impl_->EndPairsOf(static_cast<uint32_t>(collider->run_.proxy));
     ended = true;
   }
   for (size_t i = 0; i < object.childCount(); ++i) {
@@ -753,11 +875,14 @@ void PhysicsWorld::StepBodies(float dt) {
 }
 
 void PhysicsWorld::FindOverlaps() {
-  if (impl_->broadphase == TriggerBroadphase::Grid) {
+  Impl& m = *impl_;
+  m.FreeEndedPairs();
+  m.enters.clear();
+  m.exits.clear();
+  if (m.broadphase == TriggerBroadphase::Grid) {
     FindOverlapsInGrid();
     return;
   }
-  Impl& m = *impl_;
   m.entries.clear();
   m.pieces.clear();
   for (uint32_t i : m.Ordered()) {
@@ -767,27 +892,28 @@ void PhysicsWorld::FindOverlaps() {
     if (!p.suppressed && m.StepShape(i, e.shape, kept)) m.entries.push_back(e);
   }
   CollectPairsInTree();
-  DiffPairs();
+  // Every collider looked for its pairs: each pair not found ends.
+  for (const Pair& p : m.next) m.FoundPair(p.slotA, p.slotB, m.steps);
+  for (uint32_t n = 0; n < m.pairs.size(); ++n)
+    if (!m.pairs[n].dead && m.pairs[n].foundAt != m.steps) m.LostPair(n);
+  SettlePairs();
 }
 
 // Each collider's shape is read; those whose shape, layer, body or place in
 // the world changed since the last step (the moved ones) move in the grid and
 // look for their pairs afresh, through the cells they are listed in, or, when
-// outsize, through every collider. A pair of two moved colliders is taken from
-// its older side. The pairs of the last step between two colliders that did
-// not move stand as they were; with the fresh ones, in key order, they are
-// the step's pairs, the same a search of every collider finds.
+// outsize, through every collider. A pair of two moved colliders is looked
+// for from its older side. The pairs of two colliders that did not move stand
+// as they were; a pair of one that moved and was not found again ends.
 void PhysicsWorld::FindOverlapsInGrid() {
   Impl& m = *impl_;
   const int64_t step = m.steps;
   const bool all = std::exchange(m.allChanged, false);
   m.pieces.clear();
   m.moved.clear();
-  const std::vector<uint32_t>& order = m.Ordered();
-  uint32_t rank = 0;
-  for (uint32_t i : order) {
+  m.changed.clear();
+  for (uint32_t i : m.Ordered()) {
     Proxy& p = m.proxies[i];
-    p.rank = rank++;
     bool changed = std::exchange(p.changed, false) || all;
     // Suppressed, or on a layer that meets none: no pairs, no shape, out of
     // the grid. Every way into or out of this (a layer, body or matrix
@@ -796,6 +922,7 @@ void PhysicsWorld::FindOverlapsInGrid() {
       if (!changed) continue;
       m.shapes[i].valid = m.shapes[i].has = false;
       p.movedAt = step;
+      m.changed.push_back(i);
       m.grid.Remove(i);
       continue;
     }
@@ -807,6 +934,7 @@ void PhysicsWorld::FindOverlapsInGrid() {
     const bool has = m.GridShape(i, changed);
     if (!changed) continue;
     p.movedAt = step;
+    m.changed.push_back(i);
     if (!has) {
       m.grid.Remove(i);
       continue;
@@ -814,42 +942,53 @@ void PhysicsWorld::FindOverlapsInGrid() {
     m.grid.Place(i, p.id, p.layer, m.shapes[i].shape.bounds);
     m.moved.push_back(i);
   }
+  m.movedCircles.fill(0);
+  m.movedOthers.fill(0);
+  for (uint32_t i : m.moved) {
+    const Proxy& p = m.proxies[i];
+    ++(p.kind == ColliderShape::Circle ? m.movedCircles : m.movedOthers)[static_cast<size_t>(p.layer)];
+  }
   CollectPairs();
-  DiffPairs();
+  // Each changed collider's pairs not found again end; a pair of two that
+  // changed is settled by the side whose search would have found it.
+  for (uint32_t i : m.changed) {
+    const Proxy& self = m.proxies[i];
+    for (uint32_t n = m.pairsOf[i]; n != kNoPair;) {
+      const Pair& p = m.pairs[n];
+      const uint32_t next = p.slotA == i ? p.nextOfA : p.nextOfB;
+      const Proxy& other = m.proxies[p.slotA == i ? p.slotB : p.slotA];
+      if (p.foundAt != step && !(other.movedAt == step && m.SearchesFirst(other, self))) m.LostPair(n);
+      n = next;
+    }
+  }
+  SettlePairs();
 }
 
 void PhysicsWorld::CollectPairs() {
   Impl& m = *impl_;
   const int64_t step = m.steps;
-  m.fresh.clear();
-  // The search adds to the fresh pairs only: the lists it reads are read
-  // through pointers taken once, not reloaded after every pair added.
   const Proxy* proxies = m.proxies.data();
   const Impl::ShapeCache* shapes = m.shapes.data();
-  uint32_t* seenBy = m.seenBy.data();
   for (uint32_t i : m.moved) {
     const Proxy& a = proxies[i];
-    const uint32_t layers = m.matrix[static_cast<size_t>(a.layer)];
-    if (!layers) continue;
+    const uint32_t layers = m.matrix[static_cast<size_t>(a.layer)] & m.grid.populatedLayers();
+    if (!layers || !m.MayFind(a, layers)) continue;
     const uint32_t mark = m.NextMark();
+    uint32_t* seenBy = m.seenBy.data();
     const WorldShape& sa = shapes[i].shape;
     const b2PolygonShape* piecesA = m.PiecesOf(i);
     auto consider = [&](uint32_t j) {
       if (seenBy[j] == mark) return;
       seenBy[j] = mark;
       const Proxy& b = proxies[j];
-      if (b.movedAt == step && b.id < a.id) return;  // its own search finds the pair
+      if (b.movedAt == step && m.SearchesFirst(b, a)) return;  // its own search finds the pair
       if (!(LayerBit(b.layer) & layers) || b.object == a.object || (a.body && a.body == b.body)) return;
       const WorldShape& sb = shapes[j].shape;
       if (!sa.bounds.Overlaps(sb.bounds)) return;
       if (sa.circle && sb.circle ? !physics_detail::CirclesOverlap(sa.center, sa.radius, sb.center, sb.radius)
                                  : !physics_detail::ShapesOverlap(sa, piecesA, sb, m.PiecesOf(j)))
         return;
-      if (a.id < b.id) {
-        m.fresh.push_back(Pair{a.id, b.id, a.collider, b.collider, i, j, 0, false});
-      } else {
-        m.fresh.push_back(Pair{b.id, a.id, b.collider, a.collider, j, i, 0, false});
-      }
+      m.FoundPair(i, j, step);
     };
     if (m.grid.IsOutsize(i)) {
       for (uint32_t j : m.order)
@@ -858,55 +997,6 @@ void PhysicsWorld::CollectPairs() {
       m.grid.VisitOthers(i, layers, consider);
     }
   }
-  // Into key order. Ranks follow ids, so (older rank, younger rank, index)
-  // packed in one number sorts as the keys do, and cheaper than the pairs:
-  // counted into place by the older rank, then the few that share one put
-  // in order by an insertion sort that moves them within their run only.
-  constexpr uint64_t kBits = 20, kMask = (uint64_t{1} << kBits) - 1;
-  const size_t fresh = m.fresh.size();
-  const bool packed = m.order.size() <= kMask && fresh <= kMask;
-  if (packed) {
-    std::vector<uint32_t>& start = m.rankStart;
-    // assign() past the capacity allocates the exact size: a crowd creeping
-    // past its peak would allocate in step after step. Room is made ahead.
-    if (const size_t need = m.order.size() + 1; start.capacity() < need) start.reserve(2 * need);
-    start.assign(m.order.size() + 1, 0);
-    for (const Pair& p : m.fresh) ++start[m.proxies[p.slotA].rank + 1];
-    for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
-    m.freshOrder.resize(fresh);
-    for (size_t k = 0; k < fresh; ++k) {
-      const Pair& p = m.fresh[k];
-      const uint32_t older = m.proxies[p.slotA].rank;
-      m.freshOrder[start[older]++] =
-          uint64_t{older} << (2 * kBits) | uint64_t{m.proxies[p.slotB].rank} << kBits | k;
-    }
-    // Moves stay within runs; a run met out of order at length (a collider
-    // meeting a crowd) would cost its square, so past a bound the rest is
-    // left to a sort.
-    uint64_t* keys = m.freshOrder.data();
-    size_t budget = 8 * fresh;
-    for (size_t k = 1; k < fresh; ++k) {
-      const uint64_t key = keys[k];
-      size_t at = k;
-      for (; at > 0 && keys[at - 1] > key; --at) keys[at] = keys[at - 1];
-      keys[at] = key;
-      if ((budget -= std::min(budget, k - at)) == 0) {
-        std::sort(keys, keys + fresh);
-        break;
-      }
-    }
-  } else {
-    std::sort(m.fresh.begin(), m.fresh.end(), KeyLess);
-  }
-  m.next.clear();
-  size_t f = 0;
-  auto nextFresh = [&m, packed](size_t k) -> const Pair& { return m.fresh[packed ? m.freshOrder[k] & kMask : k]; };
-  for (const Pair& p : m.pairs) {
-    if (p.dead || m.proxies[p.slotA].movedAt == step || m.proxies[p.slotB].movedAt == step) continue;
-    while (f < fresh && KeyLess(nextFresh(f), p)) m.next.push_back(nextFresh(f++));
-    m.next.push_back(p);
-  }
-  for (; f < fresh; ++f) m.next.push_back(nextFresh(f));
 }
 
 // Every collider's pairs, with Box2D's dynamic AABB tree finding the
@@ -955,37 +1045,18 @@ void PhysicsWorld::CollectPairsInTree() {
   }
 }
 
-// Compares the step's pairs with the live ones: exits for pairs gone, enters
-// for pairs new (or ended outside the step and found again).
-void PhysicsWorld::DiffPairs() {
+// Queues the step's events: every exit, then every enter, each in key order.
+void PhysicsWorld::SettlePairs() {
   Impl& m = *impl_;
-  m.enters.clear();
-  // Only the events and enters grow in the walk: the two lists are read
-  // through pointers taken once.
-  const Pair* live = m.pairs.data();
-  Pair* next = m.next.data();
-  const size_t liveCount = m.pairs.size(), nextCount = m.next.size();
-  size_t i = 0, j = 0;
-  while (i < liveCount || j < nextCount) {
-    if (j == nextCount || (i < liveCount && KeyLess(live[i], next[j]))) {
-      const Pair& gone = live[i++];
-      if (!gone.dead && gone.entered) m.events.push_back(Event{false, 0, gone.a, gone.b, gone.entered});
-      continue;
-    }
-    if (i == liveCount || KeyLess(next[j], live[i])) {
-      m.enters.push_back(static_cast<uint32_t>(j++));
-      continue;
-    }
-    const Pair& kept = live[i++];
-    if (kept.dead || !kept.entered) {
-      m.enters.push_back(static_cast<uint32_t>(j));
-    } else {
-      next[j].entered = kept.entered;
-    }
-    ++j;
+  m.SortByKey(m.exits);
+  for (uint32_t n : m.exits) {
+    const Pair& p = m.pairs[n];
+    m.events.push_back(Event{false, 0, p.a, p.b, p.entered});
   }
-  m.pairs.swap(m.next);
-  for (uint32_t index : m.enters) m.events.push_back(Event{true, index, nullptr, nullptr, 0});
+  m.SortByKey(m.enters);
+  for (uint32_t n : m.enters) m.events.push_back(Event{true, n, nullptr, nullptr, 0});
+  m.exits.clear();
+  m.enters.clear();
 }
 
 // --- bodies ------------------------------------------------------------------------

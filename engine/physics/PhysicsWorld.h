@@ -145,7 +145,7 @@ class PhysicsWorld final : public EngineService {
   void FindOverlapsInGrid();
   void CollectPairs();
   void CollectPairsInTree();
-  void DiffPairs();
+  void SettlePairs();
   void Deliver();
   void Notify(Collider2D& self, Collider2D& other, bool enter);
 

@@ -43,6 +43,8 @@ void TriggerGrid::Reset(float cellSize) {
   freeCount_ = 0;
   slots_.clear();
   outsize_.clear();
+  std::fill(std::begin(layerMembers_), std::end(layerMembers_), 0u);
+  populated_ = 0;
   nodes_.reserve(kNodes);
   slots_.reserve(kSlots);
   outsize_.reserve(kSlots / 8);
@@ -124,16 +126,21 @@ void TriggerGrid::Move(uint32_t slot, Id id, int layer, const Aabb& bounds, bool
   const bool fits = ToRange(bounds, range);
   Slot& s = slots_[slot];
   if (s.id == id && ((fits && s.where == kInCells && s.range == range && s.layer == layer) ||
-                     (!fits && s.where == kOutsize)))
+                     (!fits && s.where == kOutsize && s.layer == layer)))
     return;
   Remove(slot);
   s.id = id;
   s.layer = static_cast<uint8_t>(layer);
+  if (layerMembers_[layer]++ == 0) populated_ |= 1u << layer;
   if (fits && Cover(range)) {
     for (int32_t y = range.y0; y <= range.y1; ++y)
       for (int32_t x = range.x0; x <= range.x1; ++x) Insert(CellIndex(x, y), layer, slot, id);
     s.where = kInCells;
     s.range = range;
+    s.edges[0] = EdgesOf(range.x0);
+    s.edges[1] = EdgesOf(range.y0);
+    s.edges[2] = EdgesOf(range.x1);
+    s.edges[3] = EdgesOf(range.y1);
     return;
   }
   s.where = kOutsize;
@@ -144,6 +151,7 @@ void TriggerGrid::Move(uint32_t slot, Id id, int layer, const Aabb& bounds, bool
 void TriggerGrid::Remove(uint32_t slot) {
   if (slot >= slots_.size()) return;
   Slot& s = slots_[slot];
+  if (s.where != kNowhere && --layerMembers_[s.layer] == 0) populated_ &= ~(1u << s.layer);
   if (s.where == kInCells) {
     for (int32_t y = s.range.y0; y <= s.range.y1; ++y)
       for (int32_t x = s.range.x0; x <= s.range.x1; ++x) Unlink(CellIndex(x, y), s.layer, slot);

@@ -34,9 +34,9 @@ class TriggerGrid {
     // Most moves stay inside the cells the collider is listed in: no call.
     if (slot < slots_.size()) {
       const Slot& s = slots_[slot];
-      if (s.where == kInCells && s.id == id && s.layer == layer && InCell(bounds.minX * inverse_, s.range.x0) &&
-          InCell(bounds.minY * inverse_, s.range.y0) && InCell(bounds.maxX * inverse_, s.range.x1) &&
-          InCell(bounds.maxY * inverse_, s.range.y1))
+      if (s.where == kInCells && s.id == id && s.layer == layer && InCell(bounds.minX * inverse_, s.edges[0]) &&
+          InCell(bounds.minY * inverse_, s.edges[1]) && InCell(bounds.maxX * inverse_, s.edges[2]) &&
+          InCell(bounds.maxY * inverse_, s.edges[3]))
         return;
     }
     Move(slot, id, layer, bounds, sameBounds);
@@ -61,6 +61,12 @@ class TriggerGrid {
     Visit<false>(slot, layers, found);
   }
 
+  // The layers with a collider listed (in cells or outsize): a collider
+  // meeting none of them has no pairs to look for.
+  uint32_t populatedLayers() const { return populated_; }
+  // Colliders listed on `layer` (0..31).
+  uint32_t layerMembers(int layer) const { return layerMembers_[layer]; }
+
   // Members listed in cells, for tests of the bookkeeping.
   size_t cellEntryCount() const { return nodes_.size() - freeCount_; }
 
@@ -73,11 +79,17 @@ class TriggerGrid {
     bool operator==(const Range&) const = default;
     int64_t area() const { return int64_t{x1 - x0 + 1} * int64_t{y1 - y0 + 1}; }
   };
+  // Where a range's first and last cells start and end, as floats: each of
+  // the bounds' sides is checked against its cell at every place.
+  struct Edges {
+    float from, to;
+  };
   struct Slot {
     Where where = kNowhere;
     uint8_t layer = 0;
     Id id = 0;
     Range range;
+    Edges edges[4];  // x0, y0, x1, y1
     uint32_t outsizeIndex = 0;
   };
   struct Node {
@@ -116,10 +128,9 @@ class TriggerGrid {
       if (kYoungerOnly ? slots_[other].id > s.id : other != slot) found(other);
   }
   // Whether bounds at `v` (a coordinate times the inverse cell size) still
-  // start or end in cell `cell`: floor(v) == cell, NaN never.
-  static bool InCell(float v, int32_t cell) {
-    return v >= static_cast<float>(cell) && v < static_cast<float>(cell + 1);
-  }
+  // start or end in the cell of `edges`: floor(v) == cell, NaN never.
+  static bool InCell(float v, const Edges& edges) { return v >= edges.from && v < edges.to; }
+  static Edges EdgesOf(int32_t cell) { return {static_cast<float>(cell), static_cast<float>(cell + 1)}; }
   // Place for a collider not listed in the cells its bounds touch now.
   void Move(uint32_t slot, Id id, int layer, const Aabb& bounds, bool sameBounds);
   bool ToRange(const Aabb& bounds, Range& out) const;
@@ -142,6 +153,8 @@ class TriggerGrid {
   size_t freeCount_ = 0;
   std::vector<Slot> slots_;
   std::vector<uint32_t> outsize_;
+  uint32_t layerMembers_[kLayers] = {};
+  uint32_t populated_ = 0;
 };
 
 }  // namespace engine::physics_detail
