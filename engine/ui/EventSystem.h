@@ -207,7 +207,7 @@ GameObject* EventSystem::GetEventHandler(GameObject* start) {
     if (!o->activeInHierarchy()) continue;
     for (size_t i = 0; i < o->componentCount(); ++i) {
       Component& c = o->componentAt(i);
-      if (c.isActiveAndEnabled() && dynamic_cast<H*>(&c)) return o;
+      if (c.isActiveAndEnabled() && c.As<H>()) return o;
     }
   }
   return nullptr;
@@ -220,7 +220,7 @@ bool EventSystem::Execute(GameObject* target, F&& call) {
   // Handlers may add or remove components: re-check the count every step.
   for (size_t i = 0; i < target->componentCount(); ++i) {
     Component& c = target->componentAt(i);
-    auto* handler = dynamic_cast<H*>(&c);
+    auto* handler = c.As<H>();
     if (!handler || !c.isActiveAndEnabled()) continue;
     any = true;
     GuardedCall([this](std::string_view what) { LogHandlerFailure(what); }, [&] { call(*handler); });

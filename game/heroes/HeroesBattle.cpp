@@ -66,4 +66,4 @@ void HeroesBattle::Uninstall() {
   Gameplay::ScreenHooks::RemoveSceneBuilders(&Shared());
 }
 
-Gameplay::IHeroHud* HeroesBattle::Of(BaseUnit* hero) const { return dynamic_cast<BaseHero*>(hero); }
+Gameplay::IHeroHud* HeroesBattle::Of(BaseUnit* hero) const { return hero ? hero->As<BaseHero>() : nullptr; }

@@ -52,7 +52,7 @@ BaseUnit* BaseBullet::AnyUnit(engine::Collider2D& other) {
   return BodyUnit(other);
 }
 
-bool BaseBullet::IsEnemy(const BaseUnit* unit) { return dynamic_cast<const BaseEnemy*>(unit) != nullptr; }
+bool BaseBullet::IsEnemy(const BaseUnit* unit) { return unit && unit->As<BaseEnemy>() != nullptr; }
 
 BaseUnit* BaseBullet::Present(const LifeHandle<BaseUnit>& unit) {
   BaseUnit* u = unit.Get();
