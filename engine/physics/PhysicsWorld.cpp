@@ -29,21 +29,24 @@ constexpr float kMaxTranslation = 2.0f;
 
 // A collider in the world, in the slot its Collider2D::run_.proxy names.
 // The object, its transform and its layer are kept here so a step reads
-// the collider's own memory only when its shape has to be worked out.
+// the collider's own memory only when its shape has to be worked out; what
+// every step reads of every collider comes first, in one cache line.
 struct Proxy {
-  Collider2D* collider;  // null: a free slot
-  InstanceId id;
-  const Rigidbody2D* body;  // attached body, compared only
-  bool suppressed;          // on a body that is not simulated
-  int32_t treeProxy;        // in the Box2D tree broadphase, or -1
-  GameObject* object;
-  const Transform* transform;
-  int layer;
-  ColliderShape kind;
+  const Transform* transform = nullptr;
+  uint32_t shapeVersion = 0;  // the transform's version its cached shape was worked out from
+  int layer = 0;
+  ColliderShape kind = ColliderShape::Circle;
+  bool suppressed = false;  // on a body that is not simulated
   // Its layer, body or suppression changed (or it is new) since the last step.
   bool changed = true;
+  bool shapeValid = false;  // its cached shape stands while the transform keeps its version
   // The last step at which its pairs were looked for afresh.
   int64_t movedAt = -1;
+  InstanceId id = 0;
+  Collider2D* collider = nullptr;  // null: a free slot
+  const Rigidbody2D* body = nullptr;  // attached body, compared only
+  GameObject* object = nullptr;
+  int32_t treeProxy = -1;  // in the Box2D tree broadphase, or -1
 };
 
 // A collider as one step sees it; its index in the step's list is its rank
@@ -167,8 +170,6 @@ struct PhysicsWorld::Impl {
   // its transform and settings stay as they were: most colliders of a
   // battle (towers' ranges, standing units, zones) do not move in a step.
   struct ShapeCache {
-    bool valid = false;
-    uint32_t transformVersion = 0;
     bool has = false;  // the grid's steps: whether there is a shape (the transform may give none)
     WorldShape shape;
     b2PolygonShape piece;  // a box's one piece
@@ -343,7 +344,6 @@ struct PhysicsWorld::Impl {
       slot = freeSlots.back();
       freeSlots.pop_back();
     }
-    shapes[slot].valid = false;
     shapes[slot].has = false;
     return slot;
   }
@@ -485,9 +485,9 @@ bool BuildShape(const Collider2D& collider, WorldShape& out, std::vector<b2Polyg
 
 bool PhysicsWorld::Impl::StepShape(uint32_t slot, WorldShape& out, bool& kept) {
   ShapeCache& c = shapes[slot];
-  const Proxy& p = proxies[slot];
+  Proxy& p = proxies[slot];
   const uint32_t version = p.transform->worldVersion();
-  kept = c.valid && c.transformVersion == version;
+  kept = p.shapeValid && p.shapeVersion == version;
   if (kept) {
     out = c.shape;
     if (!out.circle) {
@@ -496,12 +496,12 @@ bool PhysicsWorld::Impl::StepShape(uint32_t slot, WorldShape& out, bool& kept) {
     }
     return true;
   }
-  c.valid = false;
+  p.shapeValid = false;
   if (!BuildShape(*p.collider, out, pieces)) return false;
   // Polygons (several pieces) are worked out each step.
   if (p.collider->shape() == ColliderShape::Polygon) return true;
-  c.valid = true;
-  c.transformVersion = version;
+  p.shapeValid = true;
+  p.shapeVersion = version;
   c.shape = out;
   if (!out.circle) c.piece = pieces.back();
   return true;
@@ -529,11 +529,11 @@ bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldSha
 // Called for every collider whose transform was worked out afresh, each step: inline.
 [[gnu::always_inline]] inline bool PhysicsWorld::Impl::GridShape(uint32_t slot, bool& changed) {
   ShapeCache& c = shapes[slot];
-  const Proxy& p = proxies[slot];
+  Proxy& p = proxies[slot];
   const uint32_t version = p.transform->worldVersion();
-  const bool same = c.valid && c.transformVersion == version;
-  c.valid = true;
-  c.transformVersion = version;
+  const bool same = p.shapeValid && p.shapeVersion == version;
+  p.shapeValid = true;
+  p.shapeVersion = version;
   if (p.kind == ColliderShape::Polygon) {
     // Several pieces: worked out each step into the step's list.
     const bool had = c.has;
@@ -649,7 +649,7 @@ void PhysicsWorld::SetTriggerBroadphase(TriggerBroadphase broadphase) {
   if (broadphase == impl_->broadphase) return;
   impl_->broadphase = broadphase;
   for (Proxy& p : impl_->proxies) impl_->DropTreeProxy(p);
-  for (auto& c : impl_->shapes) c.valid = false;
+  for (Proxy& p : impl_->proxies) p.shapeValid = false;
   impl_->grid.Reset(impl_->grid.cellSize());
   impl_->allChanged = true;
 }
@@ -696,8 +696,16 @@ void PhysicsWorld::Add(Collider2D& collider) {
   Rigidbody2D* body = FindAttachedBody(collider.gameObject());
   const uint32_t slot = m.TakeSlot();
   GameObject& object = collider.gameObject();
-  m.proxies[slot] = Proxy{&collider, id, body, body && !body->simulated(), -1, &object, &object.transform(),
-                          object.layer(), collider.shape()};
+  Proxy& p = m.proxies[slot];
+  p = Proxy{};
+  p.transform = &object.transform();
+  p.layer = object.layer();
+  p.kind = collider.shape();
+  p.suppressed = body && !body->simulated();
+  p.id = id;
+  p.collider = &collider;
+  p.body = body;
+  p.object = &object;
   collider.run_.proxy = static_cast<int32_t>(slot);
   // A pooled collider coming back is older than those added since: it goes
   // in its place, usually the end.
@@ -740,7 +748,7 @@ void PhysicsWorld::Relayer(Collider2D& collider) {
 
 void PhysicsWorld::Reshape(Collider2D& collider) {
   if (collider.run_.world != this || collider.run_.proxy < 0) return;
-  impl_->shapes[static_cast<size_t>(collider.run_.proxy)].valid = false;
+  impl_->proxies[static_cast<size_t>(collider.run_.proxy)].shapeValid = false;
 }
 
 bool PhysicsWorld::Contains(const Collider2D& collider) const {
@@ -920,16 +928,14 @@ void PhysicsWorld::FindOverlapsInGrid() {
     // change, a new collider) comes marked as changed.
     if (p.suppressed || !m.matrix[static_cast<size_t>(p.layer)]) {
       if (!changed) continue;
-      m.shapes[i].valid = m.shapes[i].has = false;
+      p.shapeValid = m.shapes[i].has = false;
       p.movedAt = step;
       m.changed.push_back(i);
       m.grid.Remove(i);
       continue;
     }
     // A collider whose transform and settings stay as they were: its shape stands.
-    const Impl::ShapeCache& cache = m.shapes[i];
-    if (!changed && p.kind != ColliderShape::Polygon && cache.valid &&
-        cache.transformVersion == p.transform->worldVersion())
+    if (!changed && p.kind != ColliderShape::Polygon && p.shapeValid && p.shapeVersion == p.transform->worldVersion())
       continue;
     const bool has = m.GridShape(i, changed);
     if (!changed) continue;
