@@ -189,7 +189,7 @@ struct PhysicsWorld::Impl {
   // This step's moved colliders by layer, circles and the others apart.
   std::array<uint32_t, kLayerCount> movedCircles{}, movedOthers{};
 
-  // Of a pair of two changed colliders, whether `b`'s search (not `a`'s)
+  // Of a pair of two moved colliders, whether `b`'s search (not `a`'s)
   // finds it: between circles the one on the layer with fewer colliders
   // (a body meets the few shots in flight from the shots' side), else the
   // older.
@@ -955,15 +955,13 @@ void PhysicsWorld::FindOverlapsInGrid() {
     ++(p.kind == ColliderShape::Circle ? m.movedCircles : m.movedOthers)[static_cast<size_t>(p.layer)];
   }
   CollectPairs();
-  // Each changed collider's pairs not found again end; a pair of two that
-  // changed is settled by the side whose search would have found it.
+  // A pair of a changed collider that still overlaps was found by one of its
+  // two searches: the others end.
   for (uint32_t i : m.changed) {
-    const Proxy& self = m.proxies[i];
     for (uint32_t n = m.pairsOf[i]; n != kNoPair;) {
       const Pair& p = m.pairs[n];
       const uint32_t next = p.slotA == i ? p.nextOfA : p.nextOfB;
-      const Proxy& other = m.proxies[p.slotA == i ? p.slotB : p.slotA];
-      if (p.foundAt != step && !(other.movedAt == step && m.SearchesFirst(other, self))) m.LostPair(n);
+      if (p.foundAt != step) m.LostPair(n);
       n = next;
     }
   }

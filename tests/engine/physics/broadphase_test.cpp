@@ -6,6 +6,7 @@
 // the cells cover, switches colliders and bodies off and on, changes layer,
 // size and scale, and the layer matrix changes; a zone is too large for the
 // cells.
+#include <cmath>
 #include <random>
 
 #include "PhysicsFixture.h"
@@ -177,6 +178,63 @@ TEST(Broadphase, APackedCrowdHearsTheSameAsTheTree) {
     ASSERT_EQ(grid.journal, tree.journal) << "step " << step;
   }
   EXPECT_GT(grid.journal.size(), 60u * 59u);
+}
+
+// A dense layer of bodies, every one moving every step, meets a sparse layer
+// of shots (circles, a box, one that stops now and then); a layer of sensors
+// meets a layer that is empty but for a visitor now and then. The grid leaves
+// a search out when nothing it could find is there, or when every mover it
+// meets looks from its own side; the pairs still come out as the tree's.
+TEST(Broadphase, DenseAndSparseLayersHearTheSameAsTheTree) {
+  Crowd grid(engine::TriggerBroadphase::Grid);
+  Crowd tree(engine::TriggerBroadphase::Box2DTree);
+  constexpr int kBodies = 4, kShots = 5, kSensors = 6, kVisitors = 7;
+  auto add = [](Crowd& crowd, const std::string& name, int layer, Vec2 at, bool box) -> GameObject& {
+    GameObject& o = crowd.engine.CreateObject(name);
+    o.SetLayer(layer);
+    o.transform().SetPosition(at);
+    o.AddComponent<Listener>(&crowd.journal);
+    if (box) o.AddComponent<engine::BoxCollider2D>(Vec2{0.5f, 0.3f});
+    else o.AddComponent<engine::CircleCollider2D>(0.3f);
+    crowd.objects.push_back(&o);
+    return o;
+  };
+  for (Crowd* crowd : {&grid, &tree}) {
+    engine::PhysicsWorld& world = crowd->engine.Service<engine::PhysicsWorld>();
+    world.SetLayerCollisionMask(kBodies, engine::LayerBit(kShots));
+    world.SetLayerCollisionMask(kShots, engine::LayerBit(kBodies));
+    world.SetLayerCollisionMask(kSensors, engine::LayerBit(kVisitors));
+    world.SetLayerCollisionMask(kVisitors, engine::LayerBit(kSensors));
+    for (int i = 0; i < 40; ++i)
+      add(*crowd, "b" + std::to_string(i), kBodies, Vec2{0.4f * static_cast<float>(i % 10), 0.5f * static_cast<float>(i / 10)}, false);
+    for (int i = 0; i < 4; ++i) add(*crowd, "s" + std::to_string(i), kShots, Vec2{-1.0f, 0.6f * static_cast<float>(i)}, i == 3);
+    for (int i = 0; i < 5; ++i) add(*crowd, "n" + std::to_string(i), kSensors, Vec2{0.8f * static_cast<float>(i), 3.0f}, false);
+  }
+  GameObject* visitor[2] = {nullptr, nullptr};
+  for (int step = 0; step < 60; ++step) {
+    Crowd* crowds[2] = {&grid, &tree};
+    for (int c = 0; c < 2; ++c) {
+      Crowd& crowd = *crowds[c];
+      for (size_t i = 0; i < crowd.objects.size(); ++i) {
+        GameObject& o = *crowd.objects[i];
+        const float t = static_cast<float>(step);
+        if (o.layer() == kBodies) {
+          o.transform().Translate(Vec2{0.05f * std::sin(t + static_cast<float>(i)), 0.04f});
+        } else if (o.layer() == kShots && !(i % 2 == 0 && step % 5 == 2)) {
+          o.transform().Translate(Vec2{0.12f, 0.02f * static_cast<float>(i % 3)});
+        } else if (o.layer() == kSensors && step % 7 == 0) {
+          o.transform().Translate(Vec2{0.1f, 0});
+        }
+      }
+      // A visitor on the empty layer comes for a while, moves through the sensors and leaves.
+      if (step == 10) visitor[c] = &add(crowd, "v", kVisitors, Vec2{-0.5f, 3.0f}, false);
+      if (visitor[c] && step > 10) visitor[c]->transform().Translate(Vec2{0.15f, 0});
+      if (visitor[c] && step == 40) visitor[c]->SetActive(false);
+      crowd.engine.Step(0.02);
+    }
+    ASSERT_EQ(grid.journal, tree.journal) << "step " << step;
+  }
+  EXPECT_GT(grid.journal.size(), 100u);
 }
 
 // A collider listed in the cells its bounds touch, on its layer, keeps its
