@@ -44,6 +44,10 @@ class LazyResource {
     loaded_ = true;
   }
 
+  // Room for a path of `length` characters, so a later Set or SetPath of one
+  // that long allocates nothing.
+  void ReservePath(size_t length) { path_.reserve(length); }
+
   void SetPath(std::string_view path) {
     if (path == path_ && loaded_) return;
     path_ = path;

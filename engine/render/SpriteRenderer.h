@@ -22,6 +22,8 @@ class SpriteRenderer final : public ComponentT<SpriteRenderer, Renderer> {
   void SetSprite(SpriteRef sprite) { sprite_.Set(std::move(sprite)); }
   const std::string& spritePath() const { return sprite_.path(); }
   void SetSpritePath(std::string_view path) { sprite_.SetPath(path); }
+  // A renderer that swaps among known pictures makes room for the longest path once.
+  void ReserveSpritePath(size_t length) { sprite_.ReservePath(length); }
 
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }

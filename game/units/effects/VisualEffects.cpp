@@ -1,5 +1,6 @@
 #include "game/units/effects/VisualEffects.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
@@ -46,8 +47,12 @@ bool SpriteList::ShowOne(engine::Engine& engine, engine::SpriteRenderer& rendere
 // Combat words
 
 void TextEffect::Awake() {
-  for (SpriteList* list : {&explodeText, &magicText, &bowText, &meleeText, &critText, &headshotText})
+  size_t longest = atkSpeedText.size();
+  for (SpriteList* list : {&explodeText, &magicText, &bowText, &meleeText, &critText, &headshotText}) {
     list->Resolve(engine());
+    for (const std::string& path : list->paths) longest = std::max(longest, path.size());
+  }
+  if (auto* r = myRenderer.Get()) r->ReserveSpritePath(longest);
 }
 
 SpriteList* TextEffect::ListOf(TEXT_TYPE type) {

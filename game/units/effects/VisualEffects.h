@@ -52,7 +52,9 @@ class TextEffect : public engine::ComponentT<TextEffect, BaseEffect> {
   SpriteList explodeText, magicText, bowText, meleeText, critText, headshotText;
   std::string atkSpeedText;
 
-  // The pictures are looked up as the pool makes it, not at its first word in battle.
+  // The pictures are looked up as the pool makes it, not at its first word in
+  // battle, and its renderer given room for the longest path among them: a
+  // pooled word switching to a longer one mid-battle allocated.
   void Awake() override;
   using BaseEffect::Init;
   // Starts it; it goes back to the pool after liveTime and never fades.

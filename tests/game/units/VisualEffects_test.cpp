@@ -79,6 +79,24 @@ TEST_F(VisualEffectsTest, ACombatWordShowsAPictureOfItsKindTiltedAtMostTwentyDeg
   EXPECT_EQ(pool->Parked(14), 1u);  // back after its lifetime, without a fade
 }
 
+// A pooled word that turned to a longer picture path mid-battle grew its
+// renderer's path, an allocation in a steady battle: the renderer has room
+// for the longest path of its lists from the start.
+TEST_F(VisualEffectsTest, ACombatWordsRendererHasRoomForItsLongestPathBeforeItsFirstWord) {
+  const std::string longest = "effects/text/a_rather_long_headshot_word_0";
+  Kind<TextEffect>(14, 0.8f, [longest](engine::Engine&, engine::GameObject&, TextEffect& e) {
+    e.meleeText.paths = {"effects/text/melee_0"};
+    e.headshotText.paths = {longest};
+    e.atkSpeedText = "effects/text/attack_speed";
+  });
+  auto& word = Get<TextEffect>(14);
+  EXPECT_GE(word.myRenderer->spritePath().capacity(), longest.size());
+  const char* before = word.myRenderer->spritePath().data();
+  word.Init(TEXT_TYPE::HEADSHOT);
+  EXPECT_EQ(word.myRenderer->spritePath(), longest);
+  EXPECT_EQ(word.myRenderer->spritePath().data(), before) << "the path was moved to new memory";
+}
+
 TEST_F(VisualEffectsTest, APickUpCountsWithAPlusAndShowsGemOrGold) {
   Kind<GemEffect>(18, 1, [](engine::Engine& eng, engine::GameObject& root, GemEffect& e) {
     e.textUI = &eng.CreateObject("count", &root).AddComponent<engine::TextRenderer>();
