@@ -256,12 +256,6 @@ int main(int argc, char** argv) {
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("playthrough: %s in %.1f s\n", all ? "every map won" : "NOT every map won", wall);
-  e.scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
-  e.scenes().LoadScene("empty");
-  BattleWiring::Uninstall();
-  ProfileServices::Uninstall();
-  ModuleUpdateManager::UpdateManager::Reset();
-  Gameplay::GameData::Reset();
-  Data::BaseData::Reset();
+  HeadlessGame::Shutdown(e);
   return all || o.report ? 0 : 1;
 }

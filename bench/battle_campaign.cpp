@@ -140,11 +140,9 @@ class Battle {
     if (TapSlot(slot)) TapSlot(slot);
   }
   void CallWave() {
-    for (Map::StartWaveButton* b : Gameplay::StartButtonManager::Instance->btnInUsed) {
-      if (!b->gameObject().activeSelf()) continue;
+    if (Map::StartWaveButton* b = Gameplay::StartButtonManager::Instance->FirstShown()) {
       Tap(b->ScreenPosition());
       Tap(b->ScreenPosition());
-      return;
     }
   }
   // Build points nearest any lane first.
@@ -345,12 +343,7 @@ Figures RunCampaign(int mapId, std::vector<int> heroes, bool powerUps) {
   EventManager::NewEnemySpawned = {};
   EventManager::UseItem.Remove(Delegate<int, int>(&b, MethodId::Named("item"), nullptr));
   EventManager::UnitKillAnEnemy.Remove(Delegate<BaseEnemy*, BaseUnit*>(&b, MethodId::Named("kill"), nullptr));
-  e.scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
-  e.scenes().LoadScene("empty");
-  BattleWiring::Uninstall();
-  ModuleUpdateManager::UpdateManager::Reset();
-  Gameplay::GameData::Reset();
-  Data::BaseData::Reset();
+  HeadlessGame::Shutdown(e);
   Gameplay::ScreenHooks::session = nullptr;
   return f;
 }

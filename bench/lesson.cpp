@@ -105,11 +105,9 @@ class Player {
     return false;
   }
   void CallWave() {
-    for (Map::StartWaveButton* b : Gameplay::StartButtonManager::Instance->btnInUsed) {
-      if (!b->gameObject().activeSelf()) continue;
+    if (Map::StartWaveButton* b = Gameplay::StartButtonManager::Instance->FirstShown()) {
       Tap(b->ScreenPosition());
       Tap(b->ScreenPosition());
-      return;
     }
   }
 
@@ -176,18 +174,12 @@ Figures PlayLesson() {
   if (const Data::HeroItem* hero = BaseUser::Instance().InfoData().GetHeroItem(0)) f.level = hero->Level;
 
   EventManager::FinishGame = {};
-  e.scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
-  e.scenes().LoadScene("empty");
+  HeadlessGame::Shutdown(e);
   Tutorial::Uninstall();
-  BattleWiring::Uninstall();
-  ProfileServices::Uninstall();
   SSApplication::Clear();
   ServiceHooks::Clear();
   Gameplay::BattleProfile::profile = nullptr;
   Gameplay::ScreenHooks::session = nullptr;
-  ModuleUpdateManager::UpdateManager::Reset();
-  Gameplay::GameData::Reset();
-  Data::BaseData::Reset();
   return f;
 }
 

@@ -163,11 +163,9 @@ void BattleBot::Order(Gameplay::TowerPointController& p, size_t slot) {
 }
 
 void BattleBot::CallWave() {
-  for (Map::StartWaveButton* b : Gameplay::StartButtonManager::Instance->btnInUsed) {
-    if (!b->gameObject().activeSelf()) continue;
+  if (Map::StartWaveButton* b = Gameplay::StartButtonManager::Instance->FirstShown()) {
     hands_.Tap(b->ScreenPosition());
     hands_.Tap(b->ScreenPosition());
-    return;
   }
 }
 

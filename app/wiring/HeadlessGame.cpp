@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "game/battle/flow/GamePlayScene.h"
+#include "game/battle/state/GameData.h"
 #include "game/config/tables/BaseData.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/events/InvokeCallbackUtils.h"
@@ -36,4 +37,14 @@ MainMenuController& HeadlessGame::Boot(engine::Engine& e, const std::function<vo
   BattleWiring::Install(e, &menu.dataStorage);
   menu.Init();
   return menu;
+}
+
+void HeadlessGame::Shutdown(engine::Engine& e) {
+  e.scenes().Register("empty", [](engine::Engine&, engine::Scene&) {});
+  e.scenes().LoadScene("empty");
+  BattleWiring::Uninstall();
+  ProfileServices::Uninstall();
+  ModuleUpdateManager::UpdateManager::Reset();
+  Gameplay::GameData::Reset();
+  Data::BaseData::Reset();
 }

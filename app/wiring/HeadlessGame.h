@@ -17,4 +17,7 @@ struct HeadlessGame {
   // is read (to give the profile a state the tables then see). Returns the
   // menu controller whose store holds the start-up tables.
   static MainMenuController& Boot(engine::Engine& e, const std::function<void()>& beforeLoad = {});
+  // Undoes Boot: an empty scene in place of the battle, the wiring and the
+  // profile's services taken out, the managers and tables reset.
+  static void Shutdown(engine::Engine& e);
 };

@@ -77,8 +77,8 @@ struct Pair {
   int64_t foundAt = -1;        // the last step that found it
 };
 
-// Called in every step's walks over the pairs: always inline.
-[[gnu::always_inline]] inline bool KeyLess(const Pair& x, const Pair& y) {
+// Key order: the older collider's id, then the younger's (the order of a step's callbacks).
+inline bool KeyLess(const Pair& x, const Pair& y) {
   return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
 }
 

@@ -205,6 +205,12 @@ void StartButtonManager::HideAllBtn() {
   }
 }
 
+Map::StartWaveButton* StartButtonManager::FirstShown() const {
+  for (Map::StartWaveButton* button : btnInUsed)
+    if (button && button->gameObject().activeSelf()) return button;
+  return nullptr;
+}
+
 int StartButtonManager::ActiveCount() const {
   int n = 0;
   for (Map::StartWaveButton* button : btnInUsed) n += button && button->gameObject().activeSelf() ? 1 : 0;

@@ -107,6 +107,8 @@ class StartButtonManager : public engine::ComponentT<StartButtonManager> {
   void HideAllBtn();
   // Buttons shown now.
   int ActiveCount() const;
+  // The first button shown now, or null.
+  Map::StartWaveButton* FirstShown() const;
 };
 
 }  // namespace Gameplay

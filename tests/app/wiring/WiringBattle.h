@@ -90,11 +90,9 @@ class WiringBattle : public BattleFixture {
     TapSlot(slot);
   }
   void StartNextWave() {
-    for (Map::StartWaveButton* b : Gameplay::StartButtonManager::Instance->btnInUsed) {
-      if (!b->gameObject().activeSelf()) continue;
+    if (Map::StartWaveButton* b = Gameplay::StartButtonManager::Instance->FirstShown()) {
       Tap(b->ScreenPosition());
       Tap(b->ScreenPosition());
-      return;
     }
   }
   // The build points by their distance to the first lane, nearest first.

@@ -15,11 +15,6 @@ using Gameplay::PopupCallbackType;
 
 class EntryGateTest : public TournamentWorld {
  protected:
-  void Open() {
-    OpenTournament();
-    ASSERT_TRUE(WaitOpen());
-    Settle();
-  }
   void SetGems(float gems) {
     User().MoneyData().SetGem(gems);
     User().MoneyData().SaveData();

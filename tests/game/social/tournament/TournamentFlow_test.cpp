@@ -46,11 +46,6 @@ class TournamentFlowTest : public TournamentWorld {
     Routes().SetPlayer(kToken, {.name = "Mai Tran", .energy = 3, .tier = tier, .seasons = {{1, {400, 9, {0}}}}});
     Later(700);
   }
-  void Open() {
-    OpenTournament();
-    ASSERT_TRUE(WaitOpen());
-    Settle();
-  }
 };
 
 TEST_F(TournamentFlowTest, TheNamePopupRefusesShortAndTakenNamesAndOpensTheTournamentOnAGoodOne) {

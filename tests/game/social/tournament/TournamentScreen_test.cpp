@@ -12,11 +12,6 @@ using Tournament::TournamentScene;
 
 class TournamentScreenTest : public TournamentWorld {
  protected:
-  void Open() {
-    OpenTournament();
-    ASSERT_TRUE(WaitOpen());
-    Settle();
-  }
   Tournament::TournamentContentUI& Tab(int index) {
     Tournament::TournamentContentUI::IndexCurrent = index;
     return *Screen()->Contents.at(static_cast<size_t>(index)).Get();
@@ -85,9 +80,7 @@ TEST_F(TournamentScreenTest, TheWorldMapsButtonOpensTheScreenWithTheSeasonHeader
   Routes().SetPlayer("seed-a", {.name = "Aldric", .country = "de", .tier = 0});
   std::vector<std::string> lines;
   const auto sink = engine_.log().AddSink([&lines](const engine::LogLine& l) { lines.push_back(l.text); });
-  OpenTournament();
-  ASSERT_TRUE(WaitOpen());
-  Settle();
+  ASSERT_NO_FATAL_FAILURE(Open());
   engine_.log().RemoveSink(sink);
   // The login id is the player's token with the servers: the opening logs it masked, never whole.
   int idLines = 0;

@@ -31,11 +31,6 @@ class TournamentSocialTest : public TournamentWorld {
     RatingService::Reset();
     ProfileHooks::events = nullptr;
   }
-  void Open() {
-    OpenTournament();
-    ASSERT_TRUE(WaitOpen());
-    Settle();
-  }
   RatingController* Panel() {
     engine::GameObject* root = Stack().GetRoot(TournamentScene::kName);
     return root ? root->GetComponentInChildren<RatingController>(true) : nullptr;

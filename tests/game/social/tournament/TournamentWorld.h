@@ -102,6 +102,12 @@ class TournamentWorld : public WorldMapWorld {
     }
     return true;
   }
+  // The world map's button, then frames until the screen is open and settled.
+  void Open() {
+    OpenTournament();
+    ASSERT_TRUE(WaitOpen());
+    Settle();
+  }
   // The screen open with its loading overlay gone: the overlay swallows taps, and the ranking
   // reply that lifts it can lag the opening by many frames on a loaded machine.
   bool WaitOpen(double seconds = 10) {
