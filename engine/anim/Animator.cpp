@@ -409,6 +409,21 @@ void Animator::Advance(double deltaTime) {
   if (!controller_ || state_ < 0 || !slot_.system) return;
   double budget = deltaTime * speed_;  // animator seconds left in this tick
   if (!(budget > 0) || !std::isfinite(budget)) return;
+  {
+    // Most ticks of a battle: a clip playing on with its ways out failed
+    // since nothing changed, no exit time to meet and no events to fire. The
+    // same arithmetic as the full loop below, without its bookkeeping.
+    const AnimatorState& s = controller_->states()[state_];
+    if (!entered_ && failedState_ == state_ && failedVersion_ == valuesVersion_ && !s.anyExitTime &&
+        !controller_->anyStateExitTime() && s.length > 0 && s.events.empty()) {
+      const double rate = StateRate(s);
+      if (rate > 0) {
+        time_ = time_ + budget * rate;
+        Wrap(s);
+        return;
+      }
+    }
+  }
   const uint32_t serial = serial_;
   std::shared_ptr<const AnimatorController> keep;
   int hops = 0;

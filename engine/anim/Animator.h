@@ -177,12 +177,9 @@ class Animator final : public ComponentT<Animator> {
   bool Interrupted(uint32_t serial) const;
   void Warn(int key, std::string_view text) const;
 
-  std::string controllerPath_;
-  std::vector<std::string> clipFrames_;
-  Handle<SpriteRenderer> spriteRenderer_;
-  ClipVisualPlayer visuals_;
+  // What every tick reads comes first, next to the object's own identity:
+  // a battle ticks a hundred animators a frame, each in memory of its own.
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<AnimatorValue> values_;
   // A copy wakes, registers and rebinds on its own.
   struct Life {
     AnimatorSystem* system = nullptr;
@@ -194,11 +191,9 @@ class Animator final : public ComponentT<Animator> {
   };
   Life slot_;
   int state_ = -1;
+  float speed_ = 1;
   double time_ = 0;       // seconds into the clip; within the current loop for looping clips
   double loops_ = 0;      // loops completed by a looping clip
-  bool entered_ = false;  // the state has not been advanced since it was entered
-  float speed_ = 1;
-  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
   uint32_t serial_ = 0;  // bumped by Play, Rebind, controller swaps and disabling
   // Conditions read only the values, so once every transition without an exit
   // time failed in a state, they fail again there until a value changes: a
@@ -206,6 +201,13 @@ class Animator final : public ComponentT<Animator> {
   uint32_t valuesVersion_ = 0;  // moved on by every change of values_ or the controller
   uint32_t failedVersion_ = 0;
   int failedState_ = -1;  // none
+  bool entered_ = false;  // the state has not been advanced since it was entered
+  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+  std::vector<AnimatorValue> values_;
+  ClipVisualPlayer visuals_;
+  std::string controllerPath_;
+  std::vector<std::string> clipFrames_;
+  Handle<SpriteRenderer> spriteRenderer_;
 };
 
 }  // namespace engine

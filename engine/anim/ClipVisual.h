@@ -81,10 +81,11 @@ class ClipVisualPlayer {
   size_t Frame(const AnimatorState& state, const SpriteFrameList& list, double time) const;
   void ApplyCurves(const ClipVisual& visual, float time, SpriteRenderer& renderer);
 
+  // Read by every tick of its animator: first.
   std::shared_ptr<const AnimatorController> controller_;
+  bool showsAnything_ = false;
   std::vector<std::shared_ptr<const SpriteFrameList>> frames_;  // by state index
   Handle<SpriteRenderer> renderer_;
-  bool showsAnything_ = false;
   Vec2 offset_;
   float turn_ = 0;
   Vec2 scale_{1, 1};

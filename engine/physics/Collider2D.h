@@ -47,7 +47,7 @@ class TriggerListener {
   ~TriggerListener() = default;
 };
 
-enum class ColliderShape { Circle, Box, Polygon };
+enum class ColliderShape : uint8_t { Circle, Box, Polygon };
 
 // The shared part of the three collider kinds below (the only ones: the world
 // trusts shape() to tell which of them a collider is).

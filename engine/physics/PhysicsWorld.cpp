@@ -29,9 +29,9 @@ constexpr float kMaxTranslation = 2.0f;
 
 // A collider in the world, in the slot its Collider2D::run_.proxy names.
 // The object, its transform and its layer are kept here so a step reads
-// the collider's own memory only when its shape has to be worked out; what
-// every step reads of every collider comes first, in one cache line.
-struct Proxy {
+// the collider's own memory only when its shape has to be worked out; a
+// proxy is one cache line, what every step reads of every collider first.
+struct alignas(64) Proxy {
   const Transform* transform = nullptr;
   uint32_t shapeVersion = 0;  // the transform's version its cached shape was worked out from
   int layer = 0;
@@ -40,14 +40,15 @@ struct Proxy {
   // Its layer, body or suppression changed (or it is new) since the last step.
   bool changed = true;
   bool shapeValid = false;  // its cached shape stands while the transform keeps its version
+  int32_t treeProxy = -1;  // in the Box2D tree broadphase, or -1
   // The last step at which its pairs were looked for afresh.
   int64_t movedAt = -1;
   InstanceId id = 0;
-  Collider2D* collider = nullptr;  // null: a free slot
   const Rigidbody2D* body = nullptr;  // attached body, compared only
   GameObject* object = nullptr;
-  int32_t treeProxy = -1;  // in the Box2D tree broadphase, or -1
+  Collider2D* collider = nullptr;  // null: a free slot
 };
+static_assert(sizeof(Proxy) == 64);
 
 // A collider as one step sees it; its index in the step's list is its rank
 // (creation order among the colliders in the world).
@@ -171,10 +172,16 @@ struct PhysicsWorld::Impl {
   // battle (towers' ranges, standing units, zones) do not move in a step.
   struct ShapeCache {
     bool has = false;  // the grid's steps: whether there is a shape (the transform may give none)
+    // A circle's own radius and offset, read from it whenever its shape was
+    // worked out afresh: a moving circle's step need not read the collider.
+    float radius = 0;
+    Vec2 offset;
     WorldShape shape;
-    b2PolygonShape piece;  // a box's one piece
   };
   std::vector<ShapeCache> shapes;
+  // A box's one piece, by slot: apart from the shapes, which every search
+  // reads, so those stay small.
+  std::vector<b2PolygonShape> boxPieces;
 
   // One step's view, reused from step to step.
   std::vector<Entry> entries;
@@ -214,6 +221,25 @@ struct PhysicsWorld::Impl {
   }
   std::vector<uint32_t> seenBy;  // by slot: the mark of the last search that met it
   uint32_t mark = 0;
+
+  // Colliders in the world by layer. A layer whose meeting layers hold none
+  // sleeps: its colliders can have no pairs, and the grid's steps neither
+  // work out their shapes nor move them in the cells (enemies' bodies wait
+  // so for the shots that meet them). Once awake, one that moved meanwhile
+  // differs from its cached shape and is placed and looked at as moved.
+  std::array<uint32_t, kLayerCount> layerCount{};
+  void Count(int layer, int by) {
+    if (LayerBit(layer)) layerCount[static_cast<size_t>(layer)] += static_cast<uint32_t>(by);
+  }
+  uint32_t AwakeLayers() const {
+    uint32_t present = 0;
+    for (size_t l = 0; l < kLayerCount; ++l)
+      if (layerCount[l]) present |= 1u << l;
+    uint32_t bits = 0;
+    for (size_t l = 0; l < kLayerCount; ++l)
+      if (matrix[l] & present) bits |= 1u << l;
+    return bits;
+  }
 
   TriggerBroadphase broadphase = TriggerBroadphase::Grid;
   b2DynamicTree tree;
@@ -337,6 +363,7 @@ struct PhysicsWorld::Impl {
     if (freeSlots.empty()) {
       proxies.push_back(Proxy{});
       shapes.emplace_back();
+      boxPieces.emplace_back();
       pairsOf.push_back(kNoPair);
       seenBy.push_back(0);
       slot = static_cast<uint32_t>(proxies.size() - 1);
@@ -358,7 +385,7 @@ struct PhysicsWorld::Impl {
   const b2PolygonShape* PiecesOf(uint32_t slot) const {
     const ShapeCache& c = shapes[slot];
     if (c.shape.circle) return nullptr;
-    return proxies[slot].kind == ColliderShape::Polygon ? pieces.data() + c.shape.firstPiece : &c.piece;
+    return proxies[slot].kind == ColliderShape::Polygon ? pieces.data() + c.shape.firstPiece : &boxPieces[slot];
   }
   uint32_t NextMark() {
     if (++mark == 0) {
@@ -368,6 +395,7 @@ struct PhysicsWorld::Impl {
     return mark;
   }
   void ReleaseSlot(uint32_t slot) {
+    Count(proxies[slot].layer, -1);
     DropTreeProxy(proxies[slot]);
     grid.Remove(slot);
     proxies[slot].collider = nullptr;
@@ -405,13 +433,17 @@ struct PhysicsWorld::Impl {
 namespace {
 
 // Worked out for every moving circle in every step: inline.
-[[gnu::always_inline]] inline void CircleShape(const CircleCollider2D& circle, const Transform& t, WorldShape& out) {
+[[gnu::always_inline]] inline void CircleShape(Vec2 offset, float radius, const Transform& t, WorldShape& out) {
   const Vec3 s = t.lossyScale();
   out.circle = true;
-  out.center = t.TransformPoint(circle.offset()).xy();
-  out.radius = std::max(0.0f, circle.radius()) * std::max(std::fabs(s.x), std::fabs(s.y));
+  out.center = t.TransformPoint(offset).xy();
+  out.radius = std::max(0.0f, radius) * std::max(std::fabs(s.x), std::fabs(s.y));
   out.bounds = {out.center.x - out.radius, out.center.y - out.radius, out.center.x + out.radius,
                 out.center.y + out.radius};
+}
+
+[[gnu::always_inline]] inline void CircleShape(const CircleCollider2D& circle, const Transform& t, WorldShape& out) {
+  CircleShape(circle.offset(), circle.radius(), t, out);
 }
 
 bool FiniteBounds(const Aabb& b) {
@@ -492,7 +524,7 @@ bool PhysicsWorld::Impl::StepShape(uint32_t slot, WorldShape& out, bool& kept) {
     out = c.shape;
     if (!out.circle) {
       out.firstPiece = static_cast<uint32_t>(pieces.size());
-      pieces.push_back(c.piece);
+      pieces.push_back(boxPieces[slot]);
     }
     return true;
   }
@@ -503,7 +535,7 @@ bool PhysicsWorld::Impl::StepShape(uint32_t slot, WorldShape& out, bool& kept) {
   p.shapeValid = true;
   p.shapeVersion = version;
   c.shape = out;
-  if (!out.circle) c.piece = pieces.back();
+  if (!out.circle) boxPieces[slot] = pieces.back();
   return true;
 }
 
@@ -531,7 +563,8 @@ bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldSha
   ShapeCache& c = shapes[slot];
   Proxy& p = proxies[slot];
   const uint32_t version = p.transform->worldVersion();
-  const bool same = p.shapeValid && p.shapeVersion == version;
+  const bool valid = p.shapeValid;
+  const bool same = valid && p.shapeVersion == version;
   p.shapeValid = true;
   p.shapeVersion = version;
   if (p.kind == ColliderShape::Polygon) {
@@ -545,8 +578,13 @@ bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldSha
   // The transform was worked out afresh, which may still give the same shape.
   if (p.kind == ColliderShape::Circle) {
     // Most moving colliders are circles: no pieces, no copy of the cache.
+    if (!valid) {
+      const auto& circle = static_cast<const CircleCollider2D&>(*p.collider);
+      c.radius = circle.radius();
+      c.offset = circle.offset();
+    }
     WorldShape shape;
-    CircleShape(static_cast<const CircleCollider2D&>(*p.collider), *p.transform, shape);
+    CircleShape(c.offset, c.radius, *p.transform, shape);
     const bool has = FiniteBounds(shape.bounds);
     if (has != c.has || (has && !SameCircle(shape, c.shape))) {
       changed = true;
@@ -558,12 +596,13 @@ bool SameShape(const WorldShape& a, const b2PolygonShape& pieceA, const WorldSha
   const size_t mark = pieces.size();
   WorldShape shape;
   const bool has = BuildShape(*p.collider, shape, pieces);
-  if (has != c.has || (has && !SameShape(shape, shape.circle ? c.piece : pieces.back(), c.shape, c.piece))) {
+  b2PolygonShape& piece = boxPieces[slot];
+  if (has != c.has || (has && !SameShape(shape, shape.circle ? piece : pieces.back(), c.shape, piece))) {
     changed = true;
     c.has = has;
     if (has) {
       c.shape = shape;
-      if (!shape.circle) c.piece = pieces.back();
+      if (!shape.circle) piece = pieces.back();
     }
   }
   pieces.resize(mark);
@@ -707,6 +746,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
   p.body = body;
   p.object = &object;
   collider.run_.proxy = static_cast<int32_t>(slot);
+  m.Count(p.layer, 1);
   // A pooled collider coming back is older than those added since: it goes
   // in its place, usually the end.
   auto place = m.order.end();
@@ -742,7 +782,9 @@ void PhysicsWorld::Forget(Collider2D& collider) {
 void PhysicsWorld::Relayer(Collider2D& collider) {
   if (collider.run_.world != this || collider.run_.proxy < 0) return;
   Proxy& p = impl_->proxies[static_cast<size_t>(collider.run_.proxy)];
+  impl_->Count(p.layer, -1);
   p.layer = collider.gameObject().layer();
+  impl_->Count(p.layer, 1);
   p.changed = true;
 }
 
@@ -920,9 +962,13 @@ void PhysicsWorld::FindOverlapsInGrid() {
   m.pieces.clear();
   m.moved.clear();
   m.changed.clear();
+  const uint32_t awake = m.AwakeLayers();
   for (uint32_t i : m.Ordered()) {
     Proxy& p = m.proxies[i];
+    const uint32_t bit = LayerBit(p.layer);
     bool changed = std::exchange(p.changed, false) || all;
+    // Asleep: it has no pairs (it lost them as it changed or its partners left).
+    if (!changed && !(awake & bit)) continue;
     // Suppressed, or on a layer that meets none: no pairs, no shape, out of
     // the grid. Every way into or out of this (a layer, body or matrix
     // change, a new collider) comes marked as changed.
@@ -984,11 +1030,12 @@ void PhysicsWorld::CollectPairs() {
     auto consider = [&](uint32_t j) {
       if (seenBy[j] == mark) return;
       seenBy[j] = mark;
+      // Most candidates lie apart: their bounds are read first, their proxy only when they meet.
+      const WorldShape& sb = shapes[j].shape;
+      if (!sa.bounds.Overlaps(sb.bounds)) return;
       const Proxy& b = proxies[j];
       if (b.movedAt == step && m.SearchesFirst(b, a)) return;  // its own search finds the pair
       if (!(LayerBit(b.layer) & layers) || b.object == a.object || (a.body && a.body == b.body)) return;
-      const WorldShape& sb = shapes[j].shape;
-      if (!sa.bounds.Overlaps(sb.bounds)) return;
       if (sa.circle && sb.circle ? !physics_detail::CirclesOverlap(sa.center, sa.radius, sb.center, sb.radius)
                                  : !physics_detail::ShapesOverlap(sa, piecesA, sb, m.PiecesOf(j)))
         return;

@@ -172,8 +172,10 @@ void InvokeCallbackUtils::Update() {
   const uint64_t released = engine::ObjectTable::releaseCount();
   const bool anyGone = released != run_.releasedSeen;
   run_.releasedSeen = released;
+  // Otherwise every caller was alive at the end of the last pass: a caller's
+  // life is looked up only once some object went since.
   auto pass = [&](InvokeTable::Entry& entry) {
-    if (entry.caller.IsDestroyed()) {
+    if ((anyGone || engine::ObjectTable::releaseCount() != released) && entry.caller.IsDestroyed()) {
       entry.callbacks.clear();
       sawDestroyed = true;
       return;

@@ -57,6 +57,8 @@ void UpdateManager::Register(IUpdatable* updatable) { commands.emplace_back(AddI
 void UpdateManager::Unregister(IUpdatable* updatable) { commands.emplace_back(RemoveIUpdatableCommand(updatable)); }
 
 void UpdateManager::Update() {
+  // A module enabled now may have lost its component while it was off.
+  if (!commands.empty()) aliveAt_ = ~uint64_t{0};
   for (size_t i = 0; i < commands.size(); ++i) {
     Command command = commands[i];
     std::visit([this](const ManageIUpdatableCommand& c) { c.DoCommand(modules_); }, command);
@@ -64,14 +66,22 @@ void UpdateManager::Update() {
   commands.clear();
 
   // The list stands during the pass (requests wait for the next), unless the
-  // manager is emptied meanwhile.
+  // manager is emptied meanwhile. Each component's life is looked up only
+  // when some object went since every one was last seen alive.
+  const uint64_t released = engine::ObjectTable::releaseCount();
+  bool allAlive = true;
   const std::vector<size_t>& enabled = modules_.enabledEntries();
   for (size_t k = 0; k < enabled.size(); ++k) {
     const ModuleTable::Entry& entry = modules_.at(enabled[k]);
     if (!entry.module) continue;
-    if (!entry.component.IsEmpty() && entry.component.IsDestroyed()) continue;
+    if (!entry.component.IsEmpty() && engine::ObjectTable::releaseCount() != aliveAt_ &&
+        entry.component.IsDestroyed()) {
+      allAlive = false;
+      continue;
+    }
     Log::Guarded([&] { entry.module->UpdateManually(); });
   }
+  aliveAt_ = allAlive && engine::ObjectTable::releaseCount() == released ? released : ~uint64_t{0};
 }
 
 void UpdateManager::OnDestroy() {

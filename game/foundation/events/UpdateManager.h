@@ -112,6 +112,9 @@ class UpdateManager : public Singleton<UpdateManager> {
 
   ModuleTable modules_;
   std::vector<Command> commands;
+  // The objects' release count at the end of the last pass that found every
+  // enabled module's component alive: while it stands, none can have gone.
+  uint64_t aliveAt_ = ~uint64_t{0};
 };
 
 }  // namespace ModuleUpdateManager

@@ -6,6 +6,7 @@
 // the cells cover, switches colliders and bodies off and on, changes layer,
 // size and scale, and the layer matrix changes; a zone is too large for the
 // cells.
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -211,6 +212,7 @@ TEST(Broadphase, DenseAndSparseLayersHearTheSameAsTheTree) {
     for (int i = 0; i < 5; ++i) add(*crowd, "n" + std::to_string(i), kSensors, Vec2{0.8f * static_cast<float>(i), 3.0f}, false);
   }
   GameObject* visitor[2] = {nullptr, nullptr};
+  size_t journalAtReturn = 0;
   for (int step = 0; step < 60; ++step) {
     Crowd* crowds[2] = {&grid, &tree};
     for (int c = 0; c < 2; ++c) {
@@ -225,16 +227,29 @@ TEST(Broadphase, DenseAndSparseLayersHearTheSameAsTheTree) {
         } else if (o.layer() == kSensors && step % 7 == 0) {
           o.transform().Translate(Vec2{0.1f, 0});
         }
+        // With no visitor about, the sensors cannot meet anything; they move
+        // across several cells all the same.
+        if (o.layer() == kSensors && step > 40 && step < 50) o.transform().Translate(Vec2{0.3f, 0.2f});
       }
       // A visitor on the empty layer comes for a while, moves through the sensors and leaves.
       if (step == 10) visitor[c] = &add(crowd, "v", kVisitors, Vec2{-0.5f, 3.0f}, false);
-      if (visitor[c] && step > 10) visitor[c]->transform().Translate(Vec2{0.15f, 0});
+      if (visitor[c] && step > 10 && step < 40) visitor[c]->transform().Translate(Vec2{0.15f, 0});
       if (visitor[c] && step == 40) visitor[c]->SetActive(false);
+      // It comes back onto the last sensor where that is now, not where it was.
+      if (visitor[c] && step == 50) {
+        for (GameObject* o : crowd.objects)
+          if (o->name() == "n4") visitor[c]->transform().SetPosition(o->transform().position());
+        visitor[c]->SetActive(true);
+      }
       crowd.engine.Step(0.02);
     }
     ASSERT_EQ(grid.journal, tree.journal) << "step " << step;
+    if (step == 49) journalAtReturn = grid.journal.size();
   }
   EXPECT_GT(grid.journal.size(), 100u);
+  const std::vector<std::string> after(grid.journal.begin() + static_cast<std::ptrdiff_t>(journalAtReturn),
+                                       grid.journal.end());
+  EXPECT_NE(std::find(after.begin(), after.end(), "enter v n4"), after.end());
 }
 
 // A collider listed in the cells its bounds touch, on its layer, keeps its
