@@ -265,6 +265,13 @@ struct PhysicsWorld::Impl {
   size_t cursor = 0;
   int delivering = 0;
 
+  // Hands `found` each collider on the mask's layers that contains point, in
+  // creation order, until it returns false. A circle whose transform kept the
+  // version its cached shape came from has that shape still (the grid's
+  // steps keep it): a tap on a battle tests two hundred colliders, most of
+  // them standing circles.
+  template <class Found>
+  void VisitCollidersAt(Vec2 point, uint32_t layerMask, Found found) const;
   mutable std::vector<b2PolygonShape> queryPieces;
   mutable std::vector<RaycastHit2D> rayHits;
 
@@ -1183,16 +1190,19 @@ void PhysicsWorld::AddBodyForce(Rigidbody2D& component, Vec2 force, ForceMode2D 
 
 // --- queries ---------------------------------------------------------------------
 
-namespace {
-
-// Hands `found` each collider on the mask's layers that contains point, in
-// creation order, until it returns false.
 template <class Found>
-void VisitCollidersAt(const std::vector<Proxy>& proxies, const std::vector<uint32_t>& order,
-                      std::vector<b2PolygonShape>& pieces, Vec2 point, uint32_t layerMask, Found found) {
+void PhysicsWorld::Impl::VisitCollidersAt(Vec2 point, uint32_t layerMask, Found found) const {
+  const bool cached = broadphase == TriggerBroadphase::Grid;
+  auto& pieces = queryPieces;
   for (uint32_t slot : order) {
     const Proxy& p = proxies[slot];
     if (p.suppressed || !(LayerBit(p.layer) & layerMask)) continue;
+    if (cached && p.kind == ColliderShape::Circle && p.shapeValid && p.shapeVersion == p.transform->worldVersion()) {
+      const ShapeCache& c = shapes[slot];
+      if (!c.has || !c.shape.bounds.Contains(point)) continue;
+      if (physics_detail::ShapeContains(c.shape, point, pieces) && !found(p.collider)) return;
+      continue;
+    }
     pieces.clear();
     WorldShape shape;
     if (!BuildShape(*p.collider, shape, pieces) || !shape.bounds.Contains(point)) continue;
@@ -1200,11 +1210,10 @@ void VisitCollidersAt(const std::vector<Proxy>& proxies, const std::vector<uint3
   }
 }
 
-}  // namespace
-
 void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, uint32_t layerMask) const {
   out.clear();
-  VisitCollidersAt(impl_->proxies, impl_->Ordered(), impl_->queryPieces, point, layerMask, [&out](Collider2D* collider) {
+  impl_->Ordered();
+  impl_->VisitCollidersAt(point, layerMask, [&out](Collider2D* collider) {
     out.push_back(collider);
     return true;
   });
@@ -1212,7 +1221,8 @@ void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, ui
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) const {
   Collider2D* first = nullptr;
-  VisitCollidersAt(impl_->proxies, impl_->Ordered(), impl_->queryPieces, point, layerMask, [&first](Collider2D* collider) {
+  impl_->Ordered();
+  impl_->VisitCollidersAt(point, layerMask, [&first](Collider2D* collider) {
     first = collider;
     return false;
   });

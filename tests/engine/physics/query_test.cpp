@@ -74,11 +74,23 @@ TEST_F(QueryTest, CollidersOutOfTheWorldAreNotFound) {
   EXPECT_EQ(Names(found), (std::vector<std::string>{"small", "zone", "big"}));
 }
 
-TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep) {
+// The steps' shapes serve a query only while they still hold.
+TEST_F(QueryTest, QueriesSeeShapesChangedSinceTheLastStep) {
   GameObject& mover = Circle("mover", {50, 50}, 0.5f);
+  GameObject& grower = Circle("grower", {-50, 50}, 0.5f);
+  GameObject& holder = Object("holder", {50, -50}, 0);
+  GameObject& carried = Circle("carried", {51, -50}, 0.25f);
+  carried.transform().SetParent(&holder.transform());
   StepPhysics();
   mover.transform().SetPosition({20, 20});
+  grower.GetComponent<engine::CircleCollider2D>()->SetRadius(2);
+  holder.transform().SetLocalScale(4.0f);
   EXPECT_EQ(world_.OverlapPoint({20, 20}), mover.GetComponent<Collider2D>());
+  EXPECT_EQ(world_.OverlapPoint({50, 50}), nullptr);
+  EXPECT_EQ(world_.OverlapPoint({-48.5f, 50}), grower.GetComponent<Collider2D>());
+  // Scaled with its holder: four times as far out and four times as large.
+  EXPECT_EQ(world_.OverlapPoint({54, -50.9f}), carried.GetComponent<Collider2D>());
+  EXPECT_EQ(world_.OverlapPoint({51, -50}), nullptr);
 }
 
 TEST_F(QueryTest, RaycastAllSortsByDistanceThenCreationOrder) {
