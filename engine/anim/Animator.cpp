@@ -157,15 +157,8 @@ void Animator::Play(int stateHash, float normalizedTime) {
   Enter(index, std::max(0.0, static_cast<double>(normalizedTime) * controller_->states()[index].length));
 }
 
-void Animator::Enter(int state, double time) {
-  state_ = state;
-  time_ = time;
-  loops_ = 0;
-  entered_ = true;
-  Wrap(controller_->states()[state]);
-}
-
-void Animator::Wrap(const AnimatorState& s) {
+// Runs in every tick of every animator: inline.
+[[gnu::always_inline]] inline void Animator::Wrap(const AnimatorState& s) {
   const double L = s.length;
   if (!s.loop || L <= 0 || time_ + kEpsilon < L) return;
   const double crossed = std::floor((time_ + kEpsilon) / L);
@@ -173,6 +166,14 @@ void Animator::Wrap(const AnimatorState& s) {
   loops_ += crossed;
   // After a step of absurdly many loops the subtraction is all rounding error.
   if (!(time_ > -2 * kEpsilon && time_ < L)) time_ = std::fmod(std::fmod(time_, L) + L, L);
+}
+
+void Animator::Enter(int state, double time) {
+  state_ = state;
+  time_ = time;
+  loops_ = 0;
+  entered_ = true;
+  Wrap(controller_->states()[state]);
 }
 
 // --- parameters -----------------------------------------------------------------
@@ -252,6 +253,13 @@ bool Animator::HasParameter(int id) const { return controller_ && controller_->F
 
 // --- state ----------------------------------------------------------------------
 
+// Read in every tick of every animator: inline.
+[[gnu::always_inline]] inline double Animator::StateRate(const AnimatorState& s) const {
+  double rate = s.speed;
+  if (s.speedParameter >= 0) rate *= values_[s.speedParameter].f;
+  return std::isfinite(rate) ? rate : 0;  // an infinite speed parameter freezes the clip
+}
+
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
   AnimatorStateInfo info;
   if (!controller_ || state_ < 0) return info;
@@ -271,12 +279,6 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
 
 bool Animator::HasState(int /*layer*/, int stateHash) const {
   return controller_ && controller_->FindState(stateHash) >= 0;
-}
-
-double Animator::StateRate(const AnimatorState& s) const {
-  double rate = s.speed;
-  if (s.speedParameter >= 0) rate *= values_[s.speedParameter].f;
-  return std::isfinite(rate) ? rate : 0;  // an infinite speed parameter freezes the clip
 }
 
 // --- the tick -------------------------------------------------------------------
