@@ -85,6 +85,14 @@ void AnimatorSystem::Tick(std::vector<T*>& list, size_t& holes, double scaled, d
   // Items enabled meanwhile land past `count` and wait for the next frame.
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
+    // Each item lies in memory of its own: the one two ahead is fetched meanwhile.
+    if (i + 2 < count) {
+      if (const T* ahead = list[i + 2]) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+      }
+    }
     T* item = list[i];
     if (!item) continue;
     // The object's name is read only when the tick throws.

@@ -77,7 +77,9 @@ bool GameObject::SendMessage(MessageId id, const MessageArg& arg) {
   for (size_t i = 0; i < count && i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.destroyed_) continue;
-    GuardedCall(engine_->log(), id.name(), name_, [&] { handled |= c.HandleMessage(id, arg); });
+    // The message's name (a locked table) is looked up only when a receiver throws.
+    GuardedCall([&](std::string_view what) { engine_->log().Exception(GuardedFailureLine(id.name(), name_, what)); },
+                [&] { handled |= c.HandleMessage(id, arg); });
   }
   return handled;
 }

@@ -970,7 +970,14 @@ void PhysicsWorld::FindOverlapsInGrid() {
   m.moved.clear();
   m.changed.clear();
   const uint32_t awake = m.AwakeLayers();
-  for (uint32_t i : m.Ordered()) {
+  const std::vector<uint32_t>& ordered = m.Ordered();
+  const size_t count = ordered.size();
+  for (size_t k = 0; k < count; ++k) {
+    // The proxies lie in slot order, the transforms each in an object of its
+    // own: what the loop reads a few colliders ahead is fetched meanwhile.
+    if (k + 4 < count) __builtin_prefetch(&m.proxies[ordered[k + 4]]);
+    if (k + 2 < count) __builtin_prefetch(m.proxies[ordered[k + 2]].transform);
+    const uint32_t i = ordered[k];
     Proxy& p = m.proxies[i];
     const uint32_t bit = LayerBit(p.layer);
     bool changed = std::exchange(p.changed, false) || all;

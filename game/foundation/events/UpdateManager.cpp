@@ -72,6 +72,8 @@ void UpdateManager::Update() {
   bool allAlive = true;
   const std::vector<size_t>& enabled = modules_.enabledEntries();
   for (size_t k = 0; k < enabled.size(); ++k) {
+    // Each module lies in memory of its own: the one two ahead is fetched meanwhile.
+    if (k + 2 < enabled.size()) __builtin_prefetch(modules_.at(enabled[k + 2]).module);
     const ModuleTable::Entry& entry = modules_.at(enabled[k]);
     if (!entry.module) continue;
     if (!entry.component.IsEmpty() && engine::ObjectTable::releaseCount() != aliveAt_ &&
