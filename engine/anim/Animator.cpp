@@ -426,6 +426,11 @@ void Animator::Advance(double deltaTime) {
       }
     }
   }
+  TickThrough(budget);
+}
+
+// Out of line, so the common tick above saves no registers for it.
+[[gnu::noinline]] void Animator::TickThrough(double budget) {
   const uint32_t serial = serial_;
   std::shared_ptr<const AnimatorController> keep;
   int hops = 0;

@@ -157,6 +157,8 @@ class Animator final : public ComponentT<Animator> {
 
   void Bind();
   void Tick(double deltaTime);
+  // The tick's full loop (transitions, events, exit times) for `budget` animator seconds.
+  void TickThrough(double budget);
   void SampleVisuals();
   int Parameter(int id, AnimatorParameterType type, const char* use) const;
   void Enter(int state, double time);
