@@ -206,6 +206,19 @@ TEST_F(InvokeTest, ADestroyedCallersCallbacksNeverRunAnInactiveOnesDo) {
   EXPECT_EQ(inactive.fired, 1);
 }
 
+// A pass that found every caller alive is trusted until some object goes,
+// also when a callback destroys a later caller in the middle of a pass.
+TEST_F(InvokeTest, ACallerDestroyedByAnEarlierCallbackInTheSamePassIsNotRun) {
+  Owner& victim = b();
+  scheduler().InvokeRepeating(&a(), Cb("killer", [&] {
+                                if (frame == 3) engine().DestroyImmediate(victim.gameObject());
+                              }),
+                              0.01f, 0.01f);
+  scheduler().InvokeRepeating(&victim, Cb("victim"), 0.01f, 0.01f);
+  Frames(4, 0.02);
+  EXPECT_EQ(trace, (Trace{"1:killer", "1:victim", "2:killer", "2:victim", "3:killer", "4:killer"}));
+}
+
 // Many callers, some destroyed between frames, the rest still found and run
 // in the order of their first request; a new caller after the drop takes a
 // dropped one's place in the table, not its order.

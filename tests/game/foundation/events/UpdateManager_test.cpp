@@ -182,4 +182,35 @@ TEST_F(UpdateManagerTest, DestroyedComponentModulesAreSkipped) {
   EXPECT_EQ(other.ticks, 2);
 }
 
+// A pass that found every module alive is trusted until some object goes,
+// also when one goes in the middle of a pass.
+TEST_F(UpdateManagerTest, AModuleDestroyedByAnEarlierOneInTheSamePassIsSkipped) {
+  // Counts into the test, not into itself, so a tick after its end shows.
+  struct Counted : engine::ComponentT<Counted>, IUpdatable {
+    void UpdateManually() override {
+      ++*ticks;
+      if (victim && *ticks == 3) engine().DestroyImmediate(victim->gameObject());
+    }
+    int* ticks = nullptr;
+    Counted* victim = nullptr;
+  };
+  int killerTicks = 0, victimTicks = 0, lastTicks = 0;
+  auto& killer = engine().CreateObject("killer").AddComponent<Counted>();
+  auto& victim = engine().CreateObject("victim").AddComponent<Counted>();
+  auto& last = engine().CreateObject("last").AddComponent<Counted>();
+  killer.ticks = &killerTicks;
+  victim.ticks = &victimTicks;
+  last.ticks = &lastTicks;
+  killer.victim = &victim;
+  UpdateManager& loop = UpdateManager::Instance();
+  loop.Register(&killer);
+  loop.Register(&victim);
+  loop.Register(&last);
+  for (int pass = 0; pass < 4; ++pass) loop.Update();
+  // The killer's third tick destroys the victim before its turn.
+  EXPECT_EQ(killerTicks, 4);
+  EXPECT_EQ(victimTicks, 2);
+  EXPECT_EQ(lastTicks, 4);
+}
+
 }  // namespace
