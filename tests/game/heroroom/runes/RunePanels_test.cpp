@@ -48,6 +48,9 @@ TEST_F(RunePanelsTest, EnhanceRollsAgainstChancePlusTheBonusOfFailures) {
   EXPECT_FALSE(RuneEnhanceContent::RandomEnhanceResult(0, 0, 0.0f));
 
   SetEnhanceSteps(0);  // never succeeds by itself
+  // The bonus gives each later attempt a small chance (0.5 %, then 1 %): rolls
+  // from a fixed seed, none of them that low, so the run is the same every time.
+  RandomUtils::Seed(35);
   RuneItemRef rune = Add(0, 1, 2);
   Money().SetGem(100);
   Money().SetCrystal(100);
