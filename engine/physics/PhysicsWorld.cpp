@@ -271,7 +271,7 @@ struct PhysicsWorld::Impl {
   // steps keep it): a tap on a battle tests two hundred colliders, most of
   // them standing circles.
   template <class Found>
-  void VisitCollidersAt(Vec2 point, uint32_t layerMask, Found found) const;
+  void VisitCollidersAt(Vec2 point, uint32_t layerMask, Found found);
   mutable std::vector<b2PolygonShape> queryPieces;
   mutable std::vector<RaycastHit2D> rayHits;
 
@@ -973,8 +973,9 @@ void PhysicsWorld::FindOverlapsInGrid() {
   const std::vector<uint32_t>& ordered = m.Ordered();
   const size_t count = ordered.size();
   for (size_t k = 0; k < count; ++k) {
-    // The proxies lie in slot order, the transforms each in an object of its
-    // own: what the loop reads a few colliders ahead is fetched meanwhile.
+    // The loop goes in creation order, the proxies lie in slot order and each
+    // transform in an object of its own: what it reads a few colliders ahead
+    // is fetched meanwhile.
     if (k + 4 < count) __builtin_prefetch(&m.proxies[ordered[k + 4]]);
     if (k + 2 < count) __builtin_prefetch(m.proxies[ordered[k + 2]].transform);
     const uint32_t i = ordered[k];
@@ -1198,28 +1199,28 @@ void PhysicsWorld::AddBodyForce(Rigidbody2D& component, Vec2 force, ForceMode2D 
 // --- queries ---------------------------------------------------------------------
 
 template <class Found>
-void PhysicsWorld::Impl::VisitCollidersAt(Vec2 point, uint32_t layerMask, Found found) const {
+void PhysicsWorld::Impl::VisitCollidersAt(Vec2 point, uint32_t layerMask, Found found) {
   const bool cached = broadphase == TriggerBroadphase::Grid;
-  auto& pieces = queryPieces;
-  for (uint32_t slot : order) {
+  for (uint32_t slot : Ordered()) {
     const Proxy& p = proxies[slot];
     if (p.suppressed || !(LayerBit(p.layer) & layerMask)) continue;
+    WorldShape built;
+    const WorldShape* shape = &built;
     if (cached && p.kind == ColliderShape::Circle && p.shapeValid && p.shapeVersion == p.transform->worldVersion()) {
-      const ShapeCache& c = shapes[slot];
-      if (!c.has || !c.shape.bounds.Contains(point)) continue;
-      if (physics_detail::ShapeContains(c.shape, point, pieces) && !found(p.collider)) return;
-      continue;
+      if (!shapes[slot].has) continue;
+      shape = &shapes[slot].shape;
+    } else {
+      queryPieces.clear();
+      if (!BuildShape(*p.collider, built, queryPieces)) continue;
     }
-    pieces.clear();
-    WorldShape shape;
-    if (!BuildShape(*p.collider, shape, pieces) || !shape.bounds.Contains(point)) continue;
-    if (physics_detail::ShapeContains(shape, point, pieces) && !found(p.collider)) return;
+    if (shape->bounds.Contains(point) && physics_detail::ShapeContains(*shape, point, queryPieces) &&
+        !found(p.collider))
+      return;
   }
 }
 
 void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, uint32_t layerMask) const {
   out.clear();
-  impl_->Ordered();
   impl_->VisitCollidersAt(point, layerMask, [&out](Collider2D* collider) {
     out.push_back(collider);
     return true;
@@ -1228,7 +1229,6 @@ void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, ui
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) const {
   Collider2D* first = nullptr;
-  impl_->Ordered();
   impl_->VisitCollidersAt(point, layerMask, [&first](Collider2D* collider) {
     first = collider;
     return false;
